@@ -76,8 +76,8 @@ void ClassicFastStep(benchmark::State& state) {
             DrawSimulationStepSquares(c, sim, line);
         }
         DrawGreyLine(background.Canvas(), sim, line);
-        chars += rtl::Format("%d", {int(sim.lijnen.size())}).size() + rtl::Format("%.4f", {line.b1}).size() +
-                 rtl::Format("%.4f", {line.b0}).size();
+        chars += rtl::Format("%d", {int(sim.lijnen.size())}).size() + rtl::Format("%.4f", {extended(line.b1)}).size() +
+                 rtl::Format("%.4f", {extended(line.b0)}).size();
         {
             QPainter p(&screen);
             p.drawImage(0, 0, shown);

@@ -57,7 +57,7 @@ int tdiceexperiments::ThrowDice() {
 
 void tdiceexperiments::FinishExperiment() {
     finished = Count();
-    const ttelsom& e = experiments.back();
+    const tdicecounts& e = experiments.back();
     for (int i = 0; i < DiceTotals(d); ++i) {
         totals[size_t(i)] += e.c[size_t(i)];
         squares[size_t(i)] += extended(e.c[size_t(i)]) * e.c[size_t(i)];
@@ -104,7 +104,7 @@ std::unique_ptr<tsetup> tdiceexperiments::BuildResultDataSet() const {
     }
     LayoutCaseRecord(*ds->variables);
     ResetBlankCase(*ds);
-    for (const ttelsom& e : experiments) {
+    for (const tdicecounts& e : experiments) {
         tpersoon& c = AddCase(*ds);
         for (int i = 0; i < DiceTotals(d); ++i) {
             tgegrecord v;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,11 +32,20 @@ int32_t ExperimentAxisMaximum(int32_t n, int d);
 // experiment, else from the largest total.
 int32_t SumAxisMaximum(int experiments, int32_t largest, int32_t experimentmaximum);
 
+// One experiment's count per total score. A count never exceeds the throws of an experiment
+// (at most MaxDiceThrows), so 16 bits hold it; a long run keeps one of these per experiment.
+inline constexpr int MaxDice = 3;
+struct tdicecounts {
+    std::array<uint16_t, 5 * MaxDice + 1> c{};
+};
+static_assert(MaxDiceThrows <= UINT16_MAX);
+
 struct tdiceexperiments {
     int d = 1;        // dice chosen
     int32_t n = 30;   // throws per experiment
     int diceatstart = 1;
-    std::vector<ttelsom> experiments;  // the last one may still be running
+    // The last one may still be running. A deque grows by blocks, not by doubling its size.
+    std::deque<tdicecounts> experiments;
     int32_t throwcounter = 0;
     int32_t finished = 0;
     std::array<int32_t, 19> totals{};
@@ -49,7 +59,7 @@ struct tdiceexperiments {
     // The experiment just completed into totals and squares.
     void FinishExperiment();
     int Count() const { return int(experiments.size()); }
-    const ttelsom* Current() const { return experiments.empty() ? nullptr : &experiments.back(); }
+    const tdicecounts* Current() const { return experiments.empty() ? nullptr : &experiments.back(); }
     int32_t LargestTotal() const;
 
     // The grids' texts: the experiments table (row 0 the scores) and the summary grid.

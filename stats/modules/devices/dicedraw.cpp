@@ -117,7 +117,7 @@ void LayoutDiceSumChart(tdiceview& v, int sumheight) {
 }
 
 void DrawDiceBar(const tdiceexperiments& m, const tdiceview& v, tcanvas& c, int i, bool whole, bool withcount) {
-    const ttelsom* e = m.Current();
+    const tdicecounts* e = m.Current();
     const int32_t count = e ? e->c[size_t(i)] : 0;
     const int x1 = v.X(i) + 5 - v.d, x2 = v.X(i + 1) - 5 + v.d;
     auto y = [&](int32_t k) { return std::max(v.top + 1, R(k * v.ys + v.bottom)); };
@@ -132,7 +132,7 @@ void DrawDiceBar(const tdiceexperiments& m, const tdiceview& v, tcanvas& c, int 
 }
 
 void DrawDiceCount(const tdiceexperiments& m, const tdiceview& v, tcanvas& c, int i) {
-    const ttelsom* e = m.Current();
+    const tdicecounts* e = m.Current();
     c.Font = ChartFont();
     CountText(c, v.Middle(i), v.bottom + (5 * v.th) / 3, Padded(e ? e->c[size_t(i)] : 0));
 }

@@ -82,7 +82,7 @@ bool tcoinexperiments::BeginExperiment() {
 
 int tcoinexperiments::Throw(bool fast) {
     if (records.empty()) BeginExperiment();
-    ttelsom& r = records.back();
+    tcoinrecord& r = records.back();
     ++d;
     if (runcoins == 1) {
         const bool head = rtl::Random() < p;
@@ -107,7 +107,7 @@ void tcoinexperiments::FinishExperiment() {
     if (records.empty()) return;
     ++finished;
     if (runcoins == 2) {
-        const ttelsom& r = records.back();
+        const tcoinrecord& r = records.back();
         for (size_t k = 0; k < 3; ++k) {
             tcoinoutcome& o = outcomes[k];
             const extended c = r.c[k];
@@ -223,7 +223,7 @@ std::unique_ptr<tsetup> tcoinexperiments::BuildResultDataSet(int k) const {
     }
     LayoutCaseRecord(*ds->variables);
     ResetBlankCase(*ds);
-    for (const ttelsom& r : records) {
+    for (const tcoinrecord& r : records) {
         tpersoon& c = AddCase(*ds);
         for (int j = 0; j < k; ++j) {
             tgegrecord v;

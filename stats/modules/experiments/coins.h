@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,12 @@ extended CoinProbabilityDown(extended p);
 // false for a text that is no number or a value outside 0 .. 1, which leaves p as it was.
 bool ReadCoinProbability(const std::string& text, extended& p);
 
+// One experiment's record: one coin heads, tails and the sorted column's value at this row; two
+// coins the throws with 0, 1 and 2 heads. A long run keeps one per experiment.
+struct tcoinrecord {
+    std::array<int32_t, 3> c{};
+};
+
 class tcoinexperiments {
 public:
     static constexpr int PathCount = 11;
@@ -64,7 +71,7 @@ public:
     int32_t d = 0;       // throws made in the current experiment
     int32_t h = 0;       // heads so far (one coin)
     std::array<int32_t, 3> outcome{};  // throws with 0, 1, 2 heads so far (two coins)
-    std::vector<ttelsom> records;      // one per experiment begun
+    std::deque<tcoinrecord> records;   // one per experiment begun; grows by blocks
     int32_t finished = 0;              // experiments finished
     extended sum = 0, sumsquares = 0;  // of the head counts of finished experiments
     tcoinquartiles quartiles;
@@ -91,7 +98,7 @@ public:
 
     // Results for the grid and the labels.
     int RecordCount() const { return int(records.size()); }
-    ttelsom* Current() { return records.empty() ? nullptr : &records.back(); }
+    tcoinrecord* Current() { return records.empty() ? nullptr : &records.back(); }
     // v(i): the i-th smallest head count of the finished experiments.
     int32_t Sorted(int i) const { return records.at(size_t(i)).c[2]; }
     tcoinlabels Labels(bool percentages) const;

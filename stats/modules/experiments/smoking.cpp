@@ -116,11 +116,11 @@ void tsmokingexperiments::CloseExperiment() {
         totalsmoking[g] += smokingdeaths[g];
         summeans[g] += Mean(int(g));
     }
-    ttelsom r;
-    r.c[0] = agesum[0];
-    r.c[1] = agesum[1];
-    r.c[2] = smokingdeaths[0];
-    r.c[3] = smokingdeaths[1];
+    tsmokingrecord r;
+    for (size_t g = 0; g < 2; ++g) {
+        r.agesum[g] = uint16_t(agesum[g]);
+        r.smokingdeaths[g] = uint16_t(smokingdeaths[g]);
+    }
     records.push_back(r);
 }
 
@@ -142,12 +142,12 @@ std::unique_ptr<tsetup> tsmokingexperiments::maakbestand() const {
     }
     LayoutCaseRecord(*ds->variables);
     ResetBlankCase(*ds);
-    for (const ttelsom& r : records) {
+    for (const tsmokingrecord& r : records) {
         tpersoon& c = AddCase(*ds);
         for (int g = 0; g < 2; ++g) {
             tgegrecord mean, deaths;
-            mean.realvalue = rtl::extended(r.c[size_t(g)]) / SmokingExperimentSize;
-            deaths.intvalue = r.c[size_t(2 + g)];
+            mean.realvalue = rtl::extended(r.agesum[size_t(g)]) / SmokingExperimentSize;
+            deaths.intvalue = r.smokingdeaths[size_t(g)];
             SetCaseValue(*ds, (*ds->variables)[2 * g], c, mean);
             SetCaseValue(*ds, (*ds->variables)[2 * g + 1], c, deaths);
         }

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +63,13 @@ int AgeAtDeath(const tsmokinggroup& g, rtl::extended u1);
 std::string PeopleText(int sex);
 std::string CigaretteText(int cigarettes);
 
+// One completed experiment: each group's sum of ages at death and its deaths of smoking. A sum
+// is at most 100 persons of the oldest age, so 16 bits hold both; a long run keeps one a row.
+struct tsmokingrecord {
+    std::array<uint16_t, 2> agesum{}, smokingdeaths{};
+};
+static_assert(SmokingExperimentSize * SmokingLastAge <= UINT16_MAX);
+
 class tsmokingexperiments {
 public:
     std::array<tsmokinggroup, 2> groups;
@@ -70,7 +79,7 @@ public:
     int experiments = 0;
     std::array<int64_t, 2> totalsmoking{};
     std::array<rtl::extended, 2> summeans{};
-    std::vector<ttelsom> records;  // one per completed experiment
+    std::deque<tsmokingrecord> records;  // one per completed experiment; grows by blocks
 
     tsmokingexperiments();
     void berekenen();

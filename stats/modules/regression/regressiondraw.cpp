@@ -239,8 +239,8 @@ void DrawPositions(tcanvas& c, const tregressionsimulation& sim, extended beta0,
 }
 
 void DrawSimulationStep(tcanvas& c, const tregressionsimulation& sim, const tlijn& line) {
-    for (size_t i = 0; i < sim.xwaarden.size() && i < line.ywaarden.size(); ++i)
-        Dot(c, sim.Px(sim.xwaarden[i]), sim.Py(line.ywaarden[i]), 5, canvas::clLime);
+    for (size_t i = 0; i < sim.xwaarden.size() && i < sim.ywaarden.size(); ++i)
+        Dot(c, sim.Px(sim.xwaarden[i]), sim.Py(sim.ywaarden[i]), 5, canvas::clLime);
     Pen(c, canvas::clRed, 3);
     SimulationLine(c, sim, line.b0, line.b1);
     Pen(c, canvas::clBlack, 1);
@@ -256,8 +256,8 @@ void DrawPositionLines(tcanvas& c, const tregressionsimulation& sim, int highlig
 }
 
 void DrawSimulationStepSquares(tcanvas& c, const tregressionsimulation& sim, const tlijn& line) {
-    for (size_t i = 0; i < sim.xwaarden.size() && i < line.ywaarden.size(); ++i) {
-        const int x = sim.Px(sim.xwaarden[i]), y = sim.Py(line.ywaarden[i]);
+    for (size_t i = 0; i < sim.xwaarden.size() && i < sim.ywaarden.size(); ++i) {
+        const int x = sim.Px(sim.xwaarden[i]), y = sim.Py(sim.ywaarden[i]);
         c.Rectangle(x - 3, y - 3, x + 3, y + 3);
     }
     Pen(c, canvas::clRed, 1);

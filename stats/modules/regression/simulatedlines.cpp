@@ -3,18 +3,23 @@
 #include <array>
 #include <cmath>
 
+#include "platform/stream/stream.h"
 #include "stats/data/grouping.h"
 #include "stats/data/variable.h"
 #include "stats/numerics/axisscale.h"
 
 namespace stats {
 
-void FitSimulatedLine(tlijn& line, const std::vector<extended>& x) {
-    const size_t count = std::min(x.size(), line.ywaarden.size());
+tpackedreal::tpackedreal(extended v) { stream::ExtendedToBytes(v, bytes_.data()); }
+
+tpackedreal::operator extended() const { return stream::BytesToExtended(bytes_.data()); }
+
+void FitSimulatedLine(tlijn& line, const std::vector<extended>& x, const std::vector<extended>& y) {
+    const size_t count = std::min(x.size(), y.size());
     const extended n = extended(count);
     extended sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
     for (size_t i = 0; i < count; ++i) {
-        const extended xi = x[i], yi = line.ywaarden[i];
+        const extended xi = x[i], yi = y[i];
         sx += xi;
         sy += yi;
         sxx += xi * xi;
@@ -33,7 +38,7 @@ void FitSimulatedLine(tlijn& line, const std::vector<extended>& x) {
     const extended sxxc = sxx - sx * sx / n;
     extended sse = 0;
     for (size_t i = 0; i < count; ++i) {
-        const extended e = line.ywaarden[i] - line.b0 - line.b1 * x[i];
+        const extended e = y[i] - line.b0 - line.b1 * x[i];
         sse += e * e;
     }
     line.s = sse > 0 ? std::sqrt(sse / (n - 2)) : 0;
@@ -60,10 +65,10 @@ int tregressionsimulation::Py(extended y) const { return ClampToPixel(y * ys - y
 
 tlijn& tregressionsimulation::Step() {
     tlijn& line = lijnen.emplace_back();
-    line.ywaarden.resize(xwaarden.size());
+    ywaarden.resize(xwaarden.size());
     bool ok = true;
-    for (size_t i = 0; i < xwaarden.size(); ++i) line.ywaarden[i] = RandomNormal(ok, beta0 + beta1 * xwaarden[i], sigma);
-    FitSimulatedLine(line, xwaarden);
+    for (size_t i = 0; i < xwaarden.size(); ++i) ywaarden[i] = RandomNormal(ok, beta0 + beta1 * xwaarden[i], sigma);
+    FitSimulatedLine(line, xwaarden, ywaarden);
     return line;
 }
 
@@ -82,19 +87,19 @@ int LinesGridRows(int lines) {
 const char* const LinesHeaders[8] = {"No.", "b", "b", "s", "s", "r", "r^2", "s"};
 const char* const LinesHeaderSuffixes[8] = {"", "0", "1", "b0", "b1", "", "", ""};
 
-std::string LinesCellText(const std::vector<tlijn>& lines, int column, int row) {
+std::string LinesCellText(const tlijnen& lines, int column, int row) {
     if (row == 0) return std::string(LinesHeaders[column]) + LinesHeaderSuffixes[column];
     if (row < 1 || size_t(row) > lines.size()) return "";
     const tlijn& l = lines[size_t(row - 1)];
     switch (column) {
         case 0: return rtl::Format("%d", {row});
-        case 1: return rtl::Format("%.4f", {l.b0});
-        case 2: return rtl::Format("%.4f", {l.b1});
-        case 3: return rtl::Format("%.4f", {l.sb0});
-        case 4: return rtl::Format("%.4f", {l.sb1});
-        case 5: return rtl::Format("%.4f", {l.r});
+        case 1: return rtl::Format("%.4f", {extended(l.b0)});
+        case 2: return rtl::Format("%.4f", {extended(l.b1)});
+        case 3: return rtl::Format("%.4f", {extended(l.sb0)});
+        case 4: return rtl::Format("%.4f", {extended(l.sb1)});
+        case 5: return rtl::Format("%.4f", {extended(l.r)});
         case 6: return rtl::Format("%.4f", {l.r * l.r});
-        case 7: return rtl::Format("%.4f", {l.s});
+        case 7: return rtl::Format("%.4f", {extended(l.s)});
         default: return "";
     }
 }
@@ -103,7 +108,7 @@ namespace {
 
 // One real variable a name with `classes` classes, one case a line with the values `values` gives.
 template <size_t N, class F>
-std::unique_ptr<tsetup> LinesDataSet(const std::vector<tlijn>& lines, const char* const (&names)[N], int classes,
+std::unique_ptr<tsetup> LinesDataSet(const tlijnen& lines, const char* const (&names)[N], int classes,
                                      F values) {
     auto ds = NewDataSet();
     for (const char* name : names) {
@@ -129,14 +134,14 @@ std::unique_ptr<tsetup> LinesDataSet(const std::vector<tlijn>& lines, const char
 
 }  // namespace
 
-std::unique_ptr<tsetup> BuildLinesDataSet(const std::vector<tlijn>& lines) {
+std::unique_ptr<tsetup> BuildLinesDataSet(const tlijnen& lines) {
     static const char* const Names[7] = {"b0", "b1", "sb0", "sb1", "r", "r^2", "s"};
     return LinesDataSet(lines, Names, LinesDataSetClasses, [](const tlijn& l) {
         return std::array<extended, 7>{l.b0, l.b1, l.sb0, l.sb1, l.r, l.r * l.r, l.s};
     });
 }
 
-std::unique_ptr<tsetup> BuildConstantSlopeDataSet(const std::vector<tlijn>& lines) {
+std::unique_ptr<tsetup> BuildConstantSlopeDataSet(const tlijnen& lines) {
     static const char* const Names[2] = {"b", "a"};
     return LinesDataSet(lines, Names, ConstantSlopeDataSetClasses,
                         [](const tlijn& l) { return std::array<extended, 2>{l.b0, l.b1}; });

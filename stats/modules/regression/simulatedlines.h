@@ -4,6 +4,9 @@
 // charts and data table.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -12,21 +15,35 @@
 
 namespace stats {
 
-// One simulated line; a new one is all zeros.
-struct tlijn {
-    extended b0 = 0, b1 = 0, r = 0, s = 0, sb0 = 0, sb1 = 0;
-    std::vector<extended> ywaarden;
+// A real kept in the 10 bytes of its 80 bits, exactly: a long run keeps six of them a line, where
+// a long double takes 16.
+class tpackedreal {
+public:
+    tpackedreal(extended v = 0);
+    operator extended() const;
+
+private:
+    std::array<uint8_t, 10> bytes_{};
 };
 
-// The least squares of the line's y values over the x positions. Fewer than two positions, or
-// no spread in x or in y, keep the zeros; two positions leave s, sb0 and sb1 at 0.
-void FitSimulatedLine(tlijn& line, const std::vector<extended>& x);
+// One simulated line; a new one is all zeros. The y values drawn for it are the run's, kept for
+// the newest line only.
+struct tlijn {
+    tpackedreal b0, b1, r, s, sb0, sb1;
+};
+// The lines of a run; a deque grows by blocks, not by doubling its size.
+using tlijnen = std::deque<tlijn>;
+
+// The least squares of the y values over the x positions. Fewer than two positions, or no spread
+// in x or in y, keep the zeros; two positions leave s, sb0 and sb1 at 0.
+void FitSimulatedLine(tlijn& line, const std::vector<extended>& x, const std::vector<extended>& y);
 
 class tregressionsimulation {
 public:
     extended beta0 = 0.6L, beta1 = 0.6L, sigma = 0.2L;
     std::vector<extended> xwaarden;
-    std::vector<tlijn> lijnen;
+    tlijnen lijnen;
+    std::vector<extended> ywaarden;  // the newest line's y values, one per x position
 
     // The page's scale: x from -2.5 to 3.5; y centred on 0.5 with a unit as long as on x
     // (ratio: the screen's horizontal over vertical pixels per inch).
@@ -42,7 +59,10 @@ public:
 
     // One step: a new line with one draw per x position, fitted.
     tlijn& Step();
-    void Clear() { lijnen.clear(); }
+    void Clear() {
+        lijnen.clear();
+        ywaarden.clear();
+    }
 
     // The first x position whose pixel column lies within 5 pixels of X, or -1.
     int zoekpunt2(int X) const;
@@ -51,7 +71,7 @@ public:
 // The lines' table grows in steps of 300 rows once fewer than 10 rows stay free (200 at first).
 int LinesGridRows(int lines);
 // A cell's text of the lines' table; row 0 is the header.
-std::string LinesCellText(const std::vector<tlijn>& lines, int column, int row);
+std::string LinesCellText(const tlijnen& lines, int column, int row);
 extern const char* const LinesHeaders[8];
 extern const char* const LinesHeaderSuffixes[8];
 
@@ -59,9 +79,9 @@ inline constexpr int LeastLinesForDataSet = 10;
 inline constexpr int LinesDataSetClasses = 25;
 // The lines as a data set: "b0" "b1" "sb0" "sb1" "r" "r^2" "s", real, 25 classes each, one case
 // a line in order.
-std::unique_ptr<tsetup> BuildLinesDataSet(const std::vector<tlijn>& lines);
+std::unique_ptr<tsetup> BuildLinesDataSet(const tlijnen& lines);
 // Tabulon Classic's: "b" (the constant) and "a" (the slope), real, 15 classes each.
 inline constexpr int ConstantSlopeDataSetClasses = 15;
-std::unique_ptr<tsetup> BuildConstantSlopeDataSet(const std::vector<tlijn>& lines);
+std::unique_ptr<tsetup> BuildConstantSlopeDataSet(const tlijnen& lines);
 
 }  // namespace stats

@@ -67,8 +67,8 @@ public:
         const tlijn& l = sim_.lijnen[size_t(row - 1)];
         switch (column) {
             case 0: return rtl::Format("%d", {row});
-            case 1: return rtl::Format("%.4f", {l.b1});
-            case 2: return rtl::Format("%.4f", {l.b0});
+            case 1: return rtl::Format("%.4f", {rtl::extended(l.b1)});
+            case 2: return rtl::Format("%.4f", {rtl::extended(l.b0)});
             default: return "";
         }
     }
@@ -484,9 +484,9 @@ void TregresptForm::volgendestap() {
         stats::DrawSimulationStepSquares(c, sim_, line);
     }
     PaintBox2->SetPicture(simshown_);
-    Label17->setText(Q(rtl::Format("y = %.4f x + %.4f", {line.b1, line.b0})));
-    Label18->setText(Q(rtl::Format("s = %.4f", {line.s})));
-    Label19->setText(Q(rtl::Format("Correlation coefficient = %.4f", {line.r})));
+    Label17->setText(Q(rtl::Format("y = %.4f x + %.4f", {rtl::extended(line.b1), rtl::extended(line.b0)})));
+    Label18->setText(Q(rtl::Format("s = %.4f", {rtl::extended(line.s)})));
+    Label19->setText(Q(rtl::Format("Correlation coefficient = %.4f", {rtl::extended(line.r)})));
     stats::DrawGreyLine(simpicture_.Canvas(), sim_, line);
     LinesTableChanged();
 }

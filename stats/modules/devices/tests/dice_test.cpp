@@ -71,7 +71,7 @@ TEST(Dice, GridsTotalsAndSquares) {
     ASSERT_EQ(m.finished, 3);
     for (int i = 0; i < 11; ++i) {
         double sum = 0, squares = 0;
-        for (const ttelsom& e : m.experiments) {
+        for (const tdicecounts& e : m.experiments) {
             sum += e.c[size_t(i)];
             squares += double(e.c[size_t(i)]) * e.c[size_t(i)];
         }
@@ -138,6 +138,33 @@ TEST(Dice, ResultDataSetHoldsARunningLastExperiment) {
     EXPECT_EQ((*ds->variables)[15].name, "V18");
     EXPECT_EQ((*ds->variables)[0].kind, KindInteger);
     ASSERT_EQ(ds->cases->Count(), 5);
+}
+
+// The longest experiments the window allows, of one die (the largest counts) and of three (every
+// total): each row's counts add up to the throws in the grid, the totals and the data set.
+TEST(Dice, TheLongestExperimentsKeepEveryCount) {
+    for (int d : {1, 3}) {
+        rtl::SetRandSeed(uint32_t(40 + d));
+        tdiceexperiments m;
+        m.d = d;
+        m.n = MaxDiceThrows;
+        m.Clear();
+        Experiments(m, 3);
+        auto ds = m.BuildResultDataSet();
+        ASSERT_EQ(ds->cases->Count(), 3);
+        int64_t all = 0;
+        for (int row = 1; row <= 3; ++row) {
+            int64_t sum = 0;
+            for (int col = 1; col <= DiceTotals(d); ++col) {
+                const int count = std::stoi(m.ExperimentCell(col, row));
+                EXPECT_EQ(CaseInteger((*ds->variables)[col - 1], (*ds->cases)[row - 1]), count);
+                sum += count;
+            }
+            EXPECT_EQ(sum, MaxDiceThrows) << d << " dice, row " << row;
+        }
+        for (int i = 0; i < DiceTotals(d); ++i) all += m.totals[size_t(i)];
+        EXPECT_EQ(all, 3 * MaxDiceThrows);
+    }
 }
 
 }  // namespace

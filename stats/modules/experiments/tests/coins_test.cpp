@@ -118,7 +118,7 @@ TEST(CoinExperiments, HeadCountsFollowTheBinomialDistribution) {
     m.Start();
     RunExperiments(m, 2000);
     std::vector<int> observed(21, 0);
-    for (const ttelsom& r : m.records) {
+    for (const tcoinrecord& r : m.records) {
         EXPECT_EQ(r.c[0] + r.c[1], 20);
         ++observed[size_t(r.c[0])];
     }
@@ -159,7 +159,7 @@ TEST(CoinExperiments, TwoCoinsShareTheirThrowsAsTheSquareOfTheHeadProbability) {
         chi += (o - e) * (o - e) / e;
     }
     EXPECT_LT(chi, boost::math::quantile(boost::math::chi_squared_distribution<double>(2), 0.999));
-    for (const ttelsom& r : m.records) EXPECT_EQ(r.c[0] + r.c[1] + r.c[2], 50);
+    for (const tcoinrecord& r : m.records) EXPECT_EQ(r.c[0] + r.c[1] + r.c[2], 50);
     EXPECT_EQ(m.OutcomeLabels(2).mean, rtl::Format("%.2f", {m.outcomes[2].sum / 2000}));
     EXPECT_EQ(tcoinexperiments::EmptyOutcomeLabels(0).mean, ".....");
 }

@@ -106,8 +106,8 @@ TEST_F(Smoking, AnExperimentIsBookedAtItsClose) {
     s.CloseExperiment();
     EXPECT_EQ(s.experiments, 1);
     ASSERT_EQ(s.records.size(), 1u);
-    EXPECT_EQ(s.records[0].c[0], s.agesum[0]);
-    EXPECT_EQ(s.records[0].c[3], s.smokingdeaths[1]);
+    EXPECT_EQ(s.records[0].agesum[0], s.agesum[0]);
+    EXPECT_EQ(s.records[0].smokingdeaths[1], s.smokingdeaths[1]);
     for (auto& row : s.rows[1])
         for (size_t i = 1; i < row.size(); ++i) EXPECT_LE(row[i - 1].digit, row[i].digit);
     EXPECT_EQ(s.TotalMean(0), s.Mean(0));
@@ -135,8 +135,8 @@ TEST_F(Smoking, TheResultsDataSet) {
     EXPECT_EQ((*ds->variables)[2].description, "Group 2  100 young men aged 15 0 cigarettes per day");
     EXPECT_EQ((*ds->variables)[3].description, "Group 2 Died of smoking");
     ASSERT_EQ(ds->cases->Count(), 3);
-    EXPECT_EQ(CaseReal((*ds->variables)[0], (*ds->cases)[2]), rtl::extended(s.records[2].c[0]) / 100);
-    EXPECT_EQ(CaseInteger((*ds->variables)[1], (*ds->cases)[1]), s.records[1].c[2]);
+    EXPECT_EQ(CaseReal((*ds->variables)[0], (*ds->cases)[2]), rtl::extended(s.records[2].agesum[0]) / 100);
+    EXPECT_EQ(CaseInteger((*ds->variables)[1], (*ds->cases)[1]), s.records[1].smokingdeaths[0]);
     EXPECT_EQ(CigaretteText(20), "20 cigarettes per day");
 }
 

@@ -143,7 +143,7 @@ TEST(RegressionSimulation, SeededLinesSpreadAsSigmaOverRootSxx) {
     constexpr int n = 2000;
     for (int i = 0; i < n; ++i) {
         const tlijn& l = sim.Step();
-        ASSERT_EQ(l.ywaarden.size(), 6u);
+        ASSERT_EQ(sim.ywaarden.size(), 6u);
         sum += l.b1;
         squares += l.b1 * l.b1;
     }
@@ -166,8 +166,7 @@ TEST(RegressionSimulation, DegenerateXPositionsKeepTheZeros) {
         EXPECT_EQ(l.s, 0);
     }
     tlijn two;
-    two.ywaarden = {1, 3};
-    FitSimulatedLine(two, {0, 1});
+    FitSimulatedLine(two, {0, 1}, {1, 3});
     EXPECT_EQ(two.b1, 2);
     EXPECT_EQ(two.s, 0);
     EXPECT_EQ(two.sb0, 0);
@@ -179,7 +178,7 @@ TEST(RegressionSimulation, TheTableGrowsBy300RowsWhenTenAreLeft) {
     EXPECT_EQ(LinesGridRows(190), 200);
     EXPECT_EQ(LinesGridRows(191), 500);
     EXPECT_EQ(LinesGridRows(491), 800);
-    std::vector<tlijn> lines(1);
+    tlijnen lines(1);
     lines[0].b1 = -0.5;
     lines[0].r = 0.5;
     EXPECT_EQ(LinesCellText(lines, 0, 0), "No.");
@@ -309,6 +308,36 @@ TEST(RegressionToTheMean, EqualScoresLeaveTheStatisticsUndefined) {
     EXPECT_EQ(t.tr, "r = ..      r\xB2= ..");
     EXPECT_EQ(t.personen[7].score1, 80);
     EXPECT_EQ(t.groups[0][3].size, 300);
+}
+
+// A line keeps its values in all their 80 bits: what a double would round (a third, a value
+// beyond a double's range, the smallest steps of the mantissa) comes back exactly, and the
+// stored line fits the same values as a fit in long doubles throughout.
+TEST(RegressionSimulation, ALineKeepsItsValuesExactly) {
+    const extended third = 1.0L / 3, huge = 1e4000L, tiny = std::nextafter(1.0L, 2.0L);
+    for (extended v : {third, -third, huge, -huge, tiny, extended(0), -extended(0), 1e-4940L}) {
+        const tpackedreal p(v);
+        EXPECT_EQ(extended(p), v);
+        EXPECT_EQ(std::signbit(extended(p)), std::signbit(v));
+    }
+    EXPECT_NE(extended(double(third)), third);  // what 8 bytes would have lost
+    EXPECT_EQ(sizeof(tlijn), 60u);
+    rtl::SetRandSeed(7);
+    tregressionsimulation sim;
+    const tlijn& l = sim.Step();
+    const std::vector<extended>& x = sim.xwaarden;
+    const std::vector<extended>& y = sim.ywaarden;
+    extended sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        sx += x[i];
+        sy += y[i];
+        sxx += x[i] * x[i];
+        sxy += x[i] * y[i];
+    }
+    const extended n = extended(x.size());
+    const extended b1 = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    EXPECT_EQ(extended(l.b1), b1);
+    EXPECT_EQ(extended(l.b0), sy / n - b1 * sx / n);
 }
 
 }  // namespace

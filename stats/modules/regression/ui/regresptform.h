@@ -61,8 +61,8 @@ extern const char* const SimulationInfo;
 // 3 data table): the lines become the current data set by `build` while the window is open, the
 // first variable grouped in `classes`; under 10 lines the message "Too few observations, at least
 // 10" and false.
-bool ShowLinesAnalysis(common::TshoweditForm& owner, const std::vector<tlijn>& lines,
-                       std::unique_ptr<tsetup> (*build)(const std::vector<tlijn>&), int classes, int tag);
+bool ShowLinesAnalysis(common::TshoweditForm& owner, const tlijnen& lines,
+                       std::unique_ptr<tsetup> (*build)(const tlijnen&), int classes, int tag);
 
 // The page a launch code opens: 4 for 5022, 2 for 5026, 3 for 5027, else 0.
 int RegressionPageOfCode(int code);

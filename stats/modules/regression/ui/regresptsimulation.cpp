@@ -199,8 +199,8 @@ void TregresptForm::volgendestap() {
         DrawSimulationStep(c, sim_, line);
     }
     PaintBox2->SetPicture(simshown_);
-    Label17->setText(Q(rtl::Format("y = %.4f + %.4f x", {line.b0, line.b1})));
-    Label19->setText(Q(rtl::Format("Correlation coefficient = %.4f", {line.r})));
+    Label17->setText(Q(rtl::Format("y = %.4f + %.4f x", {extended(line.b0), extended(line.b1)})));
+    Label19->setText(Q(rtl::Format("Correlation coefficient = %.4f", {extended(line.r)})));
     Label42->setText(Q(rtl::Format("%.4f", {line.r * line.r})));
     DrawGreyLine(simpicture_.Canvas(), sim_, line);
     LinesTableChanged();
@@ -290,8 +290,8 @@ void TregresptForm::SpeedButton7Click(int tag) {
     if (PicturesResized()) preparerenform();
 }
 
-bool ShowLinesAnalysis(common::TshoweditForm& owner, const std::vector<tlijn>& lines,
-                       std::unique_ptr<tsetup> (*build)(const std::vector<tlijn>&), int classes, int tag) {
+bool ShowLinesAnalysis(common::TshoweditForm& owner, const tlijnen& lines,
+                       std::unique_ptr<tsetup> (*build)(const tlijnen&), int classes, int tag) {
     const int count = int(lines.size());
     if (count < LeastLinesForDataSet) {
         common::ShowMessageBox("Too few observations, at least 10", "", common::mtWarning, common::mbOK);

@@ -155,16 +155,16 @@ TEST_F(ClassicRegressionWindow, AStepDrawsSquaresAndAThinRedLineAndFillsTheLabel
         ASSERT_EQ(w.Simulation().lijnen.size(), 1u);
         EXPECT_FALSE(w.tnumberedit2->isEnabled());
         const stats::tlijn& l = w.Simulation().lijnen[0];
-        EXPECT_EQ(S(w.Label17->text()), rtl::Format("y = %.4f x + %.4f", {l.b1, l.b0}));
-        EXPECT_EQ(S(w.Label18->text()), rtl::Format("s = %.4f", {l.s}));
-        EXPECT_EQ(S(w.Label19->text()), rtl::Format("Correlation coefficient = %.4f", {l.r}));
-        EXPECT_EQ(S(w.DrawGrid1->model()->index(0, 1).data().toString()), rtl::Format("%.4f", {l.b1}));
-        EXPECT_EQ(S(w.DrawGrid1->model()->index(0, 2).data().toString()), rtl::Format("%.4f", {l.b0}));
+        EXPECT_EQ(S(w.Label17->text()), rtl::Format("y = %.4f x + %.4f", {rtl::extended(l.b1), rtl::extended(l.b0)}));
+        EXPECT_EQ(S(w.Label18->text()), rtl::Format("s = %.4f", {rtl::extended(l.s)}));
+        EXPECT_EQ(S(w.Label19->text()), rtl::Format("Correlation coefficient = %.4f", {rtl::extended(l.r)}));
+        EXPECT_EQ(S(w.DrawGrid1->model()->index(0, 1).data().toString()), rtl::Format("%.4f", {rtl::extended(l.b1)}));
+        EXPECT_EQ(S(w.DrawGrid1->model()->index(0, 2).data().toString()), rtl::Format("%.4f", {rtl::extended(l.b0)}));
         EXPECT_EQ(w.DrawGrid1->model()->index(1, 1).data().toString(), QString());
         // A square's corner 3 pixels from its point; no lime dots, a red line one pixel wide.
         const stats::tregressionsimulation& sim = w.Simulation();
         const QImage& shown = w.SimulationShown();
-        const int px = sim.Px(sim.xwaarden[1]), py = sim.Py(l.ywaarden[1]);
+        const int px = sim.Px(sim.xwaarden[1]), py = sim.Py(sim.ywaarden[1]);
         EXPECT_EQ(shown.pixel(px - 3, py - 3) & 0xFFFFFF, 0u);
         const int cx = sim.Px(-1.5L);
         int red = 0;

@@ -96,7 +96,7 @@ void Tick(Tdobbelenform& w, int n = 1) {
     for (int i = 0; i < n; ++i) w.Run().control().Timer1Timer();
 }
 
-int Throws(const ttelsom& e) {
+int Throws(const tdicecounts& e) {
     int s = 0;
     for (int32_t c : e.c) s += c;
     return s;

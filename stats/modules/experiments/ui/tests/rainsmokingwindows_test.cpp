@@ -287,7 +287,7 @@ TEST_F(RainSmokingWindows, SmokingStepModeOffersContinueAndSavesAfterTen) {
             const char* names[] = {"Mean 1", "Died of smoking 1", "Mean 2", "Died of smoking2"};
             for (int j = 0; j < 4; ++j) EXPECT_EQ((*ds->variables)[j].name, names[j]);
             ASSERT_EQ(ds->cases->Count(), 10);
-            EXPECT_EQ(CaseInteger((*ds->variables)[3], (*ds->cases)[9]), w.Model().records[9].c[3]);
+            EXPECT_EQ(CaseInteger((*ds->variables)[3], (*ds->cases)[9]), w.Model().records[9].smokingdeaths[1]);
         },
         [](Tsigaretform& w) { return w.BitBtn1; });
 }
