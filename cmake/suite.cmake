@@ -47,8 +47,11 @@ endif()
 # of the largest set whose macros it has (extra macros of its own do no harm). -Winvalid-pch
 # (added by CMake) under -Werror stops the build where a header would not be used after all.
 # Qt's keywords (slots, signals, emit) are macros in every file of a target that links Qt.
+# Only the sanitizer tree (the one a clone builds whole) uses them: the -O3 builds stop with them
+# on GCC 12's false stringop-overflow and array-bounds warnings in the standard string code,
+# which the same builds without them do not give.
 option(SUITE_PCH "Precompiled headers for the libraries and test programs" ON)
-if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR FUZZ)
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR FUZZ OR NOT SANITIZE)
   set(SUITE_PCH OFF)
 endif()
 set(SUITE_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
