@@ -54,14 +54,21 @@ tedit TypeInGrid(const char* name, int col, int row)
 }
 
 // A click on the window's own button of that name (an edit command).
+// The window's own shown and enabled button of that name, or null.
+QAbstractButton* OwnButton(common::TshoweditForm& w, const char* name)
+{
+    for (auto* b : w.findChildren<QAbstractButton*>(QString::fromLatin1(name)))
+        if (b->window() == &w && b->isVisible() && b->isEnabled()) return b;
+    return nullptr;
+}
+
 tedit ClickOn(const char* name)
 {
     return [name](common::TshoweditForm& w) {
-        for (auto* b : w.findChildren<QAbstractButton*>(QString::fromLatin1(name)))
-            if (b->window() == &w && b->isVisible() && b->isEnabled()) {
-                b->click();
-                return;
-            }
+        if (QAbstractButton* b = OwnButton(w, name)) {
+            b->click();
+            return;
+        }
         ADD_FAILURE() << "no button " << name;
     };
 }
@@ -131,12 +138,10 @@ bool NoHelp(int code) { return code == 5012 || code == 5021; }
 // box.
 void CloseThroughItsButton(common::TshoweditForm& w)
 {
-    for (auto* b : w.findChildren<QAbstractButton*>(QStringLiteral("OKBtn")))
-        if (b->window() == &w && b->isVisible() && b->isEnabled()) {
-            b->click();
-            return;
-        }
-    w.close();
+    if (QAbstractButton* b = OwnButton(w, "OKBtn"))
+        b->click();
+    else
+        w.close();
 }
 
 // Opens one module and checks each module window that comes up.
