@@ -238,27 +238,35 @@ TEST_F(ClassicDataTable, TheAsciiExportKeepsEachCaseOnOneLine) {
               "13\tno\ta tab\r\n14\t*\tend \r\n");
 }
 
+// A data set not saved yet has no file name: the title falls back on the sample's own.
 TEST_F(ClassicDataTable, DrawOneSampleNamesTheSourceFile) {
-    CurrentDataSet->name = "pupils.tbn";
-    std::string title;
-    Run([&](classic::Tppnform& t) {
-        OnNextModal([&](QWidget* d) {
-            auto* dialog = qobject_cast<Tsteekproefform*>(d);
-            ASSERT_NE(dialog, nullptr) << d->metaObject()->className();
-            dialog->SpinEdit1->setValue(3);
-            OnNextModal(
-                [&](QWidget* m) {
-                    auto* sample = qobject_cast<classic::Tppnform*>(m);
-                    ASSERT_NE(sample, nullptr) << m->metaObject()->className();
-                    title = sample->windowTitle().toStdString();
-                    sample->Hoofdmenu2->trigger();
-                },
-                dialog);
-            dialog->OKBtn->click();
+    const struct {
+        const char* file;
+        const char* title;
+    } cases[] = {{"pupils.tbn", "Data analysis : Sample : 3 records from file pupils.tbn"},
+                 {"", "Data analysis : Sample : 3 records from file File : <New>"}};
+    for (const auto& c : cases) {
+        CurrentDataSet->name = c.file;
+        std::string title;
+        Run([&](classic::Tppnform& t) {
+            OnNextModal([&](QWidget* d) {
+                auto* dialog = qobject_cast<Tsteekproefform*>(d);
+                ASSERT_NE(dialog, nullptr) << d->metaObject()->className();
+                dialog->SpinEdit1->setValue(3);
+                OnNextModal(
+                    [&](QWidget* m) {
+                        auto* sample = qobject_cast<classic::Tppnform*>(m);
+                        ASSERT_NE(sample, nullptr) << m->metaObject()->className();
+                        title = sample->windowTitle().toStdString();
+                        sample->Hoofdmenu2->trigger();
+                    },
+                    dialog);
+                dialog->OKBtn->click();
+            });
+            t.findChild<QAction*>(QStringLiteral("Drawonesample1"))->trigger();
         });
-        t.findChild<QAction*>(QStringLiteral("Drawonesample1"))->trigger();
-    });
-    EXPECT_EQ(title, "Data analysis : Sample : 3 records from file pupils.tbn");
+        EXPECT_EQ(title, c.title);
+    }
 }
 
 TEST_F(ClassicDataTable, TheVariablesEntryOpensTheClassicDialog) {

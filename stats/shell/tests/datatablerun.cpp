@@ -193,4 +193,37 @@ TEST_F(DataTableRun, ClosingTheSampleWindowEveryWayReturnsToTheTable)
     EXPECT_EQ(CurrentDataSet->variables->Count(), 2);
 }
 
+// The sample is a data set of its own without a file: its window names the file the sample was
+// drawn from; a data set not saved yet has no file name, and the sample's own title stands.
+TEST_F(DataTableRun, TheSampleWindowNamesTheFileItWasDrawnFrom)
+{
+    const struct {
+        const char* file;
+        const char* caption;
+    } cases[] = {{"class.tbn", "Data analysis : Sample : 4 records from file class.tbn"},
+                 {"", "Data analysis : Sample : 4 records from file File : <New>"}};
+    for (const auto& c : cases) {
+        CurrentDataSet->name = c.file;
+        std::string caption;
+        RunTable([&](Tppnform& table) {
+            testsupport::OnNextModal(
+                [&](QWidget* d) {
+                    auto* form = qobject_cast<Tsteekproefform*>(d);
+                    ASSERT_NE(form, nullptr) << d->metaObject()->className();
+                    form->SpinEdit1->setValue(4);
+                    WhenSampleShown(table, [&](Tppnform& sample) {
+                        caption = sample.windowTitle().toStdString();
+                        sample.Hoofdmenu2->trigger();
+                    });
+                    form->OKBtn->click();
+                },
+                &table);
+            table.findChild<QAction*>(QStringLiteral("Drawonesample1"))->trigger();
+            EXPECT_EQ(CurrentDataSet->name, c.file) << "the data set keeps its own name";
+            table.close();
+        });
+        EXPECT_EQ(caption, c.caption);
+    }
+}
+
 }  // namespace
