@@ -67,6 +67,24 @@ std::pair<int, int> GreenRows(const QImage& image) {
 
 const QRgb Green = qRgb(0, 255, 0);
 
+// ln's k-th derivative at 1: (-1)^(k-1) (k-1)!, and ln 1 = 0 for k = 0.
+long double LogDerivativeAtOne(int k) {
+    if (k == 0) return 0;
+    long double factorial = 1;
+    for (int i = 2; i < k; ++i) factorial *= i;
+    return k % 2 == 1 ? factorial : -factorial;
+}
+
+// The number a table text shows ("- 5.1E19" reads -5.1e19); false when the text is no number.
+bool ShownNumber(const std::string& text, long double& value) {
+    std::string digits;
+    for (char ch : text)
+        if (ch != ' ') digits.push_back(ch);
+    char* end = nullptr;
+    value = std::strtold(digits.c_str(), &end);
+    return !digits.empty() && *end == '\0';
+}
+
 class TaylorWindow : public ::testing::Test {
 protected:
     std::unique_ptr<tinstelobject> profile_ = tinstelobject::CreateDefaults();
@@ -220,18 +238,12 @@ TEST_F(TaylorWindow, EveryDerivativeOfTheLogarithmShowsWholeInItsCell) {
         // The column lies inside the panel, beside the order column and the scroll bar.
         EXPECT_LE(w.DrawGrid1->ColWidth(0) + cell, w.DrawGrid1->viewport()->width());
         // ln's k-th derivative at 1 is (-1)^(k-1) (k-1)!: up to 30! = 2.65e32 in row 31.
-        long double factorial = 1;
         for (int k = 0; k <= 31; ++k) {
-            if (k >= 2) factorial *= (k - 1);
-            const long double exact = k == 0 ? 0 : (k % 2 == 1 ? factorial : -factorial);
+            const long double exact = LogDerivativeAtOne(k);
             const std::string text = w.DerivativeText(k, cell, fm);
             EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(text)), cell - 14) << k << ": " << text;
-            std::string digits;
-            for (char ch : text)
-                if (ch != ' ') digits.push_back(ch);
-            char* end = nullptr;
-            const long double shown = std::strtold(digits.c_str(), &end);
-            ASSERT_EQ(*end, '\0') << k << ": " << text;
+            long double shown = 0;
+            ASSERT_TRUE(ShownNumber(text, shown)) << k << ": " << text;
             EXPECT_NEAR(double(shown), double(exact), std::fabs(double(exact)) * 1e-12) << k << ": " << text;
         }
         // The cases of the old clipped text: row 18 whole, sign and all.
@@ -263,10 +275,8 @@ TEST_F(TaylorWindow, TheDrawnTableOfTheLogarithmShowsEveryDerivativeWhole) {
         ASSERT_EQ(grid->RowCount(), 33);
         const QFont font = grid->viewport()->font();
         const QFontMetrics fm(font);
-        long double factorial = 1;
         for (int k = 0; k <= 31; ++k) {
-            if (k >= 2) factorial *= (k - 1);
-            const long double exact = k == 0 ? 0 : (k % 2 == 1 ? factorial : -factorial);
+            const long double exact = LogDerivativeAtOne(k);
             grid->MakeVisible(1, k + 1);
             const QRect cell = grid->CellRect(1, k + 1);
             ASSERT_FALSE(cell.isEmpty()) << k;
@@ -295,12 +305,8 @@ TEST_F(TaylorWindow, TheDrawnTableOfTheLogarithmShowsEveryDerivativeWhole) {
             // (The current cell's dotted focus frame runs along its border.)
             const QRect inside = cell.adjusted(1, 1, -1, -1);
             EXPECT_EQ(shown.copy(inside), whole.copy(inside)) << k << ": " << text;
-            std::string digits;
-            for (char ch : text)
-                if (ch != ' ') digits.push_back(ch);
-            char* end = nullptr;
-            const long double value = std::strtold(digits.c_str(), &end);
-            ASSERT_EQ(*end, '\0') << k << ": " << text;
+            long double value = 0;
+            ASSERT_TRUE(ShownNumber(text, value)) << k << ": " << text;
             EXPECT_NEAR(double(value), double(exact), std::fabs(double(exact)) * 1e-14) << k << ": " << text;
         }
     });
