@@ -717,7 +717,10 @@ TEST_F(SequenceDialog, AnOnlyRecurrenceThatDoesNotCompileIsNoEquation) {
         EXPECT_TRUE(sink.messages.empty());
         EXPECT_EQ(d->result(), QDialog::Accepted);
     }
-    EXPECT_NE(currentSequenceModel.get(), current);
+    ASSERT_NE(currentSequenceModel.get(), current);
+    // ... nor the terms of u, the second sequence.
+    EXPECT_GE(currentSequenceModel->termEnd, 100);
+    EXPECT_DOUBLE_EQ(double(Term(1, 3)), 7);
 }
 
 TEST_F(SequenceDialog, MovingAndDeletingLines) {
