@@ -289,10 +289,18 @@ bool ParseTermHead(const std::string& headtext, const std::string& variable, con
 
 bool trecurobject::HasEquations() const
 {
+    const std::vector<bool> defined = DefinedSequences();
+    return std::find(defined.begin(), defined.end(), true) != defined.end();
+}
+
+std::vector<bool> trecurobject::DefinedSequences() const
+{
+    std::vector<bool> defined(displayRecords.size(), false);
     for (const auto& r : lineRecords)
-        if (r->valid && r->termIndex == GeneralIndex && r->displayRecord)
-            return true;
-    return false;
+        if (r->valid && r->termIndex == GeneralIndex && r->displayRecord && r->sequenceNumber >= 0 &&
+            size_t(r->sequenceNumber) < defined.size())
+            defined[size_t(r->sequenceNumber)] = true;
+    return defined;
 }
 
 bool trecurobject::CompileLines(const tparamlist& previousParameters, const textrafunlist& previousDisplay)
@@ -469,7 +477,10 @@ bool trecurobject::ComputeStartTerms()
         }
     }
     Variable102 = nmin;
-    const size_t records = store.size();
+    // A sequence whose general-term line was refused takes no start values either: its empty
+    // table must not stop the terms of the others.
+    const std::vector<bool> defined = DefinedSequences();
+    const size_t records = size_t(std::count(defined.begin(), defined.end(), true));
     int32_t k = nmin;
     size_t count = 0;
     for (;;) {
@@ -478,7 +489,8 @@ bool trecurobject::ComputeStartTerms()
         for (bool stored = true; stored;) {
             stored = false;
             for (auto& r : lineRecords) {
-                if (!r->valid || !r->formula)
+                if (!r->valid || !r->formula || size_t(r->sequenceNumber) >= defined.size() ||
+                    !defined[size_t(r->sequenceNumber)])
                     continue;
                 tsysteem& t = *store[size_t(r->sequenceNumber)];
                 if (t.upperindex != k - 1 || (r->termIndex != k && r->termIndex != GeneralIndex))
@@ -500,7 +512,7 @@ bool trecurobject::ComputeStartTerms()
             break;
     }
     termEnd = k;
-    termsComplete = count == records;
+    termsComplete = records > 0 && count == records;
     order_.clear();
     return termsComplete;
 }
@@ -508,7 +520,9 @@ bool trecurobject::ComputeStartTerms()
 bool trecurobject::FindEvaluationOrder(int32_t k)
 {
     auto& store = ValueTables();
-    const size_t records = std::min(store.size(), displayRecords.size());
+    const std::vector<bool> defined = DefinedSequences();
+    const size_t records =
+        std::min(store.size(), size_t(std::count(defined.begin(), defined.end(), true)));
     std::vector<bool> placed(lineRecords.size(), false);
     order_.clear();
     for (bool stored = true; stored && order_.size() < records;) {
@@ -530,7 +544,7 @@ bool trecurobject::FindEvaluationOrder(int32_t k)
             stored = true;
         }
     }
-    return order_.size() == records;
+    return records > 0 && order_.size() == records;
 }
 
 bool trecurobject::EvaluateInOrder(int32_t k)

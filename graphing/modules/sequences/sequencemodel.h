@@ -125,6 +125,9 @@ public:
     // Some general-term line compiled: there is something to compute. A line whose right side
     // the compiler refused keeps its display record but defines nothing.
     bool HasEquations() const;
+    // By display record: a compiled general-term line defines that sequence. One whose line was
+    // refused keeps an empty value table and holds back none of the others.
+    std::vector<bool> DefinedSequences() const;
 
     std::string VariableName() const { return useT ? "t" : "n"; }
     // The display record of a sequence name (without regard to case), or none.

@@ -136,6 +136,40 @@ TEST_F(SequenceModel, CoupledSequencesFindTheirOrder)
     EXPECT_EQ(model->DisplayRecord("V")->lineIndex, 2);
 }
 
+// A general-term line the compiler refuses keeps its display record (and its red mark), but its
+// empty table holds back no other sequence: u is computed beside the refused v, whose own start
+// value is not stored either.
+TEST_F(SequenceModel, ARefusedRecurrenceLeavesTheOtherSequencesTheirTerms)
+{
+    struct tcase {
+        std::initializer_list<const char*> lines;
+        int u;  // u's display record
+    } cases[] = {
+        {{"v(n)=0.3*(v(n-1)+4", "v(0)=2", "u(n)=u(n-1)+2", "u(Nmin)=1"}, 1},
+        {{"u(n)=u(n-1)+2", "u(Nmin)=1", "v(n)=0.3*v(n-1)+"}, 0},
+    };
+    for (const tcase& c : cases) {
+        trecurobject& m = Make(c.lines, 0);
+        ASSERT_EQ(m.displayRecords.size(), 2u);
+        const std::vector<bool> defined = m.DefinedSequences();
+        EXPECT_TRUE(defined[size_t(c.u)]);
+        EXPECT_FALSE(defined[size_t(1 - c.u)]);
+        EXPECT_TRUE(m.HasEquations());
+        EXPECT_TRUE(m.ComputeStartTerms());
+        m.ExtendTerms(100);
+        EXPECT_EQ(m.termEnd, 100);
+        EXPECT_TRUE(m.termsComplete);
+        EXPECT_EQ(double(Term(c.u, 0)), 1);
+        EXPECT_EQ(double(Term(c.u, 99)), 199);
+        const tsysteem& v = *ValueTables().at(size_t(1 - c.u));
+        EXPECT_EQ(v.upperindex, v.lowerindex - 1) << "the refused sequence has no terms";
+    }
+    // Only the refused line: nothing to compute.
+    trecurobject& only = Make({"u(n)=0.3*(u(n-1)+4", "u(Nmin)=4"}, 1);
+    EXPECT_FALSE(only.HasEquations());
+    EXPECT_FALSE(only.ComputeStartTerms());
+}
+
 TEST_F(SequenceModel, LineHeads)
 {
     struct tcase {

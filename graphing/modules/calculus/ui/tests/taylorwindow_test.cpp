@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -65,6 +66,24 @@ std::pair<int, int> GreenRows(const QImage& image) {
 }
 
 const QRgb Green = qRgb(0, 255, 0);
+
+// ln's k-th derivative at 1: (-1)^(k-1) (k-1)!, and ln 1 = 0 for k = 0.
+long double LogDerivativeAtOne(int k) {
+    if (k == 0) return 0;
+    long double factorial = 1;
+    for (int i = 2; i < k; ++i) factorial *= i;
+    return k % 2 == 1 ? factorial : -factorial;
+}
+
+// The number a table text shows ("- 5.1E19" reads -5.1e19); false when the text is no number.
+bool ShownNumber(const std::string& text, long double& value) {
+    std::string digits;
+    for (char ch : text)
+        if (ch != ' ') digits.push_back(ch);
+    char* end = nullptr;
+    value = std::strtold(digits.c_str(), &end);
+    return !digits.empty() && *end == '\0';
+}
 
 class TaylorWindow : public ::testing::Test {
 protected:
@@ -219,22 +238,77 @@ TEST_F(TaylorWindow, EveryDerivativeOfTheLogarithmShowsWholeInItsCell) {
         // The column lies inside the panel, beside the order column and the scroll bar.
         EXPECT_LE(w.DrawGrid1->ColWidth(0) + cell, w.DrawGrid1->viewport()->width());
         // ln's k-th derivative at 1 is (-1)^(k-1) (k-1)!: up to 30! = 2.65e32 in row 31.
-        long double factorial = 1;
         for (int k = 0; k <= 31; ++k) {
-            if (k >= 2) factorial *= (k - 1);
-            const long double exact = k == 0 ? 0 : (k % 2 == 1 ? factorial : -factorial);
+            const long double exact = LogDerivativeAtOne(k);
             const std::string text = w.DerivativeText(k, cell, fm);
             EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(text)), cell - 14) << k << ": " << text;
-            std::string digits;
-            for (char ch : text)
-                if (ch != ' ') digits.push_back(ch);
-            char* end = nullptr;
-            const long double shown = std::strtold(digits.c_str(), &end);
-            ASSERT_EQ(*end, '\0') << k << ": " << text;
+            long double shown = 0;
+            ASSERT_TRUE(ShownNumber(text, shown)) << k << ": " << text;
             EXPECT_NEAR(double(shown), double(exact), std::fabs(double(exact)) * 1e-12) << k << ": " << text;
         }
         // The cases of the old clipped text: row 18 whole, sign and all.
         EXPECT_EQ(w.DerivativeText(18, cell, fm), "- 355687428096000");
+    });
+    Start();
+    EXPECT_TRUE(acted);
+}
+
+// The derivative table as the pupil sees it: ln x about x = 1 typed into the start edit, run to
+// degree 31 through the run bar. Every row is drawn whole inside its cell (sign and leading
+// digits included) and reads as the exact derivative (-1)^(k-1) (k-1)!.
+TEST_F(TaylorWindow, TheDrawnTableOfTheLogarithmShowsEveryDerivativeWhole) {
+    Graph("ln(x)", "-1", "3");
+    bool acted = false;
+    OnWindow(acted, [](Ttaylorform& w) {
+        auto* start = w.findChild<tnumberedit*>(QStringLiteral("numberedit1"));
+        auto* grid = w.findChild<widgets::TDrawGrid*>(QStringLiteral("DrawGrid1"));
+        auto* startbutton = w.findChild<QToolButton*>(QStringLiteral("Startbutton"));
+        auto* next = w.findChild<QToolButton*>(QStringLiteral("doorgaanbutton"));
+        ASSERT_TRUE(start && grid && startbutton && next);
+        start->setFocus();
+        start->selectAll();
+        QTest::keyClicks(start, "1");
+        ASSERT_EQ(double(w.startPoint), 1);
+        startbutton->click();
+        for (int k = 1; k <= 31 && w.bezig(); ++k) next->click();
+        ASSERT_EQ(w.shownDegree, 31);
+        ASSERT_EQ(grid->RowCount(), 33);
+        const QFont font = grid->viewport()->font();
+        const QFontMetrics fm(font);
+        for (int k = 0; k <= 31; ++k) {
+            const long double exact = LogDerivativeAtOne(k);
+            grid->MakeVisible(1, k + 1);
+            const QRect cell = grid->CellRect(1, k + 1);
+            ASSERT_FALSE(cell.isEmpty()) << k;
+            ASSERT_LE(cell.right(), grid->viewport()->width()) << "the column lies in view";
+            QImage shown(grid->viewport()->size(), QImage::Format_RGB32);
+            shown.fill(Qt::white);
+            {
+                QPainter p(&shown);
+                p.setFont(font);
+                grid->PaintCells(p, shown.rect());
+            }
+            // The text the cell holds, drawn unclipped where the cell draws it: its ink stays
+            // inside the cell, and the cell shows exactly that ink.
+            const std::string text = w.DerivativeText(k, cell.width(), fm);
+            const QString t = QString::fromStdString(text);
+            const QPoint at(cell.right() - 10 - fm.horizontalAdvance(t), cell.top() + fm.ascent());
+            const QRect ink = fm.boundingRect(t).translated(at);
+            EXPECT_TRUE(cell.contains(ink)) << k << ": " << text;
+            QImage whole(shown.size(), QImage::Format_RGB32);
+            whole.fill(Qt::white);
+            {
+                QPainter p(&whole);
+                p.setFont(font);
+                p.drawText(at, t);
+            }
+            // (The current cell's dotted focus frame runs along its border.)
+            const QRect inside = cell.adjusted(1, 1, -1, -1);
+            EXPECT_EQ(shown.copy(inside), whole.copy(inside)) << k << ": " << text;
+            long double value = 0;
+            ASSERT_TRUE(ShownNumber(text, value)) << k << ": " << text;
+            EXPECT_NEAR(double(value), double(exact), std::fabs(double(exact)) * 1e-14) << k << ": " << text;
+        }
     });
     Start();
     EXPECT_TRUE(acted);

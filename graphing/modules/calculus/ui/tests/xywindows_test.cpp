@@ -495,5 +495,70 @@ TEST_F(XyWindows, TheDialogsFileCommands)
     EXPECT_EQ(d.result(), MainMenuResult);
 }
 
+
+// The user's road to a saddle: module 2005 without a model, x^2 - y^2 typed into the definition
+// dialog, OK, then the contour view. The level 0 (the fifth of the eight automatic levels, green)
+// is the two diagonals through the origin; around the saddle no square of cell edges is drawn.
+TEST_F(XyWindows, TheLevelThroughTheSaddleOfASquareDifferenceIsTwoCrossingLines)
+{
+    QImage picture;
+    tpixelmapping frame;
+    extended cell = 0;
+    bool shown = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefxy2form*>(w);
+        ASSERT_NE(d, nullptr);
+        auto* editor = d->findChild<Tformule*>(QStringLiteral("formule1"));
+        ASSERT_NE(editor, nullptr);
+        editor->SetFunctie(CreateFunctieFromText("x^2 - y^2", nullptr));
+        testsupport::OnNextModal([&](QWidget* next) {
+            auto* window = qobject_cast<Txyform*>(next);
+            ASSERT_NE(window, nullptr);
+            shown = true;
+            window->resize(1000, 600);
+            QApplication::processEvents();
+            auto* contour = window->findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+            ASSERT_NE(contour, nullptr);
+            contour->click();
+            QApplication::processEvents();
+            picture = window->contourbitmap.Image().copy();
+            frame = window->level.frame;
+            cell = (window->level.viewxmax - window->level.viewxmin) / (window->level.gridsize - 1);
+            const std::vector<extended> levels = window->level.LevelValues(*currentTwoVariableModel);
+            ASSERT_EQ(levels.size(), 8u);
+            EXPECT_EQ(levels[4], 0) << "the automatic levels run through 0";
+            window->close();
+        });
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("OKBtn"));
+        ASSERT_NE(ok, nullptr);
+        ok->click();
+    });
+    int n = TwoVariablesModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    ASSERT_TRUE(shown);
+    ASSERT_FALSE(picture.isNull());
+    const QRgb green = qRgb(0, 128, 0);
+    const auto pixel = [&](extended x, extended y) {
+        return QPoint(ClampToScreen(x * frame.xscale + frame.xoffset), ClampToScreen(y * frame.yscale + frame.yoffset));
+    };
+    const auto near = [&](QPoint p, int reach) {
+        for (int dx = -reach; dx <= reach; ++dx)
+            for (int dy = -reach; dy <= reach; ++dy) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (picture.rect().contains(q) && (picture.pixel(q) & 0xFFFFFF) == (green & 0xFFFFFF))
+                    return true;
+            }
+        return false;
+    };
+    ASSERT_GT(frame.xscale * cell, 6) << "a cell of some pixels";
+    // Both diagonals, through the centre cell and the cells beside it.
+    for (extended t : {-1.5L, -0.9L, -0.3L, 0.3L, 0.9L, 1.5L}) {
+        EXPECT_TRUE(near(pixel(t * cell, t * cell), 1)) << double(t);
+        EXPECT_TRUE(near(pixel(t * cell, -t * cell), 1)) << double(t);
+    }
+    // No square: the middles of the centre cell's edges carry no level.
+    for (const QPoint p : {pixel(cell / 2, 0), pixel(-cell / 2, 0), pixel(0, cell / 2), pixel(0, -cell / 2)})
+        EXPECT_FALSE(near(p, 0)) << p.x() << "," << p.y();
+}
 }  // namespace
 }  // namespace graphing

@@ -139,6 +139,74 @@ TEST_F(LindvWindows, EscapeInTheFormulaClosesTheDialogAsCancel) {
     EXPECT_FALSE(currentSimultaneousModel) << "as Cancel at the first entry";
 }
 
+// The first entry of module 2015: g made incorrect by typing ("-x+") and a new step typed; OK
+// warns "Not a correct formula", keeps the dialog on g and fills it again from the model, so the
+// typed f, g and step give way to the model's. Cancel then leaves no defined model.
+TEST_F(LindvWindows, AfterNotACorrectFormulaTheDialogShowsTheModelAgain) {
+    bool asked = false, windowshown = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdeflindvform*>(w);
+        ASSERT_NE(d, nullptr);
+        asked = true;
+        QApplication::processEvents();
+        auto* f = d->findChild<Tformule*>(QStringLiteral("Formule1"));
+        auto* g = d->findChild<Tformule*>(QStringLiteral("Formule2"));
+        auto* step = d->findChild<tnumberedit*>(QStringLiteral("stepedit"));
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("OKButton"));
+        ASSERT_TRUE(f && g && step && ok);
+        ASSERT_EQ(Text(*f), "y");
+        ASSERT_EQ(Text(*g), "-x");
+        f->setFocus();
+        QTest::keyClick(f, Qt::Key_End);
+        QTest::keyClicks(f, "*t");
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_End);
+        QTest::keyClicks(g, "+");
+        step->setFocus();
+        step->selectAll();
+        QTest::keyClicks(step, "0.3");
+        ASSERT_EQ(Text(*f), "y*t");
+        ASSERT_EQ(Text(*g), "-x+");
+        ASSERT_EQ(step->Text(), "0.3");
+        common::trecordingsink sink;
+        ok->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, NotCorrectFormulaMessage);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->focusWidget(), g);
+        EXPECT_EQ(Text(*f), "y");
+        EXPECT_EQ(Text(*g), "-x");
+        EXPECT_EQ(step->Text(), "0.1");
+        EXPECT_FALSE(currentSimultaneousModel->defined);
+        // An x range that is no number: the same, the focus on it.
+        auto* xfrom = d->findChild<tnumberedit*>(QStringLiteral("xfromedit"));
+        ASSERT_NE(xfrom, nullptr);
+        xfrom->setFocus();
+        xfrom->selectAll();
+        QTest::keyClicks(xfrom, "2/");
+        ASSERT_FALSE(xfrom->correct());
+        ok->click();
+        ASSERT_EQ(sink.messages.size(), 2u);
+        EXPECT_EQ(sink.messages[1].text, NotCorrectFormulaMessage);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->focusWidget(), xfrom);
+        EXPECT_EQ(xfrom->Text(), currentSimultaneousModel->axes->xmintext);
+        EXPECT_TRUE(xfrom->correct());
+        if (!d->isVisible())
+            testsupport::OnNextModal([&](QWidget* next) {
+                windowshown = qobject_cast<Tlindvform*>(next) != nullptr;
+                next->close();
+            });
+        else
+            d->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+    });
+    int n = SimultaneousModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(windowshown);
+    EXPECT_FALSE(currentSimultaneousModel && currentSimultaneousModel->defined);
+}
+
 TEST_F(LindvWindows, OKShowsTheWindowAndTheNextEntryGoesStraightToIt) {
     bool windowshown = false;
     testsupport::OnNextModal([&](QWidget* w) {

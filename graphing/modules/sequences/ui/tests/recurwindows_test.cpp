@@ -513,6 +513,53 @@ TEST_F(SequenceWindows, AnEditedModelIsNotDroppedWithoutTheQuestion) {
     });
 }
 
+// The first entry of module 2014: the default recurrence made invalid in the dialog (a trailing
+// "+", marked red) leaves only the start value, so OK refuses with the message and no window
+// opens; Cancel then leaves no model.
+TEST_F(SequenceWindows, AnOnlyRecurrenceMadeInvalidIsRefusedByOK) {
+    bool asked = false, windowshown = false;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Tdefrecurform*>(w);
+        ASSERT_NE(d, nullptr);
+        asked = true;
+        QApplication::processEvents();
+        auto* lines = d->findChild<widgets::TDrawGrid*>(QStringLiteral("Lines"));
+        auto* editor = d->findChild<Tformule*>(QStringLiteral("Editor"));
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("OKButton"));
+        ASSERT_TRUE(lines && editor && ok);
+        ASSERT_EQ(d->LineText(0), "u(n)=0.3*u(n-1)+4");
+        // A click on the line's formula opens the editor on it (the dialog's activation hid it).
+        for (int row : {1, 0})
+            QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->CellRect(1, row).center());
+        ASSERT_FALSE(editor->isHidden());
+        ASSERT_EQ(lines->Row(), 0);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, "+");
+        QApplication::processEvents();
+        EXPECT_EQ(d->LineText(0), "u(n)=0.3*u(n-1)+4+");
+        ASSERT_FALSE(d->Copy().lineRecords[0]->valid) << "the line is marked red";
+        EXPECT_TRUE(d->Copy().lineRecords[1]->valid) << "the start value stands";
+        common::trecordingsink sink;
+        ok->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, NoEquationsMessage);
+        EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
+        if (!d->isVisible())
+            testsupport::OnNextModal([&](QWidget* next) {
+                windowshown = qobject_cast<Trecurform*>(next) != nullptr;
+                next->close();
+            });
+        else
+            d->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+    });
+    int n = SequenceModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(windowshown);
+    NoWindowLeft();
+    EXPECT_FALSE(currentSequenceModel);
+}
+
 // ---- the definition dialog
 
 class SequenceDialog : public SequenceWindows {
@@ -670,7 +717,10 @@ TEST_F(SequenceDialog, AnOnlyRecurrenceThatDoesNotCompileIsNoEquation) {
         EXPECT_TRUE(sink.messages.empty());
         EXPECT_EQ(d->result(), QDialog::Accepted);
     }
-    EXPECT_NE(currentSequenceModel.get(), current);
+    ASSERT_NE(currentSequenceModel.get(), current);
+    // ... nor the terms of u, the second sequence.
+    EXPECT_GE(currentSequenceModel->termEnd, 100);
+    EXPECT_DOUBLE_EQ(double(Term(1, 3)), 7);
 }
 
 TEST_F(SequenceDialog, MovingAndDeletingLines) {

@@ -242,6 +242,69 @@ TEST_F(StudyWindows, GrowthFactorTakesAFractionTypedAndDigitsAfterClearing) {
     });
 }
 
+// As a pupil meets it: the field holds 1.2; "/" is typed after it, the field is cleared, and
+// "1/2" typed digit by digit. Each digit is taken, the value is 0.5, the picture is the one the
+// window draws when it opens on the factor 0.5, and the spin arrow works on from there.
+TEST_F(StudyWindows, GrowthFactorTypedAfterASlashAndClearingDrawsTheFactorHalf) {
+    const auto find = [](QWidget& w, const char* name) {
+        QWidget* c = w.findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    };
+    // The reference: the window opened on the factor 0.5.
+    profile_->set_toename_groei = 0.5L;
+    QImage half;
+    Open<Tgroeiform>(GrowthModuleCode, [&](Tgroeiform& w) {
+        static_cast<QRadioButton*>(find(w, "NumbersOn"))->click();
+        static_cast<QRadioButton*>(find(w, "PercentOn"))->click();
+        QApplication::processEvents();
+        EXPECT_EQ(static_cast<QLabel*>(find(w, "Shape1"))->text(), QStringLiteral(" 50 %"));
+        half = w.picture.Image().copy();
+    });
+    profile_->set_toename_groei = 1.2L;
+    Open<Tgroeiform>(GrowthModuleCode, [&](Tgroeiform& w) {
+        static_cast<QRadioButton*>(find(w, "NumbersOn"))->click();
+        static_cast<QRadioButton*>(find(w, "PercentOn"))->click();
+        QApplication::processEvents();
+        auto* g = static_cast<tnumberedit*>(find(w, "getalEdit2"));
+        auto* box = static_cast<QLabel*>(find(w, "Shape1"));
+        auto* group = static_cast<QGroupBox*>(find(w, "PercentGroup"));
+        ASSERT_TRUE(g && box && group && g->isVisible());
+        ASSERT_EQ(g->Text(), "1.2");
+        ASSERT_EQ(w.picture.Image().size(), half.size());
+        EXPECT_NE(w.picture.Image(), half);
+        QTest::mouseClick(g, Qt::LeftButton);
+        QTest::keyClick(g, Qt::Key_End);
+        QTest::keyClicks(g, "/");
+        EXPECT_EQ(g->Text(), "1.2/");
+        EXPECT_FALSE(g->correct());
+        for (int i = 0; i < 4; ++i) QTest::keyClick(g, Qt::Key_Backspace);
+        ASSERT_EQ(g->Text(), "");
+        EXPECT_FALSE(g->correct());
+        QTest::keyClicks(g, "1");
+        ASSERT_EQ(g->Text(), "1") << "a digit is taken after clearing";
+        EXPECT_EQ(box->text(), QStringLiteral(" 0 %"));
+        EXPECT_EQ(group->title(), QStringLiteral("Constant"));
+        QTest::keyClicks(g, "/");
+        EXPECT_EQ(g->Text(), "1/");
+        EXPECT_EQ(box->text(), QString()) << "no percentage while the factor has no value";
+        EXPECT_NE(w.picture.Image(), half);
+        QTest::keyClicks(g, "2");
+        ASSERT_EQ(g->Text(), "1/2");
+        ASSERT_TRUE(g->correct());
+        EXPECT_EQ(double(g->value()), 0.5);
+        EXPECT_EQ(box->text(), QStringLiteral(" 50 %"));
+        EXPECT_EQ(group->title(), QStringLiteral("Decrease in %"));
+        EXPECT_EQ(w.picture.Image(), half) << "the picture of factor 0.5";
+        // The spin arrow steps the typed value.
+        auto* up = g->findChild<QToolButton*>(QStringLiteral("up"));
+        ASSERT_NE(up, nullptr);
+        up->click();
+        EXPECT_NEAR(double(g->value()), 0.6, 1e-12);
+        EXPECT_EQ(group->title(), QStringLiteral("Decrease in %"));
+    });
+}
+
 TEST_F(StudyWindows, GonioRunsStepsAndStopsOnAChangeOfUnit) {
     Open<Tgonioform>(GonioModuleCode, [](Tgonioform& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Trig: SINE"));
