@@ -67,6 +67,7 @@ const std::vector<tsearchrow>& SearchedRows(bool reader)
 
 TForm3::TForm3(QWidget* parent, bool reader) : QDialog(parent), reader_(reader)
 {
+    guide_.format = reader ? &FoliantoFormat() : &FolioforgeFormat();
     setObjectName(QStringLiteral("Form3"));
     auto* outer = new QVBoxLayout(this);
     Label8 = new QLabel(reader ? QStringLiteral("Geef de plek aan waar de programma's staan")
@@ -86,6 +87,7 @@ TForm3::TForm3(QWidget* parent, bool reader) : QDialog(parent), reader_(reader)
         edit->SetFilter(RowTable[r].filter);
         edit->setMinimumWidth(420);
         Edits.push_back(edit);
+        connect(edit, &widgets::tfilenameedit::fileNameChanged, this, [this, r] { SetBrowseFolder(r); });
         grid->addWidget(Labels[size_t(r)], r, 0);
         grid->addWidget(edit, r, 1);
     }
@@ -121,9 +123,10 @@ tlocation TForm3::RowLocation(int row) { return RowTable[row].location; }
 
 void TForm3::FillFrom(const tguide& guide)
 {
+    guide_ = guide;
+    if (programFolder.empty()) programFolder = guide.programFolder;
     for (int r = 0; r < Rows(); ++r) Edits[size_t(r)]->SetFileName(codec::ToUtf8(guide.stored[size_t(RowTable[r].location)]));
     CheckBox1->setChecked(guide.menuleerpad);
-    if (programFolder.empty()) programFolder = guide.programFolder;
 }
 
 void TForm3::StoreInto(tguide& guide) const
@@ -133,14 +136,36 @@ void TForm3::StoreInto(tguide& guide) const
     guide.menuleerpad = CheckBox1->isChecked();
 }
 
-bool TForm3::NamesExistingFile(int row) const
+std::string TForm3::RowProgram(int row) const
 {
     const std::string text = Edits[size_t(row)]->FileName();
-    if (text.empty()) return false;
-    fs::path p(text);
-    if (p.is_relative() && !programFolder.empty()) p = fs::path(programFolder) / p;
+    if (text.empty()) return {};
+    // Expanded the way the locations are expanded after OK, so that what counts as found here is
+    // what the items will start.
+    tguide g = guide_;
+    if (!programFolder.empty()) g.programFolder = programFolder;
+    if (!g.programFolder.empty() && g.programFolder.back() != '/') g.programFolder += '/';
+    const tlocation l = RowTable[row].location;
+    g.stored[size_t(l)] = codec::FromUtf8(text);
+    ExpandLocations(g);
+    return codec::ToUtf8(g.full[size_t(l)]);
+}
+
+bool TForm3::NamesExistingFile(int row) const
+{
+    const std::string full = RowProgram(row);
     std::error_code ec;
-    return fs::is_regular_file(p, ec);
+    return !full.empty() && fs::is_regular_file(fs::path(full), ec);
+}
+
+void TForm3::SetBrowseFolder(int row)
+{
+    const std::string full = RowProgram(row);
+    fs::path folder = full.empty() ? fs::path() : fs::path(full).parent_path();
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec))
+        folder = fs::path(codec::ToUtf8(programFolder.empty() ? guide_.programFolder : programFolder));
+    Edits[size_t(row)]->Dialog().InitialDir = folder.string();
 }
 
 std::string TForm3::Search(const std::string& name)

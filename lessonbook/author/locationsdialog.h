@@ -59,8 +59,16 @@ public:
     QPushButton* OKBtn = nullptr;
     QPushButton* Button2 = nullptr;  // "Fill automatic"
 
+    // The program a row's text names, as an item would start it (a bare name of one of the suite's
+    // programs beside this program, a relative path of either separator against its folder).
+    std::string RowProgram(int row) const;
+
 private:
     bool NamesExistingFile(int row) const;
+    // The folder the row's browse button opens in: where the row's program is, else this
+    // program's folder (the suite's programs lie there), not the folder of the open book.
+    void SetBrowseFolder(int row);
+    tguide guide_;  // the locations the dialog was filled from, to expand the edits as they do
     std::string Search(const std::string& name);
     bool searchCanceled_ = false;
     bool reader_ = false;

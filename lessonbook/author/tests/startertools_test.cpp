@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -287,6 +289,98 @@ TEST_F(StarterTools, TabulonClassicChosenAsTheStatisticsProgramStartsFromAnItem)
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].program, (dir / "classic" / "tabulon-classic").string());
     EXPECT_EQ(started[0].arguments.front(), "1000");
+}
+
+// An installed suite keeps Tabulon Classic beside the lesson-book program: the statistics row's
+// browse button opens there (not in the open book's folder), Tabulon Classic is picked by its
+// filter, and a statistics item starts it.
+TEST_F(StarterTools, TabulonClassicIsPickedWhereTheBrowseOpens)
+{
+    Put(dir / "tabulon", "statistics");
+    Put(dir / "tabulon-classic", "classic edition");
+    const fs::path books = dir / "books";
+    auto book = NewBook();
+    book->fileName = book->fullFileName = (books / "Les.lpd").string();
+    tstarter& item = AddItem(*book, nullptr, false, "Class");
+    item.kind = kindStatistics;
+    item.statModule = 1000;
+    fs::create_directories(books);
+    lessonbook::WriteBook(*book);
+    auto form = Form();
+    ASSERT_TRUE(form->OpenBookFile(book->fullFileName));
+    // The book's folder is the current one, as after opening it.
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(books.string())));
+    QString opened, stored;
+    testsupport::OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<TForm3*>(w);
+        ASSERT_TRUE(d);
+        stored = d->Edits[1]->Edit()->text();
+        testsupport::OnNextModal([&](QWidget* b) {
+            auto* f = qobject_cast<QFileDialog*>(b);
+            ASSERT_NE(f, nullptr);
+            opened = f->directory().absolutePath();
+            const QStringList filters = f->nameFilters();
+            const auto classic = std::find_if(filters.begin(), filters.end(),
+                                              [](const QString& t) { return t.startsWith(QStringLiteral("Tabulon Classic")); });
+            ASSERT_NE(classic, filters.end()) << filters.join(' ').toStdString();
+            f->selectNameFilter(*classic);
+            f->selectFile(QStringLiteral("tabulon-classic"));
+            // Opened anywhere else the program is not there to pick: the dialog is left.
+            const bool there = QDir(f->directory()).exists(QStringLiteral("tabulon-classic"));
+            QMetaObject::invokeMethod(f, there ? "accept" : "reject", Qt::QueuedConnection);
+        });
+        d->Edits[1]->BrowseButton()->click();
+        d->OKBtn->click();
+    });
+    form->findChild<QAction*>(QStringLiteral("Plaatsbasissoftware1"))->trigger();
+    QDir::setCurrent(previousFolder);
+    EXPECT_EQ(stored, QStringLiteral("TABULON.EXE"));
+    EXPECT_EQ(opened.toStdString(), dir.string());
+    EXPECT_EQ(form->Guide().Full(locTABULON), (dir / "tabulon-classic").string());
+    const auto started = StartLastItem(*form);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, (dir / "tabulon-classic").string());
+    EXPECT_EQ(started[0].arguments.front(), "1000");
+}
+
+// A location that names its program is kept by "Fill automatic", however it is written: a bare
+// name of the suite's program beside this one, or a path relative to this program's folder with
+// either separator (older locations files wrote backslashes) and in another case. The browse
+// button opens where that program is.
+TEST_F(StarterTools, FillAutomaticKeepsALocationThatNamesItsProgramInAnyForm)
+{
+    const fs::path bin = dir / "bin", roots = dir / "roots";
+    Put(bin / "tabulon", "beside");
+    Put(dir / "classic" / "tabulon-classic", "classic edition");
+    Put(roots / "a" / "TABULON.EXE", "a newer copy the search would find");
+    struct tcase {
+        std::string text;
+        std::string kept;  // the program it names, "" when the search replaces it
+    };
+    const std::vector<tcase> cases = {
+        {"TABULON.EXE", (bin / "tabulon").string()},
+        {"tabulon", (bin / "tabulon").string()},
+        {"..\\classic\\tabulon-classic", (dir / "classic" / "tabulon-classic").string()},
+        {"../classic/tabulon-classic", (dir / "classic" / "tabulon-classic").string()},
+        {"..\\Classic\\TABULON-Classic", (dir / "classic" / "tabulon-classic").string()},
+        {(dir / "classic" / "tabulon-classic").string(), (dir / "classic" / "tabulon-classic").string()},
+        {"..\\gone\\tabulon", ""},
+    };
+    for (const tcase& c : cases) {
+        TForm3 d;
+        d.programFolder = bin.string();
+        d.searchRoots = {roots.string()};
+        for (int r = 0; r < d.Rows(); ++r) d.Edits[size_t(r)]->SetFileName(r == 1 ? c.text : "");
+        if (!c.kept.empty()) {
+            EXPECT_EQ(d.RowProgram(1), c.kept) << c.text;
+            EXPECT_EQ(d.Edits[1]->Dialog().InitialDir, fs::path(c.kept).parent_path().string()) << c.text;
+        } else {
+            EXPECT_EQ(d.Edits[1]->Dialog().InitialDir, bin.string()) << c.text;
+        }
+        d.Button2Click();
+        EXPECT_EQ(d.Edits[1]->FileName(), c.kept.empty() ? (roots / "a" / "TABULON.EXE").string() : c.text) << c.text;
+    }
 }
 
 // Cancel in the progress box stops the walk under way, changes no edit and searches no further
@@ -675,6 +769,21 @@ TEST_F(StarterTools, ZipWithTheDefaultsWorksUnpackedElsewhere)
     EXPECT_EQ(args[0], "1000");
     EXPECT_EQ(args[1], (pupil / "data" / "class.tbn").string());
     EXPECT_TRUE(fs::is_regular_file(args[1]));
+
+    // The pupil's reader, opened on the unpacked book from its command line, starts the same.
+    tstarterprogram readerProgram;
+    readerProgram.reader = true;
+    Put(dir / "pupil" / "tabulon", "x");
+    TstarterForm reader((dir / "pupil" / "folianto").string(), {QString::fromStdString((pupil / "Les.lpd").string())},
+                        readerProgram);
+    reader.programSearchRoots = std::vector<std::string>{};
+    reader.starteerstekeer();
+    ASSERT_FALSE(reader.AuthoringMode());
+    const auto pupilStarted = StartLastItem(reader);
+    ASSERT_EQ(pupilStarted.size(), 1u);
+    EXPECT_EQ(pupilStarted[0].program, (dir / "pupil" / "tabulon").string());
+    EXPECT_EQ(pupilStarted[0].arguments,
+              (std::vector<std::string>{"1000", (pupil / "data" / "class.tbn").string(), "L23", "W40", "T15", "H35"}));
 }
 
 // Two items naming one document (once relative, once in full) give one row and one entry.

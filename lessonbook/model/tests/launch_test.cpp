@@ -325,17 +325,34 @@ TEST(Launch, ExtraProgramsOnlyFromTheLocationsFile) {
 // A lesson player that is not Quizwright gets the set first, as any lesson player does.
 TEST(Launch, OnlyQuizwrightGetsThePlayerWord) {
     Place place;
-    tguide guide = place.Guide();
-    auto book = place.Book();
-    auto item = Item(*book, kindLesson);
-    item->lessonFile = "x.les";
-    for (const auto& [stored, word] : std::vector<std::pair<std::string, bool>>{
-             {"Quizplay", true}, {place.Bin("quizwright"), true}, {"QUIZWRIGHT.EXE", true}, {"/opt/other/player", false}}) {
-        ReadGuideIniText(guide, "[PATHVANE]\nVRAGEN=" + stored + "\n");
+    struct tcase {
+        const tbookformat* format;
+        std::string stored;  // "" : the locations file leaves the player at its default
+        bool word;
+    };
+    const std::vector<tcase> cases = {
+        {&FolioforgeFormat(), "", true},  // "Quizplay"
+        {&FolioforgeFormat(), place.Bin("quizwright"), true},
+        {&FolioforgeFormat(), "QUIZWRIGHT.EXE", true},
+        {&FolioforgeFormat(), "../bin/quizwright", true},
+        {&FolioforgeFormat(), "/opt/other/player", false},
+        {&FoliantoFormat(), "", true},  // the reader's "Quizrun.exe"
+        {&FoliantoFormat(), "Quizplay", true},
+        {&FoliantoFormat(), "/opt/other/Quizrun", false},
+    };
+    for (const tcase& c : cases) {
+        tguide guide = place.Guide(*c.format);
+        auto book = place.Book(*c.format);
+        auto item = Item(*book, kindLesson);
+        item->lessonFile = "x.les";
+        ReadGuideIniText(guide, c.stored.empty() ? "[PATHVANE]\n" : "[PATHVANE]\nVRAGEN=" + c.stored + "\n");
         const targumentlist list = BuildArgumentList(*item, *book, guide);
-        ASSERT_FALSE(list.arguments.empty()) << stored;
-        EXPECT_EQ(list.arguments.front() == "PLAY", word) << stored;
-        EXPECT_EQ(list.arguments[word ? 1 : 0], place.folder + "x.les") << stored;
+        ASSERT_FALSE(list.arguments.empty()) << c.stored;
+        if (c.word) {
+            EXPECT_EQ(list.program, place.Bin("quizwright")) << c.stored;
+        }
+        EXPECT_EQ(list.arguments.front() == "PLAY", c.word) << c.stored;
+        EXPECT_EQ(list.arguments[c.word ? 1 : 0], place.folder + "x.les") << c.stored;
     }
 }
 
