@@ -66,6 +66,13 @@ void Put(const fs::path& p, const std::string& text)
     std::ofstream(p, std::ios::binary) << text;
 }
 
+// A program: a file that may be run (the search passes over others).
+void PutProgram(const fs::path& p, const std::string& text)
+{
+    Put(p, text);
+    fs::permissions(p, fs::perms::owner_exec, fs::perm_options::add);
+}
+
 // A file last written on the given day (days since 30 December 1899).
 void Age(const fs::path& p, double days)
 {
@@ -103,8 +110,8 @@ protected:
     std::unique_ptr<TstarterForm> Form()
     {
         auto form = std::make_unique<TstarterForm>((dir / "folioforge").string(), QStringList{QStringLiteral("KELDRO")});
-        form->starteerstekeer();
         form->programSearchRoots = std::vector<std::string>{(dir / "roots").string()};
+        form->starteerstekeer();
         return form;
     }
     // A book "name" in the folder with one item per document (associated files).
@@ -183,10 +190,10 @@ TEST_F(StarterTools, LocationsDialogShowsStoredTextsAndCancelKeepsTheFile)
 TEST_F(StarterTools, FillAutomaticSearchesOnlyMissingRows)
 {
     const fs::path roots = dir / "roots";
-    Put(roots / "old" / "KQ.EXE", "too old");
+    PutProgram(roots / "old" / "KQ.EXE", "too old");
     Age(roots / "old" / "KQ.EXE", 37000.0);
-    Put(roots / "b" / "sub" / "CU.EXE", "graphing");
-    Put(roots / "a" / "TABULON.EXE", "newer copy elsewhere");
+    PutProgram(roots / "b" / "sub" / "CU.EXE", "graphing");
+    PutProgram(roots / "a" / "TABULON.EXE", "newer copy elsewhere");
     Put(dir / "mine" / "tabulon", "the one named");
     TForm3 d;
     d.programFolder = dir.string();
@@ -202,7 +209,7 @@ TEST_F(StarterTools, FillAutomaticSearchesOnlyMissingRows)
     EXPECT_EQ(d.Button2->text(), QStringLiteral("Fill automatic"));
 
     // The reader's variant: Dutch texts, the survey row, its own names ("CURVELLO.EXE" first).
-    Put(roots / "c" / "CURVELLO.EXE", "reader's graphing");
+    PutProgram(roots / "c" / "CURVELLO.EXE", "reader's graphing");
     TForm3 r(nullptr, true);
     r.programFolder = dir.string();
     r.searchRoots = {roots.string()};
@@ -221,8 +228,8 @@ TEST_F(StarterTools, FillAutomaticSearchesOnlyMissingRows)
 // plain name (it looked for "tabulon.EXE" before).
 TEST_F(StarterTools, BrowsingTakesTheProgramAsItIsBuilt)
 {
-    Put(dir / "bin" / "tabulon", "statistics");
-    Put(dir / "bin" / "curvello", "graphing");
+    PutProgram(dir / "bin" / "tabulon", "statistics");
+    PutProgram(dir / "bin" / "curvello", "graphing");
     TForm3 d;
     for (int row : {0, 1}) {
         const char* name = row == 0 ? "curvello" : "tabulon";

@@ -298,21 +298,28 @@ TEST_F(ReaderWindow, NoMenuBarAndTheDoubleClickStillStarts)
 }
 
 // The pupil's book on a machine without the statistics program: the double click says which
-// program could not be started and where its place is set, in Dutch, with no menu bar shown.
+// program could not be started and where its place is set, in Dutch: the command of the menu, or,
+// with no menu bar shown, the locations file and its key.
 TEST_F(ReaderWindow, AMissingProgramIsNamedWithWhereItIsSet)
 {
-    Guide("menuleerpad=0\r\n");
-    fs::remove(dir / "tabulon");
-    Book("b.lpd");
-    auto form = Started({"b.lpd"});
-    common::trecordingsink sink;
-    QTreeWidget* reading = form->TestPage->TreeView2;
-    reading->setCurrentItem(reading->topLevelItem(1));
-    form->TreeView2DblClick();
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, "Het programma Tabulon (" + (dir / "tabulon").string() +
-                                         ") kan niet worden gestart.\rDe plek ervan stel je in bij Opties > Plek basis programma's.");
-    EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+    for (const bool menu : {true, false}) {
+        Guide(menu ? "menuleerpad=1\r\n" : "menuleerpad=0\r\n");
+        fs::remove(dir / "tabulon");
+        Book("b.lpd");
+        auto form = Started({"b.lpd"});
+        EXPECT_EQ(form->MainMenu1->isHidden(), !menu);
+        common::trecordingsink sink;
+        QTreeWidget* reading = form->TestPage->TreeView2;
+        reading->setCurrentItem(reading->topLevelItem(1));
+        form->TreeView2DblClick();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text,
+                  "Het programma Tabulon (" + (dir / "tabulon").string() + ") kan niet worden gestart.\r" +
+                      (menu ? std::string("De plek ervan stel je in bij Opties > Plek basis programma's.")
+                            : "De plek ervan stel je in bij het bestand " + (dir / "guide.INI").string() +
+                                  " (sleutel TABULON)."));
+        EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+    }
 }
 
 TEST_F(ReaderWindow, OpenKeepsTheBookWhenTheFileIsRefused)
