@@ -322,6 +322,30 @@ TEST_F(ReaderWindow, AMissingProgramIsNamedWithWhereItIsSet)
     }
 }
 
+// The pupil opens the book from the command line on a machine where the statistics program is
+// not where the locations say: it is looked for, and the item then starts the copy found.
+TEST_F(ReaderWindow, ABookGivenAtTheStartLooksForAMissingProgram)
+{
+    Guide();
+    fs::remove(dir / "tabulon");
+    const fs::path found = dir / "elsewhere" / "bin" / "tabulon";
+    fs::create_directories(found.parent_path());
+    std::ofstream(found) << "#!/bin/sh\n";
+    fs::permissions(found, fs::perms::owner_all);
+    Book("b.lpd");
+    auto form = std::make_unique<TstarterForm>((dir / "folianto").string(), QStringList{QString::fromStdString((dir / "b.lpd").string())},
+                                               FoliantoStarter());
+    form->programSearchRoots = std::vector<std::string>{(dir / "elsewhere").string()};
+    form->starteerstekeer();
+    EXPECT_EQ(form->Guide().Full(locTABULON), found.string());
+    shell::trecordingstarter started;
+    QTreeWidget* reading = form->TestPage->TreeView2;
+    reading->setCurrentItem(reading->topLevelItem(1));
+    form->TreeView2DblClick();
+    ASSERT_EQ(started.Started().size(), 1u);
+    EXPECT_EQ(started.Started()[0].program, found.string());
+}
+
 TEST_F(ReaderWindow, OpenKeepsTheBookWhenTheFileIsRefused)
 {
     Guide();
