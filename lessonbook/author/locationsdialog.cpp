@@ -137,7 +137,9 @@ bool TForm3::NamesExistingFile(int row) const
 {
     const std::string text = Edits[size_t(row)]->FileName();
     if (text.empty()) return false;
-    fs::path p(text);
+    // A suite name ("TABULON.EXE") is our program beside the lesson-book program, as it starts.
+    const std::string ours = text.find_first_of("/\\:") == std::string::npos ? SuiteProgramName(text) : "";
+    fs::path p(ours.empty() ? text : ours);
     if (p.is_relative() && !programFolder.empty()) p = fs::path(programFolder) / p;
     std::error_code ec;
     return fs::is_regular_file(p, ec);

@@ -222,6 +222,16 @@ TEST_F(StarterTools, FillAutomaticSearchesOnlyMissingRows)
     EXPECT_EQ(r.Edits[0]->FileName(), (roots / "c" / "CURVELLO.EXE").string());
     EXPECT_EQ(r.Edits[1]->FileName(), (roots / "a" / "TABULON.EXE").string());
     EXPECT_EQ(r.Edits[7]->FileName(), "");  // the survey program is not searched
+
+    // A suite name whose program stands beside the lesson-book program is not missing: it stays
+    // the name, which goes on working when the suite moves.
+    PutProgram(dir / "tabulon", "ours");
+    TForm3 named;
+    named.programFolder = dir.string();
+    named.searchRoots = {roots.string()};
+    named.Edits[1]->SetFileName("TABULON.EXE");
+    named.Button2Click();
+    EXPECT_EQ(named.Edits[1]->FileName(), "TABULON.EXE");
 }
 
 // The programs here carry no extension: the browse button offers them and takes one typed by its
