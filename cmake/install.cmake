@@ -4,7 +4,7 @@
 # mime types of the suite's documents (desktop/suite-mime.xml, the types the association code
 # registers: platform/shell/associations.h).
 #
-# Components, for an install of a part (`--component NAME`): each program is one, named as the
+# Components, to install some of it (`--component NAME`): each program is one, named as the
 # program; "desktop" holds the entries, the icons and the mime types. A plain install takes all.
 include(GNUInstallDirs)
 
