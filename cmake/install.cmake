@@ -3,24 +3,31 @@
 # file, no build tree), with a freedesktop desktop entry and an icon for each program and the
 # mime types of the suite's documents (desktop/suite-mime.xml, the types the association code
 # registers: platform/shell/associations.h).
+#
+# Components, to install some of it (`--component NAME`): each program is one, named as the
+# program; "desktop" holds the entries, the icons and the mime types. A plain install takes all.
 include(GNUInstallDirs)
 
 set(SUITE_PROGRAMS tabulon tabulon-classic curvello folioforge folianto quizwright)
+set(_suite_installed "")
 foreach(_p IN LISTS SUITE_PROGRAMS)
   if(TARGET ${_p})
-    install(TARGETS ${_p} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES "${SUITE_ROOT}/desktop/icons/${_p}.svg" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    install(TARGETS ${_p} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${_p})
+    install(FILES "${SUITE_ROOT}/desktop/icons/${_p}.svg" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+            COMPONENT desktop)
+    list(APPEND _suite_installed ${_p})
   endif()
 endforeach()
-install(FILES "${SUITE_ROOT}/desktop/suite-mime.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES "${SUITE_ROOT}/desktop/suite-mime.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages COMPONENT desktop)
 
 # The entries name the programs by their full installed path, so that a prefix off the PATH
 # (one below the home folder) works too: they are written at install time, when the prefix is
-# known.
+# known. Only programs this build makes get one.
 install(CODE "
   set(_prefix \"\${CMAKE_INSTALL_PREFIX}\")
   set(_bin \"\${_prefix}/${CMAKE_INSTALL_BINDIR}\")
   set(_apps \"\$ENV{DESTDIR}\${_prefix}/${CMAKE_INSTALL_DATADIR}/applications\")
+  set(_built \"${_suite_installed}\")
   file(MAKE_DIRECTORY \"\${_apps}\")
   file(STRINGS \"${SUITE_ROOT}/desktop/programs.txt\" _lines REGEX \"^[^#]\")
   foreach(_line IN LISTS _lines)
@@ -30,7 +37,8 @@ install(CODE "
     list(GET _fields 2 _comment)
     list(GET _fields 3 _types)
     string(REPLACE \",\" \";\" _types \"\${_types}\")
-    if(NOT EXISTS \"\$ENV{DESTDIR}\${_bin}/\${_program}\")
+    list(FIND _built \"\${_program}\" _at)
+    if(_at LESS 0)
       continue()
     endif()
     message(STATUS \"Installing: \${_apps}/\${_program}.desktop\")
@@ -46,4 +54,4 @@ Categories=Education;Math;
 MimeType=\${_types};
 \")
   endforeach()
-")
+" COMPONENT desktop)

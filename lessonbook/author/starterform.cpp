@@ -408,13 +408,17 @@ void TstarterForm::starteerstekeer()
     if (arguments_.isEmpty()) {
         const std::string found = FirstBookBeside("start");
         if (!found.empty()) {
-            if (auto book = ReadBookArgument(codec::FromUtf8(found))) SetBook(std::move(book));
+            if (auto book = ReadBookArgument(codec::FromUtf8(found))) {
+                SetBook(std::move(book));
+                LocateProgramsOfBook();
+            }
         } else {
             Image1->setPixmap(QPixmap::fromImage(StartPicture()));
             PageControl1->setCurrentIndex(1);
         }
         return;
     }
+    bool opened = false;
     for (const QString& a : arguments_) {
         const std::string arg = codec::FromQString(a);
         if (IsAuthoringWord(*guide_, arg)) continue;
@@ -424,8 +428,13 @@ void TstarterForm::starteerstekeer()
         } else if (fs::is_regular_file(fs::path(a.toStdString()))) {
             book = ReadBookArgument(arg);
         }
-        if (book) SetBook(std::move(book));
+        if (book) {
+            SetBook(std::move(book));
+            opened = true;
+        }
     }
+    // A book given at the start needs its programs as one opened with "Open" does.
+    if (opened) LocateProgramsOfBook();
 }
 
 void TstarterForm::Nieuw1Click()
@@ -439,6 +448,8 @@ void TstarterForm::Nieuw1Click()
         if (r == common::mrYes && !Bewaar1Click()) return;
     }
     SetBook(NewBook(Format()));
+    // The items the author adds start these programs: a missing one is looked for now.
+    LocateProgramsOfBook(true);
     Open1->setEnabled(true);
     // The reader shows the new book as any other: no editing button to take Enter.
     if (!ReaderMode()) BitBtn1->setFocus();

@@ -149,7 +149,7 @@ public:
     bool ZipFileCheck();
     // Where the shortcut is put (the user's desktop unless set).
     std::optional<std::string> desktopFolder;
-    // Where the program search after Open looks (the machine's usual places unless set).
+    // Where the program search after New and Open looks (the machine's usual places unless set).
     std::optional<std::vector<std::string>> programSearchRoots;
     // The window's background: window width by page height (the book's background picture, or
     // pure blue).
@@ -293,7 +293,9 @@ private:
     void BuildAuthoringPanels();
     void ApplyBookLook();
     void StoreHeaderLines();
-    void LocateProgramsOfBook();
+    // The program search for the open book's items; for a new book, for both programs its
+    // items start.
+    void LocateProgramsOfBook(bool newBook = false);
     friend class tstarterhost;
     void BuildTestPage();
     void ConnectBookTools();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -101,6 +102,7 @@ public:
     tstarter* SelectedItem() override { return NodeItem(form_.TestPage->TreeView2->currentItem()); }
     bool AuthoringMode() const override { return form_.AuthoringMode(); }
     const tcatalogues& Catalogues() const override { return form_.Catalogues(); }
+    bool MenuShown() const override { return !form_.MainMenu1->isHidden(); }
     void KeepReadingState(tstarter&) override
     {
         form_.afsluitenstarter2();

@@ -145,11 +145,13 @@ void TstarterForm::StoreHeaderLines()
     b.line3Top = lines[2].y();
 }
 
-void TstarterForm::LocateProgramsOfBook()
+void TstarterForm::LocateProgramsOfBook(bool newBook)
 {
     // The search blocks the window while it runs, as the author expects after opening a book.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    LocateMissingPrograms(*book_, *guide_, programSearchRoots ? *programSearchRoots : SearchRoots(guide_->programFolder));
+    const std::vector<std::string> roots = programSearchRoots ? *programSearchRoots : SearchRoots(guide_->programFolder);
+    if (newBook) LocateMissingPrograms(tsearchedprograms{true, true, false}, *guide_, roots);
+    else LocateMissingPrograms(*book_, *guide_, roots);
     QApplication::restoreOverrideCursor();
 }
 

@@ -1,10 +1,12 @@
 #include "lessonbook/model/guide.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/codec/codec.h"
 #include "platform/ini/ini.h"
@@ -209,18 +211,28 @@ bool IsAuthoringWord(const tguide& g, const std::string& argument) {
 std::vector<std::string> SearchRoots(const std::string& programFolder) {
     std::vector<std::string> roots;
     auto add = [&](const fs::path& p) {
-        const std::string t = p.lexically_normal().string();
-        if (!t.empty() && std::find(roots.begin(), roots.end(), t) == roots.end()) roots.push_back(t);
+        std::string t = p.lexically_normal().string();
+        while (t.size() > 1 && t.back() == '/') t.pop_back();
+        if (!t.empty() && t[0] == '/' && std::find(roots.begin(), roots.end(), t) == roots.end()) roots.push_back(t);
     };
-    fs::path p = fs::path(codec::ToUtf8(programFolder)).lexically_normal();
-    if (!p.empty() && p.filename().empty()) p = p.parent_path();
-    for (; !p.empty(); p = p.parent_path()) {
-        add(p);
-        if (p == p.root_path()) break;
+    fs::path program = fs::path(codec::ToUtf8(programFolder)).lexically_normal();
+    if (!program.empty() && program.filename().empty()) program = program.parent_path();
+    add(program);
+    // The places programs are installed to, where the suite's others most likely are.
+    if (const char* path = std::getenv("PATH")) {
+        const std::string list = path;
+        for (size_t at = 0; at <= list.size();) {
+            const size_t colon = std::min(list.find(':', at), list.size());
+            add(list.substr(at, colon - at));
+            at = colon + 1;
+        }
     }
     for (const char* r : {"/usr/local/bin", "/usr/bin", "/opt"}) add(r);
+    // A suite copied out together keeps its programs near each other.
+    for (fs::path p = program.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) add(p);
     if (const char* home = std::getenv("HOME"); home && home[0] == '/') add(home);
     for (const char* m : {"/media", "/mnt", "/run/media"}) add(m);
+    add("/");
     return roots;
 }
 
@@ -231,6 +243,7 @@ struct tsearch {
     double referenceDate;
     const tsearchlimits& limits;
     std::chrono::steady_clock::time_point deadline;
+    std::vector<fs::path> walked;  // roots done: their folders are not walked again
     std::string found;
 
     bool Stopped() const {
@@ -242,6 +255,14 @@ struct tsearch {
         struct stat st {};
         if (::stat(p.c_str(), &st) != 0) return 0;
         return LocalDateTime(st.st_mtime);
+    }
+
+    // Folders the walk leaves: those of earlier roots, and the kernel's own, which hold no
+    // programs and never end (/proc lists every process).
+    bool Skipped(const fs::path& folder) const {
+        for (const char* k : {"/proc", "/sys", "/dev", "/run"})
+            if (folder == k) return true;
+        return std::find(walked.begin(), walked.end(), folder) != walked.end();
     }
 
     void Walk(const fs::path& folder, int depth) {
@@ -260,33 +281,44 @@ struct tsearch {
         for (const std::string& wanted : names)
             for (const fs::path& f : files)
                 if (rtl::AnsiUpperCase(codec::FromUtf8(f.filename().string())) == wanted &&
-                    LastWrite(f) > referenceDate) {
+                    ::access(f.c_str(), X_OK) == 0 && LastWrite(f) > referenceDate) {
                     found = codec::FromUtf8(f.string());
                     return;
                 }
         if (depth >= limits.maxDepth) return;
         for (const fs::path& sub : folders) {
+            if (Skipped(sub)) continue;
             Walk(sub, depth + 1);
             if (Stopped()) return;
         }
     }
 };
 
-}  // namespace
+bool IsRunnable(const std::string& utf8) { return IsFile(utf8) && ::access(utf8.c_str(), X_OK) == 0; }
 
-std::string LocateProgram(const std::vector<std::string>& names, double referenceDate,
-                          const std::vector<std::string>& roots, const tsearchlimits& limits) {
-    tsearch search{{}, referenceDate, limits, std::chrono::steady_clock::now() + limits.timeLimit, {}};
+std::string SearchProgram(const std::vector<std::string>& names, double referenceDate,
+                          const std::vector<std::string>& roots, const tsearchlimits& limits,
+                          std::chrono::steady_clock::time_point deadline) {
+    tsearch search{{}, referenceDate, limits, deadline, {}, {}};
     for (const std::string& n : names) {
         search.names.push_back(rtl::AnsiUpperCase(n));
         const std::string ours = SuiteProgramName(n);
         if (!ours.empty()) search.names.push_back(rtl::AnsiUpperCase(ours));
     }
     for (const std::string& root : roots) {
-        search.Walk(fs::path(codec::ToUtf8(root)), 0);
+        const fs::path folder = fs::path(codec::ToUtf8(root)).lexically_normal();
+        if (!search.Skipped(folder)) search.Walk(folder, 0);
         if (search.Stopped()) break;
+        search.walked.push_back(folder);
     }
     return search.found;
+}
+
+}  // namespace
+
+std::string LocateProgram(const std::vector<std::string>& names, double referenceDate,
+                          const std::vector<std::string>& roots, const tsearchlimits& limits) {
+    return SearchProgram(names, referenceDate, roots, limits, std::chrono::steady_clock::now() + limits.timeLimit);
 }
 
 namespace {
@@ -294,7 +326,14 @@ namespace {
 // The names a location's program is searched by, in order.
 std::vector<std::string> SearchNames(const tguide& g, tlocation l, bool graphingAbove2000) {
     switch (l) {
-        case locTABULON: return {"TABULON.EXE"};
+        case locTABULON: {
+            // The Classic chosen as the statistics program is looked for as itself.
+            const std::string stored = rtl::Trim(g.stored[size_t(l)]);
+            const size_t slash = stored.find_last_of("/\\");
+            if (SuiteProgramName(slash == std::string::npos ? stored : stored.substr(slash + 1)) == "tabulon-classic")
+                return {"tabulon-classic"};
+            return {"TABULON.EXE"};
+        }
         case locKQ:
             if (!g.format->reader) return {"KQ.EXE"};
             if (graphingAbove2000) return {"CURVELLO.EXE"};
@@ -304,15 +343,24 @@ std::vector<std::string> SearchNames(const tguide& g, tlocation l, bool graphing
 }
 
 bool SearchLocation(tguide& g, tlocation l, const std::vector<std::string>& names, const std::vector<std::string>& roots,
-                    const tsearchlimits& limits) {
-    if (IsFile(codec::ToUtf8(g.full[size_t(l)]))) return false;
+                    const tsearchlimits& limits, std::chrono::steady_clock::time_point deadline) {
+    const std::string& full = g.full[size_t(l)];
+    // What was looked for, and where: the location, the names (a book with other items may add
+    // a name) and the roots.
+    std::string searched = full;
+    for (const std::string& name : names) searched += '\n' + name;
+    for (const std::string& root : roots) searched += '\t' + root;
+    if (IsRunnable(codec::ToUtf8(full)) || g.searchedInVain[size_t(l)] == searched) return false;
     for (const std::string& name : names) {
-        const std::string found = LocateProgram({name}, ProgramReferenceDate, roots, limits);
+        const std::string found = SearchProgram({name}, ProgramReferenceDate, roots, limits, deadline);
         if (!found.empty()) {
             g.stored[size_t(l)] = found;
             return true;
         }
     }
+    // A cancelled or timed-out walk has not looked everywhere.
+    if (!(limits.cancel && limits.cancel->load()) && std::chrono::steady_clock::now() <= deadline)
+        g.searchedInVain[size_t(l)] = searched;
     return false;
 }
 
@@ -321,9 +369,19 @@ bool SearchLocation(tguide& g, tlocation l, const std::vector<std::string>& name
 bool LocateMissingPrograms(const tstartplanning& book, tguide& g, const std::vector<std::string>& roots,
                            const tsearchlimits& limits) {
     const tusedprograms used = UsedPrograms(book);
+    return LocateMissingPrograms(tsearchedprograms{used.statistics, used.graphing, used.graphingAbove2000}, g, roots,
+                                 limits);
+}
+
+bool LocateMissingPrograms(const tsearchedprograms& programs, tguide& g, const std::vector<std::string>& roots,
+                           const tsearchlimits& limits) {
+    const auto deadline = std::chrono::steady_clock::now() + limits.timeLimit;
     bool changed = false;
-    if (used.statistics) changed = SearchLocation(g, locTABULON, SearchNames(g, locTABULON, false), roots, limits) || changed;
-    if (used.graphing) changed = SearchLocation(g, locKQ, SearchNames(g, locKQ, used.graphingAbove2000), roots, limits) || changed;
+    if (programs.statistics)
+        changed = SearchLocation(g, locTABULON, SearchNames(g, locTABULON, false), roots, limits, deadline) || changed;
+    if (programs.graphing)
+        changed = SearchLocation(g, locKQ, SearchNames(g, locKQ, programs.graphingAbove2000), roots, limits, deadline) ||
+                  changed;
     if (changed) WriteGuideIni(g);
     return changed;
 }

@@ -60,6 +60,9 @@ struct tguide {
     std::string defaultUpdateAddress;
     // The reader's outside addresses (empty outside the reader).
     treaderaddresses web;
+    // What the program search looked for in vain in this run (the full path, the names and the
+    // roots), by location.
+    std::array<std::string, LocationCount> searchedInVain;
 
     // The full path of a location ("" for POLL outside the reader).
     const std::string& Full(tlocation l) const { return full[size_t(l)]; }
@@ -100,28 +103,44 @@ bool InBuildTree(const std::string& utf8Path);
 
 // ---------------------------------------------------------------- the program search
 
-// The roots the search walks, in order: the program's folder and its parents, /usr/local/bin,
-// /usr/bin, /opt, the home folder and the mounted media folders.
+// The roots the search walks, in order, most likely first: the program's folder, the folders
+// of the PATH, /usr/local/bin, /usr/bin, /opt, the program folder's parents (its own folders where
+// a suite was copied out together), the home folder, the mounted media folders and last "/", the
+// whole local disk. A folder is walked once: a root skips the roots before it, and "/" skips the
+// kernel's folders (/proc, /sys, /dev, /run).
 std::vector<std::string> SearchRoots(const std::string& programFolder);
 
 struct tsearchlimits {
     int maxDepth = 12;  // folders below a root
-    std::chrono::milliseconds timeLimit{20000};
+    std::chrono::milliseconds timeLimit{20000};  // for one search, over all its roots and names
     const std::atomic<bool>* cancel = nullptr;  // set: stop at once
 };
 
-// The first file that matches one of the names (without regard to case; a suite name also
-// matches our program's name) with a last-write time later than the reference date (days since
-// 30 December 1899), root by root: a folder's own files before its sub-folders, sub-folders in
-// name order. Empty when none.
+// The first program file (a regular file this user may run) that matches one of the names
+// (without regard to case; a suite name also matches our program's name) with a last-write time
+// later than the reference date (days since 30 December 1899), root by root: a folder's own
+// files before its sub-folders, sub-folders in name order. Empty when none.
 std::string LocateProgram(const std::vector<std::string>& names, double referenceDate,
                           const std::vector<std::string>& roots, const tsearchlimits& limits = {});
 
+// The programs the search looks for.
+struct tsearchedprograms {
+    bool statistics = false;
+    bool graphing = false;
+    bool graphingAbove2000 = false;  // the reader then takes no "CU.EXE"
+};
+
 // The search after a book is opened: for a kind-1 item whose statistics program is missing,
-// "TABULON.EXE"; for a kind-2 item, "KQ.EXE" (the reader: "CURVELLO.EXE", then "CU.EXE" unless a
-// kind-2 item has a graphModule above 2000); each found file becomes the stored location and the
-// file is written. True when something was found.
+// "TABULON.EXE" (or "tabulon-classic" when that is the chosen one); for a kind-2 item, "KQ.EXE"
+// (the reader: "CURVELLO.EXE", then "CU.EXE" unless a kind-2 item has a graphModule above 2000);
+// each found file becomes the stored location and the file is written. A location searched for
+// in vain under the same names and roots is not searched again in this run until it changes, so
+// that every New or Open does not walk the disks again for a program that is not there. True
+// when something was found.
 bool LocateMissingPrograms(const tstartplanning& book, tguide& guide, const std::vector<std::string>& roots,
+                           const tsearchlimits& limits = {});
+// The same for the programs named; after New, both programs a new book's items start.
+bool LocateMissingPrograms(const tsearchedprograms& programs, tguide& guide, const std::vector<std::string>& roots,
                            const tsearchlimits& limits = {});
 
 // 6 October 2003: older copies of the programs are not taken.

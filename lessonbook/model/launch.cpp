@@ -276,6 +276,10 @@ tlocation ItemLocation(const tstarter& item, const tguide& guide) {
     }
 }
 
+tlocationsplace LaunchPlace(const tlaunchhost& host, const tguide& guide) {
+    return {guide.format->reader, host.AuthoringMode(), host.MenuShown(), guide.fileName};
+}
+
 // Starts the item's program; a start that fails says which program and where it is set.
 tlaunchresult StartItemProgram(tlaunchhost& host, const tstarter& item, const tguide& guide) {
     const tstartplanning& book = *host.Book();
@@ -291,7 +295,7 @@ tlaunchresult StartItemProgram(tlaunchhost& host, const tstarter& item, const tg
         name = rtl::Trim(item.extraProgram);
         path = list.program.empty() ? std::string() : codec::FromUtf8(list.program);
     }
-    host.Warning(FailedStartMessage(name, path, guide.format->reader, host.AuthoringMode()));
+    host.Warning(FailedStartMessage(name, path, LaunchPlace(host, guide), location));
     return tlaunchresult::Failed;
 }
 
@@ -316,13 +320,28 @@ std::string LocationsCommand(bool reader, bool authoring) {
     return authoring ? "Paden > Plek Basissoftware" : "Opties > Plek basis programma's";
 }
 
-std::string FailedStartMessage(const std::string& program, const std::string& path, bool reader, bool authoring) {
+std::string LocationsSetIn(const tlocationsplace& place, tlocation l) {
+    if (place.menuShown) return LocationsCommand(place.reader, place.authoring);
+    const std::string key = l == LocationCount ? "" : std::string(place.reader ? " (sleutel " : " (key ") + LocationKey(l) + ")";
+    return (place.reader ? "het bestand " : "the file ") + place.guideFile + key;
+}
+
+std::string FailedStartMessage(const std::string& program, const std::string& path, const tlocationsplace& place,
+                               tlocation l) {
     const std::string where = path.empty() || path == program ? "" : " (" + path + ")";
-    if (!reader)
+    if (!place.reader)
         return "The program " + program + where + " could not be started.\rIts location is set in " +
-               LocationsCommand(reader, authoring) + ".";
+               LocationsSetIn(place, l) + ".";
     return "Het programma " + program + where + " kan niet worden gestart.\rDe plek ervan stel je in bij " +
-           LocationsCommand(reader, authoring) + ".";
+           LocationsSetIn(place, l) + ".";
+}
+
+std::string UnlistedProgramMessage(const std::string& program, const tlocationsplace& place) {
+    if (!place.reader)
+        return "The program " + program + " could not be started.\rA lesson book starts only the programs whose " +
+               "locations are set in " + LocationsSetIn(place, LocationCount) + ".";
+    return "Het programma " + program + " kan niet worden gestart.\rEen lesboek start alleen de programma's " +
+           "waarvan de plek is ingesteld bij " + LocationsSetIn(place, LocationCount) + ".";
 }
 
 const tcatalogues& tlaunchhost::Catalogues() const {
@@ -412,6 +431,9 @@ tlaunchresult LaunchItem(tlaunchhost& host, const tguide& guide) {
                 result = StartItemProgram(host, *item, guide);
             } else if (!rtl::Trim(item->extraProgramFile).empty()) {
                 result = OpenItemDocument(item->extraProgramFile, book, host);
+            } else if (!rtl::Trim(item->extraProgram).empty()) {
+                host.Warning(UnlistedProgramMessage(rtl::Trim(item->extraProgram), LaunchPlace(host, guide)));
+                result = tlaunchresult::Refused;
             } else {
                 host.Beep();
                 result = tlaunchresult::Refused;

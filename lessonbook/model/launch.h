@@ -72,6 +72,8 @@ public:
     virtual void Repaint() = 0;
     // The reader's catalogues of outside environments (none unless the window has them).
     virtual const tcatalogues& Catalogues() const;
+    // Whether the window shows its menu bar, where the locations are set (the reader may hide it).
+    virtual bool MenuShown() const { return true; }
 };
 
 // What happened on a launch (for the tests and the log).
@@ -80,17 +82,31 @@ enum class tlaunchresult { Nothing, Started, Opened, Refused, BookOpened, BookMi
 // The name of a location's program as the locations dialog labels its row ("Tabulon", "Curvello
 // Studio", "Quizplay", ...).
 const char* LocationLabel(tlocation l);
+// Where the user of a lesson-book window sets the program locations.
+struct tlocationsplace {
+    bool reader = false;     // Folianto: its texts are Dutch
+    bool authoring = false;  // the reader's authoring mode: its menus
+    bool menuShown = true;   // false: no menu bar, so the locations file itself is named
+    std::string guideFile;   // the locations file
+};
+// The place as a sentence: the menu command of the window, or, where it shows no menu bar, the
+// locations file and the location's key (none for LocationCount).
+std::string LocationsSetIn(const tlocationsplace& place, tlocation l);
 // What the user reads when an item's program cannot be started: the program, the path tried (left
-// out when empty) and where its location is set, in the lesson-book program's language (the
-// reader: Dutch, its menu by the mode).
-std::string FailedStartMessage(const std::string& program, const std::string& path, bool reader, bool authoring);
+// out when empty) and where its location is set, in the lesson-book program's language.
+std::string FailedStartMessage(const std::string& program, const std::string& path, const tlocationsplace& place,
+                               tlocation l);
+// What the user reads when an extra-program item names a program that is none of the locations:
+// books start only those.
+std::string UnlistedProgramMessage(const std::string& program, const tlocationsplace& place);
 // The menu command where the locations are set, as the window of that program and mode names it.
 std::string LocationsCommand(bool reader, bool authoring);
 
 // The reading tree's double click. Kinds 10 to 12 of the reader open their outside page in the
 // browser: an empty address, or one that is no http or https address, opens nothing and beeps.
 // A program that cannot be started is reported with FailedStartMessage through the host's
-// Warning (Failed); the lesson player, when it is Quizwright, gets its player word before the set.
+// Warning (Failed), an extra program that is none of the locations with UnlistedProgramMessage
+// (Refused); the lesson player, when it is Quizwright, gets its player word before the set.
 tlaunchresult LaunchItem(tlaunchhost& host, const tguide& guide);
 
 // Whether the path names a program rather than a document: an execute bit or a ".desktop" file.

@@ -396,6 +396,7 @@ TEST_F(tcommands, RelativePaths)
 {
     // An unsaved book cannot.
     form = std::make_unique<TstarterForm>((dir / "folioforge").string(), QStringList{QStringLiteral("KELDRO")});
+    form->programSearchRoots = std::vector<std::string>{};
     form->starteerstekeer();
     form->Verandermappen1Click();
     ASSERT_EQ(sink.messages.size(), 1u);

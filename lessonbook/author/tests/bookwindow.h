@@ -21,6 +21,8 @@ inline std::unique_ptr<TstarterForm> WindowOnBook(tstartplanning& book, const st
     WriteBook(book);
     auto form = std::make_unique<TstarterForm>((programFolder / "folioforge").string(),
                                                QStringList{QString::fromStdString(file.string())});
+    // A book opened at the start has its missing programs looked for: not on this machine's disks.
+    form->programSearchRoots = std::vector<std::string>{};
     form->starteerstekeer();
     if (shown) {
         form->setWindowState(Qt::WindowNoState);

@@ -445,4 +445,42 @@ TEST_F(LinkEditor, OpenLooksForAMissingStatisticsProgram)
     EXPECT_EQ(form->Guide().Full(locTABULON), found.string());
 }
 
+// The author's New, through the menu: the items of a new book start both programs, so both are
+// looked for when missing, and the locations file keeps what was found.
+TEST_F(LinkEditor, NewLooksForBothMissingPrograms)
+{
+    const fs::path tabulon = dir.path / "search" / "stats" / "tabulon";
+    const fs::path curvello = dir.path / "search" / "graphs" / "curvello";
+    WriteFile(tabulon, "#!/bin/sh\n", true);
+    WriteFile(curvello, "#!/bin/sh\n", true);
+    TstarterForm form((dir.path / "folioforge").string(), {});
+    form.programSearchRoots = std::vector<std::string>{(dir.path / "search").string()};
+    form.starteerstekeer();
+    EXPECT_EQ(form.Guide().Full(locTABULON), (dir.path / "tabulon").string());  // the cover: nothing looked for
+    auto* nieuw = form.findChild<QAction*>(QStringLiteral("Nieuw1"));
+    ASSERT_NE(nieuw, nullptr);
+    nieuw->trigger();
+    EXPECT_EQ(form.Guide().Full(locTABULON), tabulon.string());
+    EXPECT_EQ(form.Guide().Full(locKQ), curvello.string());
+    tguide written = NewGuide((dir.path / "folioforge").string());
+    ReadGuideIni(written);
+    EXPECT_EQ(written.stored[locKQ], curvello.string());
+}
+
+// A book given on Folioforge's command line has its missing programs looked for as after Open.
+TEST_F(LinkEditor, ABookGivenAtTheStartLooksForAMissingStatisticsProgram)
+{
+    const fs::path found = dir.path / "search" / "TABULON.EXE";
+    WriteFile(found, "#!/bin/sh\n", true);
+    auto book = NewBook();
+    book->root->children[0]->kind = kindStatistics;
+    book->fileName = book->fullFileName = (dir.path / "given.lpd").string();
+    WriteBook(*book);
+    TstarterForm form((dir.path / "folioforge").string(), {QString::fromStdString(book->fullFileName)});
+    form.programSearchRoots = std::vector<std::string>{(dir.path / "search").string()};
+    form.starteerstekeer();
+    EXPECT_EQ(form.Guide().Full(locTABULON), found.string());
+    EXPECT_EQ(form.Guide().stored[locKQ], "KQ.EXE");  // the book has no graphing item
+}
+
 }  // namespace

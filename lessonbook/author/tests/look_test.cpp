@@ -96,6 +96,7 @@ struct Look : ::testing::Test {
     {
         form.reset();
         form = std::make_unique<TstarterForm>((dir / "folioforge").string(), QStringList{(dir / "b.lpd").c_str()});
+        form->programSearchRoots = std::vector<std::string>{};  // no walk of this machine's disks
         form->starteerstekeer();
     }
     void TearDown() override

@@ -54,6 +54,7 @@ protected:
     std::unique_ptr<TstarterForm> Started(const QStringList& args)
     {
         auto form = std::make_unique<TstarterForm>((dir.path / "folioforge").string(), args);
+        form->programSearchRoots = std::vector<std::string>{};  // New looks for the programs: not on this disk
         form->starteerstekeer();
         return form;
     }

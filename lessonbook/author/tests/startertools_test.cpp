@@ -68,6 +68,13 @@ void Put(const fs::path& p, const std::string& text)
     std::ofstream(p, std::ios::binary) << text;
 }
 
+// A program: a file that may be run (the search passes over others).
+void PutProgram(const fs::path& p, const std::string& text)
+{
+    Put(p, text);
+    fs::permissions(p, fs::perms::owner_exec, fs::perm_options::add);
+}
+
 // A file last written on the given day (days since 30 December 1899).
 void Age(const fs::path& p, double days)
 {
@@ -105,8 +112,8 @@ protected:
     std::unique_ptr<TstarterForm> Form()
     {
         auto form = std::make_unique<TstarterForm>((dir / "folioforge").string(), QStringList{QStringLiteral("KELDRO")});
-        form->starteerstekeer();
         form->programSearchRoots = std::vector<std::string>{(dir / "roots").string()};
+        form->starteerstekeer();
         return form;
     }
     // A book "name" in the folder with one item per document (associated files).
@@ -185,10 +192,10 @@ TEST_F(StarterTools, LocationsDialogShowsStoredTextsAndCancelKeepsTheFile)
 TEST_F(StarterTools, FillAutomaticSearchesOnlyMissingRows)
 {
     const fs::path roots = dir / "roots";
-    Put(roots / "old" / "KQ.EXE", "too old");
+    PutProgram(roots / "old" / "KQ.EXE", "too old");
     Age(roots / "old" / "KQ.EXE", 37000.0);
-    Put(roots / "b" / "sub" / "CU.EXE", "graphing");
-    Put(roots / "a" / "TABULON.EXE", "newer copy elsewhere");
+    PutProgram(roots / "b" / "sub" / "CU.EXE", "graphing");
+    PutProgram(roots / "a" / "TABULON.EXE", "newer copy elsewhere");
     Put(dir / "mine" / "tabulon", "the one named");
     TForm3 d;
     d.programFolder = dir.string();
@@ -204,7 +211,7 @@ TEST_F(StarterTools, FillAutomaticSearchesOnlyMissingRows)
     EXPECT_EQ(d.Button2->text(), QStringLiteral("Fill automatic"));
 
     // The reader's variant: Dutch texts, the survey row, its own names ("CURVELLO.EXE" first).
-    Put(roots / "c" / "CURVELLO.EXE", "reader's graphing");
+    PutProgram(roots / "c" / "CURVELLO.EXE", "reader's graphing");
     TForm3 r(nullptr, true);
     r.programFolder = dir.string();
     r.searchRoots = {roots.string()};
@@ -217,14 +224,24 @@ TEST_F(StarterTools, FillAutomaticSearchesOnlyMissingRows)
     EXPECT_EQ(r.Edits[0]->FileName(), (roots / "c" / "CURVELLO.EXE").string());
     EXPECT_EQ(r.Edits[1]->FileName(), (roots / "a" / "TABULON.EXE").string());
     EXPECT_EQ(r.Edits[7]->FileName(), "");  // the survey program is not searched
+
+    // A suite name whose program stands beside the lesson-book program is not missing: it stays
+    // the name, which goes on working when the suite moves.
+    PutProgram(dir / "tabulon", "ours");
+    TForm3 named;
+    named.programFolder = dir.string();
+    named.searchRoots = {roots.string()};
+    named.Edits[1]->SetFileName("TABULON.EXE");
+    named.Button2Click();
+    EXPECT_EQ(named.Edits[1]->FileName(), "TABULON.EXE");
 }
 
 // The programs here carry no extension: the browse button offers them and takes one typed by its
 // plain name (it looked for "tabulon.EXE" before).
 TEST_F(StarterTools, BrowsingTakesTheProgramAsItIsBuilt)
 {
-    Put(dir / "bin" / "tabulon", "statistics");
-    Put(dir / "bin" / "curvello", "graphing");
+    PutProgram(dir / "bin" / "tabulon", "statistics");
+    PutProgram(dir / "bin" / "curvello", "graphing");
     TForm3 d;
     for (int row : {0, 1}) {
         const char* name = row == 0 ? "curvello" : "tabulon";

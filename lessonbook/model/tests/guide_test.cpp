@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -31,6 +33,8 @@ struct Folder {
     static void Touch(const fs::path& p, int year = 2024) {
         fs::create_directories(p.parent_path());
         std::ofstream(p) << "x";
+        // The search takes only files that may be run.
+        fs::permissions(p, fs::perms::owner_exec, fs::perm_options::add);
         // Years before 2003 make a copy too old for the search.
         const auto when = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * (2026 - year));
         fs::last_write_time(p, when);
@@ -241,11 +245,33 @@ TEST(Guide, SearchOrderAgeDepthAndCancel) {
     deeper.cancel = &cancel;
     EXPECT_EQ(LocateProgram({"KQ.EXE"}, ProgramReferenceDate, {(f.root / "deep").string()}, deeper), "");
 
-    const std::vector<std::string> standard = SearchRoots(f.bin.string() + "/");
-    ASSERT_GE(standard.size(), 4u);
-    EXPECT_EQ(standard[0], f.bin.string());
-    EXPECT_EQ(standard[1], (f.root / "suite").string());
-    EXPECT_LT(std::find(standard.begin(), standard.end(), "/"), std::find(standard.begin(), standard.end(), "/usr/bin"));
+    // A file of the name that may not be run is no program.
+    Folder::Touch(b / "tabulon");
+    fs::permissions(b / "tabulon", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(LocateProgram({"TABULON.EXE"}, ProgramReferenceDate, roots), "");
+}
+
+// The places programs are installed to come before the walk of the program folder's parents and
+// the home folder, and the whole disk comes last, so that the time the search has goes first
+// where the other programs most likely are.
+TEST(Guide, SearchRootsPutTheLikelyPlacesFirstAndTheWholeDiskLast) {
+    Folder f;
+    const fs::path onPath = f.root / "tools" / "bin";
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", (onPath.string() + ":relative/bin:" + f.bin.string() + ":/usr/bin").c_str(), 1);
+    const std::vector<std::string> roots = SearchRoots(f.bin.string() + "/");
+    setenv("PATH", savedPath.c_str(), 1);
+    auto at = [&](const std::string& r) { return std::find(roots.begin(), roots.end(), r) - roots.begin(); };
+    ASSERT_GE(roots.size(), 6u);
+    EXPECT_EQ(roots[0], f.bin.string());
+    EXPECT_EQ(roots[1], onPath.string());
+    EXPECT_EQ(at("relative/bin"), ptrdiff_t(roots.size()));  // only absolute folders
+    EXPECT_LT(at("/usr/bin"), at("/usr/local/bin"));          // the PATH's order first
+    EXPECT_LT(at("/usr/local/bin"), at((f.root / "suite").string()));
+    EXPECT_LT(at((f.root / "suite").string()), at(f.root.string()));
+    EXPECT_EQ(roots.back(), "/");
+    for (const std::string& r : roots) EXPECT_EQ(std::count(roots.begin(), roots.end(), r), 1) << r;
 }
 
 TEST(Guide, MissingProgramsOfABook) {
@@ -284,6 +310,57 @@ TEST(Guide, MissingProgramsOfABook) {
     missing(author);
     EXPECT_TRUE(LocateMissingPrograms(*book, author, {drive.string()}));
     EXPECT_EQ(author.stored[locKQ], "no-curvello");  // Folioforge looks for "KQ.EXE" only
+}
+
+// New and Open search every time; a program that is not on the machine would block the window
+// each time, so a location searched for in vain waits until it is changed or the program restarts.
+TEST(Guide, ALocationSearchedInVainIsSearchedAgainOnlyOnceItChanges) {
+    Folder f;
+    const fs::path drive = f.root / "drive";
+    fs::create_directories(drive);
+    tguide g = NewGuide(f.Program());
+    const tsearchedprograms both{true, true, false};
+    EXPECT_FALSE(LocateMissingPrograms(both, g, {drive.string()}));
+    EXPECT_FALSE(fs::exists(f.bin / "guide.INI"));
+
+    Folder::Touch(drive / "tabulon");
+    Folder::Touch(drive / "curvello");
+    EXPECT_FALSE(LocateMissingPrograms(both, g, {drive.string()}));  // not walked again
+    EXPECT_EQ(g.stored[locTABULON], "TABULON.EXE");
+
+    // Changed in the locations dialog: looked for again.
+    g.stored[locTABULON] = "elsewhere/tabulon";
+    ExpandLocations(g);
+    EXPECT_TRUE(LocateMissingPrograms(both, g, {drive.string()}));
+    EXPECT_EQ(g.stored[locTABULON], (drive / "tabulon").string());
+    EXPECT_EQ(g.stored[locKQ], "KQ.EXE");
+
+    // A cancelled walk has not looked everywhere: it is no search in vain.
+    tguide cancelled = NewGuide(f.Program());
+    fs::remove(drive / "tabulon");
+    std::atomic<bool> stop{true};
+    tsearchlimits limits;
+    limits.cancel = &stop;
+    EXPECT_FALSE(LocateMissingPrograms(both, cancelled, {drive.string()}, limits));
+    Folder::Touch(drive / "tabulon");
+    EXPECT_TRUE(LocateMissingPrograms(both, cancelled, {drive.string()}));
+    EXPECT_EQ(cancelled.stored[locTABULON], (drive / "tabulon").string());
+    EXPECT_EQ(cancelled.stored[locKQ], (drive / "curvello").string());
+}
+
+// Tabulon Classic chosen as the statistics program and then missing is looked for as itself,
+// not replaced by the first Tabulon on the disk.
+TEST(Guide, TheClassicChosenIsLookedForAsItself) {
+    Folder f;
+    const fs::path drive = f.root / "drive";
+    Folder::Touch(drive / "a" / "tabulon");
+    Folder::Touch(drive / "b" / "tabulon-classic");
+    for (const std::string& chosen : {std::string("tabulon-classic"), (f.root / "gone" / "Tabulon-Classic").string()}) {
+        tguide g = NewGuide(f.Program());
+        ReadGuideIniText(g, "[PATHVANE]\nTABULON=" + chosen + "\n");
+        EXPECT_TRUE(LocateMissingPrograms(tsearchedprograms{true, false, false}, g, {drive.string()})) << chosen;
+        EXPECT_EQ(g.stored[locTABULON], (drive / "b" / "tabulon-classic").string()) << chosen;
+    }
 }
 
 }  // namespace

@@ -185,10 +185,12 @@ struct Host : tlaunchhost {
     std::unique_ptr<tstartplanning> book;
     tstarter* selected = nullptr;
     bool authoring = true;
+    bool menu = true;
     std::vector<std::string> calls;
     std::unique_ptr<tstartplanning>& Book() override { return book; }
     tstarter* SelectedItem() override { return selected; }
     bool AuthoringMode() const override { return authoring; }
+    bool MenuShown() const override { return menu; }
     void KeepReadingState(tstarter& item) override { calls.push_back("keep " + item.title); }
     void StoreEditedItem() override { calls.push_back("store"); }
     void EnablePageTabs(bool on) override { calls.push_back(std::string("tabs ") + (on ? "on" : "off")); }
@@ -365,6 +367,7 @@ TEST(Launch, FailedStartsNameTheProgramAndWhereItIsSet) {
         bool authoring;
         bool starts;  // the program is there and the system starts it
         std::string message;  // "" : none
+        bool menu = true;  // the window shows its menu bar
     };
     Place place;
     const std::string atlas = place.Bin("Atlasvue"), mapwend = place.Bin("Mapwend");
@@ -381,11 +384,16 @@ TEST(Launch, FailedStartsNameTheProgramAndWhereItIsSet) {
         {kindLesson, &FolioforgeFormat(), true, false,
          "The program Quizplay (" + place.Bin("quizwright") + ") could not be started.\rIts location is set in Paths > Position Basic software."},
         {kindStatistics, &FolioforgeFormat(), true, true, ""},
+        // A pupil's reader without its menu bar: the locations file and the key are named.
+        {kindStatistics, &FoliantoFormat(), false, false,
+         "Het programma Tabulon (" + place.Bin("tabulon") + ") kan niet worden gestart.\r"
+         "De plek ervan stel je in bij het bestand " + place.Bin("guide.INI") + " (sleutel TABULON).", false},
     };
     for (const Case& c : cases) {
         const tguide guide = place.Guide(*c.format);
         Host host;
         host.authoring = c.authoring;
+        host.menu = c.menu;
         host.book = place.Book(*c.format);
         shell::trecordingstarter started;
         started.SetResult(c.starts);
@@ -399,6 +407,32 @@ TEST(Launch, FailedStartsNameTheProgramAndWhereItIsSet) {
             ASSERT_NE(warned, host.calls.end()) << c.message;
             EXPECT_EQ(*warned, "warning " + c.message);
         }
+    }
+}
+
+// An extra program that is none of the locations is not started, and the user is told why and
+// where the programs a book may start are set.
+TEST(Launch, AnUnlistedExtraProgramSaysWhyItDoesNotStart) {
+    Place place;
+    for (const tbookformat* format : {&FolioforgeFormat(), &FoliantoFormat()}) {
+        const tguide guide = place.Guide(*format);
+        Host host;
+        host.authoring = false;
+        host.book = place.Book(*format);
+        shell::trecordingstarter started;
+        tstarter& item = host.Add(kindExtraProgram, "extra");
+        item.extraProgram = " /bin/sh ";
+        host.selected = &item;
+        EXPECT_EQ(LaunchItem(host, guide), tlaunchresult::Refused);
+        EXPECT_TRUE(started.Started().empty());
+        EXPECT_EQ(host.calls, (std::vector<std::string>{
+                                  "keep extra",
+                                  format->reader
+                                      ? "warning Het programma /bin/sh kan niet worden gestart.\rEen lesboek start alleen "
+                                        "de programma's waarvan de plek is ingesteld bij Opties > Plek basis programma's."
+                                      : "warning The program /bin/sh could not be started.\rA lesson book starts only the "
+                                        "programs whose locations are set in Paths > Position Basic software.",
+                                  "repaint"}));
     }
 }
 

@@ -1,4 +1,4 @@
-// The install: `cmake --install` of this build into a temporary prefix puts the six programs in one
+// The install: `cmake --install` of this build into a temporary prefix puts the programs in one
 // bin folder with their desktop entries, icons and the suite's mime types, and the lesson-book
 // programs installed there find the others beside themselves, never in the build tree.
 #include <gtest/gtest.h>
@@ -57,50 +57,80 @@ bool Inside(const std::string& path, const fs::path& folder)
     return path.compare(0, f.size(), f) == 0;
 }
 
+// Each test installs only the parts it looks at (the components of the install), into a prefix
+// of its own with a blank in its name.
 class Install : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
         build = ThisBuild();
         prefix = fs::temp_directory_path() / ("suite_install_" + std::to_string(getpid())) / "my suite";
         fs::remove_all(prefix.parent_path());
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QString::fromStdString(build.cmake),
-                {QStringLiteral("--install"), QString::fromStdString(build.folder.string()), QStringLiteral("--prefix"),
-                 QString::fromStdString(prefix.string())});
-        installed = p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        output = p.readAll().toStdString();
     }
-    static void TearDownTestSuite() { fs::remove_all(prefix.parent_path()); }
+    void TearDown() override { fs::remove_all(prefix.parent_path()); }
 
-    static inline tbuild build;
-    static inline fs::path prefix;
-    static inline bool installed = false;
-    static inline std::string output;
+    // `cmake --install` of the components; false with the output when one fails.
+    ::testing::AssertionResult Installed(std::initializer_list<const char*> components)
+    {
+        for (const char* component : components) {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(QString::fromStdString(build.cmake),
+                    {QStringLiteral("--install"), QString::fromStdString(build.folder.string()), QStringLiteral("--prefix"),
+                     QString::fromStdString(prefix.string()), QStringLiteral("--component"), QString::fromUtf8(component)});
+            const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            if (!ok) return ::testing::AssertionFailure() << component << ": " << p.readAll().toStdString();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    tbuild build;
+    fs::path prefix;
 };
 
 TEST_F(Install, TheLessonBookProgramsFindTheOthersBesideThemselves)
 {
     ASSERT_FALSE(build.folder.empty());
-    ASSERT_TRUE(installed) << output;
+    ASSERT_TRUE(Installed({"folioforge", "folianto"}));
     const fs::path bin = prefix / "bin";
-    for (const char* p : Programs) EXPECT_TRUE(fs::is_regular_file(bin / p)) << p;
+    for (const char* p : Programs) {
+        const bool lessonBook = std::string(p) == "folioforge" || std::string(p) == "folianto";
+        EXPECT_EQ(fs::is_regular_file(bin / p), lessonBook) << p;
+    }
     EXPECT_FALSE(InBuildTree((bin / "folianto").string()));
 
-    // No locations file anywhere: every location of the suite's programs lies in the prefix.
+    // No locations file anywhere: every location of the suite's programs lies in the prefix, also
+    // while the others are not installed yet and the build tree holds them.
+    auto resolvedInPrefix = [&](const tguide& g) {
+        for (tlocation l : {locTABULON, locKQ, locMAKEFOLIANTO, locVRAGEN}) {
+            const std::string full = g.Full(l);
+            EXPECT_TRUE(Inside(full, bin)) << full;
+            EXPECT_FALSE(InBuildTree(full)) << full;
+            const std::string built = BuiltProgramPath(SuiteProgramName(g.stored[size_t(l)]));
+            EXPECT_TRUE(built.empty() || full != built) << full;
+        }
+    };
     for (const char* program : {"folioforge", "folianto"}) {
         SCOPED_TRACE(program);
         const tbookformat& format = std::string(program) == "folianto" ? FoliantoFormat() : FolioforgeFormat();
         tguide g = NewGuide((bin / program).string(), format);
         ASSERT_FALSE(fs::exists(g.fileName));
         ReadGuideIni(g);
-        for (tlocation l : {locTABULON, locKQ, locMAKEFOLIANTO, locVRAGEN}) {
-            const std::string full = g.Full(l);
-            EXPECT_TRUE(Inside(full, bin)) << full;
-            EXPECT_FALSE(InBuildTree(full)) << full;
-            EXPECT_TRUE(fs::is_regular_file(full)) << full;
-        }
+        resolvedInPrefix(g);
+    }
+
+    // The others installed beside them (stand-ins here: the lookup reads only their files).
+    for (const char* other : {"tabulon", "tabulon-classic", "curvello", "quizwright"}) {
+        std::ofstream(bin / other) << "#!/bin/sh\n";
+        fs::permissions(bin / other, fs::perms::owner_all);
+    }
+    for (const char* program : {"folioforge", "folianto"}) {
+        SCOPED_TRACE(program);
+        const tbookformat& format = std::string(program) == "folianto" ? FoliantoFormat() : FolioforgeFormat();
+        tguide g = NewGuide((bin / program).string(), format);
+        ReadGuideIni(g);
+        resolvedInPrefix(g);
+        for (tlocation l : {locTABULON, locKQ, locMAKEFOLIANTO, locVRAGEN}) EXPECT_TRUE(fs::is_regular_file(g.Full(l)));
         // Tabulon Classic chosen as the statistics program is the installed one too.
         ReadGuideIniText(g, "[PATHVANE]\r\nTABULON=tabulon-classic\r\n");
         EXPECT_EQ(g.Full(locTABULON), (bin / "tabulon-classic").string());
@@ -135,7 +165,8 @@ TEST_F(Install, TheLessonBookProgramsFindTheOthersBesideThemselves)
 
 TEST_F(Install, DesktopEntriesIconsAndTheSuitesMimeTypes)
 {
-    ASSERT_TRUE(installed) << output;
+    ASSERT_FALSE(build.folder.empty());
+    ASSERT_TRUE(Installed({"desktop"}));
     const fs::path share = prefix / "share";
     const std::string mime = ReadText(share / "mime" / "packages" / "suite-mime.xml");
     std::string allTypes;

@@ -298,21 +298,52 @@ TEST_F(ReaderWindow, NoMenuBarAndTheDoubleClickStillStarts)
 }
 
 // The pupil's book on a machine without the statistics program: the double click says which
-// program could not be started and where its place is set, in Dutch, with no menu bar shown.
+// program could not be started and where its place is set, in Dutch: the command of the menu, or,
+// with no menu bar shown, the locations file and its key.
 TEST_F(ReaderWindow, AMissingProgramIsNamedWithWhereItIsSet)
 {
-    Guide("menuleerpad=0\r\n");
+    for (const bool menu : {true, false}) {
+        Guide(menu ? "menuleerpad=1\r\n" : "menuleerpad=0\r\n");
+        fs::remove(dir / "tabulon");
+        Book("b.lpd");
+        auto form = Started({"b.lpd"});
+        EXPECT_EQ(form->MainMenu1->isHidden(), !menu);
+        common::trecordingsink sink;
+        QTreeWidget* reading = form->TestPage->TreeView2;
+        reading->setCurrentItem(reading->topLevelItem(1));
+        form->TreeView2DblClick();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text,
+                  "Het programma Tabulon (" + (dir / "tabulon").string() + ") kan niet worden gestart.\r" +
+                      (menu ? std::string("De plek ervan stel je in bij Opties > Plek basis programma's.")
+                            : "De plek ervan stel je in bij het bestand " + (dir / "guide.INI").string() +
+                                  " (sleutel TABULON)."));
+        EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+    }
+}
+
+// The pupil opens the book from the command line on a machine where the statistics program is
+// not where the locations say: it is looked for, and the item then starts the copy found.
+TEST_F(ReaderWindow, ABookGivenAtTheStartLooksForAMissingProgram)
+{
+    Guide();
     fs::remove(dir / "tabulon");
+    const fs::path found = dir / "elsewhere" / "bin" / "tabulon";
+    fs::create_directories(found.parent_path());
+    std::ofstream(found) << "#!/bin/sh\n";
+    fs::permissions(found, fs::perms::owner_all);
     Book("b.lpd");
-    auto form = Started({"b.lpd"});
-    common::trecordingsink sink;
+    auto form = std::make_unique<TstarterForm>((dir / "folianto").string(), QStringList{QString::fromStdString((dir / "b.lpd").string())},
+                                               FoliantoStarter());
+    form->programSearchRoots = std::vector<std::string>{(dir / "elsewhere").string()};
+    form->starteerstekeer();
+    EXPECT_EQ(form->Guide().Full(locTABULON), found.string());
+    shell::trecordingstarter started;
     QTreeWidget* reading = form->TestPage->TreeView2;
     reading->setCurrentItem(reading->topLevelItem(1));
     form->TreeView2DblClick();
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, "Het programma Tabulon (" + (dir / "tabulon").string() +
-                                         ") kan niet worden gestart.\rDe plek ervan stel je in bij Opties > Plek basis programma's.");
-    EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+    ASSERT_EQ(started.Started().size(), 1u);
+    EXPECT_EQ(started.Started()[0].program, found.string());
 }
 
 TEST_F(ReaderWindow, OpenKeepsTheBookWhenTheFileIsRefused)
