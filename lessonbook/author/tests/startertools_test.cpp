@@ -370,7 +370,7 @@ TEST_F(StarterTools, FillAutomaticKeepsALocationThatNamesItsProgramInAnyForm)
     const fs::path bin = dir / "bin", roots = dir / "roots";
     Put(bin / "tabulon", "beside");
     Put(dir / "classic" / "tabulon-classic", "classic edition");
-    Put(roots / "a" / "TABULON.EXE", "a newer copy the search would find");
+    PutProgram(roots / "a" / "TABULON.EXE", "a newer copy the search would find");
     struct tcase {
         std::string text;
         std::string kept;  // the program it names, "" when the search replaces it
