@@ -14,11 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -339,6 +341,24 @@ TEST_F(GraphingModule, SaveBitmapStartsInTheDocumentsFolder)
         });
         w.Opslaanbitmap1->trigger();
         EXPECT_NE(QDir(shown).canonicalPath(), QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+        // ... but the user's Documents folder (the desktop's settings name it).
+        const fs::path config = dir_ / "config", documents = dir_ / "My documents";
+        fs::create_directories(config);
+        fs::create_directories(documents);
+        std::ofstream(config / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << documents.string() << "\"\n";
+        const QByteArray keptconfig = qgetenv("XDG_CONFIG_HOME");
+        const bool hadconfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.string()));
+        EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                  QString::fromStdString(documents.string()));
+        WhenModal<QFileDialog>([&](QFileDialog& d) {
+            shown = d.directory().absolutePath();
+            d.reject();
+        });
+        w.Opslaanbitmap1->trigger();
+        if (hadconfig) qputenv("XDG_CONFIG_HOME", keptconfig);
+        else qunsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(QDir(shown).canonicalPath(), QDir(QString::fromStdString(documents.string())).canonicalPath());
         dataFolder = keptfolder;
         CloseDropping(w, sink_);
     });
