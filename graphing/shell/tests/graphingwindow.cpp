@@ -304,14 +304,19 @@ TEST_F(GraphingModule, EscapeDuringASliderRunStopsItAndAsksNothing)
         for (TFrame1* f : {w.Frame4, w.Frame2, w.Frame3})
             if (f && f->isVisible()) frame = f;
         ASSERT_NE(frame, nullptr) << "a frame for a";
-        frame->SpeedButton1->click();
-        ASSERT_TRUE(frame->Model().running);
         ASSERT_TRUE(w.DocumentChanged());
-        QTest::keyClick(&w, Qt::Key_Escape);
-        EXPECT_FALSE(frame->Model().running);
-        EXPECT_FALSE(frame->SpeedButton1->isChecked());
-        EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
-        EXPECT_TRUE(w.isVisible());
+        // The key typed on the window, and where a user's focus may be: the slider, its value.
+        for (QWidget* target : std::initializer_list<QWidget*>{&w, frame->TrackBar1, frame->Edit1}) {
+            SCOPED_TRACE(target->objectName().toStdString());
+            frame->SpeedButton1->click();
+            ASSERT_TRUE(frame->Model().running);
+            if (target != &w) target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            EXPECT_FALSE(frame->Model().running);
+            EXPECT_FALSE(frame->SpeedButton1->isChecked());
+            EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
+            EXPECT_TRUE(w.isVisible());
+        }
         EXPECT_EQ(ShownModal<Ttekengrafiekform>(), &w);
         CloseDropping(w, sink_);
     });
