@@ -32,6 +32,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/tests/axislabelcheck.h"
 #include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/defform3.h"
 #include "graphing/graph/ui/flijst.h"
@@ -318,6 +319,21 @@ TEST_F(GraphingModule, EscapeDuringASliderRunStopsItAndAsksNothing)
             EXPECT_TRUE(w.isVisible());
         }
         EXPECT_EQ(ShownModal<Ttekengrafiekform>(), &w);
+        CloseDropping(w, sink_);
+    });
+}
+
+TEST_F(GraphingModule, GraphsOverTheLabelsLeaveEveryAxisLabelWhole)
+{
+    // y = -0.1 runs through the labels hanging under the x axis, y = -30x through those left of
+    // the y axis.
+    currentGraphDocument->Add(graphing::testing::Formula("y = -0.1", "f"));
+    currentGraphDocument->Add(graphing::testing::Formula("y = -30*x", "g"));
+    Run([&](Ttekengrafiekform& w) {
+        const tpixelmapping& m = w.picture.mapping;
+        ASSERT_TRUE(m.labels);
+        EXPECT_GE(m.labels->labels.size(), 8u);
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.picture.background.Image(), m), std::vector<std::string>{});
         CloseDropping(w, sink_);
     });
 }
