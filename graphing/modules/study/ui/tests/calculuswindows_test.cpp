@@ -903,6 +903,27 @@ TEST_F(CalculusWindows, AreaStripsBelowTheAxisLeaveItsLabelsWhole) {
     EXPECT_TRUE(acted);
 }
 
+TEST_F(CalculusWindows, GradientAndDiagramOfChangeLeaveEveryAxisLabelWhole) {
+    // y = -x/10 - 0.1 runs through the labels hanging under the x axis.
+    Graph({{"-x/10-0.1", false}});
+    bool acted = false;
+    OnWindow<Tkoordeform>(acted, [](Tkoordeform& w) {
+        ASSERT_TRUE(w.drawing.mapping.labels);
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.background.Image(), w.drawing.mapping),
+                  std::vector<std::string>{});
+    });
+    Start(GradientModuleCode);
+    ASSERT_TRUE(acted);
+    acted = false;
+    OnWindow<TToenameform>(acted, [](TToenameform& w) {
+        ASSERT_TRUE(w.drawing.mapping.labels);
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.picture.Image(), w.drawing.mapping),
+                  std::vector<std::string>{});
+    });
+    Start(ToenameModuleCode);
+    EXPECT_TRUE(acted);
+}
+
 TEST_F(CalculusWindows, AreaTypedWidthTurnsTheCountSilver) {
     Graph({{"x^2", false}});
     bool acted = false;
