@@ -358,7 +358,7 @@ struct taxesdrawing {
     void Label(int x, int y, const std::string& text)
     {
         c.TextOut(x, y, text);
-        if (written) written->labels.push_back({x, y, text, c.Font});
+        if (written) written->labels.push_back({x, y, c.TextWidth(text), c.TextHeight(text), text, c.Font});
     }
 
     extended XPosition(extended v) const { return AxisValue(v, m.xlog) * m.xscale + m.xoffset; }
@@ -837,7 +837,9 @@ void DrawAxesFull(t_assen& axes, int width, int height, tcanvas& c, extended xmi
     c.Pen = savedpen;
 }
 
-void DrawAxisLabels(tcanvas& c, const tpixelmapping& m)
+namespace {
+
+void RewriteAxisLabels(tcanvas& c, const tpixelmapping& m, const TRect* drawn)
 {
     if (!m.labels)
         return;
@@ -846,11 +848,20 @@ void DrawAxisLabels(tcanvas& c, const tpixelmapping& m)
     c.Brush.Style = bsSolid;
     c.Brush.Color = clWhite;
     for (const taxislabelset::tlabel& l : m.labels->labels) {
+        if (drawn && (drawn->Right < l.x || l.x + l.width <= drawn->Left || drawn->Bottom < l.y ||
+                      l.y + l.height <= drawn->Top))
+            continue;
         c.Font = l.font;
         c.TextOut(l.x, l.y, l.text);
     }
     c.Font = savedfont;
     c.Brush = savedbrush;
 }
+
+}  // namespace
+
+void DrawAxisLabels(tcanvas& c, const tpixelmapping& m) { RewriteAxisLabels(c, m, nullptr); }
+
+void DrawAxisLabels(tcanvas& c, const tpixelmapping& m, const TRect& drawn) { RewriteAxisLabels(c, m, &drawn); }
 
 }  // namespace graphing

@@ -38,6 +38,7 @@ void DrawAxesFull(t_assen& axes, int width, int height, canvas::tcanvas& c, exte
 struct taxislabelset {
     struct tlabel {
         int32_t x = 0, y = 0;
+        int32_t width = 0, height = 0;  // of the text in its font
         std::string text;
         canvas::tfont font;
     };
@@ -46,6 +47,9 @@ struct taxislabelset {
 // Writes the mapping's axis labels again, each on a white ground, so that the curves a picture
 // drew after its axes hide no sign or digit of them. The canvas's font and brush are kept.
 void DrawAxisLabels(canvas::tcanvas& c, const tpixelmapping& m);
+// The same for the labels that a piece drawn later meets (its bounding rectangle, ends
+// included): a run adding a segment at a time writes only those again.
+void DrawAxisLabels(canvas::tcanvas& c, const tpixelmapping& m, const canvas::TRect& drawn);
 // The ticks of a bare linear value range (the list window's rule).
 void TicksForRange(tticklist& list, extended low, extended high);
 

@@ -229,6 +229,8 @@ bool tgraphpicture::tekenfuncties(tfunctielijst* d, tgraphview& v, tdrawswitches
             DrawCurve(*d, *item.curve, area, budget);
     }
     c.Pen.Width = penwidth;
+    // The graphs leave every axis label whole; the user's text boxes stand over both.
+    DrawAxisLabels(c, mapping);
     if (d->textboxes)
         for (auto& b : *d->textboxes)
             b->Draw(c, width, height, mapping);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -451,6 +452,63 @@ TEST_F(AxisDrawingTest, EdgeLabelsStayWholeAndTheUprightNameClearsTheTopLabel)
             if (c.Pixel(x, y) != clWhite && y < top->labelfirst) namebottom = std::max(namebottom, y);
     EXPECT_GE(namebottom, 0) << "the name is drawn above the label";
     EXPECT_LT(namebottom, top->labelfirst);
+}
+
+}  // namespace axisdrawing_test
+
+namespace axisdrawing_test {
+
+// Every number label is written whole inside the picture, also where its tick lies on an edge
+// (a range's lower end, an axis at the picture's left or bottom, a tick just below the top end:
+// the upper end itself never gets one).
+TEST_F(AxisDrawingTest, EveryLabelIsWrittenWholeInsideThePicture)
+{
+    struct Case {
+        int w, h;
+        extended xmin, xmax, ymin, ymax;
+        const char* top;  // the label expected on the highest tick, at the top edge
+    } cases[] = {
+        {640, 480, -5, 5, -5, 5, nullptr},          // "- 5" at the left and bottom edges
+        {700, 500, -1, 5, -1, 8.01L, "8"},          // a first-order view: "- 1" at the left and bottom
+        {500, 400, -3, 3, -2, 2, nullptr},          // finding the formula
+        {600, 420, 0, 10, 0, 8.01L, "8"},           // both axes at the margins
+        {300, 200, -5, 5, -100, 100, nullptr},      // wide labels left of a middle axis
+        {800, 600, -10, 2, -0.5L, 1.5L, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.w << "x" << k.h << " " << double(k.xmin) << ".." << double(k.xmax)
+                                        << " " << double(k.ymin) << ".." << double(k.ymax));
+        auto a = Axes();
+        tbitmap b(k.w, k.h);
+        const tpixelmapping m = Draw(*a, b, k.xmin, k.xmax, k.ymin, k.ymax);
+        ASSERT_TRUE(m.labels);
+        tcanvas& c = b.Canvas();
+        const tfont kept = c.Font;
+        std::vector<std::string> written;
+        for (const taxislabelset::tlabel& l : m.labels->labels) {
+            c.Font = l.font;
+            const int lw = c.TextWidth(l.text), lh = c.TextHeight(l.text);
+            EXPECT_GE(l.x, 0) << l.text;
+            EXPECT_GE(l.y, 0) << l.text;
+            EXPECT_LE(l.x + lw, k.w) << l.text;
+            EXPECT_LE(l.y + lh, k.h) << l.text;
+            written.push_back(rtl::Trim(l.text));
+        }
+        c.Font = kept;
+        // Each visible labelled tick was written.
+        for (const tticklist* list : {&a->xticks, &a->yticks})
+            for (const tstreep& t : *list) {
+                if (!t.visible || t.label.empty()) continue;
+                EXPECT_NE(std::find(written.begin(), written.end(), rtl::Trim(t.label)), written.end()) << t.label;
+            }
+        if (k.top) {
+            ASSERT_FALSE(a->yticks.empty());
+            const tstreep& last = a->yticks.back();
+            EXPECT_LE(last.pixel, 1) << "a tick at the top edge";
+            EXPECT_TRUE(last.visible) << "the top label is hidden";
+            EXPECT_EQ(rtl::Trim(last.label), k.top);
+        }
+    }
 }
 
 }  // namespace axisdrawing_test

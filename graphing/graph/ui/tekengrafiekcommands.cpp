@@ -513,7 +513,9 @@ bool Ttekengrafiekform::ImportTableFile(const std::string& name)
 namespace {
 
 // Where a picture is saved first: beside the document, else in the data folder unless that is
-// only the program's own folder, else in the user's documents.
+// only the program's own folder, else in the user's documents (the home folder where there is
+// no such folder: a dialog given a missing folder would fall back to the current one, the
+// program's).
 std::string BitmapSaveFolder(const tfunctielijst* d)
 {
     if (d && !d->filepath.empty()) {
@@ -523,7 +525,9 @@ std::string BitmapSaveFolder(const tfunctielijst* d)
     const QString program = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
     const QDir data(QString::fromStdString(dataFolder));
     if (!dataFolder.empty() && data.exists() && data.canonicalPath() != program) return data.absolutePath().toStdString();
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) return documents.toStdString();
+    return QDir::homePath().toStdString();
 }
 
 }  // namespace

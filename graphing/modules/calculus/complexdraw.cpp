@@ -90,6 +90,8 @@ void tcomplexpicture::Redraw(tcomplexobject& model, int domainWidth, int domainH
     Title(rangeBitmap, "Co-domain", true);
     for (const tactie& f : figures)
         f.Redraw(*this, model, domainView);
+    DrawAxisLabels(domainBitmap.Canvas(), domainMap);
+    DrawAxisLabels(rangeBitmap.Canvas(), rangeMap);
 }
 
 TPoint tcomplexpicture::DomainToPixel(tcomplex z) const { return ToPixel(domainMap, z); }
@@ -235,6 +237,9 @@ void tcomplexpicture::Record(uint8_t kind, tcomplex z0, tcomplex z1, TColor colo
     f.y2 = z1.im;
     f.colour = colour;
     figures.push_back(f);
+    // The figure just drawn and its image stay under the axis labels.
+    DrawAxisLabels(domainBitmap.Canvas(), domainMap);
+    DrawAxisLabels(rangeBitmap.Canvas(), rangeMap);
 }
 
 void tcomplexpicture::AddGrid(const tcomplexobject& model)

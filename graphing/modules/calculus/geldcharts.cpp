@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/financeaxis.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/numberformat.h"
@@ -101,6 +102,7 @@ tpixelmapping TekenPeriode(tbitmap& picture, t_assen& axes, const std::vector<st
         if (!line.Empty()) FilledDisc(c, line.Last(), 2, t.kleur);
     }
     c.Pen.Color = clBlack;
+    DrawAxisLabels(c, m);
     return m;
 }
 

@@ -1,5 +1,7 @@
 #include "graphing/modules/calculus/gelddraw.h"
 
+#include "graphing/graph/axisdrawing.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,6 +42,7 @@ tpixelmapping TekenRente(tbitmap& picture, tfunctielijst& document, const trente
         PlotFunctie(*document.Formula(1), area, c, clBlue, a.xmin, a.xmax);
     }
     c.Pen.Width = 1;
+    DrawAxisLabels(c, m);
     return m;
 }
 

@@ -351,8 +351,9 @@ void txylevels::levels(const txyobject& m, canvas::tcanvas& c, int width, int h)
         c.Pen.Width = 1;
         tekenniveau(c, values[size_t(k)]);
     }
-    DrawAxisLabels(c, frame);
+    // The border first: a label at the picture's edge stays whole over it, as in the other views.
     Frame(c, width, h);
+    DrawAxisLabels(c, frame);
 }
 
 canvas::TPoint txylevels::niveaupunt(extended s, extended t) const

@@ -106,6 +106,12 @@ tplotarea DrawBlankAxes(canvas::tbitmap& picture, t_assen& axes, const tviewrect
     return PlotAreaOf(mapping, picture.Width(), picture.Height(), v.xmin, v.xmax, v.ymin, v.ymax, false, false);
 }
 
+void KeepLabelsOverSegment(tcanvas& c, const tpixelmapping& m, TPoint a, TPoint b) {
+    const int r = std::max(c.Pen.Width, 1);
+    DrawAxisLabels(c, m,
+                   TRect{std::min(a.X, b.X) - r, std::min(a.Y, b.Y) - r, std::max(a.X, b.X) + r, std::max(a.Y, b.Y) + r});
+}
+
 void tdvpicture::Rebuild(tdvobject& model, const tdvscene& scene, int w, int h) {
     t_assen& axes = *model.axes;
     const tplotarea area = DrawBlankAxes(picture, axes, scene.view, w, h, mapping);
@@ -230,6 +236,7 @@ void tdvpicture::DrawHand(const tmypoint& s) {
     const TPoint a = ToPixel(mapping, s.x1, s.y1), b = ToPixel(mapping, s.x2, s.y2);
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
+    KeepLabelsOverSegment(c, mapping, a, b);
     c.Pen.Color = clBlack;
 }
 
@@ -240,6 +247,7 @@ void tdvpicture::DrawRunSegment(const trun::tsegment& s, int32_t methode) {
     const TPoint a = ToPixel(mapping, s.x1, s.y1), b = ToPixel(mapping, s.x2, s.y2);
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
+    KeepLabelsOverSegment(c, mapping, a, b);
     c.Pen.Color = clBlack;
 }
 

@@ -55,6 +55,9 @@ void HalfElement(const tpixelmapping& m, extended slope, int length, int& hx, in
 // drawing and the plotting area come back.
 tplotarea DrawBlankAxes(canvas::tbitmap& picture, t_assen& axes, const tviewrect& view, int w, int h,
                         tpixelmapping& mapping);
+// A run's segment from a to b drawn over a finished picture: the axis labels it crosses are
+// written again over it.
+void KeepLabelsOverSegment(canvas::tcanvas& c, const tpixelmapping& m, canvas::TPoint a, canvas::TPoint b);
 
 // What a formula's values depend on besides its arguments: formulas with equal keys give the
 // same values, unless their code reads values kept elsewhere (another function, a value table;

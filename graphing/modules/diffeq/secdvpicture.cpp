@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphing/formula/functie.h"
+#include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/graphpicture.h"
 #include "graphing/graph/modeldocuments.h"
 #include "graphing/graph/plotting.h"
@@ -68,6 +69,7 @@ void tsecdvpicture::Rebuild(tsecdvobject& model, const tviewrect& view, const st
         replays.clear();
     }
     c.Pen = tpen{};
+    DrawAxisLabels(c, mapping);
 }
 
 void tsecdvpicture::DrawSegment(const tstate& from, const tstate& to) {
@@ -77,6 +79,7 @@ void tsecdvpicture::DrawSegment(const tstate& from, const tstate& to) {
     const TPoint a = Pixel(from.x, from.y), b = Pixel(to.x, to.y);
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
+    firstorder::KeepLabelsOverSegment(c, mapping, a, b);
     c.Pen.Color = clBlack;
 }
 

@@ -313,6 +313,7 @@ void tlindvviews::Rebuild(tlindvobject& m) {
     Draw3D(m);
     UpdateRuns(m);
     for (const tkeptrun& k : kept_) Replay(k.points);
+    for (tview v : {ViewXT, ViewYT, ViewXY}) DrawAxisLabels(bitmaps[v].Canvas(), arrows[v].mapping);
 }
 
 namespace {
@@ -456,6 +457,7 @@ tlindvviews::tstep tlindvviews::Step(tlindvobject& m, bool record) {
         tcanvas& c = bitmaps[i].Canvas();
         c.Pen = tpen{};
         Line(c, before[i], {arrows[i].pixelx, arrows[i].pixely}, CurveRed);
+        firstorder::KeepLabelsOverSegment(c, arrows[i].mapping, before[i], {arrows[i].pixelx, arrows[i].pixely});
     }
     if (box3d) {
         tcanvas& c = bitmaps[View3D].Canvas();

@@ -90,6 +90,8 @@ void DrawLpSolution(canvas::tcanvas& c, t_assen& axes, const tlpgraphic& g, bool
     }
     c.Pen.Color = canvas::clBlack;
     c.Pen.Width = 1;
+    // Last, after the fill: a label's white ground must not open a gap in a line the fill stops at.
+    DrawAxisLabels(c, m);
 }
 
 }  // namespace graphing::lp

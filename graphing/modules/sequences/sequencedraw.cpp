@@ -114,6 +114,7 @@ void DrawSequenceGraph(tbitmap& picture, trecurobject& model, const tviewrect& v
     c.Pen = tpen{};
     c.Pen.Width = penwidth;
     c.Brush = tbrush{};
+    DrawAxisLabels(c, mapping);
 }
 
 std::string SequenceTableText(trecurobject& model, const std::vector<int>& columns, int col, int row) {

@@ -159,6 +159,7 @@ void DrawTimeGraph(tbitmap& picture, t_assen& axes, const tcobweb& web, extended
         }
     }
     c.Brush = tbrush{};
+    DrawAxisLabels(c, m);
 }
 
 tzoomresult CobwebZoom(bool out, bool rectangle, extended a, extended b, extended c, extended d,

@@ -1,5 +1,7 @@
 #include "graphing/modules/study/groei.h"
 
+#include "graphing/graph/axisdrawing.h"
+
 #include <cmath>
 
 #include "graphing/formula/evaluate.h"
@@ -79,6 +81,7 @@ tpixelmapping tekenf(tbitmap& picture, tfunctielijst& document, const tgroeidraw
     if (d.staircase)
         DrawGrowthSteps(c, f, m, d.onlypositive ? 0 : std::trunc(a.xmin), a.xmax, a.ymax, d.g > 1 ? clGreen : clRed,
                         d.graphwidth);
+    DrawAxisLabels(c, m);
     return m;
 }
 

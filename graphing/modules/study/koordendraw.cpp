@@ -1,5 +1,7 @@
 #include "graphing/modules/study/koordendraw.h"
 
+#include "graphing/graph/axisdrawing.h"
+
 #include <cmath>
 
 #include "graphing/graph/plotting.h"
@@ -84,6 +86,7 @@ tkoordendrawing DrawKoordenBackground(tbitmap& picture, t_assen& axes, const tfu
     if (f) PlotFunctie(*f, area, c, GraphBlue, xmin, xmax);
     if (derivative) PlotFunctie(*derivative, area, c, DerivativePurple, xmin, xmax);
     c.Pen = tpen{};
+    DrawAxisLabels(c, d.mapping);
     return d;
 }
 
@@ -116,6 +119,7 @@ void DrawChordMarks(tcanvas& c, const tkoordendrawing& d, extended x, extended f
     OutlinedDisc(c, p, d.dotradius, PointGreen);
     OpenCircle(c, q, d.dotradius, ChordRed);
     c.Pen = tpen{};
+    DrawAxisLabels(c, d.mapping);
 }
 
 void DrawSlopeDot(tcanvas& c, const tkoordendrawing& d, extended x, extended y) {
@@ -165,6 +169,7 @@ tkoordendrawing DrawZoomGraph(tbitmap& picture, const t_assen& axes, const tfunc
     }
     OutlinedDisc(c, TPoint{d.Px(x0), d.Py(fx0)}, d.dotradius, PointGreen);
     c.Pen = tpen{};
+    DrawAxisLabels(c, d.mapping);
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include "graphing/modules/study/kwadraat.h"
 
+#include "graphing/graph/axisdrawing.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -192,6 +194,8 @@ void tkwadraatmodel::tekenf(tbitmap& picture, t_assen& axes) {
         c.MoveTo(px, 0);
         c.LineTo(px, h);
     }
+    // The labels over the graph; the points the user drags stay on top.
+    DrawAxisLabels(c, mapping);
     pixelV = ToPixel(xv, yv);
     pixelQ = ToPixel(xq, yq);
     pixelO = ToPixel(0, 0);

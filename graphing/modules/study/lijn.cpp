@@ -1,5 +1,7 @@
 #include "graphing/modules/study/lijn.h"
 
+#include "graphing/graph/axisdrawing.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -128,6 +130,8 @@ void tlijnmodel::tekenfunctie(tbitmap& picture, t_assen& axes, const QImage& slo
     c.Pen.Color = clBlack;
     c.Pen.Width = std::max(graphwidth, 1);
     LineThrough(c, *this, w, h, p.x1, p.y1, p.x2, p.y2);
+    // The labels over the line; the points the user drags stay on top.
+    DrawAxisLabels(c, mapping);
     if (p.x2 < p.x1) {
         std::swap(p.x1, p.x2);
         std::swap(p.y1, p.y2);

@@ -163,6 +163,7 @@ ttoenamedrawing DrawToename(tbitmap& picture, t_assen& axes, const tfunctie* f, 
         c.Pen.Width = std::max(s.penwidth, 1);
         PlotFunctie(*f, PlotAreaOf(m, w, ht, xmin, xmax, ymin, ymax, false, false), c, clBlack, xmin, xmax);
         c.Pen = tpen{};
+        DrawAxisLabels(c, m);
     }
     return result;
 }

@@ -14,11 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -30,6 +32,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/tests/axislabelcheck.h"
 #include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/defform3.h"
 #include "graphing/graph/ui/flijst.h"
@@ -302,15 +305,35 @@ TEST_F(GraphingModule, EscapeDuringASliderRunStopsItAndAsksNothing)
         for (TFrame1* f : {w.Frame4, w.Frame2, w.Frame3})
             if (f && f->isVisible()) frame = f;
         ASSERT_NE(frame, nullptr) << "a frame for a";
-        frame->SpeedButton1->click();
-        ASSERT_TRUE(frame->Model().running);
         ASSERT_TRUE(w.DocumentChanged());
-        QTest::keyClick(&w, Qt::Key_Escape);
-        EXPECT_FALSE(frame->Model().running);
-        EXPECT_FALSE(frame->SpeedButton1->isChecked());
-        EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
-        EXPECT_TRUE(w.isVisible());
+        // The key typed on the window, and where a user's focus may be: the slider, its value.
+        for (QWidget* target : std::initializer_list<QWidget*>{&w, frame->TrackBar1, frame->Edit1}) {
+            SCOPED_TRACE(target->objectName().toStdString());
+            frame->SpeedButton1->click();
+            ASSERT_TRUE(frame->Model().running);
+            if (target != &w) target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            EXPECT_FALSE(frame->Model().running);
+            EXPECT_FALSE(frame->SpeedButton1->isChecked());
+            EXPECT_TRUE(sink_.messages.empty()) << sink_.messages[0].text;
+            EXPECT_TRUE(w.isVisible());
+        }
         EXPECT_EQ(ShownModal<Ttekengrafiekform>(), &w);
+        CloseDropping(w, sink_);
+    });
+}
+
+TEST_F(GraphingModule, GraphsOverTheLabelsLeaveEveryAxisLabelWhole)
+{
+    // y = -0.1 runs through the labels hanging under the x axis, y = -30x through those left of
+    // the y axis.
+    currentGraphDocument->Add(graphing::testing::Formula("y = -0.1", "f"));
+    currentGraphDocument->Add(graphing::testing::Formula("y = -30*x", "g"));
+    Run([&](Ttekengrafiekform& w) {
+        const tpixelmapping& m = w.picture.mapping;
+        ASSERT_TRUE(m.labels);
+        EXPECT_GE(m.labels->labels.size(), 8u);
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.picture.background.Image(), m), std::vector<std::string>{});
         CloseDropping(w, sink_);
     });
 }
@@ -339,6 +362,24 @@ TEST_F(GraphingModule, SaveBitmapStartsInTheDocumentsFolder)
         });
         w.Opslaanbitmap1->trigger();
         EXPECT_NE(QDir(shown).canonicalPath(), QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+        // ... but the user's Documents folder (the desktop's settings name it).
+        const fs::path config = dir_ / "config", documents = dir_ / "My documents";
+        fs::create_directories(config);
+        fs::create_directories(documents);
+        std::ofstream(config / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << documents.string() << "\"\n";
+        const QByteArray keptconfig = qgetenv("XDG_CONFIG_HOME");
+        const bool hadconfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.string()));
+        EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                  QString::fromStdString(documents.string()));
+        WhenModal<QFileDialog>([&](QFileDialog& d) {
+            shown = d.directory().absolutePath();
+            d.reject();
+        });
+        w.Opslaanbitmap1->trigger();
+        if (hadconfig) qputenv("XDG_CONFIG_HOME", keptconfig);
+        else qunsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(QDir(shown).canonicalPath(), QDir(QString::fromStdString(documents.string())).canonicalPath());
         dataFolder = keptfolder;
         CloseDropping(w, sink_);
     });

@@ -5,11 +5,14 @@
 // dialog in front of a module window is accepted with what it proposes (the first-order one is
 // given an equation); a window that will not close is rejected after a while, so that no window
 // hangs the test. The program's documents that the modules leave behind are freed at the
-// program's exit, which the sanitizers check.
+// program's exit, which the sanitizers check. Each dialog with Cancel that a starter shows first
+// closes on Escape as Cancel does.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QTest>
 
 #include <functional>
@@ -21,6 +24,7 @@
 #include "common/frame/showeditform.h"
 #include "graphing/formula/functie.h"
 #include "graphing/graph/modulestarters.h"
+#include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/modules/calculus/ui/complexform.h"
@@ -37,6 +41,7 @@
 #include "graphing/shell/tests/graphingsession.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/modaldriver.h"
 #include "testsupport/ui/modulewindowcheck.h"
 
 namespace {
@@ -150,6 +155,63 @@ TEST_F(CurvelloModuleWindows, EscapeKeepsEachOpenF1OpensItsHelpAndAChangedDocume
     std::set<int> expected;
     for (const auto& [code, edit] : CurvelloDocumentEdits()) expected.insert(code);
     EXPECT_EQ(documents, expected);
+}
+
+// A dialog with a visible Cancel button.
+bool CurvelloDialogHasCancel(const QDialog& d)
+{
+    for (const QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+        QString text = b->text();
+        text.remove(QLatin1Char('&'));
+        if (text == QStringLiteral("Cancel") && b->isVisibleTo(&d)) return true;
+    }
+    return false;
+}
+
+// Every dialog with a Cancel button that a module's starter shows before its window closes on
+// Escape as Cancel closes it, wherever it puts the focus (a formula editor, a number field).
+TEST_F(CurvelloModuleWindows, EscapeClosesEachStartDialogWithACancelButtonAsCancel)
+{
+    // With axis names in the profile the calculus starters come to their formula dialogs.
+    currentProfile->xaxis = "x";
+    currentProfile->yaxis = "y";
+    common::trecordingsink quiet;
+    std::set<std::string> closed;
+    for (int code : ModuleStarters().Codes()) {
+        SCOPED_TRACE("module " + std::to_string(code));
+        const int forced = testsupport::DriveModalWindows(
+            [code] { startmodule(code); },
+            [&](QWidget* m) {
+                if (auto* w = qobject_cast<common::TshoweditForm*>(m)) {
+                    w->SetDocumentChanged(false);
+                    w->close();
+                    return;
+                }
+                auto* d = qobject_cast<QDialog*>(m);
+                if (!d || qobject_cast<QFileDialog*>(m) || !CurvelloDialogHasCancel(*d)) {
+                    if (d) d->reject();
+                    else m->close();
+                    return;
+                }
+                const std::string name = d->metaObject()->className();
+                // The key goes where the dialog keeps its focus, as a user's key would.
+                QWidget* focus = d->focusWidget();
+                QTest::keyClick(focus ? focus : d, Qt::Key_Escape);
+                EXPECT_FALSE(d->isVisible()) << name << ": Escape left it open";
+                EXPECT_EQ(d->result(), QDialog::Rejected) << name;
+                closed.insert(name);
+                if (d->isVisible()) d->reject();
+            },
+            3000);
+        EXPECT_EQ(forced, 0);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The formula dialog of the calculus windows and the definition dialogs of the differential
+    // equations, the sequences, the two variables and the complex functions were among them.
+    for (const char* name : {"graphing::Tdefform3", "graphing::Tdefdvform", "graphing::Tdefsecdvform",
+                             "graphing::Tdeflindvform", "graphing::Tdefrecurform", "graphing::Tdefxy2form",
+                             "graphing::Tdefcomplexform"})
+        EXPECT_EQ(closed.count(name), 1u) << name << " not met; met: " << ::testing::PrintToString(closed);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/functie.h"
+#include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/modeldocuments.h"
 #include "graphing/modules/diffeq/simultaneous.h"
@@ -412,6 +413,13 @@ TEST(Simultaneous, AReplayDrawsThePixelsOfItsSegmentsLineByLine) {
             if (p.t > s.m->tto) break;
         }
         for (int i = 0; i < 4; ++i) expected[i] = b[i].Image().copy();
+    }
+    // The plane views write their axis labels again over the runs.
+    for (int v : {int(ViewXT), int(ViewYT), int(ViewXY)}) {
+        canvas::tbitmap b;
+        b.Assign(expected[v]);
+        DrawAxisLabels(b.Canvas(), s.v.arrows[size_t(v)].mapping);
+        expected[v] = b.Image().copy();
     }
     s.v.Rebuild(*s.m);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(s.v.bitmaps[size_t(i)].Image() == expected[i]) << i;

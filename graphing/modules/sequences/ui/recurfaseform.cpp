@@ -161,6 +161,7 @@ void TrecurfaseForm::tekenenscherm(int32_t count) {
         const int32_t from = drawnUpTo >= m.nmin && drawnUpTo <= count ? drawnUpTo : m.nmin;
         DrawPhasePoints(picture.Canvas(), mapping, m, horizontalNumber, verticalNumber, from, count);
         drawnUpTo = std::max(drawnUpTo, count);
+        DrawAxisLabels(picture.Canvas(), mapping);
     }
     ShowPicture();
 }

@@ -22,6 +22,7 @@
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/tests/axislabelcheck.h"
 #include "graphing/modules/calculus/ui/complexform.h"
 #include "graphing/modules/calculus/ui/defcomplexform.h"
 #include "graphing/modules/calculus/ui/tests/mouse.h"
@@ -300,6 +301,30 @@ TEST_F(ComplexWindows, FiguresFromTheToolsAndWhatKeepsThem)
     EXPECT_FALSE(w->isVisible());
     ASSERT_EQ(question.messages.size(), 1u);
     EXPECT_EQ(question.messages[0].text, "Save changes?");
+}
+
+TEST_F(ComplexWindows, TheGridsAndTheirImagesLeaveEveryAxisLabelWhole)
+{
+    currentComplexModel = tcomplexobject::CreateDefault();
+    Tcomplexform* w = Window();
+    w->SpeedButton1->click();
+    w->SpeedButton2->click();
+    ASSERT_EQ(w->pic.figures.size(), 2u);
+    auto covered = [w] {
+        std::vector<std::string> both = graphing::testing::CoveredAxisLabels(w->pic.domainBitmap.Image(), w->pic.domainMap);
+        for (const std::string& l : graphing::testing::CoveredAxisLabels(w->pic.rangeBitmap.Image(), w->pic.rangeMap))
+            both.push_back("image " + l);
+        return both;
+    };
+    EXPECT_EQ(covered(), std::vector<std::string>{});
+    // Drawn again with the figures, on square views.
+    w->Vierkantbutton->click();
+    EXPECT_EQ(w->pic.figures.size(), 2u);
+    EXPECT_EQ(covered(), std::vector<std::string>{});
+    common::trecordingsink question;
+    question.answers = {common::mrNo};
+    w->close();
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(ComplexWindows, TheDialogChecksItsFields)

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "common/runcontrol/ui/runbar.h"
+#include "graphing/graph/tests/axislabelcheck.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/calculusdocument.h"
@@ -221,6 +222,23 @@ TEST_F(TaylorWindow, LogarithmEndsAtDegree31AndHasNoSeriesLeftOfZero) {
         const QFontMetrics fm(w.DrawGrid1->font());
         EXPECT_EQ(w.DerivativeText(0, 122, fm), "");
         EXPECT_EQ(Count(w.Screen(), Green), 0);
+    });
+    Start();
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(TaylorWindow, TheSineAndItsPolynomialsLeaveEveryAxisLabelWhole) {
+    // y from -3 to 3 over x from -5 to 5: the sine and the polynomials cross the labels of the
+    // vertical axis in the middle ("- 0.2" and its neighbours once lost their minus signs).
+    Graph("sin(x)", "-5", "5");
+    bool acted = false;
+    OnWindow(acted, [](Ttaylorform& w) {
+        w.Startbutton->click();
+        for (int k = 1; k <= 7 && w.bezig(); ++k) w.doorgaanbutton->click();
+        ASSERT_GE(w.shownDegree, 5);
+        ASSERT_TRUE(w.view.mapping.labels);
+        EXPECT_GE(w.view.mapping.labels->labels.size(), 6u);
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.Screen(), w.view.mapping), std::vector<std::string>{});
     });
     Start();
     EXPECT_TRUE(acted);

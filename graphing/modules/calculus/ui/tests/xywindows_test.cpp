@@ -20,6 +20,7 @@
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/tests/axislabelcheck.h"
 #include "graphing/modules/calculus/ui/complexform.h"
 #include "graphing/modules/calculus/ui/defxy2form.h"
 #include "graphing/modules/calculus/ui/xyform.h"
@@ -229,6 +230,19 @@ TEST_F(XyWindows, TheCaptionAndThePictures)
     w->SpeedButton1->click();
     QApplication::processEvents();
     EXPECT_EQ(w->Picture().size(), QSize(w->width(), w->height() - w->ToolBar1->height()));
+    w->close();
+}
+
+TEST_F(XyWindows, TheLevelCurvesLeaveEveryAxisLabelWhole)
+{
+    // The circles of x^2 + y^2 over -2 .. 2 cross both axes where their labels stand.
+    Defined();
+    Txyform* w = Window();
+    ASSERT_TRUE(w->PaintBox3->isVisible());
+    w->levels();
+    ASSERT_TRUE(w->level.frame.labels);
+    EXPECT_GE(w->level.frame.labels->labels.size(), 6u);
+    EXPECT_EQ(graphing::testing::CoveredAxisLabels(w->contourbitmap.Image(), w->level.frame), std::vector<std::string>{});
     w->close();
 }
 

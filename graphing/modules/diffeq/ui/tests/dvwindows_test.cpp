@@ -2,6 +2,8 @@
 // driven through their controls and checked on the model, the messages and the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +31,7 @@
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/modeldocuments.h"
+#include "graphing/graph/tests/axislabelcheck.h"
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
@@ -490,6 +493,37 @@ TEST_F(FirstOrderWindows, PictureShowsFieldAndRunsAndTheStartMovesWithoutRebuild
         w.Edit1->setText("ln(-1)");
         emit w.Edit1->textEdited("ln(-1)");
         EXPECT_EQ(double(w.beginx), 0);
+    });
+}
+
+TEST_F(FirstOrderWindows, TheFieldAndARunLeaveEveryAxisLabelWholeInsideThePicture) {
+    // t from -1 and y from -1 to 8: "- 1" stands at the left and the bottom edge; the direction
+    // field covers the whole picture and the run's segments go over the labels of the t axis.
+    currentFirstOrderModel = DefinedModel("y");
+    tdvobject& m = *currentFirstOrderModel;
+    m.axes = t_assen::CreateWithRanges("-1", "8", "-1", "5");
+    m.axes->xname = "t";
+    m.axes->yname = "y";
+    m.directionfield = true;
+    Open([&](Tdvform& w) {
+        ASSERT_FALSE(w.pic.fieldcentres.empty());
+        ASSERT_TRUE(w.pic.mapping.labels);
+        std::vector<std::string> texts;
+        for (const auto& l : w.pic.mapping.labels->labels) texts.push_back(rtl::Trim(l.text));
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "- 1"), 2) << "both axes' lower ends";
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.pic.picture.Image(), w.pic.mapping),
+                  std::vector<std::string>{});
+        // A run from (4, -0.05), along y = -0.05 e^(t - 4) just under the t axis: its segments
+        // pass through the labels hanging there.
+        w.beginx = 4;
+        w.beginy = -0.05L;
+        w.SpeedButton0->click();
+        w.Startbutton->click();
+        for (int i = 0; i < 6 && w.run.bezig; ++i) w.doorgaanbutton->click();
+        EXPECT_GE(w.run.stapnummer, 4);
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.pic.picture.Image(), w.pic.mapping),
+                  std::vector<std::string>{});
+        w.Stopbutton->click();
     });
 }
 

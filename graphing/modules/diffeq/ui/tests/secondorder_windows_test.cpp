@@ -32,6 +32,7 @@
 #include <QLabel>
 
 #include "common/frame/titlepanel.h"
+#include "graphing/graph/tests/axislabelcheck.h"
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -274,6 +275,29 @@ TEST_F(SecondOrderWindows, WithoutAModelTheDialogComesFirstAndCancelLeavesItNotD
         EXPECT_EQ(qobject_cast<Tsecdvform*>(w), nullptr) << "window left";
     ASSERT_TRUE(currentSecondOrderModel);
     EXPECT_FALSE(currentSecondOrderModel->defined);
+}
+
+TEST_F(SecondOrderWindows, ARunAndItsReplayLeaveEveryAxisLabelWhole) {
+    // y'' = -y from (-4.5, -0.05) with y' = 0: y = -0.05 cos(x + 4.5) keeps just under the x
+    // axis, through the labels hanging there.
+    currentSecondOrderModel = DefinedSecondOrder("-y");
+    Open([&](Tsecdvform& w) {
+        tsecdvobject& m = *currentSecondOrderModel;
+        m.start0 = -4.5L;
+        m.start1 = -0.05L;
+        m.start2 = 0;
+        w.updatescherm();
+        w.SpeedButton0->click();
+        w.Startbutton->click();
+        for (int i = 0; i < 40 && w.Run().control().running(); ++i) w.doorgaanbutton->click();
+        EXPECT_GE(w.run.stapnummer, 30);
+        ASSERT_TRUE(w.pic.mapping.labels);
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.pic.picture.Image(), w.pic.mapping), std::vector<std::string>{});
+        w.Stopbutton->click();
+        w.rebuildscherm();
+        EXPECT_GE(w.pic.replayed, 1);
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.pic.picture.Image(), w.pic.mapping), std::vector<std::string>{});
+    });
 }
 
 TEST_F(SecondOrderWindows, RunsAlternateAndAreReplayed) {

@@ -23,6 +23,7 @@
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/tests/axislabelcheck.h"
 #include "graphing/modules/lp/lpdocument.h"
 #include "graphing/modules/lp/lpmodel.h"
 #include "graphing/modules/lp/ui/lpform.h"
@@ -175,6 +176,9 @@ TEST_F(LpWindows, TheExampleSolvesIntoTheResultsAndItsGraphicalSolution)
                     show->SpeedButton1->click();
                     show->Redraw();
                     EXPECT_GT(reds(), one * 2);
+                    // The fill and the isolines leave every axis label whole.
+                    EXPECT_EQ(graphing::testing::CoveredAxisLabels(show->Picture(), show->Mapping()),
+                              std::vector<std::string>{});
                     show->close();
                 },
                 &r);

@@ -30,6 +30,7 @@
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
+#include "graphing/graph/tests/axislabelcheck.h"
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/modules/diffeq/ui/steppingform.h"
 #include "graphing/modules/sequences/ui/defrecurform.h"
@@ -260,6 +261,17 @@ TEST_F(SequenceWindows, ASliderRecomputesTheTerms) {
         w.Frames[2]->Edit1->setText(QStringLiteral("2"));
         EXPECT_DOUBLE_EQ(double(Term(0, 3)), 8);
         EXPECT_GE(currentSequenceModel->termEnd, 30);
+    });
+}
+
+TEST_F(SequenceWindows, TheTermsLeaveEveryAxisLabelWhole) {
+    // u spreads the vertical range; v alternates about 0 by a few pixels, its markers and lines
+    // go through the labels hanging under the horizontal axis.
+    currentSequenceModel = Computed({"u(n)=u(n-1)+1", "u(Nmin)=-5", "v(n)=-v(n-1)", "v(Nmin)=-0.5"}, 0);
+    Open([&](Trecurform& w) {
+        ASSERT_TRUE(w.mapping.labels);
+        EXPECT_GE(w.mapping.labels->labels.size(), 4u);
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.picture.Image(), w.mapping), std::vector<std::string>{});
     });
 }
 

@@ -23,6 +23,7 @@
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/axisdrawing.h"
+#include "graphing/graph/tests/axislabelcheck.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/graphdocument.h"
@@ -81,32 +82,6 @@ std::unique_ptr<tfunctie> SquareRootFormula() {
     CompileForAxes(*f, *axes, false);
     f->SetName("f");
     return f;
-}
-
-// The axis labels of the mapping that the picture does not show exactly as each is written
-// alone on white: a curve drawn over one hides a sign or a digit of it.
-std::vector<std::string> CoveredLabels(const QImage& picture, const tpixelmapping& m) {
-    std::vector<std::string> covered;
-    if (!m.labels) return {"no labels"};
-    for (const auto& l : m.labels->labels) {
-        canvas::tbitmap alone(1, 1);
-        alone.Canvas().Font = l.font;
-        const int w = alone.Canvas().TextWidth(l.text), h = alone.Canvas().TextHeight(l.text);
-        alone.SetSize(w, h);
-        canvas::tcanvas& c = alone.Canvas();
-        c.Font = l.font;
-        c.Brush.Style = canvas::bsSolid;
-        c.Brush.Color = canvas::clWhite;
-        c.FillRect(canvas::Rect(0, 0, w, h));
-        c.TextOut(0, 0, l.text);
-        const QImage& a = alone.Image();
-        bool same = l.x >= 0 && l.y >= 0 && l.x + w <= picture.width() && l.y + h <= picture.height();
-        for (int y = 0; same && y < h; ++y)
-            for (int x = 0; same && x < w; ++x)
-                same = (a.pixel(x, y) & 0xFFFFFF) == (picture.pixel(l.x + x, l.y + y) & 0xFFFFFF);
-        if (!same) covered.push_back(l.text);
-    }
-    return covered;
 }
 
 int Count(const QImage& image, QRgb colour) {
@@ -276,7 +251,7 @@ TEST_F(CalculusWindows, TheCobwebOfCosineLeavesEveryAxisLabelWhole) {
         ASSERT_GE(w.web.points.size(), 10u);
         ASSERT_TRUE(w.mapping.labels);
         EXPECT_GE(w.mapping.labels->labels.size(), 4u);
-        EXPECT_EQ(CoveredLabels(w.picture.Image(), w.mapping), std::vector<std::string>{});
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.picture.Image(), w.mapping), std::vector<std::string>{});
     });
     Start(2003);
     EXPECT_TRUE(acted);
@@ -922,9 +897,30 @@ TEST_F(CalculusWindows, AreaStripsBelowTheAxisLeaveItsLabelsWhole) {
         w.Startbutton->click();
         TicksToEnd(w);
         ASSERT_FALSE(w.running());
-        EXPECT_EQ(CoveredLabels(w.picture.Image(), w.drawing.mapping), std::vector<std::string>{});
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.picture.Image(), w.drawing.mapping), std::vector<std::string>{});
     });
     Start(AreaModuleCode);
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CalculusWindows, GradientAndDiagramOfChangeLeaveEveryAxisLabelWhole) {
+    // y = -x/10 - 0.1 runs through the labels hanging under the x axis.
+    Graph({{"-x/10-0.1", false}});
+    bool acted = false;
+    OnWindow<Tkoordeform>(acted, [](Tkoordeform& w) {
+        ASSERT_TRUE(w.drawing.mapping.labels);
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.background.Image(), w.drawing.mapping),
+                  std::vector<std::string>{});
+    });
+    Start(GradientModuleCode);
+    ASSERT_TRUE(acted);
+    acted = false;
+    OnWindow<TToenameform>(acted, [](TToenameform& w) {
+        ASSERT_TRUE(w.drawing.mapping.labels);
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.picture.Image(), w.drawing.mapping),
+                  std::vector<std::string>{});
+    });
+    Start(ToenameModuleCode);
     EXPECT_TRUE(acted);
 }
 

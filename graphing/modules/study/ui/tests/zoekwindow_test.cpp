@@ -3,6 +3,8 @@
 // table and "Open file"; checked on the game, the grids and the drawn plane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/ui/twegetal.h"
+#include "graphing/graph/tests/axislabelcheck.h"
 #include "graphing/modules/study/ui/defform4.h"
 #include "graphing/modules/study/ui/studybox.h"
 #include "graphing/modules/study/ui/zoekform.h"
@@ -136,6 +139,23 @@ TEST_F(FindFormulaWindow, FoundAtTheSecondTryScoresARedAndAGreenRow) {
         ASSERT_EQ(sink_.messages.size(), 1u);
         EXPECT_EQ(sink_.messages[0].text, "This function has already been done\rContinue ?");
         EXPECT_TRUE(w.ChoosePanel->isVisible());
+    });
+}
+
+TEST_F(FindFormulaWindow, TheHiddenGraphAndAnAttemptLeaveEveryAxisLabelWhole) {
+    Open([&](TZoekform& w) {
+        Press(w, "StartButton");
+        // y = 2x + 1 over -3 .. 3: the lower end's "- 3" stands at the picture's edge, the
+        // graph crosses the labels of both axes.
+        ASSERT_TRUE(w.mapping.labels);
+        std::vector<std::string> texts;
+        for (const auto& l : w.mapping.labels->labels) texts.push_back(l.text);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "- 3"), texts.end());
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.picture.Image(), w.mapping), std::vector<std::string>{});
+        TypeKeys(w, {"key2", "VariableKey"});
+        Press(w, "PlotButton");
+        EXPECT_GT(Count(w.picture.Image(), qRgb(128, 0, 0)), 50) << "the attempt is drawn";
+        EXPECT_EQ(graphing::testing::CoveredAxisLabels(w.picture.Image(), w.mapping), std::vector<std::string>{});
     });
 }
 
