@@ -410,8 +410,9 @@ tsampling2run::ttaken tsampling2run::TakePairs(int k, bool fast, int batch) {
     MarkCurrentShown();
     for (int i = freemark; i < showncount - 1; ++i) {
         tsamplepair& p = *samplestock[size_t(i)];
-        p.values1 = {};
-        p.values2 = {};
+        // Given back: `= {}` would only empty them and keep their room.
+        std::vector<tposition>().swap(p.values1);
+        std::vector<tposition>().swap(p.values2);
     }
     freemark = showncount - 1;
     current_ = showncount - 1;
