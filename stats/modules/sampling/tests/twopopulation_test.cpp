@@ -121,8 +121,11 @@ TEST(TwoPopulations, EqualNormalPopulationsGivePooledTWithNineteenDegrees) {
     }
     EXPECT_NEAR(outside / 100.0, 6.48, 0.8);
     EXPECT_NEAR(double(ranks / 10000), 66, 1);
-    // Only the current pair keeps its values.
+    // Only the current pair keeps its values; the others give their room back.
     EXPECT_TRUE(run.samplestock[100]->values1.empty());
+    for (int i = 0; i < 9999; ++i)
+        ASSERT_EQ(run.samplestock[size_t(i)]->values1.capacity() + run.samplestock[size_t(i)]->values2.capacity(), 0u)
+            << i;
     EXPECT_EQ(run.Current()->values2.size(), 15u);
 }
 
