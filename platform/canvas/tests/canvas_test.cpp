@@ -259,6 +259,53 @@ TEST_F(CanvasTest, FloodFillStopsAtTheBorderAndDoesNotLeakThroughDiagonals)
     EXPECT_EQ(Count(h.Canvas(), Rect(0, 0, 16, 16), clBlue), 32);
 }
 
+// Against a plain four-neighbour fill of the same region on random mazes whose width is no
+// multiple of the mask's words, by border and by surface, with solid and hatched brushes.
+TEST_F(CanvasTest, FloodFillPaintsExactlyTheRegionAPlainFillFinds)
+{
+    std::mt19937 random(177);
+    const TBrushStyle brushes[] = {bsSolid, bsDiagCross, bsBDiagonal};
+    for (int round = 0; round < 12; ++round) {
+        const int w = 37 + round * 11, h = 23 + round * 5;
+        tbitmap b(w, h);
+        tcanvas& c = b.Canvas();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (random() % 100 < 38) c.SetPixel(x, y, random() % 3 ? clBlack : clMaroon);
+        const TFillStyle style = round % 2 ? fsSurface : fsBorder;
+        const TColor key = style == fsBorder ? clBlack : clWhite;
+        int sx = int(random() % unsigned(w)), sy = int(random() % unsigned(h));
+        c.SetPixel(sx, sy, clWhite);
+        tbitmap want(w, h);
+        want.Assign(b.Image().copy());
+        auto inside = [&](int x, int y) {
+            const TColor p = want.Canvas().Pixel(x, y);
+            return style == fsBorder ? p != key : p == key;
+        };
+        std::vector<char> region(size_t(w * h), 0);
+        std::vector<TPoint> stack{{sx, sy}};
+        while (!stack.empty()) {
+            const TPoint p = stack.back();
+            stack.pop_back();
+            if (p.X < 0 || p.X >= w || p.Y < 0 || p.Y >= h || region[size_t(p.Y * w + p.X)] || !inside(p.X, p.Y)) continue;
+            region[size_t(p.Y * w + p.X)] = 1;
+            for (const TPoint n : {TPoint{p.X + 1, p.Y}, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y + 1}, TPoint{p.X, p.Y - 1}})
+                stack.push_back(n);
+        }
+        const TBrushStyle brush = brushes[round % 3];
+        c.Brush.Style = brush;
+        c.Brush.Color = clLime;
+        c.FloodFill(sx, sy, key, style);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool hatch = brush == bsSolid || (brush == bsBDiagonal ? ((x & 7) + (y & 7)) % 8 == 7
+                                                                            : ((x - y) & 7) == 0 || ((x & 7) + (y & 7)) % 8 == 7);
+                if (region[size_t(y * w + x)] && hatch) want.Canvas().SetPixel(x, y, clLime);
+            }
+        EXPECT_EQ(b.Image(), want.Image()) << round;
+    }
+}
+
 TEST_F(CanvasTest, ClipRectCutsLinesAndFills)
 {
     tbitmap b(40, 40);
