@@ -552,6 +552,23 @@ template <typename Put, typename NextRow = tnorowstep>
 // WalkLine's pixels set to pen in a picture that holds them all, the row kept as it walks.
 void SolidWalk(uchar* bits, qsizetype stride, int x1, int y1, int x2, int y2, uint32_t pen)
 {
+    const int a = std::abs(x2 - x1), b = std::abs(y2 - y1);
+    if (a >= b && a > 0 && a <= 2048) {
+        // A line at least as wide as high: WalkLine steps x at every pixel, and after k steps it
+        // has stepped y floor((2bk + a) / 2a) times. Each pixel is then found on its own, the
+        // division made a product (exact for these sizes), so the pixels do not wait for one
+        // another as the walk's error term makes them.
+        const uint64_t d = 2 * uint64_t(a);
+        constexpr int Shift = 36;  // 2^36 / d >= every numerator 2bk + a < 2^24, d <= 2^12
+        const uint64_t inverse = ((uint64_t(1) << Shift) + d - 1) / d;
+        const qsizetype step = (y2 > y1 ? 1 : -1) * (stride / qsizetype(sizeof(uint32_t)));
+        uint32_t* const first = reinterpret_cast<uint32_t*>(bits + y1 * stride) + x1;
+        const int sx = x2 > x1 ? 1 : -1;
+        uint64_t t = uint64_t(a);
+        for (int k = 0; k < a; ++k, t += 2 * uint64_t(b))
+            first[qsizetype(k) * sx + qsizetype((t * inverse) >> Shift) * step] = pen;
+        return;
+    }
     uint32_t* row = reinterpret_cast<uint32_t*>(bits + y1 * stride);
     const qsizetype step = stride / qsizetype(sizeof(uint32_t));
     WalkLine(x1, y1, x2, y2, [&](int px, int) { row[px] = pen; }, [&](int sy) { row += sy * step; });

@@ -1,5 +1,7 @@
 #include "platform/canvas/canvas.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -303,6 +305,54 @@ TEST_F(CanvasTest, FloodFillPaintsExactlyTheRegionAPlainFillFinds)
                 if (region[size_t(y * w + x)] && hatch) want.Canvas().SetPixel(x, y, clLime);
             }
         EXPECT_EQ(b.Image(), want.Image()) << round;
+    }
+}
+
+// One-pixel lines inside the picture set exactly the pixels of the plain error-term walk, up to
+// and without the far end: every direction and length up to 70 pixels, and long random lines
+// up to the width where the walk is replaced by products.
+TEST_F(CanvasTest, OnePixelLinesSetThePixelsOfTheErrorTermWalk)
+{
+    auto walk = [](tcanvas& c, int x1, int y1, int x2, int y2) {
+        const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+        const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+        int err = dx + dy, x = x1, y = y1;
+        while (x != x2 || y != y2) {
+            c.SetPixel(x, y, clRed);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+    };
+    std::vector<std::array<int, 4>> lines;
+    for (int dx = -70; dx <= 70; ++dx)
+        for (int dy = -70; dy <= 70; ++dy) lines.push_back({75, 75, 75 + dx, 75 + dy});
+    std::mt19937 random(1770);
+    for (int i = 0; i < 400; ++i) {
+        const int x1 = int(random() % 2100), x2 = int(random() % 2100);
+        const int y1 = int(random() % 1200), y2 = i % 4 ? int(random() % 1200) : y1 + int(random() % 3) - 1;
+        lines.push_back({x1, std::clamp(y1, 0, 1199), x2, std::clamp(y2, 0, 1199)});
+    }
+    tbitmap ours(2100, 1200), plain(2100, 1200);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto [x1, y1, x2, y2] = lines[i];
+        ours.Canvas().Pen.Color = clRed;
+        ours.Canvas().MoveTo(x1, y1);
+        ours.Canvas().LineTo(x2, y2);
+        walk(plain.Canvas(), x1, y1, x2, y2);
+        if (i % 500 == 499 || i + 1 == lines.size()) {
+            ASSERT_EQ(ours.Image(), plain.Image()) << "lines up to " << i;
+            ours.Canvas().Brush.Color = clWhite;
+            ours.Canvas().FillRect(Rect(0, 0, 2100, 1200));
+            plain.Canvas().Brush.Color = clWhite;
+            plain.Canvas().FillRect(Rect(0, 0, 2100, 1200));
+        }
     }
 }
 
