@@ -552,6 +552,23 @@ template <typename Put, typename NextRow = tnorowstep>
 // WalkLine's pixels set to pen in a picture that holds them all, the row kept as it walks.
 void SolidWalk(uchar* bits, qsizetype stride, int x1, int y1, int x2, int y2, uint32_t pen)
 {
+    const int a = std::abs(x2 - x1), b = std::abs(y2 - y1);
+    if (a >= b && a > 0 && a <= 2048) {
+        // A line at least as wide as high: WalkLine steps x at every pixel, and after k steps it
+        // has stepped y floor((2bk + a) / 2a) times. Each pixel is then found on its own, the
+        // division made a product (exact for these sizes), so the pixels do not wait for one
+        // another as the walk's error term makes them.
+        const uint64_t d = 2 * uint64_t(a);
+        constexpr int Shift = 36;  // 2^36 / d >= every numerator 2bk + a < 2^24, d <= 2^12
+        const uint64_t inverse = ((uint64_t(1) << Shift) + d - 1) / d;
+        const qsizetype step = (y2 > y1 ? 1 : -1) * (stride / qsizetype(sizeof(uint32_t)));
+        uint32_t* const first = reinterpret_cast<uint32_t*>(bits + y1 * stride) + x1;
+        const int sx = x2 > x1 ? 1 : -1;
+        uint64_t t = uint64_t(a);
+        for (int k = 0; k < a; ++k, t += 2 * uint64_t(b))
+            first[qsizetype(k) * sx + qsizetype((t * inverse) >> Shift) * step] = pen;
+        return;
+    }
     uint32_t* row = reinterpret_cast<uint32_t*>(bits + y1 * stride);
     const qsizetype step = stride / qsizetype(sizeof(uint32_t));
     WalkLine(x1, y1, x2, y2, [&](int px, int) { row[px] = pen; }, [&](int sy) { row += sy * step; });
@@ -1233,34 +1250,48 @@ void tcanvas::FloodFill(int x, int y, TColor colour, TFillStyle style)
     const TRect b = Bounds();
     if (x < b.Left || x >= b.Right || y < b.Top || y >= b.Bottom) return;
     const uint32_t key = ToRgb32(colour) & 0xFFFFFF;
-    auto at = [&](int px, int py) {
-        return reinterpret_cast<const uint32_t*>(image_->constScanLine(py))[px] & 0xFFFFFF;
-    };
+    // The pixels are read through the picture's own rows, looked up once: a fill of a large
+    // region reads millions of them.
+    const uchar* const bits = image_->constBits();
+    const qsizetype stride = image_->bytesPerLine();
     auto inside = [&](int px, int py) {
-        const uint32_t c = at(px, py);
+        const uint32_t c = reinterpret_cast<const uint32_t*>(bits + py * stride)[px] & 0xFFFFFF;
         return style == fsBorder ? c != key : c == key;
     };
     if (!inside(x, y)) return;
 
     // Scan-line fill into a mask first, so that a fill colour equal to the region's own colour
-    // cannot make the walk go round for ever.
+    // cannot make the walk go round for ever. The mask holds a bit a pixel; the runs found are
+    // kept, so that only they are painted afterwards.
     const int w = b.Width(), h = b.Height();
-    std::vector<uint8_t> done(size_t(w) * size_t(h), 0);
-    auto mark = [&](int px, int py) -> uint8_t& { return done[size_t(py - b.Top) * size_t(w) + size_t(px - b.Left)]; };
+    std::vector<uint64_t> done((size_t(w) * size_t(h) + 63) / 64, 0);
+    auto index = [&](int px, int py) { return size_t(py - b.Top) * size_t(w) + size_t(px - b.Left); };
+    auto marked = [&](int px, int py) {
+        const size_t i = index(px, py);
+        return (done[i / 64] >> (i % 64)) & 1;
+    };
+    struct trun {
+        int y, left, right;
+    };
+    std::vector<trun> runs;
     std::vector<TPoint> stack{{x, y}};
     while (!stack.empty()) {
         TPoint s = stack.back();
         stack.pop_back();
-        if (mark(s.X, s.Y) || !inside(s.X, s.Y)) continue;
+        if (marked(s.X, s.Y) || !inside(s.X, s.Y)) continue;
         int left = s.X, right = s.X;
-        while (left - 1 >= b.Left && !mark(left - 1, s.Y) && inside(left - 1, s.Y)) --left;
-        while (right + 1 < b.Right && !mark(right + 1, s.Y) && inside(right + 1, s.Y)) ++right;
-        for (int px = left; px <= right; ++px) mark(px, s.Y) = 1;
+        while (left - 1 >= b.Left && !marked(left - 1, s.Y) && inside(left - 1, s.Y)) --left;
+        while (right + 1 < b.Right && !marked(right + 1, s.Y) && inside(right + 1, s.Y)) ++right;
+        for (int px = left; px <= right; ++px) {
+            const size_t i = index(px, s.Y);
+            done[i / 64] |= uint64_t(1) << (i % 64);
+        }
+        runs.push_back({s.Y, left, right});
         for (int ny : {s.Y - 1, s.Y + 1}) {
             if (ny < b.Top || ny >= b.Bottom) continue;
             bool run = false;
             for (int px = left; px <= right; ++px) {
-                const bool open = !mark(px, ny) && inside(px, ny);
+                const bool open = !marked(px, ny) && inside(px, ny);
                 if (open && !run) stack.push_back({px, ny});
                 run = open;
             }
@@ -1268,10 +1299,15 @@ void tcanvas::FloodFill(int x, int y, TColor colour, TFillStyle style)
     }
     const uint32_t fill = ToRgb32(Brush.Color);
     ++stamp_;
-    for (int py = b.Top; py < b.Bottom; ++py) {
-        auto* line = reinterpret_cast<uint32_t*>(image_->scanLine(py));
-        for (int px = b.Left; px < b.Right; ++px)
-            if (mark(px, py) && HatchCovers(Brush.Style, px, py)) line[px] = fill;
+    uchar* const out = image_->bits();
+    const bool solid = Brush.Style == bsSolid;
+    for (const trun& r : runs) {
+        auto* line = reinterpret_cast<uint32_t*>(out + r.y * stride);
+        if (solid)
+            std::fill(line + r.left, line + r.right + 1, fill);
+        else
+            for (int px = r.left; px <= r.right; ++px)
+                if (HatchCovers(Brush.Style, px, r.y)) line[px] = fill;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/messages/messages.h"
 #include "stats/app/edition.h"
 #include "stats/app/numbertext.h"
+#include "stats/data/casenumbers.h"
 #include "stats/math/descriptives.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/gammanormal.h"
@@ -74,16 +75,17 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
     // The residuals' sort keys, each with its case's place in residualcases.
     std::vector<tvaluekey> order, room;
     order.reserve(size_t(n));
+    // The dependent first, then the independents: one read of the case for all.
+    std::vector<const tvariabele*> read{dependent};
+    read.insert(read.end(), independents.begin(), independents.end());
+    std::vector<extended> values(read.size(), 0);
     for (tpersoon& c : *dataset.cases) {
         if (!c.mark()) continue;
         residualcases.push_back(&c);
-        extended observed = 0, x = 0;
-        GetCaseValue(dataset, *dependent, c, observed);
+        CaseNumbers(read, c, values);  // a marked case has every value
+        const extended observed = values[0];
         extended estimated = b[0];
-        for (int j = 1; j <= k; ++j) {
-            GetCaseValue(dataset, *independents[size_t(j) - 1], c, x);
-            estimated += b[j] * x;
-        }
+        for (int j = 1; j <= k; ++j) estimated += b[j] * values[size_t(j)];
         const extended e = observed - estimated;
         c.setworkvalue(observed);
         c.setextra1(estimated);

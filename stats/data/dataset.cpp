@@ -1,6 +1,7 @@
 #include "stats/data/dataset.h"
 #include "stats/data/plotdataset.h"
 #include "stats/data/casestorage.h"
+#include "stats/data/casenumbers.h"
 
 #include <sys/mman.h>
 
@@ -972,6 +973,26 @@ int32_t CaseInteger(const tvariabele& variable, const tpersoon& c) {
 
 extended CaseReal(const tvariabele& variable, const tpersoon& c) {
     return GetReal(c.record() + ValueIndex(variable.offset, 10, c.recordsize()));
+}
+
+bool CaseNumbers(std::span<const tvariabele* const> variables, const tpersoon& c, std::span<extended> values) {
+    const uint8_t* record = c.record();
+    const int size = c.recordsize();
+    for (size_t i = 0; i < variables.size(); ++i) {
+        const tvariabele* v = variables[i];
+        if (!v) return false;
+        if (IsIntegerKind(v->kind)) {
+            const int32_t n = GetInt(record + ValueIndex(v->offset, 4, size));
+            values[i] = n;
+            if (n == MissingInteger) return false;
+        } else if (v->kind == KindReal) {
+            values[i] = GetReal(record + ValueIndex(v->offset, 10, size));
+            if (values[i] == MissingReal) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 uint64_t CaseAnswers(const tvariabele& variable, const tpersoon& c) {

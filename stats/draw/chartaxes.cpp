@@ -618,9 +618,31 @@ namespace {
 // next, and stops where it meets a step of the old walk, after which both are the same. No column
 // keeps a list of the dots it touches: steps name their dots, and a search looks through the
 // touching columns' own dots.
+// The stacker's per-dot lists, kept between stackings on one thread: a redraw stacks as many dots
+// again, and fresh lists of that length cost a page fault every few thousand dots.
+struct tdotstackspares {
+    std::vector<int> member, column, sorted, alive, blockmax, groupmax;
+};
+thread_local tdotstackspares DotStackSpares;
+// Longer lists are given back when a stacking ends.
+constexpr size_t DotStackSpareMost = size_t(1) << 17;
+
 class tdotstacker {
 public:
-    tdotstacker(std::vector<tdot>& dots, int radius) : dots_(dots), r_(std::max(1, radius)), reach_(2 * r_) {}
+    tdotstacker(std::vector<tdot>& dots, int radius) : dots_(dots), r_(std::max(1, radius)), reach_(2 * r_)
+    {
+        Swap(DotStackSpares);
+    }
+    ~tdotstacker()
+    {
+        for (std::vector<int>* v : {&member_, &column_, &sorted_, &alive_, &blockmax_, &groupmax_}) {
+            v->clear();
+            if (v->capacity() > DotStackSpareMost) v->shrink_to_fit();
+        }
+        Swap(DotStackSpares);
+    }
+    tdotstacker(const tdotstacker&) = delete;
+    tdotstacker& operator=(const tdotstacker&) = delete;
 
     void Run()
     {
@@ -671,6 +693,15 @@ public:
     }
 
 private:
+    void Swap(tdotstackspares& spares)
+    {
+        member_.swap(spares.member);
+        column_.swap(spares.column);
+        sorted_.swap(spares.sorted);
+        alive_.swap(spares.alive);
+        blockmax_.swap(spares.blockmax);
+        groupmax_.swap(spares.groupmax);
+    }
     struct tstep {
         int place;   // the dot, in list order
         int height;  // after the step

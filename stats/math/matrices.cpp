@@ -5,6 +5,7 @@
 
 #include "common/messages/messages.h"
 #include "stats/app/edition.h"
+#include "stats/data/casenumbers.h"
 
 namespace stats {
 
@@ -141,9 +142,8 @@ bool BuildNormalEquations(tsetup& dataset, tmatrix& matrix, tvector& vector,
             filled = 0;
         };
         for (tpersoon& c : *dataset.cases) {
-            bool usable = c.selected() || !Edition().regressionselectedonly;
-            for (int i = 0; usable && i < k; ++i)
-                usable = variables[size_t(i)] && GetCaseValue(dataset, *variables[size_t(i)], c, x[size_t(i) + 1]);
+            const bool usable = (c.selected() || !Edition().regressionselectedonly) &&
+                                CaseNumbers(variables, c, std::span(x).subspan(1, size_t(k)));
             c.setmark(usable);
             if (!usable) continue;
             ++usedcases;

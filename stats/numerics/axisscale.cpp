@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <string>
 
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
+#include "stats/numerics/normaldraws.h"
 
 namespace stats {
 
@@ -200,8 +200,8 @@ extended RandomNormal(bool& ok, extended mean, extended sd) {
     }
     extended u1 = rtl::Random();
     while (u1 == 0) u1 = rtl::Random();  // the logarithm needs u1 > 0
-    extended u2 = rtl::Random();
-    return mean + sd * std::sqrt(-2 * std::log(u1)) * std::cos(2 * std::numbers::pi_v<extended> * u2);
+    const extended u2 = rtl::Random();
+    return NormalFromFactors(mean, sd, NormalFactors(u1, u2));
 }
 
 }  // namespace stats

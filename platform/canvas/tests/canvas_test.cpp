@@ -1,5 +1,7 @@
 #include "platform/canvas/canvas.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -257,6 +259,101 @@ TEST_F(CanvasTest, FloodFillStopsAtTheBorderAndDoesNotLeakThroughDiagonals)
     h.Canvas().Brush.Color = clBlue;
     h.Canvas().FloodFill(3, 3, clBlack, fsBorder);
     EXPECT_EQ(Count(h.Canvas(), Rect(0, 0, 16, 16), clBlue), 32);
+}
+
+// Against a plain four-neighbour fill of the same region on random mazes whose width is no
+// multiple of the mask's words, by border and by surface, with solid and hatched brushes.
+TEST_F(CanvasTest, FloodFillPaintsExactlyTheRegionAPlainFillFinds)
+{
+    std::mt19937 random(177);
+    const TBrushStyle brushes[] = {bsSolid, bsDiagCross, bsBDiagonal};
+    for (int round = 0; round < 12; ++round) {
+        const int w = 37 + round * 11, h = 23 + round * 5;
+        tbitmap b(w, h);
+        tcanvas& c = b.Canvas();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (random() % 100 < 38) c.SetPixel(x, y, random() % 3 ? clBlack : clMaroon);
+        const TFillStyle style = round % 2 ? fsSurface : fsBorder;
+        const TColor key = style == fsBorder ? clBlack : clWhite;
+        int sx = int(random() % unsigned(w)), sy = int(random() % unsigned(h));
+        c.SetPixel(sx, sy, clWhite);
+        tbitmap want(w, h);
+        want.Assign(b.Image().copy());
+        auto inside = [&](int x, int y) {
+            const TColor p = want.Canvas().Pixel(x, y);
+            return style == fsBorder ? p != key : p == key;
+        };
+        std::vector<char> region(size_t(w * h), 0);
+        std::vector<TPoint> stack{{sx, sy}};
+        while (!stack.empty()) {
+            const TPoint p = stack.back();
+            stack.pop_back();
+            if (p.X < 0 || p.X >= w || p.Y < 0 || p.Y >= h || region[size_t(p.Y * w + p.X)] || !inside(p.X, p.Y)) continue;
+            region[size_t(p.Y * w + p.X)] = 1;
+            for (const TPoint n : {TPoint{p.X + 1, p.Y}, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y + 1}, TPoint{p.X, p.Y - 1}})
+                stack.push_back(n);
+        }
+        const TBrushStyle brush = brushes[round % 3];
+        c.Brush.Style = brush;
+        c.Brush.Color = clLime;
+        c.FloodFill(sx, sy, key, style);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool hatch = brush == bsSolid || (brush == bsBDiagonal ? ((x & 7) + (y & 7)) % 8 == 7
+                                                                            : ((x - y) & 7) == 0 || ((x & 7) + (y & 7)) % 8 == 7);
+                if (region[size_t(y * w + x)] && hatch) want.Canvas().SetPixel(x, y, clLime);
+            }
+        EXPECT_EQ(b.Image(), want.Image()) << round;
+    }
+}
+
+// One-pixel lines inside the picture set exactly the pixels of the plain error-term walk, up to
+// and without the far end: every direction and length up to 70 pixels, and long random lines
+// up to the width where the walk is replaced by products.
+TEST_F(CanvasTest, OnePixelLinesSetThePixelsOfTheErrorTermWalk)
+{
+    auto walk = [](tcanvas& c, int x1, int y1, int x2, int y2) {
+        const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+        const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+        int err = dx + dy, x = x1, y = y1;
+        while (x != x2 || y != y2) {
+            c.SetPixel(x, y, clRed);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+    };
+    std::vector<std::array<int, 4>> lines;
+    for (int dx = -70; dx <= 70; ++dx)
+        for (int dy = -70; dy <= 70; ++dy) lines.push_back({75, 75, 75 + dx, 75 + dy});
+    std::mt19937 random(1770);
+    for (int i = 0; i < 400; ++i) {
+        const int x1 = int(random() % 2100), x2 = int(random() % 2100);
+        const int y1 = int(random() % 1200), y2 = i % 4 ? int(random() % 1200) : y1 + int(random() % 3) - 1;
+        lines.push_back({x1, std::clamp(y1, 0, 1199), x2, std::clamp(y2, 0, 1199)});
+    }
+    tbitmap ours(2100, 1200), plain(2100, 1200);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto [x1, y1, x2, y2] = lines[i];
+        ours.Canvas().Pen.Color = clRed;
+        ours.Canvas().MoveTo(x1, y1);
+        ours.Canvas().LineTo(x2, y2);
+        walk(plain.Canvas(), x1, y1, x2, y2);
+        if (i % 500 == 499 || i + 1 == lines.size()) {
+            ASSERT_EQ(ours.Image(), plain.Image()) << "lines up to " << i;
+            ours.Canvas().Brush.Color = clWhite;
+            ours.Canvas().FillRect(Rect(0, 0, 2100, 1200));
+            plain.Canvas().Brush.Color = clWhite;
+            plain.Canvas().FillRect(Rect(0, 0, 2100, 1200));
+        }
+    }
 }
 
 TEST_F(CanvasTest, ClipRectCutsLinesAndFills)

@@ -7,6 +7,7 @@
 #include "platform/rtl/rtl.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/gammanormal.h"
+#include "stats/numerics/normaldraws.h"
 
 namespace stats {
 
@@ -223,12 +224,12 @@ extended tsampling2run::ChosenStatistic(const tsamplepair& p) const {
     return Known(v) ? v : MissingReal;
 }
 
-void tsampling2run::FillStatistics(tsamplepair& p) {
-    list1.Sort();
-    list2.Sort();
-    list1.ComputeStatistics();
-    list2.ComputeStatistics();
-    const tuitkomst &a = list1.current, &b = list2.current;
+void tsampling2run::FillStatistics(tsamplepair& p, tsortlist& first, tsortlist& second) {
+    first.Sort();
+    second.Sort();
+    first.ComputeStatistics();
+    second.ComputeStatistics();
+    const tuitkomst &a = first.current, &b = second.current;
     p.levene = LeveneStatistic(a, b);
     p.sd1 = a.sd;
     p.sd2 = b.sd;
@@ -246,10 +247,10 @@ void tsampling2run::FillStatistics(tsamplepair& p) {
     p.firstquartile2 = b.firstquartile;
     p.thirdquartile1 = a.thirdquartile;
     p.thirdquartile2 = b.thirdquartile;
-    p.n1 = list1.Count();
-    p.n2 = list2.Count();
+    p.n1 = first.Count();
+    p.n2 = second.Count();
     p.N = p.n1 + p.n2;
-    p.ranksum = RankSum(list1, list2);
+    p.ranksum = RankSum(first, second);
     // Undefined with fewer than two values on either side (no SD) or none to pool (n1 = n2 = 1).
     p.pooledt = p.N > 2 ? p.PooledT() : MissingReal;
     if (!Known(p.pooledt)) p.pooledt = MissingReal;
@@ -292,18 +293,27 @@ void tsampling2run::KeepDrawnAheadFrom(const tdrawsource& source) {
     drawnfrom_ = source;
 }
 
-std::unique_ptr<tsamplepair> tsampling2run::DrawPair(int size1, int size2) {
+std::unique_ptr<tsamplepair> tsampling2run::DrawPair(int size1, int size2, std::span<const tnormalfactors> factors,
+                                                     tsortlist& l1, tsortlist& l2) const {
     auto p = std::make_unique<tsamplepair>();
-    list1.ClearAll();
-    list2.ClearAll();
+    l1.ClearAll();
+    l2.ClearAll();
     p->values1.resize(size_t(size1));
     p->values2.resize(size_t(size2));
+    const tdistsampling& s = *setup_;
     for (int pop = 1; pop <= 2; ++pop) {
         auto& values = pop == 1 ? p->values1 : p->values2;
-        tsortlist& list = pop == 1 ? list1 : list2;
+        tsortlist& list = pop == 1 ? l1 : l2;
+        const extended mean = pop == 1 ? s.normalmean : s.secondnormalmean;
+        const extended sd = pop == 1 ? s.normalsd : s.secondnormalsd;
         int green = 0;
         for (tposition& v : values) {
-            v.value = DrawValue(pop);
+            if (!factors.empty() && sd > 0) {
+                v.value = NormalFromFactors(mean, sd, factors.front());
+                factors = factors.subspan(1);
+            } else {
+                v.value = DrawValue(pop);
+            }
             if (proportions())
                 green += v.value >= 0.5L ? 1 : 0;
             else
@@ -318,21 +328,43 @@ std::unique_ptr<tsamplepair> tsampling2run::DrawPair(int size1, int size2) {
         p->mean1 = p->share1;
         p->mean2 = p->share2;
     } else {
-        FillStatistics(*p);
+        FillStatistics(*p, l1, l2);
     }
     return p;
 }
 
+void tsampling2run::DrawPairs(int count, int size1, int size2, std::deque<std::unique_ptr<tsamplepair>>& into) {
+    if (count <= 0) return;
+    if (!normal()) {
+        for (int i = 0; i < count; ++i) into.push_back(DrawPair(size1, size2, {}, list1, list2));
+        return;
+    }
+    // The uniforms of all the pairs in the order of one draw after another (a side with sd <= 0
+    // draws nothing); then each pair's logarithms, cosines, sorting and statistics apart from
+    // the others, a long batch on several threads.
+    const tdistsampling& s = *setup_;
+    const size_t perpair = size_t(s.normalsd > 0 ? size1 : 0) + size_t(s.secondnormalsd > 0 ? size2 : 0);
+    std::vector<tnormalfactors> factors(perpair * size_t(count));
+    DrawNormalUniforms(factors);
+    std::vector<std::unique_ptr<tsamplepair>> pairs(static_cast<size_t>(count));
+    RunInParts(size_t(count), NormalDrawParts(factors.size()), [&](size_t from, size_t to) {
+        tsortlist a, b;
+        for (size_t i = from; i < to; ++i) {
+            const std::span<tnormalfactors> own = std::span(factors).subspan(i * perpair, perpair);
+            NormalFactorsInPlace(own);
+            pairs[i] = DrawPair(size1, size2, own, a, b);
+        }
+    });
+    for (auto& p : pairs) into.push_back(std::move(p));
+}
+
 void tsampling2run::opvoorraad(int count) {
     KeepDrawnAheadFrom(Source(n1, n2));
+    // The pairs drawn ahead first, then the rest drawn now.
+    DrawPairs(count - DrawnAhead(), n1, n2, drawnahead_);
     for (int k = 0; k < count; ++k) {
-        std::unique_ptr<tsamplepair> p;
-        if (!drawnahead_.empty()) {
-            p = std::move(drawnahead_.front());
-            drawnahead_.pop_front();
-        } else {
-            p = DrawPair(n1, n2);
-        }
+        std::unique_ptr<tsamplepair> p = std::move(drawnahead_.front());
+        drawnahead_.pop_front();
         // The value and the range follow the test chosen now, as if the pair were drawn now.
         p->value = ChosenStatistic(*p);
         Widen(p->value);
@@ -348,7 +380,7 @@ void tsampling2run::DrawTowardsBatch(int batch) {
     // step that empties the stock early leaves the rest to its refill.
     const int stepsleft = int(samplestock.size()) - showncount + 1;
     const int share = std::min({needed, 2, (needed + stepsleft - 1) / stepsleft});
-    for (int i = 0; i < share; ++i) drawnahead_.push_back(DrawPair(n1, n2));
+    DrawPairs(share, n1, n2, drawnahead_);
 }
 
 bool tsampling2run::DrawAheadOfStart(int size1, int size2, int batch) {
@@ -356,7 +388,7 @@ bool tsampling2run::DrawAheadOfStart(int size1, int size2, int batch) {
     size2 = std::max(1, size2);
     KeepDrawnAheadFrom(Source(size1, size2));
     if (DrawnAhead() >= batch) return false;
-    drawnahead_.push_back(DrawPair(size1, size2));
+    DrawPairs(1, size1, size2, drawnahead_);
     return DrawnAhead() < batch;
 }
 
@@ -378,8 +410,9 @@ tsampling2run::ttaken tsampling2run::TakePairs(int k, bool fast, int batch) {
     MarkCurrentShown();
     for (int i = freemark; i < showncount - 1; ++i) {
         tsamplepair& p = *samplestock[size_t(i)];
-        p.values1 = {};
-        p.values2 = {};
+        // Given back: `= {}` would only empty them and keep their room.
+        std::vector<tposition>().swap(p.values1);
+        std::vector<tposition>().swap(p.values2);
     }
     freemark = showncount - 1;
     current_ = showncount - 1;

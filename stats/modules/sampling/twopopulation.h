@@ -8,6 +8,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "stats/modules/sampling/classpopulation.h"
 #include "stats/modules/sampling/samplingexperiment.h"
 #include "stats/numerics/distribution.h"
+#include "stats/numerics/normaldraws.h"
 
 namespace stats {
 
@@ -168,8 +170,14 @@ private:
     tdrawsource Source(int size1, int size2) const;
     void KeepDrawnAheadFrom(const tdrawsource& source);
     void Widen(extended v);
-    void FillStatistics(tsamplepair& p);
-    std::unique_ptr<tsamplepair> DrawPair(int size1, int size2);
+    // The pair's statistics from its two lists of values (sorted here).
+    static void FillStatistics(tsamplepair& p, tsortlist& first, tsortlist& second);
+    // One pair drawn with the lists l1 and l2; a normal side with sd > 0 takes its values from
+    // `factors` in turn.
+    std::unique_ptr<tsamplepair> DrawPair(int size1, int size2, std::span<const tnormalfactors> factors,
+                                          tsortlist& l1, tsortlist& l2) const;
+    // `count` pairs drawn one after another, appended to `into`.
+    void DrawPairs(int count, int size1, int size2, std::deque<std::unique_ptr<tsamplepair>>& into);
     void DrawTowardsBatch(int batch);
 };
 

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/rtl/rtl.h"
 #include "stats/modules/sampling/twopopulation.h"
 #include "stats/modules/sampling/twopopulationdraw.h"
+#include "stats/numerics/axisscale.h"
 
 namespace stats {
 namespace twopopulation_test {
@@ -119,8 +121,11 @@ TEST(TwoPopulations, EqualNormalPopulationsGivePooledTWithNineteenDegrees) {
     }
     EXPECT_NEAR(outside / 100.0, 6.48, 0.8);
     EXPECT_NEAR(double(ranks / 10000), 66, 1);
-    // Only the current pair keeps its values.
+    // Only the current pair keeps its values; the others give their room back.
     EXPECT_TRUE(run.samplestock[100]->values1.empty());
+    for (int i = 0; i < 9999; ++i)
+        ASSERT_EQ(run.samplestock[size_t(i)]->values1.capacity() + run.samplestock[size_t(i)]->values2.capacity(), 0u)
+            << i;
     EXPECT_EQ(run.Current()->values2.size(), 15u);
 }
 
@@ -283,6 +288,54 @@ TEST(TwoPopulations, PairsDrawnAheadReachTheStockAsWholeBatches) {
     stepped.Start(5, 8);
     stepped.TakePairs(1, false, 25);
     for (const auto& p : stepped.samplestock) EXPECT_LT(p->mean1, 500) << p->mean1;
+}
+
+// A long batch is drawn in bulk (on several threads): every value bit for bit what one normal
+// draw after another gives, a side with sd 0 its mean without a draw, and the generator left
+// where those draws leave it.
+TEST(TwoPopulations, ABatchOfNormalPairsHasTheValuesOfDrawsOneAfterAnother) {
+    struct tcase {
+        extended mean1, sd1, mean2, sd2;
+        int n1, n2, pairs;
+    };
+    for (const tcase& c : {tcase{3, 2, -1e300L, 1e-3L, 1000, 700, 25}, tcase{5, 0, 1, 4, 300, 1000, 26},
+                           tcase{0, 1, 7, 0, 1, 2, 3}, tcase{0, 1, 0, 1, 2000, 1, 9}}) {
+        tdistsampling s = Defaults();
+        s.normalmean = c.mean1;
+        s.normalsd = c.sd1;
+        s.secondnormalmean = c.mean2;
+        s.secondnormalsd = c.sd2;
+        tsampling2run run(s);
+        rtl::SetRandSeed(4242);
+        run.Start(c.n1, c.n2);
+        run.opvoorraad(c.pairs);
+        const extended next = rtl::Random();
+        rtl::SetRandSeed(4242);
+        ASSERT_EQ(int(run.samplestock.size()), c.pairs);
+        for (const auto& p : run.samplestock) {
+            tsortlist one, two;
+            for (int side = 1; side <= 2; ++side) {
+                const auto& values = side == 1 ? p->values1 : p->values2;
+                const extended mean = side == 1 ? c.mean1 : c.mean2, sd = side == 1 ? c.sd1 : c.sd2;
+                ASSERT_EQ(int(values.size()), side == 1 ? c.n1 : c.n2);
+                for (const tposition& v : values) {
+                    bool ok = true;
+                    const extended want = sd > 0 ? RandomNormal(ok, mean, sd) : mean;
+                    ASSERT_EQ(0, std::memcmp(&v.value, &want, 10)) << double(v.value) << " " << double(want);
+                    (side == 1 ? one : two).Add(tmysort(want));
+                }
+            }
+            one.Sort();
+            two.Sort();
+            one.ComputeStatistics();
+            two.ComputeStatistics();
+            EXPECT_EQ(p->mean1, one.current.mean);
+            EXPECT_EQ(p->sd2, two.current.sd);
+            EXPECT_EQ(p->median2, two.current.median);
+            EXPECT_EQ(p->ranksum, RankSum(one, two));
+        }
+        EXPECT_EQ(rtl::Random(), next);
+    }
 }
 
 TEST(TwoPopulations, FromThe501stPairTheHistogramHasAreaOne) {
