@@ -276,10 +276,12 @@ void DrawSeparators(canvas::tcanvas& c, const tchartframe& f, const tsamplingrun
     }
     for (extended& v : pair.value) v = std::clamp(v, f.lo, f.hi);
     pair.count = {0, 0};
-    for (const auto& u : run.samplestock) {
-        if (!u->shown || !Known(u->value)) continue;
-        if (u->value <= pair.value[0]) ++pair.count[0];
-        if (u->value >= pair.value[1]) ++pair.count[1];
+    for (int i = 0; i < run.samplestock.Size(); ++i) {
+        if (!run.Shown(i)) continue;
+        const extended v = run.Statistic(i);
+        if (!Known(v)) continue;
+        if (v <= pair.value[0]) ++pair.count[0];
+        if (v >= pair.value[1]) ++pair.count[1];
     }
     pair.reference = {cumulative(pair.value[0]), 1 - cumulative(pair.value[1])};
     const int mid = (f.top + f.baseline) / 2;
@@ -335,12 +337,33 @@ void DrawDensity(canvas::tcanvas& c, const tchartframe& f, extended vtop, const 
     }
 }
 
-std::vector<tposition*> StockDots(tsamplingrun& run) {
-    std::vector<tposition*> dots;
-    dots.reserve(run.samplestock.size());
-    for (auto& u : run.samplestock)
-        if (Known(u->value)) dots.push_back(u.get());
-    return dots;
+// The statistics of the stock as dots stacked on the chart's axis, and the shown ones drawn; the
+// current sample's dot is where its falling statistic lands.
+void DrawStockDots(canvas::tcanvas& c, const tchartframe& f, tsamplingrun& run, tsamplingview& view) {
+    std::vector<tposition> dots;
+    std::vector<uint8_t> shown;
+    dots.reserve(size_t(run.samplestock.Size()));
+    int current = -1;
+    for (int i = 0; i < run.samplestock.Size(); ++i) {
+        const extended v = run.Statistic(i);
+        if (!Known(v)) continue;
+        if (i == run.CurrentIndex()) current = int(dots.size());
+        tposition d;
+        d.value = v;
+        dots.push_back(d);
+        shown.push_back(run.Shown(i) ? 1 : 0);
+    }
+    PlaceDotsOnAxis(std::span<tposition>(dots), f.baseline, f.baseline - f.top, f.offset, f.scale, run.taken);
+    tdotwriter writer(c);
+    for (size_t i = 0; i < dots.size(); ++i) {
+        if (!shown[i]) continue;
+        writer.Dot(dots[i].x, dots[i].y, canvas::clBlue, 4);
+        view.statisticdots.push_back(dots[i]);
+    }
+    if (tuitkomst* u = run.Current(); u && current >= 0) {
+        u->x = dots[size_t(current)].x;
+        u->y = dots[size_t(current)].y;
+    }
 }
 
 }  // namespace samplingpaint
@@ -671,7 +694,7 @@ void DrawFallingValue(canvas::tcanvas& c, const tchartframe& f, const tposition&
 // ------------------------------------------------------------------------------ distribution
 
 bool DistributionAsBars(const tsamplingrun& run) {
-    return run.setup().distributionhistogram || run.collection.Count() > 1000 || int(run.samplestock.size()) > 1500;
+    return run.setup().distributionhistogram || run.collection.Count() > 1000 || run.samplestock.Size() > 1500;
 }
 
 namespace {
@@ -831,6 +854,7 @@ tclasses DistributionClasses(const tsamplingrun& run, const tchartframe& f) {
 tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, const tchartframe& population,
                                   tseparatorpair& separators, tsamplingview& view) {
     if (run.onTestPage()) return DrawTestChart(run, bitmap, separators, view);
+    view.statisticdots.clear();
     canvas::tcanvas& c = bitmap.Canvas();
     Clear(c, bitmap.Width(), bitmap.Height());
     tchartframe f = DistributionFrame(run, c, bitmap.Width(), bitmap.Height(), population);
@@ -852,10 +876,12 @@ tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, co
         const tclasses k = DistributionClasses(run, f);
         std::vector<int> counts(size_t(std::max(1, k.count)), 0);
         int shown = 0;
-        for (const auto& u : run.samplestock) {
-            if (!u->shown || !Known(u->value)) continue;
+        for (int j = 0; j < run.samplestock.Size(); ++j) {
+            if (!run.Shown(j)) continue;
+            const extended v = run.Statistic(j);
+            if (!Known(v)) continue;
             ++shown;
-            const int i = std::clamp(int(std::floor((u->value - k.lo) / k.width)), 0, k.count - 1);
+            const int i = std::clamp(int(std::floor((v - k.lo) / k.width)), 0, k.count - 1);
             ++counts[size_t(i)];
         }
         const int largest = *std::max_element(counts.begin(), counts.end());
@@ -876,11 +902,7 @@ tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, co
                         canvas::clBlack, false);
         }
     } else {
-        auto dots = StockDots(run);
-        PlaceDotsOnAxis(std::span<tposition* const>(dots), f.baseline, height, f.offset, f.scale, run.taken);
-        tdotwriter writer(c);
-        for (const auto& u : run.samplestock)
-            if (u->shown && Known(u->value)) writer.Dot(u->x, u->y, canvas::clBlue, 4);
+        DrawStockDots(c, f, run, view);
     }
     const tuitkomst& prev = run.collection.previous;
     if (s.marksatdistribution && prev.hasprevious)
@@ -897,6 +919,7 @@ tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, co
 }
 
 tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparatorpair& separators, tsamplingview& view) {
+    view.statisticdots.clear();
     canvas::tcanvas& c = bitmap.Canvas();
     Clear(c, bitmap.Width(), bitmap.Height());
     tchartframe f = ChartFrame(c, bitmap.Width(), bitmap.Height());
@@ -914,13 +937,9 @@ tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparator
     }
     const extended vtop = peak > 0 ? peak * 1.1L : 1;
     const int height = f.baseline - f.top;
-    const int stock = int(run.samplestock.size());
+    const int stock = run.samplestock.Size();
     if (stock >= 1 && stock <= 500) {
-        auto dots = StockDots(run);
-        PlaceDotsOnAxis(std::span<tposition* const>(dots), f.baseline, height, f.offset, f.scale, run.taken);
-        tdotwriter writer(c);
-        for (const auto& u : run.samplestock)
-            if (u->shown && Known(u->value)) writer.Dot(u->x, u->y, canvas::clBlue, 4);
+        DrawStockDots(c, f, run, view);
     } else if (stock > 500) {
         std::vector<int> counts;
         extended clo = lo, cw = (hi - lo) / 80;
@@ -938,9 +957,9 @@ tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparator
             const int classes = (to - from) / group + 1;
             counts.assign(size_t(classes), 0);
             edge = [=](int i) { return ((from + i * group - 0.5L) / n - p) / se; };
-            for (const auto& u : run.samplestock) {
-                if (!u->shown) continue;
-                const int i = std::clamp((u->roundedsum - from) / group, 0, classes - 1);
+            for (int j = 0; j < stock; ++j) {
+                if (!run.Shown(j)) continue;
+                const int i = std::clamp((run.samplestock[j].roundedsum - from) / group, 0, classes - 1);
                 ++counts[size_t(i)];
             }
         } else {
@@ -949,9 +968,11 @@ tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparator
             cw = k.width;
             counts.assign(size_t(std::max(1, k.count)), 0);
             edge = [=](int i) { return clo + i * cw; };
-            for (const auto& u : run.samplestock) {
-                if (!u->shown || !Known(u->value)) continue;
-                ++counts[size_t(std::clamp(int(std::floor((u->value - clo) / cw)), 0, k.count - 1))];
+            for (int j = 0; j < stock; ++j) {
+                if (!run.Shown(j)) continue;
+                const extended v = run.Statistic(j);
+                if (!Known(v)) continue;
+                ++counts[size_t(std::clamp(int(std::floor((v - clo) / cw)), 0, k.count - 1))];
             }
         }
         // Relative frequency per unit, on the density's scale.

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas/canvas.h"
 #include "stats/modules/sampling/samplingrun.h"
@@ -57,6 +58,8 @@ struct tsamplingview {
     bool ballpool = true;
     bool boxplot = false;
     int dragging = -1;  // the separator being dragged, swapped along when the pair is put in order
+    // The statistics the last chart drew as dots, at their places (none when it drew bars).
+    std::vector<tposition> statisticdots;
 };
 
 // The population chart; the frame carries the population's value range (the common axis).
