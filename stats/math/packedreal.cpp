@@ -4,8 +4,8 @@
 
 namespace stats {
 
-tpackedreal::tpackedreal(rtl::extended v) { stream::ExtendedToBytes(v, bytes_.data()); }
+void tpackedreal::Pack(rtl::extended v) { stream::ExtendedToBytes(v, bytes_.data()); }
 
-tpackedreal::operator rtl::extended() const { return stream::BytesToExtended(bytes_.data()); }
+rtl::extended tpackedreal::Unpack() const { return stream::BytesToExtended(bytes_.data()); }
 
 }  // namespace stats

@@ -959,7 +959,7 @@ tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparator
             edge = [=](int i) { return ((from + i * group - 0.5L) / n - p) / se; };
             for (int j = 0; j < stock; ++j) {
                 if (!run.Shown(j)) continue;
-                const int i = std::clamp((run.samplestock[j].roundedsum - from) / group, 0, classes - 1);
+                const int i = std::clamp((run.samplestock.CountOfOnes(run.samplestock[j]) - from) / group, 0, classes - 1);
                 ++counts[size_t(i)];
             }
         } else {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stats/app/settings.h"
+#include "stats/math/sortedsummary.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/distribution.h"
 #include "stats/numerics/gammanormal.h"
@@ -222,7 +224,7 @@ extended tsamplingrun::ChosenStatistic(const tsamplefigures& f) const {
         if (proportions()) return r.z;
         return test() == TestT ? r.t : test() == TestChiSquare ? r.chisquare : r.z;
     }
-    if (proportions()) return setup_->proportionstatistic == 1 ? extended(f.roundedsum) : extended(f.mean);
+    if (proportions()) return setup_->proportionstatistic == 1 ? extended(samplestock.CountOfOnes(f)) : extended(f.mean);
     auto known = [](extended v) { return Known(v) ? v : MissingReal; };
     switch (setup_->statistic) {
         case 1: return known(f.sd);
@@ -272,8 +274,11 @@ tsamplefigures::tsamplefigures(const tuitkomst& u)
       median(u.median),
       quartilerange(u.thirdquartile - u.firstquartile),
       minimum(u.minimum),
-      maximum(u.maximum),
-      roundedsum(u.roundedsum) {}
+      maximum(u.maximum) {}
+
+int32_t tsamplestock::CountOfOnes(const tsamplefigures& f) const {
+    return int32_t(rtl::Round(extended(f.mean) * samplesize_));
+}
 
 tuitkomst* tsamplestock::Full(int i) {
     const int first = Size() - int(full_.size());
@@ -283,8 +288,10 @@ tuitkomst* tsamplestock::Full(int i) {
 const tuitkomst* tsamplestock::Full(int i) const { return const_cast<tsamplestock*>(this)->Full(i); }
 
 void tsamplestock::Append(std::unique_ptr<tuitkomst> u) {
-    if (figures_.empty()) samplesize_ = u->count;
-    figures_.emplace_back(*u);
+    if (size_ == 0) samplesize_ = u->count;
+    if (size_t(size_) == blocks_.size() * Block) blocks_.push_back(std::make_unique<std::array<tsamplefigures, Block>>());
+    (*blocks_[size_t(size_) / Block])[size_t(size_) % Block] = tsamplefigures(*u);
+    ++size_;
     full_.push_back(std::move(u));
 }
 
@@ -297,8 +304,38 @@ void tsamplestock::KeepNewest(int keep, tdotspares& spares) {
 
 void tsamplestock::Clear(tdotspares& spares) {
     KeepNewest(0, spares);
-    figures_.clear();
+    blocks_.clear();
+    size_ = 0;
     samplesize_ = 0;
+}
+
+extended tstatisticcollection::Value(int index) const { return run_->Statistic(int(order_.at(size_t(index)))); }
+
+void tstatisticcollection::InsertSorted(int sample) {
+    const extended v = run_->Statistic(sample);
+    auto at = std::lower_bound(order_.begin(), order_.end(), v,
+                               [this](uint32_t s, extended value) { return run_->Statistic(int(s)) < value; });
+    order_.insert(at, uint32_t(sample));
+}
+
+void tstatisticcollection::Assign(std::vector<uint32_t> samples) {
+    // Equal values cannot be told apart, so any correct sort gives the same list.
+    std::vector<std::pair<extended, uint32_t>> keyed;
+    keyed.reserve(samples.size());
+    for (uint32_t s : samples) keyed.emplace_back(run_->Statistic(int(s)), s);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    order_.clear();
+    for (const auto& k : keyed) order_.push_back(k.second);
+}
+
+void tstatisticcollection::ComputeStatistics() {
+    SummariseSorted(current, Count(), [this](int i) { return run_->Statistic(int(order_[size_t(i)])); },
+                    ActiveProfile().selbol_kwartned);
+}
+
+void tstatisticcollection::ClearAll() {
+    order_.clear();
+    previous.hasprevious = 0;
 }
 
 std::unique_ptr<tuitkomst> DrawSampleRecord(tsortlist& work, int n, const std::function<extended()>& draw,
@@ -358,7 +395,7 @@ tsamplingrun::ttaken tsamplingrun::TakeSamples(int k, bool fast, bool running, i
     if (k <= 0) return r;
     for (int i = 0; i < k; ++i) {
         const extended v = Statistic(taken + i);
-        if (Known(v)) collection.InsertSorted(tmysort(v));
+        if (Known(v)) collection.InsertSorted(taken + i);
         Widen(v);
     }
     if (fast) {
@@ -402,11 +439,10 @@ void tsamplingrun::Clear() {
 
 void tsamplingrun::Overwrite() {
     collection.ClearAll();
-    for (int i = 0; i < taken && i < samplestock.Size(); ++i) {
-        const extended v = Statistic(i);
-        if (Known(v)) collection.Add(tmysort(v));
-    }
-    collection.Sort();
+    std::vector<uint32_t> samples;
+    for (int i = 0; i < taken && i < samplestock.Size(); ++i)
+        if (Known(Statistic(i))) samples.push_back(uint32_t(i));
+    collection.Assign(std::move(samples));
     collection.ComputeStatistics();
     collection.KeepPrevious();
     collection.previous.hasprevious = collection.Count() > 0 ? 1 : 0;

@@ -57,24 +57,28 @@ private:
 // A sample as a long run keeps it: the figures from which the window works out again every
 // statistic it can choose and the test statistics, each real exactly in 10 bytes. Of the
 // quartiles only their distance is kept: nothing reads the quartiles themselves of a sample
-// whose full record went.
+// whose full record went. The count of ones of a sample of zeros and ones is its mean times its
+// size (see tsamplestock::CountOfOnes).
 struct tsamplefigures {
     tsamplefigures() = default;
     explicit tsamplefigures(const tuitkomst& u);
     tpackedreal mean, sd, median, quartilerange, minimum, maximum;
-    int32_t roundedsum = 0;
 };
 
-// The samples drawn: the figures of every one in draw order (a deque grows by blocks, not by
-// doubling), and the full record (every statistic, the values) of the newest ones only, so that
-// a run of tens of thousands of samples keeps some 64 bytes a sample. Every sample of a stock has
-// the size of the first.
+// The samples drawn: the figures of every one in draw order, in blocks of a fixed size (no
+// doubling, no room beyond the last block), and the full record (every statistic, the values) of
+// the newest ones only, so that a run of tens of thousands of samples keeps some 60 bytes a
+// sample. Every sample of a stock has the size of the first.
 class tsamplestock {
 public:
-    int Size() const { return int(figures_.size()); }
-    bool Empty() const { return figures_.empty(); }
-    const tsamplefigures& operator[](int i) const { return figures_[size_t(i)]; }
+    int Size() const { return size_; }
+    bool Empty() const { return size_ == 0; }
+    const tsamplefigures& operator[](int i) const { return (*blocks_[size_t(i) / Block])[size_t(i) % Block]; }
     int SampleSize() const { return samplesize_; }
+    // The count of ones of a sample of this stock when its values are zeros and ones, as its full
+    // record had it (the rounded sum): the mean k / n times n gives k back exactly, for every n a
+    // sample can have.
+    int32_t CountOfOnes(const tsamplefigures& f) const;
     // The full record of sample i; null once it went.
     tuitkomst* Full(int i);
     const tuitkomst* Full(int i) const;
@@ -85,9 +89,42 @@ public:
     void Clear(tdotspares& spares);
 
 private:
-    std::deque<tsamplefigures> figures_;
+    static constexpr size_t Block = 128;
+    std::vector<std::unique_ptr<std::array<tsamplefigures, Block>>> blocks_;
+    int size_ = 0;
     std::deque<std::unique_ptr<tuitkomst>> full_;  // of the samples from Size() - full_.size() on
     int samplesize_ = 0;
+};
+
+class tsamplingrun;
+
+// The statistics of the samples taken, in ascending order, kept as the samples' places in the
+// stock (4 bytes a sample: a value is worked out from its sample's figures when read), with the
+// summary of the values as a sorted list of them gives it (current) and the one kept before.
+class tstatisticcollection {
+public:
+    explicit tstatisticcollection(const tsamplingrun& run) : run_(&run) {}
+    tstatisticcollection(const tstatisticcollection&) = delete;
+    tstatisticcollection& operator=(const tstatisticcollection&) = delete;
+
+    int Count() const { return int(order_.size()); }
+    bool Empty() const { return order_.empty(); }
+    extended Value(int index) const;
+    // Sample i's statistic at its sorted place, before an equal value already there.
+    void InsertSorted(int sample);
+    // The statistics of these samples, sorted.
+    void Assign(std::vector<uint32_t> samples);
+    void ComputeStatistics();
+    void KeepPrevious() { previous.CopySummaryFrom(current); }
+    // Empties the list and clears the has-previous byte of previous.
+    void ClearAll();
+
+    tuitkomst current;
+    tuitkomst previous;
+
+private:
+    const tsamplingrun* run_;
+    std::deque<uint32_t> order_;
 };
 
 // The test statistics of a sample of `size` values with this mean and SD.
@@ -134,7 +171,7 @@ public:
     tsamplestock samplestock;
     tsortlist work;        // the values of the sample being drawn
     tdotspares spares;     // records of values gone, for the values drawn next
-    tsortlist collection;  // the statistics of the samples taken
+    tstatisticcollection collection{*this};  // the statistics of the samples taken
     extended smallest = MissingReal, largest = -MissingReal;
     int smallestcount = 0, largestcount = 0;  // proportions: the counts of ones seen
 

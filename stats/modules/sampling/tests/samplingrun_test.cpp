@@ -270,7 +270,6 @@ TEST(SamplingRun, ASampleKeepsItsFiguresExactly) {
             u.thirdquartile = v;
             u.minimum = -v;
             u.maximum = w;
-            u.roundedsum = 99999;
             const tsamplefigures f(u);
             EXPECT_TRUE(SameBits(f.mean, u.mean)) << double(v);
             EXPECT_TRUE(SameBits(f.sd, u.sd)) << double(w);
@@ -278,11 +277,10 @@ TEST(SamplingRun, ASampleKeepsItsFiguresExactly) {
             EXPECT_TRUE(SameBits(f.quartilerange, u.thirdquartile - u.firstquartile)) << double(v) << " " << double(w);
             EXPECT_TRUE(SameBits(f.minimum, u.minimum)) << double(v);
             EXPECT_TRUE(SameBits(f.maximum, u.maximum)) << double(w);
-            EXPECT_EQ(f.roundedsum, 99999);
         }
     }
-    // A record of the stock takes 64 bytes, its six reals 10 each.
-    EXPECT_EQ(sizeof(tsamplefigures), 64u);
+    // A record of the stock is its six reals, 10 bytes each.
+    EXPECT_EQ(sizeof(tsamplefigures), 60u);
 }
 
 // The statistic a sample contributes, worked out from its kept figures, is what the rule gives on
@@ -341,6 +339,74 @@ TEST(SamplingRun, TheKeptFiguresGiveEveryStatisticOfTheFullRecord) {
         EXPECT_EQ(run.samplestock.Full(0), nullptr);
         EXPECT_EQ(run.samplestock.Size(), 75);
         EXPECT_EQ(run.samplestock.SampleSize(), s.samplesize1);
+    }
+}
+
+// The count green of a proportions sample comes back from its mean for every sample size the
+// window allows, as the full record's rounded sum had it.
+TEST(SamplingRun, TheCountOfOnesComesBackFromTheMean) {
+    std::vector<int> sizes;
+    for (int n = 1; n <= 300; ++n) sizes.push_back(n);
+    for (int n : {997, 1000, 1024, 3333, 4096, 6561, 9973, SamplingTooLarge - 1}) sizes.push_back(n);
+    tdotspares spares;
+    for (const int n : sizes) {
+        tsamplestock stock;
+        auto first = std::make_unique<tuitkomst>();
+        first->count = n;
+        stock.Append(std::move(first));
+        for (int k = 0; k <= n; ++k) {
+            tuitkomst u;
+            u.mean = extended(k) / n;  // the sum of k ones over n, as the summary divides
+            ASSERT_EQ(stock.CountOfOnes(tsamplefigures(u)), k) << k << " of " << n;
+        }
+        stock.Clear(spares);
+    }
+    // A real record: its rounded sum and its mean agree.
+    tsortlist work;
+    for (int i = 0; i < 7; ++i) work.Add(tmysort(i % 3 == 0 ? 1 : 0));
+    work.Sort();
+    work.ComputeStatistics();
+    tsamplestock stock;
+    auto u = std::make_unique<tuitkomst>();
+    u->CopySummaryFrom(work.current);
+    const tsamplefigures f(*u);
+    stock.Append(std::move(u));
+    EXPECT_EQ(stock.CountOfOnes(f), work.current.roundedsum);
+    EXPECT_EQ(work.current.roundedsum, 3);
+}
+
+// The collection keeps only the places of the samples, yet summarises their statistics as a
+// sorted list of the values does, bit for bit, before and after the statistic is changed.
+TEST(SamplingRun, TheCollectionSummarisesAsASortedListOfItsValues) {
+    for (const int kind : {samplingkind::Normal, samplingkind::Exponential, samplingkind::Proportions}) {
+        tdistsampling s = Defaults();
+        s.populationkind = kind;
+        tsamplingrun run(s);
+        rtl::SetRandSeed(1800 + kind);
+        Take(run, 333);
+        for (const int statistic : {0, 1, 3, 4, 6, 2}) {
+            s.statistic = statistic;
+            s.proportionstatistic = statistic % 2;
+            run.Recompute();
+            for (int more = 0; more < 2; ++more) {
+                tsortlist values;
+                for (int i = 0; i < run.taken; ++i)
+                    if (std::fabs(run.Statistic(i)) < MissingReal) values.Add(tmysort(run.Statistic(i)));
+                values.Sort();
+                values.ComputeStatistics();
+                ASSERT_EQ(run.collection.Count(), values.Count());
+                for (int i = 0; i < values.Count(); ++i) ASSERT_TRUE(SameBits(run.collection.Value(i), values.Value(i)));
+                const tuitkomst &a = run.collection.current, &b = values.current;
+                EXPECT_EQ(a.count, b.count);
+                EXPECT_EQ(a.roundedsum, b.roundedsum);
+                for (auto field : {&tuitkomst::sum, &tuitkomst::mean, &tuitkomst::sd, &tuitkomst::median,
+                                   &tuitkomst::firstquartile, &tuitkomst::thirdquartile, &tuitkomst::minimum,
+                                   &tuitkomst::maximum, &tuitkomst::skewness, &tuitkomst::kurtosis,
+                                   &tuitkomst::spreadabsolutedeviations})
+                    EXPECT_TRUE(SameBits(a.*field, b.*field)) << "kind " << kind << " statistic " << statistic;
+                Take(run, 17);  // inserted one by one at their places
+            }
+        }
     }
 }
 
