@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stats/math/packedreal.h"
@@ -96,14 +97,13 @@ private:
     int samplesize_ = 0;
 };
 
-class tsamplingrun;
-
 // The statistics of the samples taken, in ascending order, kept as the samples' places in the
-// stock (4 bytes a sample: a value is worked out from its sample's figures when read), with the
-// summary of the values as a sorted list of them gives it (current) and the one kept before.
+// stock (4 bytes a sample: a value is worked out from its sample's figures when read, by
+// `statistic`), with the summary of the values as a sorted list of them gives it (current) and
+// the one kept before.
 class tstatisticcollection {
 public:
-    explicit tstatisticcollection(const tsamplingrun& run) : run_(&run) {}
+    explicit tstatisticcollection(std::function<extended(int)> statistic) : statistic_(std::move(statistic)) {}
     tstatisticcollection(const tstatisticcollection&) = delete;
     tstatisticcollection& operator=(const tstatisticcollection&) = delete;
 
@@ -123,7 +123,7 @@ public:
     tuitkomst previous;
 
 private:
-    const tsamplingrun* run_;
+    std::function<extended(int)> statistic_;
     std::deque<uint32_t> order_;
 };
 
@@ -171,7 +171,7 @@ public:
     tsamplestock samplestock;
     tsortlist work;        // the values of the sample being drawn
     tdotspares spares;     // records of values gone, for the values drawn next
-    tstatisticcollection collection{*this};  // the statistics of the samples taken
+    tstatisticcollection collection{[this](int i) { return Statistic(i); }};  // the statistics of the samples taken
     extended smallest = MissingReal, largest = -MissingReal;
     int smallestcount = 0, largestcount = 0;  // proportions: the counts of ones seen
 
