@@ -63,7 +63,7 @@ void LayoutRRChart(const trrsimulation& m, trrchart& v, canvas::tcanvas& measure
 }
 
 bool RRBarsNearTheAxis(const trrsimulation& m, const trrchart& v) {
-    const ttelsom* r = m.Current();
+    const trranswers* r = m.Current();
     if (!v.laidout || !r) return false;
     const int32_t yes = r->c[RealYes] + r->c[AltYes], no = r->c[RealNo] + r->c[AltNo];
     for (const int32_t count : {r->c[AltYes], yes, r->c[AltNo], no})
@@ -72,7 +72,7 @@ bool RRBarsNearTheAxis(const trrsimulation& m, const trrchart& v) {
 }
 
 void DrawRRBars(const trrsimulation& m, const trrchart& v, canvas::tcanvas& c) {
-    const ttelsom* r = m.Current();
+    const trranswers* r = m.Current();
     if (!v.laidout || !r) return;
     const int l = v.left, rt = v.right;
     const int32_t yes = r->c[RealYes] + r->c[AltYes], no = r->c[RealNo] + r->c[AltNo];
