@@ -12,6 +12,7 @@
 
 #include "platform/rtl/rtl.h"
 #include "stats/data/dataset.h"
+#include "stats/math/blocklist.h"
 #include "stats/math/packedreal.h"
 
 namespace stats {
@@ -21,8 +22,8 @@ namespace stats {
 struct tlijn {
     tpackedreal b0, b1, r, s, sb0, sb1;
 };
-// The lines of a run; a deque grows by blocks, not by doubling its size.
-using tlijnen = std::deque<tlijn>;
+// The lines of a run, by blocks.
+using tlijnen = tblocklist<tlijn>;
 
 // The least squares of the y values over the x positions. Fewer than two positions, or no spread
 // in x or in y, keep the zeros; two positions leave s, sb0 and sb1 at 0.

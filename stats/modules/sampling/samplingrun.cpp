@@ -288,10 +288,8 @@ tuitkomst* tsamplestock::Full(int i) {
 const tuitkomst* tsamplestock::Full(int i) const { return const_cast<tsamplestock*>(this)->Full(i); }
 
 void tsamplestock::Append(std::unique_ptr<tuitkomst> u) {
-    if (size_ == 0) samplesize_ = u->count;
-    if (size_t(size_) == blocks_.size() * Block) blocks_.push_back(std::make_unique<std::array<tsamplefigures, Block>>());
-    (*blocks_[size_t(size_) / Block])[size_t(size_) % Block] = tsamplefigures(*u);
-    ++size_;
+    if (figures_.empty()) samplesize_ = u->count;
+    figures_.emplace_back(*u);
     full_.push_back(std::move(u));
 }
 
@@ -304,8 +302,7 @@ void tsamplestock::KeepNewest(int keep, tdotspares& spares) {
 
 void tsamplestock::Clear(tdotspares& spares) {
     KeepNewest(0, spares);
-    blocks_.clear();
-    size_ = 0;
+    figures_.clear();
     samplesize_ = 0;
 }
 

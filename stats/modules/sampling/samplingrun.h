@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "stats/math/blocklist.h"
 #include "stats/math/packedreal.h"
 #include "stats/math/samplestats.h"
 #include "stats/modules/sampling/classpopulation.h"
@@ -72,9 +73,9 @@ struct tsamplefigures {
 // sample. Every sample of a stock has the size of the first.
 class tsamplestock {
 public:
-    int Size() const { return size_; }
-    bool Empty() const { return size_ == 0; }
-    const tsamplefigures& operator[](int i) const { return (*blocks_[size_t(i) / Block])[size_t(i) % Block]; }
+    int Size() const { return int(figures_.size()); }
+    bool Empty() const { return figures_.empty(); }
+    const tsamplefigures& operator[](int i) const { return figures_[size_t(i)]; }
     int SampleSize() const { return samplesize_; }
     // The count of ones of a sample of this stock when its values are zeros and ones, as its full
     // record had it (the rounded sum): the mean k / n times n gives k back exactly, for every n a
@@ -90,9 +91,7 @@ public:
     void Clear(tdotspares& spares);
 
 private:
-    static constexpr size_t Block = 128;
-    std::vector<std::unique_ptr<std::array<tsamplefigures, Block>>> blocks_;
-    int size_ = 0;
+    tblocklist<tsamplefigures> figures_;
     std::deque<std::unique_ptr<tuitkomst>> full_;  // of the samples from Size() - full_.size() on
     int samplesize_ = 0;
 };
