@@ -282,7 +282,7 @@ void BM_ClassicFallingStatistic(benchmark::State& state) {
     const QImage before = dist.Image();
     for (auto _ : state) {
         bench::tcpuround round("ClassicFalling");
-        classic::DrawFallingStatisticFrame(dist, before, f, m.Current()->value, 7);
+        classic::DrawFallingStatisticFrame(dist, before, f, m.Statistic(m.CurrentIndex()), 7);
         benchmark::DoNotOptimize(dist.Image().constBits());
     }
     stats::SetEdition(stats::tedition());

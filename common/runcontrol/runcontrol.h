@@ -208,6 +208,8 @@ public:
     int speedmode() const { return speedmode_; }
     int runstate() const { return runstate_; }
     bool running() const { return running_; }
+    // The draws of an experiment are being made at once (nothing is seen until they are done).
+    bool batching() const { return batching_; }
     const tbar& bar() const { return bar_; }
     const ttimer& timer1() const { return timer1_; }
     const ttimer& timer2() const { return timer2_; }

@@ -124,15 +124,6 @@ void NormalApproximation(canvas::tcanvas& c, const tchartframe& f, int top, int 
     c.Pen = canvas::tpen{};
 }
 
-// The shown, known statistics of the stock.
-std::vector<stats::tposition*> ShownDots(tsamplingstock& m, bool takenonly) {
-    std::vector<stats::tposition*> dots;
-    const int last = takenonly ? std::min(m.taken, int(m.stock.size())) : int(m.stock.size());
-    for (int i = 0; i < last; ++i)
-        if (Known(m.stock[size_t(i)]->value)) dots.push_back(m.stock[size_t(i)].get());
-    return dots;
-}
-
 // Counts the shown statistics into `classes` classes of `width` from `lo` (values outside
 // lo .. lo + classes width left out), draws the count axis and the blue bars; gives the top.
 int Histogram(canvas::tcanvas& c, const tchartframe& f, tsamplingstock& m, extended lo, extended width, int classes,
@@ -141,9 +132,11 @@ int Histogram(canvas::tcanvas& c, const tchartframe& f, tsamplingstock& m, exten
     std::vector<int> counts(size_t(classes), 0);
     counted = 0;
     const extended hi = lo + classes * width;
-    for (const auto& u : m.stock) {
-        if (!u->shown || !Known(u->value) || u->value < lo - width * 1e-9L || u->value > hi + width * 1e-9L) continue;
-        const int k = std::clamp(int(std::floor(double((u->value - lo) / width + 1e-9L))), 0, classes - 1);
+    for (int i = 0; i < m.stock.Size(); ++i) {
+        if (!m.Shown(i)) continue;
+        const extended v = m.Statistic(i);
+        if (!Known(v) || v < lo - width * 1e-9L || v > hi + width * 1e-9L) continue;
+        const int k = std::clamp(int(std::floor(double((v - lo) / width + 1e-9L))), 0, classes - 1);
         ++counts[size_t(k)];
         ++counted;
     }
@@ -161,7 +154,7 @@ int Histogram(canvas::tcanvas& c, const tchartframe& f, tsamplingstock& m, exten
 
 void DistributionMarks(canvas::tcanvas& c, const tchartframe& f, const tsamplingstock& m) {
     const stats::tdistsampling& s = m.setup();
-    if (!s.marksatdistribution || m.stock.empty() || m.statistics.Empty()) return;
+    if (!s.marksatdistribution || m.stock.Empty() || m.statistics.Empty()) return;
     const stats::tuitkomst& o = m.statistics.current;
     stats::DrawMarkers(c, f, s, o.mean, o.median, o.sd, o.firstquartile, o.thirdquartile);
 }
@@ -232,21 +225,21 @@ tchartframe DistributionDots(tsamplingstock& m, canvas::tbitmap& b, const tpictu
     const bool beyond = !m.proportions() && (m.minimum < 0 || m.maximum > 40.5L);
     const std::string title = "Distribution of samples";
     tchartframe f;
-    if ((view.zoom || beyond) && !m.stock.empty()) {
+    if ((view.zoom || beyond) && !m.stock.Empty()) {
         tzoomclasses zoom;
         f = DrawZoomedAxes(m, b, title, zoom, blank);
     } else {
         f = DrawCommonAxes(m, b, view.samplewidth, title, true, blank);
     }
-    std::vector<stats::tposition*> dots = ShownDots(m, true);
-    stats::PlaceDotsOnAxis(dots, f.baseline, f.baseline - f.top, f.offset, f.scale, int(dots.size()));
+    std::vector<uint8_t> shown;
+    const std::vector<stats::tposition> dots = StatisticDots(m, f, shown);
     int lowest = f.baseline;
     {
         tdotwriter writer(c);
-        for (stats::tposition* d : dots)
-            if (static_cast<stats::tuitkomst*>(d)->shown) {
-                writer.Dot(d->x, d->y, canvas::clBlue, DotRadius);
-                lowest = std::min(lowest, d->y - DotRadius - 1);
+        for (size_t i = 0; i < dots.size(); ++i)
+            if (shown[i]) {
+                writer.Dot(dots[i].x, dots[i].y, canvas::clBlue, DotRadius);
+                lowest = std::min(lowest, dots[i].y - DotRadius - 1);
             }
     }
     DistributionMarks(c, f, m);
@@ -263,13 +256,13 @@ tchartframe TestPicture(tsamplingstock& m, canvas::tbitmap& b) {
     canvas::tcanvas& c = b.Canvas();
     tzoomclasses zoom;
     tchartframe f = DrawZoomedAxes(m, b, "Distribution of statistic", zoom);
-    const int stocked = int(m.stock.size());
+    const int stocked = m.stock.Size();
     if (stocked >= 1 && stocked <= TestDotLimit) {
-        std::vector<stats::tposition*> dots = ShownDots(m, true);
-        stats::PlaceDotsOnAxis(dots, f.baseline, f.baseline - f.top, f.offset, f.scale, int(dots.size()));
+        std::vector<uint8_t> shown;
+        const std::vector<stats::tposition> dots = StatisticDots(m, f, shown);
         tdotwriter writer(c);
-        for (stats::tposition* d : dots)
-            if (static_cast<stats::tuitkomst*>(d)->shown) writer.Dot(d->x, d->y, canvas::clBlue, DotRadius);
+        for (size_t i = 0; i < dots.size(); ++i)
+            if (shown[i]) writer.Dot(dots[i].x, dots[i].y, canvas::clBlue, DotRadius);
     } else if (stocked > TestDotLimit) {
         const stats::tdistsampling& s = m.setup();
         extended lo = f.lo, width = zoom.width;
@@ -292,6 +285,23 @@ tchartframe TestPicture(tsamplingstock& m, canvas::tbitmap& b) {
 }
 
 }  // namespace
+
+std::vector<stats::tposition> StatisticDots(const tsamplingstock& m, const tchartframe& f, std::vector<uint8_t>& shown) {
+    std::vector<stats::tposition> dots;
+    shown.clear();
+    const int last = std::min(m.taken, m.stock.Size());
+    for (int i = 0; i < last; ++i) {
+        const extended v = m.Statistic(i);
+        if (!Known(v)) continue;
+        stats::tposition d;
+        d.value = v;
+        dots.push_back(d);
+        shown.push_back(m.Shown(i) ? 1 : 0);
+    }
+    stats::PlaceDotsOnAxis(std::span<stats::tposition>(dots), f.baseline, f.baseline - f.top, f.offset, f.scale,
+                           int(dots.size()));
+    return dots;
+}
 
 thistogramclasses HistogramClasses(const tsamplingstock& m, bool zoom) {
     const stats::tdistsampling& s = m.setup();
@@ -465,7 +475,7 @@ tchartframe DrawZoomedAxes(const tsamplingstock& m, canvas::tbitmap& b, const st
     canvas::tcanvas& c = b.Canvas();
     stats::DrawChartTitle(c, f, title);
     extended lo = m.minimum, hi = m.maximum;
-    if (m.stock.empty()) m.TestBounds(lo, hi);
+    if (m.stock.Empty()) m.TestBounds(lo, hi);
     extended d = hi - lo;
     // One value only (or none) still gets an axis around it.
     if (!(d > 0) || !std::isfinite(double(d))) {
@@ -623,11 +633,13 @@ tchartframe DrawDistribution(tsamplingstock& m, canvas::tbitmap& bitmap, const t
 
 std::array<extended, 2> SliderShares(const tsamplingstock& m, const std::array<extended, 2>& values) {
     int beyond[2] = {0, 0}, shown = 0;
-    for (const auto& u : m.stock) {
-        if (!u->shown || !Known(u->value)) continue;
+    for (int i = 0; i < m.stock.Size(); ++i) {
+        if (!m.Shown(i)) continue;
+        const extended v = m.Statistic(i);
+        if (!Known(v)) continue;
         ++shown;
-        beyond[0] += u->value <= values[0] ? 1 : 0;
-        beyond[1] += u->value >= values[1] ? 1 : 0;
+        beyond[0] += v <= values[0] ? 1 : 0;
+        beyond[1] += v >= values[1] ? 1 : 0;
     }
     if (shown == 0) return {stats::MissingReal, stats::MissingReal};
     return {extended(beyond[0]) * 100 / shown, extended(beyond[1]) * 100 / shown};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,10 @@ struct thistogramclasses {
     int step = 1;
 };
 thistogramclasses HistogramClasses(const tsamplingstock& m, bool zoom);
+// The known statistics of the samples taken as dots stacked on the chart's axis, as the dot
+// pictures draw them (those marked in `shown`).
+std::vector<stats::tposition> StatisticDots(const tsamplingstock& m, const stats::tchartframe& f,
+                                            std::vector<uint8_t>& shown);
 
 // The population: the ball pool of proportions, else the 81 maroon class bars.
 stats::tchartframe DrawPopulation(const tsamplingstock& m, canvas::tbitmap& bitmap, int samplewidth);

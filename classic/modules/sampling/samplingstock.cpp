@@ -102,41 +102,67 @@ extended tsamplingstock::DrawValue() const {
 
 // ------------------------------------------------------------------------------ statistics
 
-void tsamplingstock::TestStatistics(tuitkomst& u) const {
+tsamplingstock::ttestparameters tsamplingstock::TestParameters() const {
     const stats::tdistsampling& s = *setup_;
-    const extended N = s.samplesize1, m = u.mean, sd = u.sd;
-    auto ratio = [](extended a, extended b) { return Known(a) && Known(b) && b > 0 ? a / b : MissingReal; };
-    if (proportions()) {
-        const extended p = s.binomialproportion;
-        u.z = p > 0 && p < 1 && N > 0 ? ratio(m - p, std::sqrt((1 - p) * p / N)) : MissingReal;
-        u.t = u.chisquare = MissingReal;
-        return;
-    }
-    u.z = N > 0 ? ratio(m - s.ztestmean, s.ztestsd / std::sqrt(N)) : MissingReal;
-    u.t = N > 0 && Known(sd) ? ratio(m - s.ttestmean, sd / std::sqrt(N)) : MissingReal;
-    // A hypothesised sigma of 0 or below tests nothing, whatever its square.
-    u.chisquare = Known(sd) && N > 1 && s.chisquarevalue > 0
-                      ? ratio(sd * sd * (N - 1), s.chisquarevalue * s.chisquarevalue)
-                      : MissingReal;
+    return {proportions(), s.samplesize1, s.ztestsd, s.ztestmean, s.ttestmean, s.chisquarevalue, s.binomialproportion};
 }
 
-extended tsamplingstock::ChosenStatistic(const tuitkomst& u, bool bypage) const {
+stats::ttestfigures tsamplingstock::TestStatistics(const ttestparameters& s, extended m, extended sd) const {
+    stats::ttestfigures r;
+    const extended N = s.samplesize;
+    auto ratio = [](extended a, extended b) { return Known(a) && Known(b) && b > 0 ? a / b : MissingReal; };
+    if (s.proportions) {
+        const extended p = s.binomialproportion;
+        r.z = p > 0 && p < 1 && N > 0 ? ratio(m - p, std::sqrt((1 - p) * p / N)) : MissingReal;
+        r.t = r.chisquare = MissingReal;
+        return r;
+    }
+    r.z = N > 0 ? ratio(m - s.ztestmean, s.ztestsd / std::sqrt(N)) : MissingReal;
+    r.t = N > 0 && Known(sd) ? ratio(m - s.ttestmean, sd / std::sqrt(N)) : MissingReal;
+    // A hypothesised sigma of 0 or below tests nothing, whatever its square.
+    r.chisquare = Known(sd) && N > 1 && s.chisquarevalue > 0
+                      ? ratio(sd * sd * (N - 1), s.chisquarevalue * s.chisquarevalue)
+                      : MissingReal;
+    return r;
+}
+
+void tsamplingstock::TestStatistics(tuitkomst& u) const {
+    const stats::ttestfigures r = TestStatistics(TestParameters(), u.mean, u.sd);
+    u.z = r.z;
+    u.t = r.t;
+    u.chisquare = r.chisquare;
+}
+
+extended tsamplingstock::TestStatistic(const stats::tsamplefigures& f) const {
+    const stats::ttestfigures r = TestStatistics(tested_, f.mean, f.sd);
+    if (proportions()) return r.z;
+    return setup_->test == 1 ? r.t : setup_->test == 2 ? r.chisquare : r.z;
+}
+
+extended tsamplingstock::DistributionStatistic(const stats::tsamplefigures& f) const {
     const stats::tdistsampling& s = *setup_;
-    if (bypage && testpage()) {
-        if (proportions()) return u.z;
-        return s.test == 1 ? u.t : s.test == 2 ? u.chisquare : u.z;
-    }
-    if (proportions()) return s.proportionstatistic == 1 ? extended(u.roundedsum) : u.mean;
-    const bool spread = Known(u.sd);
+    if (proportions()) return s.proportionstatistic == 1 ? extended(stock.CountOfOnes(f)) : extended(f.mean);
+    const extended sd = f.sd;
+    const bool spread = Known(sd);
     switch (s.statistic) {
-        case 1: return spread ? u.sd : MissingReal;
-        case 2: return spread ? u.sd * u.sd : MissingReal;
-        case 3: return u.median;
-        case 4: return u.thirdquartile - u.firstquartile;
-        case 5: return u.minimum;
-        case 6: return u.maximum;
-        default: return u.mean;
+        case 1: return spread ? sd : MissingReal;
+        case 2: return spread ? sd * sd : MissingReal;
+        case 3: return f.median;
+        case 4: return f.quartilerange;
+        case 5: return f.minimum;
+        case 6: return f.maximum;
+        default: return f.mean;
     }
+}
+
+extended tsamplingstock::Statistic(int i) const {
+    return testrule_[size_t(i)] ? TestStatistic(stock[i]) : DistributionStatistic(stock[i]);
+}
+
+bool tsamplingstock::Shown(int i) const {
+    if (i != current_) return i < current_;
+    const tuitkomst* c = Current();
+    return c && c->shown;
 }
 
 void tsamplingstock::Widen(extended v) {
@@ -160,13 +186,16 @@ void tsamplingstock::Clear() {
     current_ = -1;
     statistics.ClearAll();
     statistics.ComputeStatistics();
-    stats::ClearStock(stock, spares);
+    stock.Clear(spares);
+    testrule_.clear();
     taken = 0;
 }
 
 void tsamplingstock::opvoorraad(int count) {
     // Only the samples the pictures may still show keep their values; their figures stay.
-    stats::FreeOlderValues(stock, StockKeepingValues, spares);
+    stock.KeepNewest(StockKeepingValues, spares);
+    // A stock is drawn and its test statistics worked out again under one set of parameters.
+    tested_ = TestParameters();
     for (int j = 0; j < count; ++j) {
         auto u = stats::DrawSampleRecord(work, n, [this] { return DrawValue(); }, spares);
         TestStatistics(*u);
@@ -174,9 +203,9 @@ void tsamplingstock::opvoorraad(int count) {
             mincount = std::min(mincount, u->roundedsum);
             maxcount = std::max(maxcount, u->roundedsum);
         }
-        u->value = ChosenStatistic(*u);
-        Widen(u->value);
-        stock.push_back(std::move(u));
+        stock.Append(std::move(u));
+        testrule_.push_back(testpage());
+        Widen(Statistic(stock.Size() - 1));
     }
 }
 
@@ -184,25 +213,25 @@ bool tsamplingstock::Take(int owed, bool fast) {
     if (owed <= 0) return false;
     int k = owed - 1;
     bool refilled = false;
-    if (k >= int(stock.size()) - taken) {
-        opvoorraad(std::max(refill, k + 1 - (int(stock.size()) - taken)));
+    if (k >= stock.Size() - taken) {
+        opvoorraad(std::max(refill, k + 1 - (stock.Size() - taken)));
         refilled = true;
     }
-    for (int i = taken; i < taken + k; ++i) stock[size_t(i)]->shown = 1;
     for (int i = taken; i <= taken + k; ++i) {
-        tuitkomst& u = *stock[size_t(i)];
-        u.value = ChosenStatistic(u);
+        testrule_[size_t(i)] = testpage();
+        const extended v = Statistic(i);
         // A statistic that the sample leaves undefined (the spread of one value) is not counted.
-        if (Known(u.value)) statistics.InsertSorted(stats::tmysort(u.value));
-        Widen(u.value);
+        if (Known(v)) statistics.InsertSorted(i);
+        Widen(v);
     }
     statistics.ComputeStatistics();
+    if (tuitkomst* previous = Current()) previous->shown = 1;
     taken += k + 1;
-    if (current_ >= 0) stock[size_t(current_)]->shown = 1;
     current_ = taken - 1;
-    tuitkomst& c = *stock[size_t(current_)];
-    c.shown = fast ? 1 : 0;
-    for (auto& p : c.sampledots) p->landed = fast ? 1 : 0;
+    if (tuitkomst* c = Current()) {
+        c->shown = fast ? 1 : 0;
+        for (auto& p : c->sampledots) p->landed = fast ? 1 : 0;
+    }
     return refilled;
 }
 
@@ -215,20 +244,21 @@ void tsamplingstock::MarkCurrentShown() {
 
 void tsamplingstock::Collect() {
     statistics.ClearAll();
-    for (int i = 0; i < taken && i < int(stock.size()); ++i)
-        if (Known(stock[size_t(i)]->value)) statistics.Add(stats::tmysort(stock[size_t(i)]->value));
-    statistics.Sort();
+    std::vector<uint32_t> samples;
+    for (int i = 0; i < taken && i < stock.Size(); ++i)
+        if (Known(Statistic(i))) samples.push_back(uint32_t(i));
+    statistics.Assign(std::move(samples));
     statistics.ComputeStatistics();
 }
 
 void tsamplingstock::RecomputeStatistic() {
-    if (!stock.empty()) {
+    if (!stock.Empty()) {
         minimum = 40;
         maximum = 0;
     }
-    for (auto& u : stock) {
-        u->value = ChosenStatistic(*u, false);
-        Widen(u->value);
+    for (int i = 0; i < stock.Size(); ++i) {
+        testrule_[size_t(i)] = false;
+        Widen(Statistic(i));
     }
     Collect();
 }
@@ -245,15 +275,17 @@ void tsamplingstock::TestBounds(extended& lo, extended& hi) const {
 
 void tsamplingstock::grenzenbepalen() {
     TestBounds(minimum, maximum);
-    for (auto& u : stock) {
-        u->value = proportions() ? u->z : setup_->test == 1 ? u->t : setup_->test == 2 ? u->chisquare : u->z;
-        Widen(u->value);
+    for (int i = 0; i < stock.Size(); ++i) {
+        testrule_[size_t(i)] = true;
+        Widen(Statistic(i));
     }
     Collect();
 }
 
 void tsamplingstock::verschuiftest() {
-    for (auto& u : stock) TestStatistics(*u);
+    tested_ = TestParameters();
+    for (int i = 0; i < stock.Size(); ++i)
+        if (tuitkomst* u = stock.Full(i)) TestStatistics(*u);
     grenzenbepalen();
 }
 

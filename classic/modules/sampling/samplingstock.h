@@ -65,20 +65,30 @@ public:
     int n = 6;  // the sample size of the run
     int taken = 0;
     int refill = StockRefill;
-    std::vector<std::unique_ptr<stats::tuitkomst>> stock;
-    stats::tsortlist work;        // the values of the sample being drawn
-    stats::tdotspares spares;     // records of values gone, for the values drawn next
-    stats::tsortlist statistics;  // the chosen statistics of the samples taken, sorted
+    stats::tsamplestock stock;
+    stats::tsortlist work;     // the values of the sample being drawn
+    stats::tdotspares spares;  // records of values gone, for the values drawn next
+    // The chosen statistics of the samples taken, sorted.
+    stats::tstatisticcollection statistics{[this](int i) { return Statistic(i); }};
     // Running extremes of the statistic and, for proportions, of the count green.
     extended maximum = 0, minimum = 40;
     int mincount = 0, maxcount = 0;
 
     bool testpage() const { return setup_->testpageshown != 0; }
-    // The statistic a sample contributes: by the page shown (the test page's test statistic) or
-    // always by the distribution page's choosers.
-    extended ChosenStatistic(const stats::tuitkomst& u, bool bypage = true) const;
+    // The statistic sample i contributes: its test statistic or the distribution page's chosen
+    // one, by the rule last applied to it (the page shown when it was drawn or taken; the
+    // distribution page's after a new statistic; the test's after new bounds). The window keeps
+    // no copy of it: it is worked out from the sample's figures when read.
+    extended Statistic(int i) const;
+    // Whether sample i has been shown whole: every sample before the current one, the current one
+    // once it has landed.
+    bool Shown(int i) const;
+    // The distribution page's chosen statistic and the test's statistic of a sample.
+    extended DistributionStatistic(const stats::tsamplefigures& f) const;
+    extended TestStatistic(const stats::tsamplefigures& f) const;
     // z, t and chi-square from the set-up's test parameters; a statistic that the parameters or a
-    // sample without spread leave undefined is missing.
+    // sample without spread leave undefined is missing. The stock's samples take the parameters
+    // their test statistics were last worked out with (at the draw, or a new parameter).
     void TestStatistics(stats::tuitkomst& u) const;
 
     // A new run of samples of n: no results, the extremes at their starts.
@@ -91,8 +101,9 @@ public:
     // all but the last are shown at once, the last becomes the current sample, landed at once in
     // fast mode. Returns whether the stock was refilled; nothing happens for owed <= 0.
     bool Take(int owed, bool fast);
-    stats::tuitkomst* Current() { return current_ >= 0 ? stock[size_t(current_)].get() : nullptr; }
-    const stats::tuitkomst* Current() const { return current_ >= 0 ? stock[size_t(current_)].get() : nullptr; }
+    stats::tuitkomst* Current() { return current_ >= 0 ? stock.Full(current_) : nullptr; }
+    const stats::tuitkomst* Current() const { return current_ >= 0 ? stock.Full(current_) : nullptr; }
+    int CurrentIndex() const { return current_; }
     void MarkCurrentShown();
     // A new statistic chosen: every sample's statistic again by the distribution page's rule.
     void RecomputeStatistic();
@@ -107,9 +118,20 @@ public:
     void TestSliders(extended& lower, extended& upper) const;
 
 private:
+    // The set-up's fields the test statistics are worked out from.
+    struct ttestparameters {
+        bool proportions = false;
+        int32_t samplesize = 0;
+        extended ztestsd = 0, ztestmean = 0, ttestmean = 0, chisquarevalue = 0, binomialproportion = 0;
+    };
+    ttestparameters TestParameters() const;
+    stats::ttestfigures TestStatistics(const ttestparameters& p, extended mean, extended sd) const;
+
     stats::tdistsampling* setup_;
     stats::tclasspopulation table_;
     int current_ = -1;
+    ttestparameters tested_;      // those of the stock's test statistics
+    std::vector<bool> testrule_;  // sample i's statistic is its test statistic
 
     void Widen(extended v);
     void Collect();  // the sorted statistics again from the samples taken

@@ -54,7 +54,7 @@ bool trrsimulation::AskOne() {
         records.emplace_back();
         d = 0;
     }
-    ttelsom& r = records.back();
+    trranswers& r = records.back();
     ++d;
     const trrsettings& s = run;
     if (rtl::Random() < 1 - s.a)
@@ -70,13 +70,13 @@ bool trrsimulation::AskOne() {
     return true;
 }
 
-extended trrsimulation::Estimate(const ttelsom& r) const {
+extended trrsimulation::Estimate(const trranswers& r) const {
     const trrsettings& s = run;
     const extended y = extended(r.c[RealYes]) + r.c[AltYes];
     return (y / s.N - s.a * s.q) / (1 - s.a);
 }
 
-bool trrsimulation::Complete(const ttelsom& r) const {
+bool trrsimulation::Complete(const trranswers& r) const {
     return r.c[RealYes] + r.c[RealNo] + r.c[AltYes] + r.c[AltNo] == run.N;
 }
 
@@ -105,7 +105,7 @@ std::string trrsimulation::HeaderLine(int col, int line) {
 std::string trrsimulation::CellText(int col, int row) const {
     const int number = ResultOfGridRow(RecordCount(), row);
     if (number == 0) return "";
-    const ttelsom& r = records[size_t(number - 1)];
+    const trranswers& r = records[size_t(number - 1)];
     switch (col) {
         case 0: return std::to_string(number);
         case 1: return std::to_string(r.c[RealYes]);
@@ -147,7 +147,7 @@ std::unique_ptr<tsetup> trrsimulation::BuildResultDataSet() const {
     }
     LayoutCaseRecord(*ds->variables);
     ResetBlankCase(*ds);
-    for (const ttelsom& r : records) {
+    for (const trranswers& r : records) {
         tpersoon& c = AddCase(*ds);
         const int32_t ints[6] = {r.c[RealYes], r.c[AltYes], r.c[RealNo], r.c[AltNo], r.c[RealYes] + r.c[AltYes],
                                  r.c[RealNo] + r.c[AltNo]};

@@ -5,7 +5,9 @@
 // chart with rrdraw.h.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,12 @@ using rtl::extended;
 
 // Counters of a result record: real Yes, real No, alternative Yes, alternative No.
 enum { RealYes = 0, RealNo = 1, AltYes = 2, AltNo = 3 };
+
+// The answers of one experiment by kind (index RealYes .. AltNo): 16 bytes, where a long run keeps
+// one an experiment. An experiment has at most the 100 000 respondents the window allows.
+struct trranswers {
+    std::array<int32_t, 4> c{};
+};
 
 struct trrsettings {
     int32_t N = 100;    // respondents per experiment
@@ -40,7 +48,7 @@ public:
     // the controls change after a run.
     trrsettings run;
 
-    std::vector<ttelsom> records;
+    std::deque<trranswers> records;  // a deque grows by blocks, not by doubling
     int32_t d = 0;  // interviews done in the current experiment
     extended sum = 0, sumsquares = 0;
     extended smallest = MissingReal, largest = -MissingReal;
@@ -50,10 +58,10 @@ public:
     bool AskOne();
 
     // p^ of a record: (Y / N - a q) / (1 - a).
-    extended Estimate(const ttelsom& r) const;
-    bool Complete(const ttelsom& r) const;
+    extended Estimate(const trranswers& r) const;
+    bool Complete(const trranswers& r) const;
     int RecordCount() const { return int(records.size()); }
-    const ttelsom* Current() const { return records.empty() ? nullptr : &records.back(); }
+    const trranswers* Current() const { return records.empty() ? nullptr : &records.back(); }
 
     // "Statistics of all experiments": maximum, minimum, mean, SD ("%.4f", "....." when missing).
     std::string MaximumText() const;

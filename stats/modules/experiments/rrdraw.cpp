@@ -62,8 +62,17 @@ void LayoutRRChart(const trrsimulation& m, trrchart& v, canvas::tcanvas& measure
     v.laidout = true;
 }
 
+bool RRBarsNearTheAxis(const trrsimulation& m, const trrchart& v) {
+    const trranswers* r = m.Current();
+    if (!v.laidout || !r) return false;
+    const int32_t yes = r->c[RealYes] + r->c[AltYes], no = r->c[RealNo] + r->c[AltNo];
+    for (const int32_t count : {r->c[AltYes], yes, r->c[AltNo], no})
+        if (count > 0 && ClampToPixel(count * v.scale + v.offset) >= v.axis.y2 - 2) return true;
+    return false;
+}
+
 void DrawRRBars(const trrsimulation& m, const trrchart& v, canvas::tcanvas& c) {
-    const ttelsom* r = m.Current();
+    const trranswers* r = m.Current();
     if (!v.laidout || !r) return;
     const int l = v.left, rt = v.right;
     const int32_t yes = r->c[RealYes] + r->c[AltYes], no = r->c[RealNo] + r->c[AltNo];

@@ -22,5 +22,9 @@ void LayoutRRChart(const trrsimulation& m, trrchart& v, canvas::tcanvas& measure
 void DrawRRChart(const trrsimulation& m, const trrchart& v, canvas::tcanvas& c, int experiment);
 // The bars of the current record only.
 void DrawRRBars(const trrsimulation& m, const trrchart& v, canvas::tcanvas& c);
+// Whether an edge of the current bars lies within the pen's reach of the axis row, below what
+// the bars' white ground covers: such bars leave pixels the later bars of the experiment keep, so
+// a fast experiment, which draws its bars once its answers are in, draws these too.
+bool RRBarsNearTheAxis(const trrsimulation& m, const trrchart& v);
 
 }  // namespace stats

@@ -10,10 +10,6 @@
 
 namespace stats {
 
-tpackedreal::tpackedreal(extended v) { stream::ExtendedToBytes(v, bytes_.data()); }
-
-tpackedreal::operator extended() const { return stream::BytesToExtended(bytes_.data()); }
-
 void FitSimulatedLine(tlijn& line, const std::vector<extended>& x, const std::vector<extended>& y) {
     const size_t count = std::min(x.size(), y.size());
     const extended n = extended(count);

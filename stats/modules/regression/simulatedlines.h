@@ -12,27 +12,18 @@
 
 #include "platform/rtl/rtl.h"
 #include "stats/data/dataset.h"
+#include "stats/math/blocklist.h"
+#include "stats/math/packedreal.h"
 
 namespace stats {
-
-// A real kept in the 10 bytes of its 80 bits, exactly: a long run keeps six of them a line, where
-// a long double takes 16.
-class tpackedreal {
-public:
-    tpackedreal(extended v = 0);
-    operator extended() const;
-
-private:
-    std::array<uint8_t, 10> bytes_{};
-};
 
 // One simulated line; a new one is all zeros. The y values drawn for it are the run's, kept for
 // the newest line only.
 struct tlijn {
     tpackedreal b0, b1, r, s, sb0, sb1;
 };
-// The lines of a run; a deque grows by blocks, not by doubling its size.
-using tlijnen = std::deque<tlijn>;
+// The lines of a run, by blocks.
+using tlijnen = tblocklist<tlijn>;
 
 // The least squares of the y values over the x positions. Fewer than two positions, or no spread
 // in x or in y, keep the zeros; two positions leave s, sb0 and sb1 at 0.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/rtl/rtl.h"
+#include "stats/draw/dotwriter.h"
 #include "stats/draw/drawing.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/gammanormal.h"
@@ -235,12 +236,14 @@ void tekentrekking4(tcanvas& c, int w, int h, const tsample* run, t_assen& axes)
     c.Pen.Color = clBlack;
     c.Brush.Color = clBlack;
     c.Brush.Style = bsSolid;
+    // A dot a sample, tens of thousands in a long run: their pixels copied, not drawn each.
+    tdotwriter dots(c);
     for (int i = 0; i < run->samplestaken; ++i) {
         const int bar = (run->bluecounts[size_t(i)] - first) / group;
         if (bar < 0 || bar > 100) continue;
         const int k = ++counters[size_t(bar)];
         const int x = R(bar * wpx + x0), y = R(bottom - (k - 1) * dh);
-        if (y > limit) c.Ellipse(x - 4, y - 4, x + 4, y + 4);
+        if (y > limit) dots.Ellipse(x - 4, y - 4, x + 4, y + 4);
     }
 }
 

@@ -36,105 +36,7 @@ void Line(canvas::tcanvas& c, int x1, int y1, int x2, int y2) {
     c.LineTo(x2, y2);
 }
 
-void Dot(canvas::tcanvas& c, int x, int y, canvas::TColor colour, int r = 4) {
-    c.Pen = canvas::tpen{};
-    c.Pen.Color = colour;
-    c.Brush.Style = canvas::bsSolid;
-    c.Brush.Color = colour;
-    c.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
-}
-
-// The pixels of one dot relative to its centre, row by row: spans of pixels and their values.
-struct tdotwriter::tstamp {
-    canvas::TColor colour = 0;
-    int r = 0;
-    QImage::Format format = QImage::Format_Invalid;
-    bool exact = false;  // the dot stayed inside the room it was drawn in
-    struct tspan {
-        int dy = 0, dx = 0, count = 0;
-        size_t first = 0;  // its values in `values`
-    };
-    std::vector<tspan> spans;
-    std::vector<uint32_t> values;
-};
-
-namespace {
-
-// A dot drawn by the canvas on two backgrounds: the pixels that come out alike on both are the
-// dot's own.
-tdotwriter::tstamp MakeStamp(canvas::TColor colour, int r, QImage::Format format) {
-    tdotwriter::tstamp st;
-    st.colour = colour;
-    st.r = r;
-    st.format = format;
-    const int margin = 4, size = 2 * (r + margin) + 1, centre = r + margin;
-    QImage on[2] = {QImage(size, size, format), QImage(size, size, format)};
-    on[0].fill(0xFF000000u);
-    on[1].fill(0xFFFFFFFFu);
-    for (QImage& image : on) {
-        canvas::tcanvas c(image);
-        Dot(c, centre, centre, colour, r);
-        c.Flush();
-    }
-    st.exact = true;
-    for (int y = 0; y < size; ++y) {
-        const auto* a = reinterpret_cast<const uint32_t*>(on[0].constScanLine(y));
-        const auto* b = reinterpret_cast<const uint32_t*>(on[1].constScanLine(y));
-        for (int x = 0; x < size; ++x) {
-            if (a[x] != b[x]) continue;
-            if (x == 0 || y == 0 || x == size - 1 || y == size - 1) st.exact = false;
-            if (st.spans.empty() || st.spans.back().dy != y - centre ||
-                st.spans.back().dx + st.spans.back().count != x - centre)
-                st.spans.push_back({y - centre, x - centre, 0, st.values.size()});
-            ++st.spans.back().count;
-            st.values.push_back(a[x]);
-        }
-    }
-    return st;
-}
-
-const tdotwriter::tstamp& Stamp(canvas::TColor colour, int r, QImage::Format format) {
-    // A picture uses a few colours and one radius: the stamps made stay for the next pictures.
-    static std::vector<std::unique_ptr<tdotwriter::tstamp>> stamps;
-    for (const auto& st : stamps)
-        if (st->colour == colour && st->r == r && st->format == format) return *st;
-    stamps.push_back(std::make_unique<tdotwriter::tstamp>(MakeStamp(colour, r, format)));
-    return *stamps.back();
-}
-
-}  // namespace
-
-tdotwriter::tdotwriter(canvas::tcanvas& c) : c_(c) {
-    bounds_ = c.ClipRect();
-    image_ = c.Image();
-    if (image_ && !image_->isNull()) {
-        bits_ = image_->bits();
-        stride_ = image_->bytesPerLine();
-    }
-}
-
-void tdotwriter::Dot(int x, int y, canvas::TColor colour, int r) {
-    if (!bits_) {
-        samplingpaint::Dot(c_, x, y, colour, r);
-        return;
-    }
-    if (!last_ || last_->colour != colour || last_->r != r) last_ = &Stamp(colour, r, image_->format());
-    if (!last_->exact) {
-        samplingpaint::Dot(c_, x, y, colour, r);
-        image_ = c_.Image();  // the painter ended again; the pixels may have moved
-        bits_ = image_->bits();
-        return;
-    }
-    for (const tstamp::tspan& s : last_->spans) {
-        const int row = y + s.dy;
-        if (row < bounds_.Top || row >= bounds_.Bottom) continue;
-        const int from = std::max(x + s.dx, bounds_.Left), to = std::min(x + s.dx + s.count, bounds_.Right);
-        if (from >= to) continue;
-        auto* line = reinterpret_cast<uint32_t*>(bits_ + row * stride_);
-        const uint32_t* v = last_->values.data() + s.first + (from - x - s.dx);
-        std::copy(v, v + (to - from), line + from);
-    }
-}
+void Dot(canvas::tcanvas& c, int x, int y, canvas::TColor colour, int r = 4) { DrawDot(c, x, y, colour, r); }
 
 void Bar(canvas::tcanvas& c, int x1, int y1, int x2, int y2, canvas::TColor colour) {
     if (x2 <= x1) x2 = x1 + 1;
@@ -276,10 +178,12 @@ void DrawSeparators(canvas::tcanvas& c, const tchartframe& f, const tsamplingrun
     }
     for (extended& v : pair.value) v = std::clamp(v, f.lo, f.hi);
     pair.count = {0, 0};
-    for (const auto& u : run.samplestock) {
-        if (!u->shown || !Known(u->value)) continue;
-        if (u->value <= pair.value[0]) ++pair.count[0];
-        if (u->value >= pair.value[1]) ++pair.count[1];
+    for (int i = 0; i < run.samplestock.Size(); ++i) {
+        if (!run.Shown(i)) continue;
+        const extended v = run.Statistic(i);
+        if (!Known(v)) continue;
+        if (v <= pair.value[0]) ++pair.count[0];
+        if (v >= pair.value[1]) ++pair.count[1];
     }
     pair.reference = {cumulative(pair.value[0]), 1 - cumulative(pair.value[1])};
     const int mid = (f.top + f.baseline) / 2;
@@ -335,12 +239,33 @@ void DrawDensity(canvas::tcanvas& c, const tchartframe& f, extended vtop, const 
     }
 }
 
-std::vector<tposition*> StockDots(tsamplingrun& run) {
-    std::vector<tposition*> dots;
-    dots.reserve(run.samplestock.size());
-    for (auto& u : run.samplestock)
-        if (Known(u->value)) dots.push_back(u.get());
-    return dots;
+// The statistics of the stock as dots stacked on the chart's axis, and the shown ones drawn; the
+// current sample's dot is where its falling statistic lands.
+void DrawStockDots(canvas::tcanvas& c, const tchartframe& f, tsamplingrun& run, tsamplingview& view) {
+    std::vector<tposition> dots;
+    std::vector<uint8_t> shown;
+    dots.reserve(size_t(run.samplestock.Size()));
+    int current = -1;
+    for (int i = 0; i < run.samplestock.Size(); ++i) {
+        const extended v = run.Statistic(i);
+        if (!Known(v)) continue;
+        if (i == run.CurrentIndex()) current = int(dots.size());
+        tposition d;
+        d.value = v;
+        dots.push_back(d);
+        shown.push_back(run.Shown(i) ? 1 : 0);
+    }
+    PlaceDotsOnAxis(std::span<tposition>(dots), f.baseline, f.baseline - f.top, f.offset, f.scale, run.taken);
+    tdotwriter writer(c);
+    for (size_t i = 0; i < dots.size(); ++i) {
+        if (!shown[i]) continue;
+        writer.Dot(dots[i].x, dots[i].y, canvas::clBlue, 4);
+        view.statisticdots.push_back(dots[i]);
+    }
+    if (tuitkomst* u = run.Current(); u && current >= 0) {
+        u->x = dots[size_t(current)].x;
+        u->y = dots[size_t(current)].y;
+    }
 }
 
 }  // namespace samplingpaint
@@ -671,7 +596,7 @@ void DrawFallingValue(canvas::tcanvas& c, const tchartframe& f, const tposition&
 // ------------------------------------------------------------------------------ distribution
 
 bool DistributionAsBars(const tsamplingrun& run) {
-    return run.setup().distributionhistogram || run.collection.Count() > 1000 || int(run.samplestock.size()) > 1500;
+    return run.setup().distributionhistogram || run.collection.Count() > 1000 || run.samplestock.Size() > 1500;
 }
 
 namespace {
@@ -831,6 +756,7 @@ tclasses DistributionClasses(const tsamplingrun& run, const tchartframe& f) {
 tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, const tchartframe& population,
                                   tseparatorpair& separators, tsamplingview& view) {
     if (run.onTestPage()) return DrawTestChart(run, bitmap, separators, view);
+    view.statisticdots = {};  // no room kept for the dots once the chart draws bars
     canvas::tcanvas& c = bitmap.Canvas();
     Clear(c, bitmap.Width(), bitmap.Height());
     tchartframe f = DistributionFrame(run, c, bitmap.Width(), bitmap.Height(), population);
@@ -852,10 +778,12 @@ tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, co
         const tclasses k = DistributionClasses(run, f);
         std::vector<int> counts(size_t(std::max(1, k.count)), 0);
         int shown = 0;
-        for (const auto& u : run.samplestock) {
-            if (!u->shown || !Known(u->value)) continue;
+        for (int j = 0; j < run.samplestock.Size(); ++j) {
+            if (!run.Shown(j)) continue;
+            const extended v = run.Statistic(j);
+            if (!Known(v)) continue;
             ++shown;
-            const int i = std::clamp(int(std::floor((u->value - k.lo) / k.width)), 0, k.count - 1);
+            const int i = std::clamp(int(std::floor((v - k.lo) / k.width)), 0, k.count - 1);
             ++counts[size_t(i)];
         }
         const int largest = *std::max_element(counts.begin(), counts.end());
@@ -876,11 +804,7 @@ tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, co
                         canvas::clBlack, false);
         }
     } else {
-        auto dots = StockDots(run);
-        PlaceDotsOnAxis(std::span<tposition* const>(dots), f.baseline, height, f.offset, f.scale, run.taken);
-        tdotwriter writer(c);
-        for (const auto& u : run.samplestock)
-            if (u->shown && Known(u->value)) writer.Dot(u->x, u->y, canvas::clBlue, 4);
+        DrawStockDots(c, f, run, view);
     }
     const tuitkomst& prev = run.collection.previous;
     if (s.marksatdistribution && prev.hasprevious)
@@ -897,6 +821,7 @@ tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, co
 }
 
 tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparatorpair& separators, tsamplingview& view) {
+    view.statisticdots = {};  // no room kept for the dots once the chart draws bars
     canvas::tcanvas& c = bitmap.Canvas();
     Clear(c, bitmap.Width(), bitmap.Height());
     tchartframe f = ChartFrame(c, bitmap.Width(), bitmap.Height());
@@ -914,13 +839,9 @@ tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparator
     }
     const extended vtop = peak > 0 ? peak * 1.1L : 1;
     const int height = f.baseline - f.top;
-    const int stock = int(run.samplestock.size());
+    const int stock = run.samplestock.Size();
     if (stock >= 1 && stock <= 500) {
-        auto dots = StockDots(run);
-        PlaceDotsOnAxis(std::span<tposition* const>(dots), f.baseline, height, f.offset, f.scale, run.taken);
-        tdotwriter writer(c);
-        for (const auto& u : run.samplestock)
-            if (u->shown && Known(u->value)) writer.Dot(u->x, u->y, canvas::clBlue, 4);
+        DrawStockDots(c, f, run, view);
     } else if (stock > 500) {
         std::vector<int> counts;
         extended clo = lo, cw = (hi - lo) / 80;
@@ -938,9 +859,9 @@ tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparator
             const int classes = (to - from) / group + 1;
             counts.assign(size_t(classes), 0);
             edge = [=](int i) { return ((from + i * group - 0.5L) / n - p) / se; };
-            for (const auto& u : run.samplestock) {
-                if (!u->shown) continue;
-                const int i = std::clamp((u->roundedsum - from) / group, 0, classes - 1);
+            for (int j = 0; j < stock; ++j) {
+                if (!run.Shown(j)) continue;
+                const int i = std::clamp((run.samplestock.CountOfOnes(run.samplestock[j]) - from) / group, 0, classes - 1);
                 ++counts[size_t(i)];
             }
         } else {
@@ -949,9 +870,11 @@ tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparator
             cw = k.width;
             counts.assign(size_t(std::max(1, k.count)), 0);
             edge = [=](int i) { return clo + i * cw; };
-            for (const auto& u : run.samplestock) {
-                if (!u->shown || !Known(u->value)) continue;
-                ++counts[size_t(std::clamp(int(std::floor((u->value - clo) / cw)), 0, k.count - 1))];
+            for (int j = 0; j < stock; ++j) {
+                if (!run.Shown(j)) continue;
+                const extended v = run.Statistic(j);
+                if (!Known(v)) continue;
+                ++counts[size_t(std::clamp(int(std::floor((v - clo) / cw)), 0, k.count - 1))];
             }
         }
         // Relative frequency per unit, on the density's scale.

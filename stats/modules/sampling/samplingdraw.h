@@ -8,8 +8,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "stats/draw/dotwriter.h"
 #include "stats/modules/sampling/samplingrun.h"
 
 namespace stats {
@@ -57,6 +59,8 @@ struct tsamplingview {
     bool ballpool = true;
     bool boxplot = false;
     int dragging = -1;  // the separator being dragged, swapped along when the pair is put in order
+    // The statistics the last chart drew as dots, at their places (none when it drew bars).
+    std::vector<tposition> statisticdots;
 };
 
 // The population chart; the frame carries the population's value range (the common axis).
@@ -97,25 +101,8 @@ void ChartFont(canvas::tcanvas& c);
 void Clear(canvas::tcanvas& c, int width, int height);
 void Line(canvas::tcanvas& c, int x1, int y1, int x2, int y2);
 void Dot(canvas::tcanvas& c, int x, int y, canvas::TColor colour, int r);
-// Many dots, each as Dot draws it, written straight into the canvas's image: the pixels of a dot
-// of each colour and radius are taken once from one the canvas draws, then copied to every place
-// (clipped as the canvas clips). A canvas without an image gets them from Dot. Nothing else may
-// be drawn on the canvas while the writer is in use.
-class tdotwriter {
-public:
-    explicit tdotwriter(canvas::tcanvas& c);
-    void Dot(int x, int y, canvas::TColor colour, int r);
-
-    struct tstamp;
-
-private:
-    canvas::tcanvas& c_;
-    QImage* image_ = nullptr;
-    uchar* bits_ = nullptr;
-    qsizetype stride_ = 0;
-    rtl::TRect bounds_;
-    const tstamp* last_ = nullptr;
-};
+// Many dots, each as Dot draws it, copied into the canvas's image.
+using stats::tdotwriter;
 void Bar(canvas::tcanvas& c, int x1, int y1, int x2, int y2, canvas::TColor colour);
 // The horizontal axis with about five labelled ticks; the shaped populations' 0 .. 40 axis.
 void ValueAxis(canvas::tcanvas& c, const tchartframe& f);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stats/app/settings.h"
+#include "stats/math/sortedsummary.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/numerics/distribution.h"
 #include "stats/numerics/gammanormal.h"
@@ -188,42 +190,60 @@ extended tsamplingrun::p0() const { return std::clamp<extended>(setup_->binomial
 
 extended tsamplingrun::sigma0() const { return setup_->chisquarevalue > 0 ? setup_->chisquarevalue : 0.01L; }
 
-void tsamplingrun::TestStatistics(tuitkomst& u) const {
-    const extended m = u.mean, s = u.sd, size = std::max(1, u.count);
+ttestfigures tsamplingrun::TestStatistics(extended m, extended s, int count) const {
+    ttestfigures r;
+    const extended size = std::max(1, count);
     if (proportions()) {
         const extended p = p0();
-        u.z = (m - p) / std::sqrt((1 - p) * p / size);
-        u.t = u.chisquare = 0;
-        return;
+        r.z = (m - p) / std::sqrt((1 - p) * p / size);
+        return r;
     }
     const extended sigma = setup_->ztestsd;
-    u.z = sigma <= 0 ? 0 : (m - setup_->ztestmean) / (sigma / std::sqrt(size));
+    r.z = sigma <= 0 ? 0 : (m - setup_->ztestmean) / (sigma / std::sqrt(size));
     const extended mt = setup_->ttestmean;
     if (!Known(s) || s <= 1e-10L) {
-        u.t = m <= mt ? -6 : 6;
+        r.t = m <= mt ? -6 : 6;
     } else {
-        u.t = (m - mt) / (s / std::sqrt(size));
+        r.t = (m - mt) / (s / std::sqrt(size));
     }
     const extended s0 = sigma0();
-    u.chisquare = Known(s) ? s * s * (size - 1) / (s0 * s0) : 0;
+    r.chisquare = Known(s) ? s * s * (size - 1) / (s0 * s0) : 0;
+    return r;
 }
 
-extended tsamplingrun::ChosenStatistic(const tuitkomst& u) const {
+void tsamplingrun::TestStatistics(tuitkomst& u) const {
+    const ttestfigures r = TestStatistics(u.mean, u.sd, u.count);
+    u.z = r.z;
+    u.t = r.t;
+    u.chisquare = r.chisquare;
+}
+
+extended tsamplingrun::ChosenStatistic(const tsamplefigures& f) const {
     if (onTestPage()) {
-        if (proportions()) return u.z;
-        return test() == TestT ? u.t : test() == TestChiSquare ? u.chisquare : u.z;
+        const ttestfigures r = TestStatistics(f.mean, f.sd, samplestock.SampleSize());
+        if (proportions()) return r.z;
+        return test() == TestT ? r.t : test() == TestChiSquare ? r.chisquare : r.z;
     }
-    if (proportions()) return setup_->proportionstatistic == 1 ? extended(u.roundedsum) : u.mean;
+    if (proportions()) return setup_->proportionstatistic == 1 ? extended(samplestock.CountOfOnes(f)) : extended(f.mean);
     auto known = [](extended v) { return Known(v) ? v : MissingReal; };
     switch (setup_->statistic) {
-        case 1: return known(u.sd);
-        case 2: return Known(u.sd) ? u.sd * u.sd : MissingReal;
-        case 3: return u.median;
-        case 4: return u.thirdquartile - u.firstquartile;
-        case 5: return u.minimum;
-        case 6: return u.maximum;
-        default: return u.mean;
+        case 1: return known(f.sd);
+        case 2: {
+            const extended sd = f.sd;
+            return Known(sd) ? sd * sd : MissingReal;
+        }
+        case 3: return f.median;
+        case 4: return f.quartilerange;
+        case 5: return f.minimum;
+        case 6: return f.maximum;
+        default: return f.mean;
     }
+}
+
+bool tsamplingrun::Shown(int i) const {
+    if (i != current_) return i < current_;
+    const tuitkomst* c = Current();
+    return c && c->shown;
 }
 
 void tsamplingrun::Widen(extended v) {
@@ -246,6 +266,73 @@ std::unique_ptr<tposition> tdotspares::Take() {
     spare_.pop_back();
     *p = tposition();
     return p;
+}
+
+tsamplefigures::tsamplefigures(const tuitkomst& u)
+    : mean(u.mean),
+      sd(u.sd),
+      median(u.median),
+      quartilerange(u.thirdquartile - u.firstquartile),
+      minimum(u.minimum),
+      maximum(u.maximum) {}
+
+int32_t tsamplestock::CountOfOnes(const tsamplefigures& f) const {
+    return int32_t(rtl::Round(extended(f.mean) * samplesize_));
+}
+
+tuitkomst* tsamplestock::Full(int i) {
+    const int first = Size() - int(full_.size());
+    return i >= first && i < Size() ? full_[size_t(i - first)].get() : nullptr;
+}
+
+const tuitkomst* tsamplestock::Full(int i) const { return const_cast<tsamplestock*>(this)->Full(i); }
+
+void tsamplestock::Append(std::unique_ptr<tuitkomst> u) {
+    if (figures_.empty()) samplesize_ = u->count;
+    figures_.emplace_back(*u);
+    full_.push_back(std::move(u));
+}
+
+void tsamplestock::KeepNewest(int keep, tdotspares& spares) {
+    while (int(full_.size()) > std::max(0, keep)) {
+        spares.Keep(full_.front()->sampledots);
+        full_.pop_front();
+    }
+}
+
+void tsamplestock::Clear(tdotspares& spares) {
+    KeepNewest(0, spares);
+    figures_.clear();
+    samplesize_ = 0;
+}
+
+extended tstatisticcollection::Value(int index) const { return statistic_(int(order_.at(size_t(index)))); }
+
+void tstatisticcollection::InsertSorted(int sample) {
+    const extended v = statistic_(sample);
+    auto at = std::lower_bound(order_.begin(), order_.end(), v,
+                               [this](uint32_t s, extended value) { return statistic_(int(s)) < value; });
+    order_.insert(at, uint32_t(sample));
+}
+
+void tstatisticcollection::Assign(std::vector<uint32_t> samples) {
+    // Equal values cannot be told apart, so any correct sort gives the same list.
+    std::vector<std::pair<extended, uint32_t>> keyed;
+    keyed.reserve(samples.size());
+    for (uint32_t s : samples) keyed.emplace_back(statistic_(int(s)), s);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    order_.clear();
+    for (const auto& k : keyed) order_.push_back(k.second);
+}
+
+void tstatisticcollection::ComputeStatistics() {
+    SummariseSorted(current, Count(), [this](int i) { return statistic_(int(order_[size_t(i)])); },
+                    ActiveProfile().selbol_kwartned);
+}
+
+void tstatisticcollection::ClearAll() {
+    order_.clear();
+    previous.hasprevious = 0;
 }
 
 std::unique_ptr<tuitkomst> DrawSampleRecord(tsortlist& work, int n, const std::function<extended()>& draw,
@@ -280,36 +367,33 @@ void ClearStock(std::vector<std::unique_ptr<tuitkomst>>& stock, tdotspares& spar
 }
 
 void tsamplingrun::opvoorraad(int m) {
-    FreeOlderValues(samplestock, SamplesKeepingValues, spares);
+    samplestock.KeepNewest(SamplesKeepingValues, spares);
     for (int j = 0; j < m; ++j) {
         auto u = DrawSampleRecord(work, n, [this] { return DrawValue(); }, spares);
         TestStatistics(*u);
-        u->value = ChosenStatistic(*u);
-        Widen(u->value);
         if (proportions()) {
             smallestcount = std::min(smallestcount, u->roundedsum);
             largestcount = std::max(largestcount, u->roundedsum);
         }
-        samplestock.push_back(std::move(u));
+        samplestock.Append(std::move(u));
+        Widen(Statistic(samplestock.Size() - 1));
     }
 }
 
 tsamplingrun::ttaken tsamplingrun::TakeSamples(int k, bool fast, bool running, int batch) {
     ttaken r;
     if (k <= 0) return r;
-    const int ahead = int(samplestock.size()) - taken;
+    const int ahead = samplestock.Size() - taken;
     if (k - 1 >= ahead) {
         r.refilled = true;
         if (running) opvoorraad(std::max(batch, k - ahead));
     }
-    k = std::min(k, int(samplestock.size()) - taken);
+    k = std::min(k, samplestock.Size() - taken);
     if (k <= 0) return r;
-    for (int i = 0; i < k - 1; ++i) samplestock[size_t(taken + i)]->shown = 1;
     for (int i = 0; i < k; ++i) {
-        tuitkomst& u = *samplestock[size_t(taken + i)];
-        u.value = ChosenStatistic(u);
-        if (Known(u.value)) collection.InsertSorted(tmysort(u.value));
-        Widen(u.value);
+        const extended v = Statistic(taken + i);
+        if (Known(v)) collection.InsertSorted(taken + i);
+        Widen(v);
     }
     if (fast) {
         collection.ComputeStatistics();
@@ -320,12 +404,13 @@ tsamplingrun::ttaken tsamplingrun::TakeSamples(int k, bool fast, bool running, i
         collection.previous.hasprevious = collection.Count() > 1 ? 1 : 0;
         collection.ComputeStatistics();
     }
-    if (current_ >= 0) samplestock[size_t(current_)]->shown = 1;
+    if (tuitkomst* previous = Current()) previous->shown = 1;
     taken += k;
     current_ = taken - 1;
-    tuitkomst& c = *samplestock[size_t(current_)];
-    c.shown = fast ? 1 : 0;
-    for (auto& p : c.sampledots) p->landed = fast ? 1 : 0;
+    if (tuitkomst* c = Current()) {
+        c->shown = fast ? 1 : 0;
+        for (auto& p : c->sampledots) p->landed = fast ? 1 : 0;
+    }
     r.current = current_;
     return r;
 }
@@ -341,7 +426,7 @@ void tsamplingrun::Clear() {
     current_ = -1;
     collection.ClearAll();
     collection.ComputeStatistics();
-    ClearStock(samplestock, spares);
+    samplestock.Clear(spares);
     taken = 0;
     smallest = MissingReal;
     largest = -MissingReal;
@@ -351,30 +436,29 @@ void tsamplingrun::Clear() {
 
 void tsamplingrun::Overwrite() {
     collection.ClearAll();
-    for (int i = 0; i < taken && i < int(samplestock.size()); ++i) {
-        const extended v = samplestock[size_t(i)]->value;
-        if (Known(v)) collection.Add(tmysort(v));
-    }
-    collection.Sort();
+    std::vector<uint32_t> samples;
+    for (int i = 0; i < taken && i < samplestock.Size(); ++i)
+        if (Known(Statistic(i))) samples.push_back(uint32_t(i));
+    collection.Assign(std::move(samples));
     collection.ComputeStatistics();
     collection.KeepPrevious();
     collection.previous.hasprevious = collection.Count() > 0 ? 1 : 0;
 }
 
 void tsamplingrun::Recompute() {
-    if (!samplestock.empty()) {
+    if (!samplestock.Empty()) {
         smallest = MissingReal;
         largest = -MissingReal;
     }
-    for (auto& u : samplestock) {
-        u->value = ChosenStatistic(*u);
-        Widen(u->value);
-    }
+    for (int i = 0; i < samplestock.Size(); ++i) Widen(Statistic(i));
     Overwrite();
 }
 
 void tsamplingrun::verschuiftest() {
-    for (auto& u : samplestock) TestStatistics(*u);
+    // The test statistics of the stock follow the parameters by themselves; the full records
+    // keep theirs for the boxes.
+    for (int i = 0; i < samplestock.Size(); ++i)
+        if (tuitkomst* u = samplestock.Full(i)) TestStatistics(*u);
     grenzenbepalen();
 }
 
@@ -422,16 +506,13 @@ void tsamplingrun::grenzenbepalen() {
     TestRange(smallest, largest);
     // The statistic each page shows: the test statistic on the test page, the chosen one on the
     // distribution page, so a test parameter changed there leaves its statistics alone.
-    for (auto& u : samplestock) {
-        u->value = ChosenStatistic(*u);
-        Widen(u->value);
-    }
+    for (int i = 0; i < samplestock.Size(); ++i) Widen(Statistic(i));
     Overwrite();
 }
 
 int tsamplingrun::ShownCount() const {
     int c = 0;
-    for (const auto& u : samplestock) c += u->shown ? 1 : 0;
+    for (int i = 0; i < samplestock.Size(); ++i) c += Shown(i) ? 1 : 0;
     return c;
 }
 

@@ -6,11 +6,16 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "stats/math/blocklist.h"
+#include "stats/math/packedreal.h"
 #include "stats/math/samplestats.h"
 #include "stats/modules/sampling/classpopulation.h"
 #include "stats/modules/sampling/samplingexperiment.h"
@@ -51,6 +56,81 @@ private:
     std::vector<std::unique_ptr<tposition>> spare_;
 };
 
+// A sample as a long run keeps it: the figures from which the window works out again every
+// statistic it can choose and the test statistics, each real exactly in 10 bytes. Of the
+// quartiles only their distance is kept: nothing reads the quartiles themselves of a sample
+// whose full record went. The count of ones of a sample of zeros and ones is its mean times its
+// size (see tsamplestock::CountOfOnes).
+struct tsamplefigures {
+    tsamplefigures() = default;
+    explicit tsamplefigures(const tuitkomst& u);
+    tpackedreal mean, sd, median, quartilerange, minimum, maximum;
+};
+
+// The samples drawn: the figures of every one in draw order, in blocks of a fixed size (no
+// doubling, no room beyond the last block), and the full record (every statistic, the values) of
+// the newest ones only, so that a run of tens of thousands of samples keeps some 60 bytes a
+// sample. Every sample of a stock has the size of the first.
+class tsamplestock {
+public:
+    int Size() const { return int(figures_.size()); }
+    bool Empty() const { return figures_.empty(); }
+    const tsamplefigures& operator[](int i) const { return figures_[size_t(i)]; }
+    int SampleSize() const { return samplesize_; }
+    // The count of ones of a sample of this stock when its values are zeros and ones, as its full
+    // record had it (the rounded sum): the mean k / n times n gives k back exactly, for every n a
+    // sample can have.
+    int32_t CountOfOnes(const tsamplefigures& f) const;
+    // The full record of sample i; null once it went.
+    tuitkomst* Full(int i);
+    const tuitkomst* Full(int i) const;
+    // The newest sample.
+    void Append(std::unique_ptr<tuitkomst> u);
+    // The full records of all but the newest `keep` samples go, their values' records to `spares`.
+    void KeepNewest(int keep, tdotspares& spares);
+    void Clear(tdotspares& spares);
+
+private:
+    tblocklist<tsamplefigures> figures_;
+    std::deque<std::unique_ptr<tuitkomst>> full_;  // of the samples from Size() - full_.size() on
+    int samplesize_ = 0;
+};
+
+// The statistics of the samples taken, in ascending order, kept as the samples' places in the
+// stock (4 bytes a sample: a value is worked out from its sample's figures when read, by
+// `statistic`), with the summary of the values as a sorted list of them gives it (current) and
+// the one kept before.
+class tstatisticcollection {
+public:
+    explicit tstatisticcollection(std::function<extended(int)> statistic) : statistic_(std::move(statistic)) {}
+    tstatisticcollection(const tstatisticcollection&) = delete;
+    tstatisticcollection& operator=(const tstatisticcollection&) = delete;
+
+    int Count() const { return int(order_.size()); }
+    bool Empty() const { return order_.empty(); }
+    extended Value(int index) const;
+    // Sample i's statistic at its sorted place, before an equal value already there.
+    void InsertSorted(int sample);
+    // The statistics of these samples, sorted.
+    void Assign(std::vector<uint32_t> samples);
+    void ComputeStatistics();
+    void KeepPrevious() { previous.CopySummaryFrom(current); }
+    // Empties the list and clears the has-previous byte of previous.
+    void ClearAll();
+
+    tuitkomst current;
+    tuitkomst previous;
+
+private:
+    std::function<extended(int)> statistic_;
+    std::deque<uint32_t> order_;
+};
+
+// The test statistics of a sample of `size` values with this mean and SD.
+struct ttestfigures {
+    extended z = 0, t = 0, chisquare = 0;
+};
+
 // What the window shows of a population.
 struct tpopulationfigures {
     bool drawable = false;  // the parameters give something to draw
@@ -87,21 +167,27 @@ public:
     // ---- the run
     int n = 6;  // the sample size of the run
     int taken = 0;
-    std::vector<std::unique_ptr<tuitkomst>> samplestock;
+    tsamplestock samplestock;
     tsortlist work;        // the values of the sample being drawn
     tdotspares spares;     // records of values gone, for the values drawn next
-    tsortlist collection;  // the statistics of the samples taken
+    tstatisticcollection collection{[this](int i) { return Statistic(i); }};  // the statistics of the samples taken
     extended smallest = MissingReal, largest = -MissingReal;
     int smallestcount = 0, largestcount = 0;  // proportions: the counts of ones seen
 
     bool onTestPage() const { return setup_->testpageshown != 0; }
     int test() const { return setup_->test; }
-    // The statistic a sample contributes now, by the page and the choosers.
-    extended ChosenStatistic(const tuitkomst& u) const;
+    // The statistic a sample contributes now, by the page and the choosers; the window keeps no
+    // copy of it, so it always follows the choosers and the test parameters.
+    extended ChosenStatistic(const tsamplefigures& f) const;
+    extended Statistic(int i) const { return ChosenStatistic(samplestock[i]); }
+    // Whether sample i has been shown whole: every sample before the current one, the current one
+    // once it has landed.
+    bool Shown(int i) const;
     // The sample size edit, the hypothesised p0 and sigma0 as the run uses them: n at least 1,
     // p0 within 0.01 .. 0.99 and sigma0 above 0, so no statistic divides by zero.
     extended p0() const;
     extended sigma0() const;
+    ttestfigures TestStatistics(extended mean, extended sd, int size) const;
     void TestStatistics(tuitkomst& u) const;
 
     // Draws m samples into the stock (their values kept by the last 14 samples only).
@@ -113,8 +199,10 @@ public:
         bool refilled = false;
     };
     ttaken TakeSamples(int k, bool fast, bool running, int batch);
-    tuitkomst* Current() { return current_ >= 0 ? samplestock[size_t(current_)].get() : nullptr; }
-    const tuitkomst* Current() const { return current_ >= 0 ? samplestock[size_t(current_)].get() : nullptr; }
+    // The current sample (its full record) and its place in the stock (-1 when there is none).
+    tuitkomst* Current() { return current_ >= 0 ? samplestock.Full(current_) : nullptr; }
+    const tuitkomst* Current() const { return current_ >= 0 ? samplestock.Full(current_) : nullptr; }
+    int CurrentIndex() const { return current_; }
     void MarkCurrentShown();
     // Forgets every sample and statistic (schoonmaken's model part).
     void Clear();

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <boost/math/distributions/chi_squared.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
+#include <vector>
 
 #include "classic/app/edition.h"
 #include "classic/modules/sampling/samplingpictures.h"
@@ -216,19 +218,22 @@ TEST_F(ClassicSampling, TheStockRefillsAndKeepsTheValuesOfItsLastSamples) {
     tsamplingstock m(s);
     m.StartRun(6);
     EXPECT_TRUE(m.Take(1, false));
-    EXPECT_EQ(m.stock.size(), 25u);
+    EXPECT_EQ(m.stock.Size(), 25);
     EXPECT_EQ(m.taken, 1);
     EXPECT_EQ(m.Current()->shown, 0);
     EXPECT_EQ(m.Current()->sampledots[0]->landed, 0);
     for (int i = 0; i < 24; ++i) EXPECT_FALSE(m.Take(1, false));
     EXPECT_TRUE(m.Take(11, true));  // the 26th sample is not in the stock
-    EXPECT_EQ(m.stock.size(), 50u);
+    EXPECT_EQ(m.stock.Size(), 50);
     EXPECT_EQ(m.taken, 36);
     EXPECT_EQ(m.Current()->shown, 1);
-    // The refill freed the values of all but the 14 samples before it; their figures stay.
-    EXPECT_TRUE(m.stock[10]->sampledots.empty());
-    EXPECT_EQ(m.stock[10]->count, 6);
-    EXPECT_EQ(m.stock[11]->sampledots.size(), 6u);
+    // The refill freed the values and full records of all but the 14 samples before it; their
+    // figures stay.
+    EXPECT_EQ(m.stock.Full(10), nullptr);
+    EXPECT_EQ(m.stock.SampleSize(), 6);
+    EXPECT_TRUE(m.Shown(10));
+    ASSERT_NE(m.stock.Full(11), nullptr);
+    EXPECT_EQ(m.stock.Full(11)->sampledots.size(), 6u);
     EXPECT_EQ(m.statistics.Count(), 36);
     EXPECT_FALSE(m.Take(0, true));
     EXPECT_EQ(m.taken, 36);
@@ -241,8 +246,8 @@ TEST_F(ClassicSampling, RecordsOfValuesGoneServeTheNextDraws) {
     tsamplingstock fresh(s), reused(s);
     reused.StartRun(40);
     reused.Take(30, false);
-    for (auto& u : reused.stock)
-        for (auto& d : u->sampledots) {
+    for (int i = 0; i < reused.stock.Size(); ++i)
+        for (auto& d : reused.stock.Full(i)->sampledots) {
             d->secondvalue = 2;
             d->x = d->y = d->group = 7;
             d->placed = d->landed = d->taken = 1;
@@ -255,12 +260,13 @@ TEST_F(ClassicSampling, RecordsOfValuesGoneServeTheNextDraws) {
         m->Take(3, false);
     }
     EXPECT_EQ(reused.spares.Count(), 5u * 40);
-    ASSERT_EQ(reused.stock.size(), fresh.stock.size());
-    for (size_t i = 0; i < fresh.stock.size(); ++i) {
-        EXPECT_EQ(reused.stock[i]->mean, fresh.stock[i]->mean);
-        ASSERT_EQ(reused.stock[i]->sampledots.size(), 40u);
+    ASSERT_EQ(reused.stock.Size(), fresh.stock.Size());
+    for (int i = 0; i < fresh.stock.Size(); ++i) {
+        const stats::tuitkomst &r = *reused.stock.Full(i), &f = *fresh.stock.Full(i);
+        EXPECT_EQ(r.mean, f.mean);
+        ASSERT_EQ(r.sampledots.size(), 40u);
         for (size_t j = 0; j < 40; ++j) {
-            const stats::tposition &a = *reused.stock[i]->sampledots[j], &b = *fresh.stock[i]->sampledots[j];
+            const stats::tposition &a = *r.sampledots[j], &b = *f.sampledots[j];
             EXPECT_EQ(a.value, b.value);
             EXPECT_EQ(a.secondvalue, 0);
             EXPECT_EQ(std::tie(a.x, a.y, a.group, a.placed, a.landed, a.taken), std::tie(b.x, b.y, b.group, b.placed, b.landed, b.taken));
@@ -275,7 +281,7 @@ TEST_F(ClassicSampling, StatisticsAndTestStatistics) {
     m.StartRun(1);
     m.Take(5, true);
     // One value: no spread, so no standard deviation, t or chi-square.
-    const stats::tuitkomst& u = *m.stock[0];
+    const stats::tuitkomst& u = *m.stock.Full(0);
     EXPECT_FALSE(std::fabs(u.t) < stats::MissingReal);
     EXPECT_FALSE(std::fabs(u.chisquare) < stats::MissingReal);
     EXPECT_NEAR(double(u.z), double((u.mean - 20) / 5), 1e-12);
@@ -307,11 +313,12 @@ TEST_F(ClassicSampling, StatisticsAndTestStatistics) {
     s.testpageshown = 1;
     s.test = 0;
     m.grenzenbepalen();
-    const stats::tuitkomst& v = *m.stock[3];
-    EXPECT_EQ(v.value, v.z);
+    const stats::tuitkomst& v = *m.stock.Full(3);
+    EXPECT_EQ(m.Statistic(3), v.z);
     s.ztestsd = 2;
     m.verschuiftest();
-    EXPECT_NEAR(double(v.value), double((v.mean - 20) / (2 / std::sqrt(6.0L))), 1e-12);
+    EXPECT_NEAR(double(m.Statistic(3)), double((v.mean - 20) / (2 / std::sqrt(6.0L))), 1e-12);
+    EXPECT_EQ(m.Statistic(3), v.z);
     EXPECT_EQ(m.statistics.Count(), 20);
 }
 
@@ -353,6 +360,88 @@ TEST_F(ClassicSampling, UndefinedTestStatisticsAreMissing) {
     EXPECT_EQ(m.statistics.Count(), 0);
     const std::array<extended, 2> shares = SliderShares(m, {-1.96L, 1.96L});
     EXPECT_TRUE(missing(shares[0]) && missing(shares[1]));
+}
+
+// The 80 bits of two reals agree (a long double's padding bytes are not compared).
+bool SameBits(extended a, extended b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// The rule as the full record of a sample gives it: its test statistic or the distribution page's.
+extended FullRecordRule(const tsamplingstock& m, const stats::tuitkomst& u, bool test) {
+    const tdistsampling& s = m.setup();
+    if (test) return m.proportions() ? u.z : s.test == 1 ? u.t : s.test == 2 ? u.chisquare : u.z;
+    if (m.proportions()) return s.proportionstatistic == 1 ? extended(u.roundedsum) : u.mean;
+    const bool spread = Known(u.sd);
+    const extended bystatistic[] = {u.mean, spread ? u.sd : stats::MissingReal, spread ? u.sd * u.sd : stats::MissingReal,
+                                    u.median, u.thirdquartile - u.firstquartile, u.minimum, u.maximum};
+    return bystatistic[std::clamp(s.statistic, 0, 6)];
+}
+
+// Every sample's statistic, worked out from its kept figures, is the one its full record gives
+// by the rule last applied to it: the page's when taken, the distribution page's after a new
+// statistic (also on the test page), the test's after new bounds; and the test statistics keep
+// the parameters they were worked out with until a parameter change works them out again.
+TEST_F(ClassicSampling, TheKeptFiguresGiveEveryStatisticOfTheFullRecord) {
+    for (const int kind : {classickind::Normal, classickind::Proportions, classickind::Exponential}) {
+        tdistsampling s;
+        s.populationkind = kind;
+        s.samplesize1 = 5;
+        tsamplingstock m(s);
+        m.vulgmat();
+        m.StartRun(5);
+        std::vector<int> testrule;  // what each sample's statistic should be: 1 the test's
+        auto take = [&](int k) {
+            m.Take(k, true);
+            testrule.resize(size_t(m.taken), m.testpage() ? 1 : 0);
+        };
+        auto check = [&](const char* step) {
+            for (int i = 0; i < m.taken; ++i) {
+                const stats::tuitkomst* u = m.stock.Full(i);
+                if (!u) continue;
+                ASSERT_TRUE(SameBits(m.Statistic(i), FullRecordRule(m, *u, testrule[size_t(i)] != 0)))
+                    << step << ", kind " << kind << ", sample " << i;
+            }
+        };
+        take(3);
+        check("taken on the distribution page");
+        s.testpageshown = 1;
+        take(4);
+        check("taken on the test page");
+        for (int statistic = 0; statistic < 7; ++statistic) {
+            s.statistic = statistic;
+            s.proportionstatistic = statistic % 2;
+            m.RecomputeStatistic();
+            std::fill(testrule.begin(), testrule.end(), 0);
+            check("a new statistic on the test page");
+        }
+        take(2);
+        check("taken after it");
+        for (int test = 0; test < 3; ++test) {
+            s.test = test;
+            m.grenzenbepalen();
+            std::fill(testrule.begin(), testrule.end(), 1);
+            check("new bounds");
+        }
+        // A parameter set without working the statistics out again keeps the old ones, as a set-up
+        // opened beside a stock leaves them; the next parameter change takes it.
+        s.test = 0;
+        const extended z = m.Statistic(m.taken - 1);
+        s.ztestmean = 3;
+        s.binomialproportion = 0.7L;
+        EXPECT_TRUE(SameBits(m.Statistic(m.taken - 1), z)) << kind;
+        m.verschuiftest();
+        check("a new parameter");
+        EXPECT_FALSE(SameBits(m.Statistic(m.taken - 1), z)) << kind;
+        // The collection holds the same values as a sorted list of them would.
+        stats::tsortlist values;
+        for (int i = 0; i < m.taken; ++i)
+            if (Known(m.Statistic(i))) values.Add(stats::tmysort(m.Statistic(i)));
+        values.Sort();
+        values.ComputeStatistics();
+        ASSERT_EQ(m.statistics.Count(), values.Count());
+        EXPECT_TRUE(SameBits(m.statistics.current.mean, values.current.mean));
+        EXPECT_TRUE(SameBits(m.statistics.current.median, values.current.median));
+        EXPECT_TRUE(SameBits(m.statistics.current.sd, values.current.sd));
+    }
 }
 
 }  // namespace

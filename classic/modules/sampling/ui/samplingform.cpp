@@ -895,7 +895,7 @@ void TsamplingForm::toonuitvoer() {
     tekenlabelssample(true);
     phase_ = ValuesPhase;
     fallbase_ = QImage();
-    if (int(model_->stock.size()) > 1500) ForceBars();
+    if (model_->stock.Size() > 1500) ForceBars();
     if (!fast && model_->proportions()) tekenverdeling();
     drawsample(true);
     if (fast)
@@ -952,7 +952,8 @@ void TsamplingForm::Timer2Timer() {
     if (fallbase_.isNull() || fallbase_.width() != distbitmap_.Width() || fallbase_.height() != distbitmap_.Height()) {
         drawsamples();
     }
-    classic::DrawFallingStatisticFrame(distbitmap_, fallbase_, distframe_, u->value, statcounter_);
+    classic::DrawFallingStatisticFrame(distbitmap_, fallbase_, distframe_, model_->Statistic(model_->CurrentIndex()),
+                                       statcounter_);
     box->SetPicture(distbitmap_.Image());
 }
 

@@ -41,8 +41,8 @@ TEST(RandomizedResponse, SettingsOutsideTheirRangesOrUnreadableAreInvalid) {
     EXPECT_FALSE(ReadRRSettings(100, 0.5L, "30", 1, t));
 }
 
-ttelsom Answers(int realyes, int realno, int altyes, int altno) {
-    ttelsom r;
+trranswers Answers(int realyes, int realno, int altyes, int altno) {
+    trranswers r;
     r.c[RealYes] = realyes;
     r.c[RealNo] = realno;
     r.c[AltYes] = altyes;
@@ -92,7 +92,7 @@ TEST(RandomizedResponse, EstimatesAverageTheRealRateWithTheirTheoreticalVariance
     const extended sample = (m.sumsquares - m.sum * m.sum / 2000) / 1999;
     // The variance of a sample variance of 2000 near-normal values: about 2 sigma^4 / 1999.
     EXPECT_NEAR(double(sample), double(variance), 3 * std::sqrt(2.0 / 1999) * double(variance));
-    for (const ttelsom& r : m.records) EXPECT_TRUE(m.Complete(r));
+    for (const trranswers& r : m.records) EXPECT_TRUE(m.Complete(r));
     EXPECT_EQ(m.MeanText(), rtl::Format("%.4f", {mean}));
 }
 

@@ -152,7 +152,13 @@ Trrform::Trrform(QWidget* parent)
         tekenworpen();
     };
     run.draw = [this] { AskOne(); };
-    run.finishexperiment = [this] { maaklabels(); };
+    run.finishexperiment = [this] {
+        if (run_->control().batching()) {
+            DrawRRBars(model_, chartview_, chart_.Canvas());
+            PaintBox1->update();
+        }
+        maaklabels();
+    };
     run_ = std::make_unique<common::SimulationRunBar>(
         this, common::RandomizedResponseRunProfile(), std::move(run),
         RunButtons());
@@ -231,6 +237,9 @@ void Trrform::AskOne() {
         DrawGrid1->MakeVisible(0, NewestGridRow(model_.RecordCount()));
     }
     DrawGrid1->Invalidate();
+    // The draws of a fast experiment come at once, and the bars are drawn when they are done:
+    // each draw's bars cover the last ones (but near the axis), and nobody sees them in between.
+    if (run_->control().batching() && !RRBarsNearTheAxis(model_, chartview_)) return;
     DrawRRBars(model_, chartview_, chart_.Canvas());
     PaintBox1->update();
 }

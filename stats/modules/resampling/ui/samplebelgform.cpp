@@ -1019,10 +1019,24 @@ QImage Tsamplebelgform::Picture(int box) const {
 }
 
 void Tsamplebelgform::DrawGridCell(QPainter& p, int col, int row, const QRect& r, unsigned state) {
-    cellimage_.SetSize(r.width(), r.height());
-    DrawPopulationCell(cellimage_.Canvas(), {0, 0, r.width(), r.height()}, pop_, row * pop_.gridcols + col,
-                       (state & widgets::gdSelected) != 0, CheckBox1->isChecked(), colours_);
-    p.drawImage(r.topLeft(), cellimage_.Image());
+    // A fast run repaints the whole grid at every step, thousands of balls: each of the few
+    // pictures a cell can show is drawn once and copied after.
+    const int32_t index = row * pop_.gridcols + col;
+    const bool hide = CheckBox1->isChecked();
+    const tcellkey key{r.width(), r.height(), hide, colours_.blue, colours_.other, colours_.sample};
+    if (!(key == cellkey_)) {
+        cellpictures_.fill(QImage());
+        cellkey_ = key;
+    }
+    const bool ball = index >= 0 && index < pop_.ballcount;
+    QImage& picture = cellpictures_[ball ? size_t(1 + (pop_.InSample(index) ? 2 : 0) + (pop_.Blue(index) ? 1 : 0)) : 0];
+    if (picture.isNull()) {
+        cellimage_.SetSize(r.width(), r.height());
+        DrawPopulationCell(cellimage_.Canvas(), {0, 0, r.width(), r.height()}, pop_, index,
+                           (state & widgets::gdSelected) != 0, hide, colours_);
+        picture = cellimage_.Image().copy();
+    }
+    p.drawImage(r.topLeft(), picture);
 }
 
 std::string Tsamplebelgform::ListCellText(int col, int row) const {

@@ -7,10 +7,12 @@
 // simulated counts. The model is plain code (proportion.h), the pictures proportiondraw.h.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include <QDialog>
+#include <QImage>
 
 #include "common/frame/showeditform.h"
 #include "common/runcontrol/runcontrol.h"
@@ -176,6 +178,16 @@ private:
     t_assen resultaxes_;
     tproportioncolours colours_;
     canvas::tbitmap picture_, sampleimage_, cellimage_;
+    // The few pictures a grid cell can show (no ball; a ball of either colour, in the sample or
+    // not), each drawn once for the cell size, the colours and the hiding of colours in `cellkey_`.
+    struct tcellkey {
+        int width = -1, height = -1;
+        bool hidecolours = false;
+        canvas::TColor blue = 0, other = 0, sample = 0;
+        bool operator==(const tcellkey&) const = default;
+    };
+    tcellkey cellkey_;
+    std::array<QImage, 5> cellpictures_;
     common::thintset* hints_ = nullptr;
     common::tmsclock clock_;
     QTimer* animation_ = nullptr;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <boost/math/distributions/chi_squared.hpp>
+#include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "platform/rtl/rtl.h"
 #include "stats/modules/sampling/samplingrun.h"
@@ -32,11 +35,16 @@ TEST(SamplingRun, SampleMeansOfTheDefaultsSpreadAsOneOverRootSix) {
     ASSERT_EQ(run.collection.Count(), 2000);
     EXPECT_NEAR(double(run.collection.current.sd), 0.408, 0.025);
     EXPECT_NEAR(double(run.collection.current.mean), 0, 0.03);
-    // Only the last 14 samples keep their values.
+    // Only the last 14 samples keep their values (and their full records).
     int withvalues = 0;
-    for (const auto& u : run.samplestock) withvalues += u->sampledots.empty() ? 0 : 1;
+    for (int i = 0; i < run.samplestock.Size(); ++i) {
+        const tuitkomst* u = run.samplestock.Full(i);
+        withvalues += u && !u->sampledots.empty() ? 1 : 0;
+    }
     EXPECT_LE(withvalues, SamplesKeepingValues + 25);
-    EXPECT_EQ(run.samplestock.front()->sampledots.size(), 0u);
+    EXPECT_EQ(run.samplestock.Full(0), nullptr);
+    ASSERT_NE(run.Current(), nullptr);
+    EXPECT_EQ(run.Current()->sampledots.size(), 6u);
 }
 
 TEST(SamplingRun, PopulationDraws) {
@@ -162,9 +170,9 @@ TEST(SamplingRun, ChangingTheStatisticRecomputesWithoutDrawing) {
     EXPECT_EQ(rtl::Random(), next);  // the generator was not touched
     ASSERT_EQ(run.collection.Count(), 200);
     extended largest = -MissingReal;
-    for (int i = 0; i < 200; ++i) largest = std::max(largest, run.samplestock[size_t(i)]->maximum);
+    for (int i = 0; i < 200; ++i) largest = std::max<extended>(largest, run.samplestock[i].maximum);
     EXPECT_EQ(run.collection.Value(199), largest);
-    EXPECT_EQ(run.samplestock[5]->value, run.samplestock[5]->maximum);
+    EXPECT_EQ(run.Statistic(5), extended(run.samplestock[5].maximum));
 }
 
 TEST(SamplingRun, IdenticalValuesAndRanges) {
@@ -200,7 +208,7 @@ TEST(SamplingRun, TestStatisticsFollowTheirReference) {
     rtl::SetRandSeed(5);
     Take(run, 10000);
     int beyond = 0;
-    for (const auto& u : run.samplestock) beyond += std::fabs(u->value) > 1.96L ? 1 : 0;
+    for (int i = 0; i < run.samplestock.Size(); ++i) beyond += std::fabs(run.Statistic(i)) > 1.96L ? 1 : 0;
     EXPECT_NEAR(beyond / 100.0, 5, 0.7);
     extended lo, hi;
     run.CriticalValues(lo, hi);
@@ -225,16 +233,181 @@ TEST(SamplingRun, TestStatisticsFollowTheirReference) {
 
     // A parameter change recomputes the statistics of the same samples.
     s.test = TestZ;
-    const extended mean = run.samplestock[0]->mean;
+    const extended mean = run.samplestock[0].mean;
     s.ztestmean = 1;
     run.verschuiftest();
-    EXPECT_NEAR(double(run.samplestock[0]->value), double((mean - 1) * std::sqrt(6.0L)), 1e-12);
+    EXPECT_NEAR(double(run.Statistic(0)), double((mean - 1) * std::sqrt(6.0L)), 1e-12);
     // p0 and sigma0 at the ends of their edits divide by nothing.
     s.populationkind = samplingkind::Proportions;
     s.binomialproportion = 0;
     s.chisquarevalue = 0;
     EXPECT_EQ(run.p0(), 0.01L);
     EXPECT_GT(run.sigma0(), 0);
+}
+
+// The 80 bits of two reals agree (a long double's padding bytes are not compared).
+bool SameBits(extended a, extended b) { return std::memcmp(&a, &b, 10) == 0; }
+
+TEST(SamplingRun, ASampleKeepsItsFiguresExactly) {
+    const extended hard[] = {1.0L / 3,
+                             -2.0L / 3,
+                             1e4000L,
+                             -1e-4000L,
+                             1 + LDBL_EPSILON,
+                             std::numeric_limits<extended>::denorm_min(),
+                             std::numeric_limits<extended>::max(),
+                             0.0L,
+                             -0.0L,
+                             MissingReal,
+                             -MissingReal};
+    for (const extended v : hard) {
+        for (const extended w : {extended(0.1L), extended(-1e-300L), v, extended(7)}) {
+            tuitkomst u;
+            u.mean = v;
+            u.sd = w;
+            u.median = v / 7;
+            u.firstquartile = w;
+            u.thirdquartile = v;
+            u.minimum = -v;
+            u.maximum = w;
+            const tsamplefigures f(u);
+            EXPECT_TRUE(SameBits(f.mean, u.mean)) << double(v);
+            EXPECT_TRUE(SameBits(f.sd, u.sd)) << double(w);
+            EXPECT_TRUE(SameBits(f.median, u.median)) << double(v);
+            EXPECT_TRUE(SameBits(f.quartilerange, u.thirdquartile - u.firstquartile)) << double(v) << " " << double(w);
+            EXPECT_TRUE(SameBits(f.minimum, u.minimum)) << double(v);
+            EXPECT_TRUE(SameBits(f.maximum, u.maximum)) << double(w);
+        }
+    }
+    // A record of the stock is its six reals, 10 bytes each.
+    EXPECT_EQ(sizeof(tsamplefigures), 60u);
+}
+
+// The statistic a sample contributes, worked out from its kept figures, is what the rule gives on
+// its full record, for every chooser, page and test; the figures also outlive the full record.
+TEST(SamplingRun, TheKeptFiguresGiveEveryStatisticOfTheFullRecord) {
+    for (const int kind : {samplingkind::Normal, samplingkind::UniformDiscrete, samplingkind::Proportions}) {
+        tdistsampling s = Defaults();
+        s.populationkind = kind;
+        s.samplesize1 = kind == samplingkind::UniformDiscrete ? 2 : 7;
+        s.ztestsd = 1.3L;
+        s.ztestmean = 0.1L;
+        s.ttestmean = -0.2L;
+        s.chisquarevalue = 0.7L;
+        tsamplingrun run(s);
+        rtl::SetRandSeed(180);
+        Take(run, 60);
+        const tuitkomst* first = run.samplestock.Full(run.samplestock.Size() - 1);
+        ASSERT_NE(first, nullptr);
+        for (int page = 0; page < 2; ++page) {
+            s.testpageshown = uint8_t(page);
+            for (int statistic = 0; statistic < 7; ++statistic) {
+                for (int test = 0; test < 3; ++test) {
+                    for (int proportion = 0; proportion < 2; ++proportion) {
+                        s.statistic = statistic;
+                        s.test = test;
+                        s.proportionstatistic = proportion;
+                        for (int i = 0; i < run.samplestock.Size(); ++i) {
+                            tuitkomst* u = run.samplestock.Full(i);
+                            if (!u) continue;
+                            run.TestStatistics(*u);
+                            extended want = 0;
+                            const bool known = std::fabs(u->sd) < MissingReal;
+                            if (page == 1) {
+                                want = run.proportions() || test == TestZ ? u->z : test == TestT ? u->t : u->chisquare;
+                            } else if (run.proportions()) {
+                                want = proportion == 1 ? extended(u->roundedsum) : u->mean;
+                            } else {
+                                const extended bystatistic[] = {u->mean,
+                                                                known ? u->sd : MissingReal,
+                                                                known ? u->sd * u->sd : MissingReal,
+                                                                u->median,
+                                                                u->thirdquartile - u->firstquartile,
+                                                                u->minimum,
+                                                                u->maximum};
+                                want = bystatistic[statistic];
+                            }
+                            ASSERT_TRUE(SameBits(run.Statistic(i), want))
+                                << "kind " << kind << " page " << page << " statistic " << statistic << " test "
+                                << test << " sample " << i;
+                        }
+                    }
+                }
+            }
+        }
+        // The full records of the older samples went; their figures stay.
+        EXPECT_EQ(run.samplestock.Full(0), nullptr);
+        EXPECT_EQ(run.samplestock.Size(), 75);
+        EXPECT_EQ(run.samplestock.SampleSize(), s.samplesize1);
+    }
+}
+
+// The count green of a proportions sample comes back from its mean for every sample size the
+// window allows, as the full record's rounded sum had it.
+TEST(SamplingRun, TheCountOfOnesComesBackFromTheMean) {
+    std::vector<int> sizes;
+    for (int n = 1; n <= 300; ++n) sizes.push_back(n);
+    for (int n : {997, 1000, 1024, 3333, 4096, 6561, 9973, SamplingTooLarge - 1}) sizes.push_back(n);
+    tdotspares spares;
+    for (const int n : sizes) {
+        tsamplestock stock;
+        auto first = std::make_unique<tuitkomst>();
+        first->count = n;
+        stock.Append(std::move(first));
+        for (int k = 0; k <= n; ++k) {
+            tuitkomst u;
+            u.mean = extended(k) / n;  // the sum of k ones over n, as the summary divides
+            ASSERT_EQ(stock.CountOfOnes(tsamplefigures(u)), k) << k << " of " << n;
+        }
+        stock.Clear(spares);
+    }
+    // A real record: its rounded sum and its mean agree.
+    tsortlist work;
+    for (int i = 0; i < 7; ++i) work.Add(tmysort(i % 3 == 0 ? 1 : 0));
+    work.Sort();
+    work.ComputeStatistics();
+    tsamplestock stock;
+    auto u = std::make_unique<tuitkomst>();
+    u->CopySummaryFrom(work.current);
+    const tsamplefigures f(*u);
+    stock.Append(std::move(u));
+    EXPECT_EQ(stock.CountOfOnes(f), work.current.roundedsum);
+    EXPECT_EQ(work.current.roundedsum, 3);
+}
+
+// The collection keeps only the places of the samples, yet summarises their statistics as a
+// sorted list of the values does, bit for bit, before and after the statistic is changed.
+TEST(SamplingRun, TheCollectionSummarisesAsASortedListOfItsValues) {
+    for (const int kind : {samplingkind::Normal, samplingkind::Exponential, samplingkind::Proportions}) {
+        tdistsampling s = Defaults();
+        s.populationkind = kind;
+        tsamplingrun run(s);
+        rtl::SetRandSeed(1800 + kind);
+        Take(run, 333);
+        for (const int statistic : {0, 1, 3, 4, 6, 2}) {
+            s.statistic = statistic;
+            s.proportionstatistic = statistic % 2;
+            run.Recompute();
+            for (int more = 0; more < 2; ++more) {
+                tsortlist values;
+                for (int i = 0; i < run.taken; ++i)
+                    if (std::fabs(run.Statistic(i)) < MissingReal) values.Add(tmysort(run.Statistic(i)));
+                values.Sort();
+                values.ComputeStatistics();
+                ASSERT_EQ(run.collection.Count(), values.Count());
+                for (int i = 0; i < values.Count(); ++i) ASSERT_TRUE(SameBits(run.collection.Value(i), values.Value(i)));
+                const tuitkomst &a = run.collection.current, &b = values.current;
+                EXPECT_EQ(a.count, b.count);
+                EXPECT_EQ(a.roundedsum, b.roundedsum);
+                for (auto field : {&tuitkomst::sum, &tuitkomst::mean, &tuitkomst::sd, &tuitkomst::median,
+                                   &tuitkomst::firstquartile, &tuitkomst::thirdquartile, &tuitkomst::minimum,
+                                   &tuitkomst::maximum, &tuitkomst::skewness, &tuitkomst::kurtosis,
+                                   &tuitkomst::spreadabsolutedeviations})
+                    EXPECT_TRUE(SameBits(a.*field, b.*field)) << "kind " << kind << " statistic " << statistic;
+                Take(run, 17);  // inserted one by one at their places
+            }
+        }
+    }
 }
 
 }  // namespace

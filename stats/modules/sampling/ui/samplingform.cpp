@@ -936,7 +936,7 @@ void TsamplingForm::toonuitvoer() {
     if (r.current < 0) return;
     LabelSampleNumber->setText(QString::number(m.taken));
     tekenlabels(true);
-    if (int(m.samplestock.size()) > 1500) SwitchBarsOn();
+    if (m.samplestock.Size() > 1500) SwitchBarsOn();
     if (!fast && m.proportions()) tekenpopulatie();
     tekensample();
     if (!fast) c.StartFall();
@@ -977,7 +977,8 @@ void TsamplingForm::Timer3Timer() {
         if (!u) return;
         tekenverdeling();
         const bool bars = m.onTestPage() || DistributionAsBars(m);
-        DrawFallingStatistic(distbitmap_.Canvas(), distframe_, distframe_.X(u->value), bars ? distframe_.baseline : u->y,
+        DrawFallingStatistic(distbitmap_.Canvas(), distframe_, distframe_.X(m.Statistic(m.CurrentIndex())),
+                             bars ? distframe_.baseline : u->y,
                              statcounter_, m.onTestPage());
         PaintBox3->SetPicture(distbitmap_.Image());
         PaintBox4->SetPicture(distbitmap_.Image());
@@ -997,7 +998,7 @@ void TsamplingForm::Button3Click() {
     zettitel();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int T = std::max(1, int(ActiveProfile().selbol_turbo_sampling));
-    if (c.running() && int(run_model_->samplestock.size()) + T > 1500) SwitchBarsOn();
+    if (c.running() && run_model_->samplestock.Size() + T > 1500) SwitchBarsOn();
     timer3_.stop();
     c.Button3Click(T);
     QApplication::restoreOverrideCursor();

@@ -92,6 +92,7 @@ public:
     const canvas::tbitmap& SamplePicture() const { return samplebitmap_; }
     const canvas::tbitmap& DistributionPicture() const { return distbitmap_; }
     const tchartframe& PopulationFrame() const { return popframe_; }
+    const tsamplingview& View() const { return view_; }
     const tchartframe& SampleFrame() const { return sampleframe_; }
     const tchartframe& DistributionFrameShown() const { return distframe_; }
     tseparatorpair& Separators(bool testpage) { return testpage ? testseparators_ : distseparators_; }

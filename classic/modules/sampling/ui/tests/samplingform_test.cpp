@@ -153,7 +153,7 @@ TEST_F(ClassicSamplingWindow, AnActivationStartsAnIdleWindowAfresh) {
         w.Stopbutton->click();
         Activate(w);  // the output window closed again
         EXPECT_EQ(w.Model().taken, 0);
-        EXPECT_TRUE(w.Model().stock.empty());
+        EXPECT_TRUE(w.Model().stock.Empty());
         EXPECT_EQ(w.SampleLabels[1]->text(), QStringLiteral(".."));
     });
 }
@@ -201,7 +201,7 @@ TEST_F(ClassicSamplingWindow, AStockAboveFifteenHundredForcesTheBars) {
         w.SpeedButton2->click();
         w.Startbutton->click();
         // 1501 samples drawn ahead, 2 taken.
-        w.Model().opvoorraad(1501 - int(w.Model().stock.size()));
+        w.Model().opvoorraad(1501 - w.Model().stock.Size());
         EXPECT_FALSE(w.histogram->isChecked());
         w.volgendestap();
         EXPECT_LT(w.Model().statistics.Count(), 1001);
@@ -319,13 +319,13 @@ TEST_F(ClassicSamplingWindow, TheTestPageAndItsParameters) {
         EXPECT_TRUE(w.Label78->text().startsWith(QStringLiteral("Student")));
         EXPECT_NEAR(double(w.Sliders(true)[1]), 2.5706, 1e-4);
         // The t-test's mean acts at once.
-        const stats::tuitkomst& u = *w.Model().stock[0];
+        const stats::tsamplefigures& u = w.Model().stock[0];
         w.RVSpinEdit4->setValue(18);
         EXPECT_EQ(w.Setup().ttestmean, 18);
-        EXPECT_NEAR(double(u.value), double((u.mean - 18) / (u.sd / std::sqrt(6.0L))), 1e-9);
+        EXPECT_NEAR(double(w.Model().Statistic(0)), double((u.mean - 18) / (u.sd / std::sqrt(6.0L))), 1e-9);
         w.Button2->click();
         EXPECT_EQ(w.Notebook2->currentIndex(), 0);
-        EXPECT_EQ(u.value, u.mean);
+        EXPECT_EQ(w.Model().Statistic(0), extended(u.mean));
     });
 }
 
@@ -476,11 +476,13 @@ TEST_F(ClassicSamplingWindow, TheMedianMarkStandsAtItsDot) {
         tsamplingstock& m = w.Model();
         ASSERT_EQ(m.statistics.Count() % 2, 1) << "an odd count has a sample at its median";
         const extended median = m.statistics.current.median;
-        const stats::tuitkomst* at = nullptr;
-        for (const auto& u : m.stock)
-            if (u->shown && u->value == median) at = u.get();
-        ASSERT_NE(at, nullptr);
         const stats::tchartframe& f = w.DistributionFrame();
+        std::vector<uint8_t> shown;
+        const std::vector<stats::tposition> dots = StatisticDots(m, f, shown);
+        const stats::tposition* at = nullptr;
+        for (size_t i = 0; i < dots.size(); ++i)
+            if (shown[i] && dots[i].value == median) at = &dots[i];
+        ASSERT_NE(at, nullptr);
         EXPECT_EQ(f.X(median), at->x);
         EXPECT_EQ(w.DistributionPicture().Canvas().Pixel(at->x, f.baseline + 2), canvas::clTeal);
     });
@@ -538,7 +540,9 @@ TEST_F(ClassicSamplingWindow, TheTestsOfSamplesOfSix) {
         const stats::tchartframe& f = w.DistributionFrame();
         const int tick = f.baseline - (f.baseline - f.top) / 5;
         EXPECT_EQ(w.DistributionPicture().Canvas().Pixel(f.axisstart - 3, tick), canvas::clWhite);
-        const stats::tuitkomst& first = *m.stock[0];
+        std::vector<uint8_t> shown;
+        const stats::tposition first = StatisticDots(m, w.DistributionFrame(), shown).front();
+        EXPECT_EQ(first.value, m.Statistic(0));
         EXPECT_EQ(w.DistributionPicture().Canvas().Pixel(first.x, first.y), canvas::clBlue);
         m.opvoorraad(1);
         w.drawsamples();
@@ -546,9 +550,11 @@ TEST_F(ClassicSamplingWindow, TheTestsOfSamplesOfSix) {
         // A new sigma of the z-test: every stocked sample's statistics again, and the picture.
         const QImage before = w.DistributionPicture().Image().copy();
         w.RVSpinEdit2->setValue(2.5);
-        for (const auto& u : m.stock) {
-            ASSERT_NEAR(double(u->z), double((u->mean - 20) / (2.5L / std::sqrt(6.0L))), 1e-9);
-            ASSERT_EQ(u->value, u->z);
+        for (int i = 0; i < m.stock.Size(); ++i) {
+            ASSERT_NEAR(double(m.Statistic(i)), double((m.stock[i].mean - 20) / (2.5L / std::sqrt(6.0L))), 1e-9);
+            if (const stats::tuitkomst* u = m.stock.Full(i)) {
+                ASSERT_EQ(m.Statistic(i), u->z);
+            }
         }
         EXPECT_NE(w.DistributionPicture().Image(), before);
     });

@@ -157,7 +157,7 @@ TEST_F(SamplingWindow, ManyStatisticsTurnIntoBars) {
         w.Stopbutton->click();
         w.histogram->setChecked(false);
         EXPECT_EQ(w.Run().taken, 0);
-        EXPECT_TRUE(w.Run().samplestock.empty());
+        EXPECT_TRUE(w.Run().samplestock.Empty());
         EXPECT_EQ(w.DistributionValues[0]->text(), QStringLiteral(".."));
     });
 }
@@ -167,15 +167,13 @@ TEST_F(SamplingWindow, ChartsShareTheirAxis) {
         FastSamples(w, 40);
         w.Stopbutton->click();
         const tchartframe& pop = w.PopulationFrame();
-        int checked = 0;
-        for (const auto& u : w.Run().samplestock) {
-            if (!u->shown) continue;
-            EXPECT_EQ(u->x, pop.X(u->value));
-            ++checked;
-        }
-        EXPECT_GE(checked, 40);
+        const std::vector<tposition>& dots = w.View().statisticdots;
+        for (const tposition& d : dots) EXPECT_EQ(d.x, pop.X(d.value));
+        EXPECT_EQ(int(dots.size()), w.Run().ShownCount());
+        EXPECT_GE(dots.size(), 40u);
         // A dot at its column is blue on the drawn picture.
-        const tuitkomst& first = *w.Run().samplestock.front();
+        const tposition& first = dots.front();
+        EXPECT_EQ(first.value, extended(w.Run().samplestock[0].mean));
         EXPECT_EQ(w.DistributionPicture().Image().pixelColor(first.x, first.y), QColor(0, 0, 255));
         // The SD has an axis of its own, fitted to the SDs.
         w.ComboBox2->setCurrentIndex(1);
@@ -183,7 +181,7 @@ TEST_F(SamplingWindow, ChartsShareTheirAxis) {
         EXPECT_NE(sd.scale, pop.scale);
         EXPECT_LE(sd.lo, w.Run().collection.Value(0));
         EXPECT_GE(sd.hi, w.Run().collection.Value(w.Run().collection.Count() - 1));
-        EXPECT_EQ(w.Run().samplestock.front()->value, w.Run().samplestock.front()->sd);
+        EXPECT_EQ(w.Run().Statistic(0), extended(w.Run().samplestock[0].sd));
     });
 }
 
