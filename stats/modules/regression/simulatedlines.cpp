@@ -3,16 +3,11 @@
 #include <array>
 #include <cmath>
 
-#include "platform/stream/stream.h"
 #include "stats/data/grouping.h"
 #include "stats/data/variable.h"
 #include "stats/numerics/axisscale.h"
 
 namespace stats {
-
-tpackedreal::tpackedreal(extended v) { stream::ExtendedToBytes(v, bytes_.data()); }
-
-tpackedreal::operator extended() const { return stream::BytesToExtended(bytes_.data()); }
 
 void FitSimulatedLine(tlijn& line, const std::vector<extended>& x, const std::vector<extended>& y) {
     const size_t count = std::min(x.size(), y.size());

@@ -12,19 +12,9 @@
 
 #include "platform/rtl/rtl.h"
 #include "stats/data/dataset.h"
+#include "stats/math/packedreal.h"
 
 namespace stats {
-
-// A real kept in the 10 bytes of its 80 bits, exactly: a long run keeps six of them a line, where
-// a long double takes 16.
-class tpackedreal {
-public:
-    tpackedreal(extended v = 0);
-    operator extended() const;
-
-private:
-    std::array<uint8_t, 10> bytes_{};
-};
 
 // One simulated line; a new one is all zeros. The y values drawn for it are the run's, kept for
 // the newest line only.
