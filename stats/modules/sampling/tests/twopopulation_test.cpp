@@ -429,6 +429,34 @@ TEST(TwoPopulations, AStoredPairGivesBackEveryStatisticExactly) {
     EXPECT_LE(sizeof(tstoredpair), 41u);
 }
 
+// The statistic chart stacks every pair with a value, shown or not, so the dots already there
+// keep their places when the current pair's statistic lands; only shown pairs come back.
+TEST(TwoPopulations, TheStatisticDotsKeepTheirPlacesWhenTheCurrentPairLands) {
+    tdistsampling s = Defaults();
+    tsampling2run run(s);
+    run.Start(6, 15);
+    for (int i = 0; i < 60; ++i) run.TakePairs(1, false, 25);  // the current pair still falling
+    tchartframe f;
+    f.top = 10;
+    f.baseline = 210;
+    extended lo, hi;
+    StatisticRange(run, lo, hi);
+    f.Map(lo, hi, 20, 420);
+    const std::vector<tposition> before = ShownStatisticDots(run, f);
+    ASSERT_EQ(int(before.size()), run.ShownPairs());
+    ASSERT_EQ(run.ShownPairs(), 59);
+    run.MarkCurrentShown();
+    const std::vector<tposition> after = ShownStatisticDots(run, f);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].value, before[i].value) << i;
+        EXPECT_EQ(after[i].x, before[i].x) << i;
+        EXPECT_EQ(after[i].y, before[i].y) << i;
+    }
+    EXPECT_EQ(after.back().value, run.Current()->value);
+    EXPECT_EQ(after.back().x, int(rtl::Round(f.offset + f.scale * run.Current()->value)));
+}
+
 TEST(TwoPopulations, FromThe501stPairTheHistogramHasAreaOne) {
     tdistsampling s = Defaults();
     tsampling2run run(s);
