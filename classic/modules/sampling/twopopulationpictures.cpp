@@ -186,14 +186,8 @@ tchartframe DrawClassicStatisticChart(tsampling2run& run, canvas::tbitmap& b, co
         axes = CurveAxes(c, f);
         stats::DrawDistribution(axes, run.nulldist, canvas::clBlack);
         c.Pen = canvas::tpen{};
-    } else if (!run.samplestock.empty()) {
-        std::vector<tposition*> dots;
-        for (auto& p : run.samplestock)
-            if (Known(p->value)) dots.push_back(p.get());
-        stats::PlaceDotsOnAxis(std::span<tposition* const>(dots), f.baseline, f.baseline - f.top, f.offset, f.scale,
-                               int(dots.size()));
-        for (tposition* p : dots)
-            if (static_cast<tsamplepair*>(p)->shown) Dot(c, p->x, p->y, canvas::clBlue, DotRadius);
+    } else {
+        for (const tposition& d : stats::ShownStatisticDots(run, f)) Dot(c, d.x, d.y, canvas::clBlue, DotRadius);
     }
     c.Pen = canvas::tpen{};
     c.Brush.Style = canvas::bsSolid;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "platform/stream/stream.h"
 #include "stats/data/grouping.h"
 #include "stats/data/variable.h"
 #include "stats/numerics/axisscale.h"

@@ -169,6 +169,50 @@ extended tsampling2run::DrawValue(int population) const {
     return (population == 1 ? pop1 : pop2).classes.Draw();
 }
 
+// ------------------------------------------------------------------------------ the stock
+
+tstoredpair::tstoredpair(const tsamplepair& p, bool proportions)
+    : shown(p.shown ? 1 : 0), drawnasproportions(proportions ? 1 : 0) {
+    if (proportions) {
+        statistics[TestProportionZ] = p.proportionz;
+        statistics[TestProportionChiSquare] = p.proportionchisquare;
+    } else {
+        statistics[TestPooledT] = p.pooledt;
+        statistics[TestRankSum] = p.ranksum;
+        statistics[TestVarianceRatio] = p.varianceratio;
+        statistics[TestLevene] = p.levene;
+    }
+}
+
+extended tstoredpair::Statistic(bool proportionskind, int test) const {
+    if (proportionskind != bool(drawnasproportions) || test < 0 || test >= int(statistics.size())) return 0;
+    return statistics[size_t(test)];
+}
+
+extended tstoredpair::Value() const {
+    const extended v = Statistic(valueasproportions, valuetest);
+    return Known(v) ? v : MissingReal;
+}
+
+void tpairstock::push_back(std::unique_ptr<tsamplepair> p, bool proportions) {
+    stored_.emplace_back(*p, proportions);
+    whole_.push_back(std::move(p));
+}
+
+void tpairstock::clear() {
+    stored_.clear();
+    whole_.clear();
+    firstwhole_ = 0;
+}
+
+void tpairstock::PassBefore(size_t i) {
+    i = std::min(i, size());
+    while (firstwhole_ < i) {
+        whole_.pop_front();
+        ++firstwhole_;
+    }
+}
+
 // ------------------------------------------------------------------------------ statistics
 
 void PairProportionStatistics(tsamplepair& p) {
@@ -223,6 +267,7 @@ extended tsampling2run::ChosenStatistic(const tsamplepair& p) const {
     }
     return Known(v) ? v : MissingReal;
 }
+
 
 void tsampling2run::FillStatistics(tsamplepair& p, tsortlist& first, tsortlist& second) {
     first.Sort();
@@ -368,7 +413,8 @@ void tsampling2run::opvoorraad(int count) {
         // The value and the range follow the test chosen now, as if the pair were drawn now.
         p->value = ChosenStatistic(*p);
         Widen(p->value);
-        samplestock.push_back(std::move(p));
+        samplestock.push_back(std::move(p), proportions());
+        samplestock[samplestock.size() - 1].SetValue(proportions(), test());
     }
 }
 
@@ -401,23 +447,20 @@ tsampling2run::ttaken tsampling2run::TakePairs(int k, bool fast, int batch) {
         r.refilled = true;
     }
     for (int i = 0; i < k; ++i) {
-        tsamplepair& p = *samplestock[size_t(showncount + i)];
+        tstoredpair& p = samplestock[size_t(showncount + i)];
         p.shown = (i < k - 1 || fast) ? 1 : 0;
-        if (Known(p.value)) statlist.InsertSorted(tmysort(p.value));
+        if (tsamplepair* whole = samplestock.Whole(size_t(showncount + i))) whole->shown = p.shown;
+        const extended v = p.Value();
+        if (Known(v)) statlist.InsertSorted(tmysort(v));
     }
     statlist.ComputeStatistics();
     showncount += k;
     MarkCurrentShown();
-    for (int i = freemark; i < showncount - 1; ++i) {
-        tsamplepair& p = *samplestock[size_t(i)];
-        // Given back: `= {}` would only empty them and keep their room.
-        std::vector<tposition>().swap(p.values1);
-        std::vector<tposition>().swap(p.values2);
-    }
-    freemark = showncount - 1;
+    // Only the new current pair keeps its whole record (its values, landing and figures).
+    samplestock.PassBefore(size_t(showncount - 1));
     current_ = showncount - 1;
-    tsamplepair& c = *samplestock[size_t(current_)];
-    c.shown = fast ? 1 : 0;
+    tsamplepair& c = *samplestock.Whole(size_t(current_));
+    c.shown = samplestock[size_t(current_)].shown = fast ? 1 : 0;
     for (auto* values : {&c.values1, &c.values2})
         for (tposition& v : *values) v.landed = fast ? 1 : 0;
     if (!r.refilled) DrawTowardsBatch(batch);
@@ -426,12 +469,12 @@ tsampling2run::ttaken tsampling2run::TakePairs(int k, bool fast, int batch) {
 }
 
 void tsampling2run::MarkCurrentShown() {
-    if (tsamplepair* p = Current()) p->shown = 1;
+    if (tsamplepair* p = Current()) p->shown = samplestock[size_t(current_)].shown = 1;
 }
 
 int tsampling2run::ShownPairs() const {
     int n = 0;
-    for (const auto& p : samplestock) n += p->shown && Known(p->value) ? 1 : 0;
+    for (const tstoredpair& p : samplestock) n += p.shown && Known(p.Value()) ? 1 : 0;
     return n;
 }
 
@@ -441,7 +484,7 @@ void tsampling2run::Start(int size1, int size2) {
     current_ = -1;
     samplestock.clear();
     statlist.ClearAll();
-    showncount = freemark = 0;
+    showncount = 0;
     statmin = defaultlow;
     statmax = defaulthigh;
 }
@@ -455,7 +498,7 @@ void tsampling2run::Clear() {
     statmin = defaultlow;
     statmax = defaulthigh;
     samplestock.clear();
-    showncount = freemark = 0;
+    showncount = 0;
 }
 
 void tsampling2run::aanpassenverdeling() {
@@ -541,10 +584,12 @@ void tsampling2run::Recompute() {
     statmax = defaulthigh;
     statlist.ClearAll();
     for (int i = 0; i < int(samplestock.size()); ++i) {
-        tsamplepair& p = *samplestock[size_t(i)];
-        p.value = ChosenStatistic(p);
-        Widen(p.value);
-        if (i < showncount && Known(p.value)) statlist.Add(tmysort(p.value));
+        tstoredpair& p = samplestock[size_t(i)];
+        p.SetValue(proportions(), test());
+        const extended v = p.Value();
+        if (tsamplepair* whole = samplestock.Whole(size_t(i))) whole->value = v;
+        Widen(v);
+        if (i < showncount && Known(v)) statlist.Add(tmysort(v));
     }
     statlist.Sort();
     statlist.ComputeStatistics();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "stats/math/packedreal.h"
 #include "stats/math/samplestats.h"
 #include "stats/modules/sampling/classpopulation.h"
 #include "stats/modules/sampling/samplingexperiment.h"
@@ -68,6 +69,68 @@ public:
     std::vector<tposition> values1, values2;  // kept by the current pair only
 };
 
+// A pair as the stock keeps it: what the statistic chart shows and a switch of test recomputes
+// from, each real in its 10 bytes (41 bytes a pair where the whole record takes some 700). The
+// statistics are those of the window's tests by their index in its list, of the kind the pair
+// was drawn from: pooled t, rank sum, variance ratio and Levene, or z and chi-square.
+class tstoredpair {
+public:
+    tstoredpair() = default;
+    tstoredpair(const tsamplepair& p, bool proportions);
+
+    // The statistic of the kind's test `test`; 0 for a test of the other kind, as a whole
+    // record holds there.
+    extended Statistic(bool proportionskind, int test) const;
+    extended pooledt() const { return Statistic(false, TestPooledT); }
+    extended ranksum() const { return Statistic(false, TestRankSum); }
+    extended varianceratio() const { return Statistic(false, TestVarianceRatio); }
+    extended levene() const { return Statistic(false, TestLevene); }
+    extended proportionz() const { return Statistic(true, TestProportionZ); }
+    extended proportionchisquare() const { return Statistic(true, TestProportionChiSquare); }
+    // The chosen statistic: the one of the test chosen when it was last set, MissingReal when
+    // undefined. Kept as that test, not as a fifth real.
+    extended Value() const;
+    void SetValue(bool proportionskind, int test) {
+        valueasproportions = proportionskind ? 1 : 0;
+        valuetest = uint8_t(test & 3);
+    }
+
+    std::array<tpackedreal, 4> statistics;
+    uint8_t shown : 1 = 0;
+    uint8_t drawnasproportions : 1 = 0;
+    uint8_t valueasproportions : 1 = 0;
+    uint8_t valuetest : 2 = 0;
+};
+
+// The pairs of a run in the order drawn: every pair's stored record, and the whole records of the
+// pairs from the current one on (drawn, not yet passed). A deque grows by blocks, not by doubling.
+class tpairstock {
+public:
+    size_t size() const { return stored_.size(); }
+    bool empty() const { return stored_.empty(); }
+    const tstoredpair& operator[](size_t i) const { return stored_[i]; }
+    tstoredpair& operator[](size_t i) { return stored_[i]; }
+    auto begin() const { return stored_.begin(); }
+    auto end() const { return stored_.end(); }
+    auto begin() { return stored_.begin(); }
+    auto end() { return stored_.end(); }
+    // Pair i's whole record; nullptr once it has been passed.
+    tsamplepair* Whole(size_t i) { return i >= firstwhole_ && i < size() ? whole_[i - firstwhole_].get() : nullptr; }
+    const tsamplepair* Whole(size_t i) const {
+        return i >= firstwhole_ && i < size() ? whole_[i - firstwhole_].get() : nullptr;
+    }
+    size_t WholeCount() const { return whole_.size(); }
+    void push_back(std::unique_ptr<tsamplepair> p, bool proportions);
+    void clear();
+    // Gives back the whole records of the pairs before pair i.
+    void PassBefore(size_t i);
+
+private:
+    std::deque<tstoredpair> stored_;
+    std::deque<std::unique_ptr<tsamplepair>> whole_;
+    size_t firstwhole_ = 0;
+};
+
 class tsampling2run {
 public:
     explicit tsampling2run(tdistsampling& setup);
@@ -112,8 +175,7 @@ public:
     // ---- the run
     int n1 = 6, n2 = 15;  // the sizes of the run
     int showncount = 0;
-    int freemark = 0;
-    std::vector<std::unique_ptr<tsamplepair>> samplestock;
+    tpairstock samplestock;
     tsortlist list1, list2;  // the values of the pair being drawn
     tsortlist statlist;      // the statistics of the pairs taken, ascending
     extended statmin = -3, statmax = 3;
@@ -143,8 +205,8 @@ public:
     // Takes k pairs (drawing a batch ahead when the stock runs short); a step served from the
     // stock draws a share of the next batch.
     ttaken TakePairs(int k, bool fast, int batch);
-    tsamplepair* Current() { return current_ >= 0 ? samplestock[size_t(current_)].get() : nullptr; }
-    const tsamplepair* Current() const { return current_ >= 0 ? samplestock[size_t(current_)].get() : nullptr; }
+    tsamplepair* Current() { return current_ >= 0 ? samplestock.Whole(size_t(current_)) : nullptr; }
+    const tsamplepair* Current() const { return current_ >= 0 ? samplestock.Whole(size_t(current_)) : nullptr; }
     void MarkCurrentShown();
     int ShownPairs() const;
     // Start: forgets the stock and the collection and takes the sizes.

@@ -332,11 +332,12 @@ std::vector<tstatbar> StatisticHistogram(const tsampling2run& run, extended lo, 
     const int classes = int(rtl::Round((hi - lo) / w)) + 1;
     std::vector<int> counts(size_t(std::max(1, classes)), 0);
     int shown = 0;
-    for (const auto& p : run.samplestock) {
-        if (!p->shown || !Known(p->value)) continue;
+    for (const tstoredpair& p : run.samplestock) {
+        const extended v = p.Value();
+        if (!p.shown || !Known(v)) continue;
         ++shown;
-        if (p->value < lo || p->value > hi) continue;
-        const int i = int(rtl::Round((p->value - lo) / w));
+        if (v < lo || v > hi) continue;
+        const int i = int(rtl::Round((v - lo) / w));
         if (i >= 0 && i < int(counts.size())) ++counts[size_t(i)];
     }
     std::vector<tstatbar> bars;
@@ -346,6 +347,23 @@ std::vector<tstatbar> StatisticHistogram(const tsampling2run& run, extended lo, 
         bars.push_back({lo + (i - 0.5L) * w, lo + (i + 0.5L) * w, extended(counts[size_t(i)]) / (shown * w)});
     }
     return bars;
+}
+
+std::vector<tposition> ShownStatisticDots(const tsampling2run& run, const tchartframe& f) {
+    std::vector<tposition> dots;
+    std::vector<uint8_t> shown;
+    for (const tstoredpair& p : run.samplestock) {
+        const extended v = p.Value();
+        if (!Known(v)) continue;
+        dots.emplace_back().value = v;
+        shown.push_back(p.shown);
+    }
+    PlaceDotsOnAxis(std::span<tposition>(dots), f.baseline, f.baseline - f.top, f.offset, f.scale, int(dots.size()));
+    size_t kept = 0;
+    for (size_t i = 0; i < dots.size(); ++i)
+        if (shown[i]) dots[kept++] = dots[i];
+    dots.resize(kept);
+    return dots;
 }
 
 tchartframe DrawStatisticChart(tsampling2run& run, canvas::tbitmap& bitmap, const tpairview& view,
@@ -374,13 +392,8 @@ tchartframe DrawStatisticChart(tsampling2run& run, canvas::tbitmap& bitmap, cons
             const int y = f.baseline - int(std::min<extended>(b.height / vtop, 1.2L) * height);
             sp::Bar(c, f.X(b.left), y, f.X(b.right), f.baseline, canvas::clRed);
         }
-    } else if (!run.samplestock.empty()) {
-        std::vector<tposition*> dots;
-        for (auto& p : run.samplestock)
-            if (Known(p->value)) dots.push_back(p.get());
-        PlaceDotsOnAxis(std::span<tposition* const>(dots), f.baseline, height, f.offset, f.scale, int(dots.size()));
-        for (tposition* p : dots)
-            if (static_cast<tsamplepair*>(p)->shown) sp::Dot(c, p->x, p->y, canvas::clRed, Radius);
+    } else {
+        for (const tposition& d : ShownStatisticDots(run, f)) sp::Dot(c, d.x, d.y, canvas::clRed, Radius);
     }
     sp::DrawDensity(c, f, vtop, [&](extended v) { return d.Density(v); }, canvas::clBlack, false);
     sp::ValueAxis(c, f);
@@ -399,10 +412,11 @@ void DrawPairSeparators(canvas::tcanvas& c, const tchartframe& f, tsampling2run&
     separators.theoretical = {below, 1 - below - above, above};
     separators.observed = {0, 0, 0};
     int shown = 0;
-    for (const auto& p : run.samplestock) {
-        if (!p->shown || !Known(p->value)) continue;
+    for (const tstoredpair& p : run.samplestock) {
+        const extended v = p.Value();
+        if (!p.shown || !Known(v)) continue;
         ++shown;
-        ++separators.observed[p->value <= run.separators[0] ? 0 : p->value >= run.separators[1] ? 2 : 1];
+        ++separators.observed[v <= run.separators[0] ? 0 : v >= run.separators[1] ? 2 : 1];
     }
     for (int i = 0; i < 2; ++i) separators.pixel[size_t(i)] = f.X(run.separators[size_t(i)]);
     if (view.separators) {

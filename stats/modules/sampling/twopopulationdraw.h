@@ -52,6 +52,9 @@ struct tseparators2 {
     std::array<extended, 3> theoretical{0, 0, 0};  // below, between, above
     std::array<int, 3> observed{0, 0, 0};
 };
+// The dots of the shown pairs on the statistic chart's frame: every pair with a value stacked in
+// the order drawn, the shown ones given back.
+std::vector<tposition> ShownStatisticDots(const tsampling2run& run, const tchartframe& f);
 tchartframe DrawStatisticChart(tsampling2run& run, canvas::tbitmap& bitmap, const tpairview& view,
                                tseparators2& separators);
 // The separators of the statistic chart on its frame: placed within the range, their tails under

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <limits>
 
 #include "platform/rtl/rtl.h"
 #include "stats/modules/sampling/twopopulation.h"
@@ -115,17 +117,17 @@ TEST(TwoPopulations, EqualNormalPopulationsGivePooledTWithNineteenDegrees) {
     int outside = 0;
     extended ranks = 0;
     for (int i = 0; i < 10000; ++i) {
-        const tsamplepair& p = *run.samplestock[size_t(i)];
-        outside += std::fabs(p.pooledt) > 1.96L ? 1 : 0;
-        ranks += p.ranksum;
+        const tstoredpair& p = run.samplestock[size_t(i)];
+        outside += std::fabs(p.pooledt()) > 1.96L ? 1 : 0;
+        ranks += p.ranksum();
     }
     EXPECT_NEAR(outside / 100.0, 6.48, 0.8);
     EXPECT_NEAR(double(ranks / 10000), 66, 1);
-    // Only the current pair keeps its values; the others give their room back.
-    EXPECT_TRUE(run.samplestock[100]->values1.empty());
-    for (int i = 0; i < 9999; ++i)
-        ASSERT_EQ(run.samplestock[size_t(i)]->values1.capacity() + run.samplestock[size_t(i)]->values2.capacity(), 0u)
-            << i;
+    // Only the current pair and those not yet taken keep their whole records with the values;
+    // the others give them back.
+    EXPECT_EQ(run.samplestock.Whole(100), nullptr);
+    for (int i = 0; i < 9999; ++i) ASSERT_EQ(run.samplestock.Whole(size_t(i)), nullptr) << i;
+    EXPECT_EQ(run.samplestock.WholeCount(), 1u);  // 10 000 pairs are 400 batches of 25
     EXPECT_EQ(run.Current()->values2.size(), 15u);
 }
 
@@ -134,11 +136,15 @@ TEST(TwoPopulations, ProportionsAllGreenGiveZeroStatistics) {
     s.populationkind = twopopkind::Proportions;
     s.proportion1 = s.proportion2 = 1;
     tsampling2run run(s);
-    Take(run, 20);
-    for (const auto& p : run.samplestock) {
-        EXPECT_EQ(p->successes1, 6);
-        EXPECT_EQ(p->proportionz, 0);
-        EXPECT_EQ(p->proportionchisquare, 0);
+    run.Start(s.samplesize1, s.samplesize2);
+    for (int i = 0; i < 20; ++i) {
+        run.TakePairs(1, true, 25);
+        EXPECT_EQ(run.Current()->successes1, 6);
+        EXPECT_EQ(run.Current()->proportionz, 0);
+    }
+    for (const tstoredpair& p : run.samplestock) {
+        EXPECT_EQ(p.proportionz(), 0);
+        EXPECT_EQ(p.proportionchisquare(), 0);
     }
     // No green at all: the table's green total and expected green counts are zero.
     s.proportion1 = s.proportion2 = 0;
@@ -155,14 +161,17 @@ TEST(TwoPopulations, RankSumOfSinglesAndUndefinedStatisticsAreMissing) {
     tdistsampling s = Defaults();
     s.samplesize1 = s.samplesize2 = 1;
     tsampling2run run(s);
-    Take(run, 200);
-    for (const auto& p : run.samplestock) {
-        EXPECT_TRUE(p->ranksum == 1 || p->ranksum == 2);
-        EXPECT_EQ(p->pooledt, MissingReal);
-        EXPECT_EQ(p->separatet, MissingReal);
-        EXPECT_EQ(p->varianceratio, MissingReal);
-        EXPECT_EQ(p->levene, MissingReal);
-        EXPECT_EQ(p->value, MissingReal);
+    run.Start(1, 1);
+    for (int i = 0; i < 200; ++i) {
+        run.TakePairs(1, true, 25);
+        EXPECT_EQ(run.Current()->separatet, MissingReal);  // shown for the current pair only
+    }
+    for (const tstoredpair& p : run.samplestock) {
+        EXPECT_TRUE(p.ranksum() == 1 || p.ranksum() == 2);
+        EXPECT_EQ(p.pooledt(), MissingReal);
+        EXPECT_EQ(p.varianceratio(), MissingReal);
+        EXPECT_EQ(p.levene(), MissingReal);
+        EXPECT_EQ(p.Value(), MissingReal);
     }
     // The undefined pooled t never enters the collection.
     EXPECT_EQ(run.statlist.Count(), 0);
@@ -174,7 +183,7 @@ TEST(TwoPopulations, RankSumOfSinglesAndUndefinedStatisticsAreMissing) {
     // Samples of two have no spread of absolute deviations: Levene is undefined.
     s.samplesize1 = s.samplesize2 = 2;
     Take(run, 20);
-    for (const auto& p : run.samplestock) EXPECT_EQ(p->levene, MissingReal);
+    for (const tstoredpair& p : run.samplestock) EXPECT_EQ(p.levene(), MissingReal);
 }
 
 TEST(TwoPopulations, LeveneAgreesWithItsDefinition) {
@@ -237,7 +246,7 @@ TEST(TwoPopulations, SwitchingTheTestRecomputesWithoutDrawing) {
     run.Recompute();
     EXPECT_EQ(run.statlist.Count(), count);
     EXPECT_EQ(int(run.samplestock.size()), stock);
-    for (const auto& p : run.samplestock) EXPECT_EQ(p->value, p->ranksum);
+    for (const tstoredpair& p : run.samplestock) EXPECT_EQ(p.Value(), p.ranksum());
     EXPECT_GE(run.statlist.Value(0), 21);  // the smallest rank sum of six out of 21
 }
 
@@ -267,14 +276,16 @@ TEST(TwoPopulations, PairsDrawnAheadReachTheStockAsWholeBatches) {
     whole.opvoorraad(75);
     ASSERT_EQ(stepped.samplestock.size(), whole.samplestock.size());
     for (size_t i = 0; i < whole.samplestock.size(); ++i) {
-        const tsamplepair &a = *stepped.samplestock[i], &b = *whole.samplestock[i];
-        EXPECT_EQ(a.pooledt, b.pooledt) << i;
-        EXPECT_EQ(a.ranksum, b.ranksum) << i;
-        EXPECT_EQ(a.value, b.ranksum) << i;
+        const tstoredpair &a = stepped.samplestock[i], &b = whole.samplestock[i];
+        EXPECT_EQ(a.pooledt(), b.pooledt()) << i;
+        EXPECT_EQ(a.ranksum(), b.ranksum()) << i;
+        EXPECT_EQ(a.varianceratio(), b.varianceratio()) << i;
+        EXPECT_EQ(a.levene(), b.levene()) << i;
+        EXPECT_EQ(a.Value(), b.ranksum()) << i;
     }
     EXPECT_EQ(stepped.statmin, whole.statmin);
     EXPECT_EQ(stepped.statmax, whole.statmax);
-    EXPECT_EQ(stepped.Current()->mean1, whole.samplestock[59]->mean1);
+    EXPECT_EQ(stepped.Current()->mean1, whole.samplestock.Whole(59)->mean1);
     EXPECT_EQ(stepped.statlist.Count(), 60);
 
     // Pairs drawn ahead from a population that has since changed never reach a later run.
@@ -282,12 +293,21 @@ TEST(TwoPopulations, PairsDrawnAheadReachTheStockAsWholeBatches) {
     EXPECT_EQ(stepped.DrawnAhead(), 0);
     s.normalmean = s.secondnormalmean = 1000;
     stepped.Start(5, 8);
-    for (int i = 0; i < 30; ++i) stepped.TakePairs(1, false, 25);
-    for (const auto& p : stepped.samplestock) EXPECT_GT(p->mean1, 500) << p->mean1;
+    // Every pair is the current one once; those after the last one taken still have their records.
+    auto wholemeans = [&](auto&& check) {
+        for (size_t i = 0; i < stepped.samplestock.size(); ++i)
+            if (const tsamplepair* p = stepped.samplestock.Whole(i)) check(p->mean1);
+    };
+    for (int i = 0; i < 30; ++i) {
+        stepped.TakePairs(1, false, 25);
+        EXPECT_GT(stepped.Current()->mean1, 500) << stepped.Current()->mean1;
+    }
+    wholemeans([](extended m) { EXPECT_GT(m, 500) << m; });
     s.normalmean = s.secondnormalmean = 0;
     stepped.Start(5, 8);
     stepped.TakePairs(1, false, 25);
-    for (const auto& p : stepped.samplestock) EXPECT_LT(p->mean1, 500) << p->mean1;
+    EXPECT_EQ(stepped.samplestock.WholeCount(), stepped.samplestock.size());
+    wholemeans([](extended m) { EXPECT_LT(m, 500) << m; });
 }
 
 // A long batch is drawn in bulk (on several threads): every value bit for bit what one normal
@@ -312,7 +332,9 @@ TEST(TwoPopulations, ABatchOfNormalPairsHasTheValuesOfDrawsOneAfterAnother) {
         const extended next = rtl::Random();
         rtl::SetRandSeed(4242);
         ASSERT_EQ(int(run.samplestock.size()), c.pairs);
-        for (const auto& p : run.samplestock) {
+        ASSERT_EQ(run.samplestock.WholeCount(), size_t(c.pairs));  // none taken: all whole
+        for (size_t i = 0; i < run.samplestock.size(); ++i) {
+            const tsamplepair* p = run.samplestock.Whole(i);
             tsortlist one, two;
             for (int side = 1; side <= 2; ++side) {
                 const auto& values = side == 1 ? p->values1 : p->values2;
@@ -336,6 +358,103 @@ TEST(TwoPopulations, ABatchOfNormalPairsHasTheValuesOfDrawsOneAfterAnother) {
         }
         EXPECT_EQ(rtl::Random(), next);
     }
+}
+
+// The stock's record of a pair gives back every statistic of the whole record in all its 80 bits
+// (what a double would round, the ends of the range, the signed zeros, the denormals), an
+// undefined one as the window reads it, and the chosen value as the whole record's choice.
+TEST(TwoPopulations, AStoredPairGivesBackEveryStatisticExactly) {
+    const extended third = 1.0L / 3, denormal = std::numeric_limits<extended>::denorm_min();
+    const extended hard[] = {third,
+                             -2 * third,
+                             std::nextafter(1.0L, 2.0L),
+                             std::numeric_limits<extended>::max(),
+                             -std::numeric_limits<extended>::max(),
+                             1e4000L,
+                             std::numeric_limits<extended>::min(),
+                             denormal,
+                             -denormal * 12345,
+                             extended(0),
+                             -extended(0),
+                             MissingReal,
+                             std::numeric_limits<extended>::infinity(),
+                             -std::numeric_limits<extended>::infinity(),
+                             std::numeric_limits<extended>::quiet_NaN()};
+    EXPECT_NE(extended(double(third)), third);  // what 8 bytes would lose
+    auto same = [](extended a, extended b) {
+        return std::isnan(a) ? bool(std::isnan(b)) : std::memcmp(&a, &b, 10) == 0;
+    };
+    tdistsampling s = Defaults();
+    tsampling2run run(s);
+    for (size_t i = 0; i < std::size(hard); ++i) {
+        tsamplepair whole;
+        // Each statistic another hard case, so a mixed-up slot shows too.
+        whole.pooledt = hard[i];
+        whole.ranksum = hard[(i + 1) % std::size(hard)];
+        whole.varianceratio = hard[(i + 2) % std::size(hard)];
+        whole.levene = hard[(i + 3) % std::size(hard)];
+        whole.proportionz = hard[(i + 4) % std::size(hard)];
+        whole.proportionchisquare = hard[(i + 5) % std::size(hard)];
+        const tstoredpair numeric(whole, false), props(whole, true);
+        EXPECT_TRUE(same(numeric.pooledt(), whole.pooledt)) << i;
+        EXPECT_TRUE(same(numeric.ranksum(), whole.ranksum)) << i;
+        EXPECT_TRUE(same(numeric.varianceratio(), whole.varianceratio)) << i;
+        EXPECT_TRUE(same(numeric.levene(), whole.levene)) << i;
+        EXPECT_TRUE(same(props.proportionz(), whole.proportionz)) << i;
+        EXPECT_TRUE(same(props.proportionchisquare(), whole.proportionchisquare)) << i;
+        // The value of every test as the whole record chooses it, a numeric pair under the
+        // proportions kind too (and the other way round).
+        for (int kind : {twopopkind::Normal, twopopkind::Proportions}) {
+            s.populationkind = kind;
+            for (int test = 0; test < 4; ++test) {
+                s.statistic = s.test = test;
+                for (const tstoredpair* stored : {&numeric, &props}) {
+                    tsamplepair drawn;
+                    if (stored == &numeric) {
+                        drawn.pooledt = whole.pooledt;
+                        drawn.ranksum = whole.ranksum;
+                        drawn.varianceratio = whole.varianceratio;
+                        drawn.levene = whole.levene;
+                    } else {
+                        drawn.proportionz = whole.proportionz;
+                        drawn.proportionchisquare = whole.proportionchisquare;
+                    }
+                    tstoredpair p = *stored;
+                    p.SetValue(run.proportions(), run.test());
+                    EXPECT_TRUE(same(p.Value(), run.ChosenStatistic(drawn))) << i << " " << kind << " " << test;
+                }
+            }
+        }
+    }
+    EXPECT_LE(sizeof(tstoredpair), 41u);
+}
+
+// The statistic chart stacks every pair with a value, shown or not, so the dots already there
+// keep their places when the current pair's statistic lands; only shown pairs come back.
+TEST(TwoPopulations, TheStatisticDotsKeepTheirPlacesWhenTheCurrentPairLands) {
+    tdistsampling s = Defaults();
+    tsampling2run run(s);
+    run.Start(6, 15);
+    for (int i = 0; i < 60; ++i) run.TakePairs(1, false, 25);  // the current pair still falling
+    tchartframe f;
+    f.top = 10;
+    f.baseline = 210;
+    extended lo, hi;
+    StatisticRange(run, lo, hi);
+    f.Map(lo, hi, 20, 420);
+    const std::vector<tposition> before = ShownStatisticDots(run, f);
+    ASSERT_EQ(int(before.size()), run.ShownPairs());
+    ASSERT_EQ(run.ShownPairs(), 59);
+    run.MarkCurrentShown();
+    const std::vector<tposition> after = ShownStatisticDots(run, f);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].value, before[i].value) << i;
+        EXPECT_EQ(after[i].x, before[i].x) << i;
+        EXPECT_EQ(after[i].y, before[i].y) << i;
+    }
+    EXPECT_EQ(after.back().value, run.Current()->value);
+    EXPECT_EQ(after.back().x, int(rtl::Round(f.offset + f.scale * run.Current()->value)));
 }
 
 TEST(TwoPopulations, FromThe501stPairTheHistogramHasAreaOne) {

@@ -860,7 +860,7 @@ void Tsampling2Form::LandAll() {
     if (tsamplepair* p = model_->Current()) {
         for (auto* values : {&p->values1, &p->values2})
             for (tposition& v : *values) v.landed = 1;
-        p->shown = 1;
+        model_->MarkCurrentShown();
     }
 }
 

@@ -401,10 +401,10 @@ TEST_F(ClassicTwoPopulationWindow, ThePooledTOfEqualNormalTablesFollowsItsDistri
         ASSERT_GE(w.Run().showncount, 10000);
         double sum = 0;
         int beyond = 0, n = 0;
-        for (const auto& p : w.Run().samplestock) {
-            if (!p->shown || !(std::fabs(double(p->pooledt)) < 1e30)) continue;
-            sum += double(p->pooledt);
-            beyond += std::fabs(double(p->pooledt)) > 1.96 ? 1 : 0;
+        for (const stats::tstoredpair& p : w.Run().samplestock) {
+            if (!p.shown || !(std::fabs(double(p.pooledt())) < 1e30)) continue;
+            sum += double(p.pooledt());
+            beyond += std::fabs(double(p.pooledt())) > 1.96 ? 1 : 0;
             ++n;
         }
         ASSERT_GE(n, 10000);

@@ -180,7 +180,7 @@ TEST_F(TwoPopulationWindow, SwitchingTheTestAfterARunRecomputesEveryPair) {
         w.ComboBox2->setCurrentIndex(TestRankSum);
         EXPECT_EQ(w.Run().statlist.Count(), count);
         EXPECT_EQ(w.Run().samplestock.size(), stock);
-        for (const auto& p : w.Run().samplestock) EXPECT_EQ(p->value, p->ranksum);
+        for (const tstoredpair& p : w.Run().samplestock) EXPECT_EQ(p.Value(), p.ranksum());
         EXPECT_EQ(w.SummaryValues[0]->text(), QString::number(count));
         EXPECT_EQ(w.TestValues[2]->text().toStdString(), rtl::Format("%2.2f", {w.Run().Current()->ranksum}));
         // A size change clears the results.
@@ -199,9 +199,8 @@ TEST_F(TwoPopulationWindow, TurboTakesAThousandPairsAndTheChartBecomesAHistogram
         EXPECT_EQ(w.Run().statlist.Count(), 1000);
         EXPECT_EQ(w.SummaryValues[0]->text(), QStringLiteral("1000"));
         EXPECT_GT(int(w.Run().samplestock.size()), PairsAsDots);
-        // Bars of the histogram, not 1000 dots: the pairs of the turbo batch get no dot places.
+        // Bars of the histogram, not 1000 dots (a stored pair has no dot place to give).
         EXPECT_TRUE(AnyPixelOf(w.StatisticPicture(), canvas::clRed));
-        for (size_t i = 100; i < w.Run().samplestock.size(); ++i) EXPECT_EQ(w.Run().samplestock[i]->y, 0);
         w.Stopbutton->click();
     });
 }
@@ -224,7 +223,10 @@ TEST_F(TwoPopulationWindow, IdleTimeDrawsTheFirstBatchForTheSetUpShown) {
         w.gemnormaal->setValue(50);
         w.Startbutton->click();
         ASSERT_EQ(int(w.Run().samplestock.size()), batch);
-        for (const auto& p : w.Run().samplestock) {
+        // Nothing passed yet: every pair of the batch still has its whole record.
+        for (size_t i = 0; i < size_t(batch); ++i) {
+            const tsamplepair* p = w.Run().samplestock.Whole(i);
+            ASSERT_NE(p, nullptr) << i;
             EXPECT_EQ(p->n1, 7);
             EXPECT_GT(p->mean1, 40);
         }
