@@ -156,6 +156,10 @@ inline int64_t NearestWhole(extended v) {
     return Finite(v) ? v : Missing;
 }
 
+// 0 and 1 read by a condition's outcome: a condition that the case values decide (x > 3 over a
+// spread variable) goes either way as often, and a mispredicted branch costs more than the step.
+constexpr double TruthValues[2] = {0, 1};
+
 // The processor's square root: not a number for a negative argument, which the caller takes for
 // a fault (the library's version would call out to set errno).
 inline extended SquareRoot(extended x) {
@@ -873,7 +877,7 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
 
 #define STATS_TRUTH(expr)                      \
     {                                          \
-        const extended result_ = (expr) ? 1 : 0; \
+        const extended result_ = TruthValues[(expr) ? 1 : 0]; \
         STATS_PLACE(result_);                  \
         continue;                              \
     }
@@ -975,6 +979,12 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
             }
 
             case kSelect: {
+                if (s->source == source::Number && s->source2 == source::Number) {
+                    // Two constants: the one to load is picked by address, without a branch.
+                    const double* pick[2] = {&s->number2, &s->number};
+                    top = *pick[top != 0 ? 1 : 0];
+                    continue;
+                }
                 // Both values are read (a value has no side effects); only the chosen one may fail.
                 extended yes, no;
                 const bool readyes = Fetch<Lean>(s->source, s->arg, s->number, yes);
