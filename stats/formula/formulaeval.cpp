@@ -658,6 +658,12 @@ inline bool TEvaluation::Read(int64_t index, extended& v) {
     if (uint64_t(index) >= uint64_t(count_)) return false;
     const tvariabele& variable = variables_[index];
     const int kind = variable.kind;
+    // Most reads: a real that the case record holds.
+    if (const int at = variable.offset - 1; kind == KindReal && case_ && at >= 0 && at + 10 <= recordsize_) {
+        if constexpr (Lean) return PlainRecordReal(record_ + at, v);
+        v = RecordReal(record_ + at);
+        return true;
+    }
     const bool real = kind == KindReal;
     if (!case_ || !(real || IsIntegerKind(kind))) {
         v = Missing;
