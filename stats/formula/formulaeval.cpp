@@ -11,6 +11,7 @@
 #include <exception>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "platform/stream/stream.h"
 #include "stats/numerics/axisscale.h"
@@ -156,6 +157,10 @@ inline int64_t NearestWhole(extended v) {
     return Finite(v) ? v : Missing;
 }
 
+// 0 and 1 read by a condition's outcome: a condition that the case values decide (x > 3 over a
+// spread variable) goes either way as often, and a mispredicted branch costs more than the step.
+constexpr double TruthValues[2] = {0, 1};
+
 // The processor's square root: not a number for a negative argument, which the caller takes for
 // a fault (the library's version would call out to set errno).
 inline extended SquareRoot(extended x) {
@@ -170,6 +175,10 @@ inline extended SquareRoot(extended x) {
 // a^k by repeated squaring, the result taking the base for each 1-bit of |k| from the lowest;
 // the missing value on overflow (or 0^-k).
 [[gnu::always_inline]] inline extended WholePower(extended a, int64_t k) {
+    if (k == 2) {  // the square, as the loop computes it (1 * a * a), without the loop
+        const extended r = a * a;
+        return Finite(r) ? r : Missing;
+    }
     uint64_t m = k < 0 ? uint64_t(-k) : uint64_t(k);
     extended base = a, r = 1;
     while (m != 0) {
@@ -590,8 +599,8 @@ public:
                 const tpersoon* c, int recordsize, const extended& x)
         : origin_(steps.data()),
           constants_(constants.data()),
-          variables_(dataset ? dataset->variables.get() : nullptr),
-          count_(variables_ ? variables_->common::townedlist<tvariabele>::Count() : 0),
+          variables_(dataset && dataset->variables ? std::as_const(*dataset->variables).begin() : decltype(variables_){}),
+          count_(dataset && dataset->variables ? dataset->variables->common::townedlist<tvariabele>::Count() : 0),
           case_(c),
           record_(c ? c->record() : nullptr),
           recordsize_(recordsize),
@@ -631,7 +640,8 @@ private:
 
     const TStep* origin_;
     const extended* constants_;
-    const tvarlist* variables_;
+    // The variables themselves, one load nearer to a case value than the list.
+    decltype(std::declval<const tvarlist&>().begin()) variables_{};
     int count_;
     const tpersoon* case_;
     const uint8_t* record_;
@@ -646,8 +656,14 @@ private:
 template <bool Lean>
 inline bool TEvaluation::Read(int64_t index, extended& v) {
     if (uint64_t(index) >= uint64_t(count_)) return false;
-    const tvariabele& variable = variables_->begin()[index];
+    const tvariabele& variable = variables_[index];
     const int kind = variable.kind;
+    // Most reads: a real that the case record holds.
+    if (const int at = variable.offset - 1; kind == KindReal && case_ && at >= 0 && at + 10 <= recordsize_) {
+        if constexpr (Lean) return PlainRecordReal(record_ + at, v);
+        v = RecordReal(record_ + at);
+        return true;
+    }
     const bool real = kind == KindReal;
     if (!case_ || !(real || IsIntegerKind(kind))) {
         v = Missing;
@@ -873,7 +889,7 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
 
 #define STATS_TRUTH(expr)                      \
     {                                          \
-        const extended result_ = (expr) ? 1 : 0; \
+        const extended result_ = TruthValues[(expr) ? 1 : 0]; \
         STATS_PLACE(result_);                  \
         continue;                              \
     }
@@ -975,6 +991,14 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
             }
 
             case kSelect: {
+                if (s->source == source::Number && s->source2 == source::Number) {
+                    // Two constants: the one to load is picked by address, without a branch.
+                    const auto yes = reinterpret_cast<uintptr_t>(&s->number);
+                    const auto no = reinterpret_cast<uintptr_t>(&s->number2);
+                    const uintptr_t chosen = uintptr_t(0) - uintptr_t(top != 0);
+                    top = *reinterpret_cast<const double*>(no ^ ((yes ^ no) & chosen));
+                    continue;
+                }
                 // Both values are read (a value has no side effects); only the chosen one may fail.
                 extended yes, no;
                 const bool readyes = Fetch<Lean>(s->source, s->arg, s->number, yes);
