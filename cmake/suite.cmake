@@ -41,16 +41,17 @@ endif()
 # are parsed once per set of compile flags instead of once per batch. GCC takes a precompiled
 # header only where the flags that shape it agree (-fPIC or -fPIE, -O, the sanitizers) and where
 # every macro defined when it was made is defined the same way, so there is one carrier target
-# per set: libraries (-fPIC, the build's optimisation) and test programs (-fPIE,
-# SUITE_TEST_OPTIMIZE), each with the Qt modules the target compiles against (none, Core,
-# Widgets, Widgets and QtTest, the last with or without Qt Network). A target takes the carrier
-# of the largest set whose macros it has (extra macros of its own do no harm). -Winvalid-pch
-# (added by CMake) under -Werror stops the build where a header would not be used after all.
+# per set: libraries (-fPIC, the build's optimisation), test programs (-fPIE, SUITE_TEST_OPTIMIZE)
+# and benchmarks (-fPIE, SUITE_BENCH_CHECK_OPTIONS), each with the Qt modules the target compiles
+# against (none, Core, Gui, Widgets, Widgets and QtTest, the last with or without Qt Network).
+# A target takes the carrier of the largest set whose macros it has (extra macros of its own do
+# no harm). -Winvalid-pch (added by CMake) under -Werror stops the build where a header would not
+# be used after all.
 # Qt's keywords (slots, signals, emit) are macros in every file of a target that links Qt.
 # Only the sanitizer tree (the one a clone builds whole) uses them: the -O3 builds stop with them
 # on GCC 12's false stringop-overflow and array-bounds warnings in the standard string code,
 # which the same builds without them do not give.
-option(SUITE_PCH "Precompiled headers for the libraries and test programs" ON)
+option(SUITE_PCH "Precompiled headers for the libraries, test programs and benchmarks" ON)
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR FUZZ OR NOT SANITIZE)
   set(SUITE_PCH OFF)
 endif()
@@ -59,14 +60,18 @@ set(SUITE_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <fil
     <string_view> <utility> <vector>)
 set(SUITE_PCH_CORE <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList>
     <QtCore/QTimer> <QtCore/QVariant>)
-set(SUITE_PCH_WIDGETS <QtGui/QAction> <QtGui/QImage> <QtGui/QMouseEvent> <QtGui/QPainter>
-    <QtWidgets/QApplication> <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QDialog>
+set(SUITE_PCH_GUI <QtGui/QColor> <QtGui/QFont> <QtGui/QImage> <QtGui/QPainter>)
+set(SUITE_PCH_WIDGETS <QtGui/QAction> <QtGui/QMouseEvent> <QtWidgets/QApplication> <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QDialog>
     <QtWidgets/QGridLayout> <QtWidgets/QGroupBox> <QtWidgets/QHBoxLayout> <QtWidgets/QLabel>
     <QtWidgets/QLineEdit> <QtWidgets/QMenu> <QtWidgets/QPushButton> <QtWidgets/QRadioButton>
     <QtWidgets/QSpinBox> <QtWidgets/QStackedWidget> <QtWidgets/QToolButton>
     <QtWidgets/QVBoxLayout> <QtWidgets/QWidget>)
 set(SUITE_PCH_GTEST <gtest/gtest.h>)
 set(SUITE_PCH_QTEST <QtTest/QTest>)
+set(SUITE_PCH_BENCH <benchmark/benchmark.h>)
+# The sanitizer tree only checks that the benchmarks build (scripts/bench times its own tree):
+# they compile quickly and without debugging information.
+set(SUITE_BENCH_CHECK_OPTIONS ${SUITE_TEST_OPTIMIZE} -g0)
 
 # The imported targets whose usage requirements reach the compile of `target`: its own links and,
 # from them on, only what they pass on to their users.
@@ -102,9 +107,13 @@ function(_suite_pch_carrier kind set out)
   add_library(${_name} OBJECT "${_src}")
   set_target_properties(${_name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   set(_headers ${SUITE_PCH_STD})
-  if(set MATCHES "^(core|widgets|qtest|qtestnet)$")
+  if(set MATCHES "^(core|gui|widgets|qtest|qtestnet)$")
     list(APPEND _headers ${SUITE_PCH_CORE})
     target_link_libraries(${_name} PRIVATE Qt6::Core)
+  endif()
+  if(set MATCHES "^(gui|widgets|qtest|qtestnet)$")
+    list(APPEND _headers ${SUITE_PCH_GUI})
+    target_link_libraries(${_name} PRIVATE Qt6::Gui)
   endif()
   if(set MATCHES "^(widgets|qtest|qtestnet)$")
     list(APPEND _headers ${SUITE_PCH_WIDGETS})
@@ -124,12 +133,17 @@ function(_suite_pch_carrier kind set out)
     # The flags of an executable's objects.
     set_target_properties(${_name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_compile_options(${_name} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} ${SUITE_TEST_OPTIMIZE})
+  elseif(kind STREQUAL "bench")
+    list(APPEND _headers ${SUITE_PCH_BENCH})
+    target_link_libraries(${_name} PRIVATE benchmark::benchmark)
+    set_target_properties(${_name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${_name} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} ${SUITE_BENCH_CHECK_OPTIONS})
   endif()
   target_precompile_headers(${_name} PRIVATE ${_headers})
 endfunction()
 
 function(_suite_precompiled_headers)
-  foreach(_kind libraries tests)
+  foreach(_kind libraries tests bench)
     get_property(_targets GLOBAL PROPERTY SUITE_PCH_${_kind})
     foreach(_t IN LISTS _targets)
       _suite_compile_closure(${_t} _closure)
@@ -140,6 +154,8 @@ function(_suite_precompiled_headers)
         set(_set qtest)
       elseif("Qt6::Widgets" IN_LIST _closure)
         set(_set widgets)
+      elseif("Qt6::Gui" IN_LIST _closure)
+        set(_set gui)
       elseif("Qt6::Core" IN_LIST _closure)
         set(_set core)
       else()
@@ -291,13 +307,20 @@ function(suite_fuzz)
     add_executable(${_exe} "${F_SOURCE}")
     target_link_options(${_exe} PRIVATE -fsanitize=fuzzer)
   else()
-    add_executable(${_exe} "${F_SOURCE}" "${SUITE_ROOT}/fuzz/replay_main.cpp")
+    # The replay driver is compiled once for every target.
+    if(NOT TARGET suite_fuzz_replay_main)
+      add_library(suite_fuzz_replay_main OBJECT "${SUITE_ROOT}/fuzz/replay_main.cpp")
+      set_target_properties(suite_fuzz_replay_main PROPERTIES AUTOMOC OFF)
+    endif()
+    add_executable(${_exe} "${F_SOURCE}" $<TARGET_OBJECTS:suite_fuzz_replay_main>)
     if(BUILD_TESTS)
       add_test(NAME fuzz_replay.${F_NAME}
                COMMAND ${_exe} "${SUITE_ROOT}/fuzz/corpus/${F_NAME}")
       set_tests_properties(fuzz_replay.${F_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
   endif()
+  # No fuzz target has a QObject class of its own (one it needs lives in a library): no moc step.
+  set_target_properties(${_exe} PROPERTIES AUTOMOC OFF)
   target_include_directories(${_exe} PRIVATE "${SUITE_ROOT}")
   target_link_libraries(${_exe} PRIVATE ${F_LIBS})
 endfunction()
@@ -308,10 +331,12 @@ function(suite_bench)
   endif()
   cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(bench_${B_NAME} ${B_SOURCES})
+  # No benchmark has a QObject class of its own (one it needs lives in a library): no moc step.
+  set_target_properties(bench_${B_NAME} PROPERTIES AUTOMOC OFF)
   if(SANITIZE)
-    # The sanitizer tree only checks that the benchmarks build; scripts/bench times its own tree.
-    target_compile_options(bench_${B_NAME} PRIVATE ${SUITE_TEST_OPTIMIZE} -g0)
+    target_compile_options(bench_${B_NAME} PRIVATE ${SUITE_BENCH_CHECK_OPTIONS})
     target_link_options(bench_${B_NAME} PRIVATE -Wl,--strip-debug)
+    set_property(GLOBAL APPEND PROPERTY SUITE_PCH_bench bench_${B_NAME})
   endif()
   target_include_directories(bench_${B_NAME} PRIVATE "${SUITE_ROOT}")
   target_link_libraries(bench_${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
