@@ -281,10 +281,17 @@ void TstarterForm::FitPictureBelowTree()
                                       : 0;
     const int room = PictureRoom(TestPage->TreePane->height(), bottom, TestPage->Label3->height(),
                                  TestPage->Label4->height());
+    // The tree is held to its rows and the margin under them, and the picture takes the rest of
+    // the pane. A fixed height on the picture instead would add to the tree's own least height,
+    // raise the pane's and so the window's, and the next fit would find the taller pane's larger
+    // room: the window grew with every click.
     if (room > 0) {
-        TestPage->Image2->setFixedHeight(room);
+        tree->setFixedHeight(TestPage->TreePane->height() - TestPage->Label3->height() -
+                             TestPage->Label4->height() - room);
         TestPage->Image2->show();
     } else {
+        tree->setMinimumHeight(0);
+        tree->setMaximumHeight(QWIDGETSIZE_MAX);
         TestPage->Image2->hide();
     }
 }

@@ -80,11 +80,14 @@ ttestpage::ttestpage(QWidget* parent) : QWidget(parent)
     TreeView2->setMouseTracking(true);
     TreeView2->setExpandsOnDoubleClick(false);  // a double click starts the item
     Image2 = box("Image2", TreePane);
+    // No least height of its own: the picture takes what the tree leaves (stretched before the
+    // titles are) and gives way first.
+    Image2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     Image2->hide();
     tree->addWidget(Label3);
     tree->addWidget(Label4);
     tree->addWidget(TreeView2, 1);
-    tree->addWidget(Image2);
+    tree->addWidget(Image2, 1);
 
     PictureStrip = box("Panel6", Splitter2);
     ReadingPane = new QWidget(Splitter2);

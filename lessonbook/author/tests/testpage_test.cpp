@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <QApplication>
 #include <QLabel>
@@ -71,6 +72,14 @@ struct tpage : ::testing::Test {
     {
         form.reset();
         fs::remove_all(dir);
+    }
+    // The window on another book, shown on its test page.
+    void ShowOnTestPage(tstartplanning& book)
+    {
+        form.reset();
+        form = lessonbook::testing::WindowOnBook(book, dir / "other.lpd", dir, true);
+        form->TabSet1->setCurrentIndex(1);
+        QApplication::processEvents();
     }
     ttestpage& Page() { return *form->TestPage; }
     QTreeWidgetItem* Node(int n) { return Page().TreeView2->topLevelItem(n); }
@@ -222,6 +231,116 @@ TEST_F(tpage, AMissingProgramIsNamedWithWhereItIsSet)
     EXPECT_EQ(sink.messages[0].text, "The program Tabulon (" + (dir / "tabulon").string() +
                                          ") could not be started.\rIts location is set in Paths > Position Basic software.");
     EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+}
+
+// Each start from the reading tree, as the user double-clicks the item, leaves the window as it
+// was: the picture under the tree may not push the tree pane's least height up with every start.
+// A book of one item leaves the most room under the tree; a missing program answers with its
+// warning, a present one is started.
+TEST_F(tpage, StartingAnItemKeepsTheWindowsSize)
+{
+    const fs::path quiz = dir / "quizwright";
+    std::ofstream(quiz) << "x";
+    fs::permissions(quiz, fs::perms::owner_all);
+    std::ofstream(dir / "guide.INI") << "[PATHVANE]\r\nTABULON=" << (dir / "tabulon").string()
+                                     << "\r\nVRAGEN=" << quiz.string() << "\r\n";
+    fs::remove(dir / "tabulon");
+    const struct {
+        int kind;
+        size_t warnings, starts;
+    } cases[] = {{kindStatistics, 10, 0}, {kindLesson, 0, 10}};
+    for (const auto& [kind, warnings, starts] : cases) {
+        SCOPED_TRACE(kind);
+        auto book = NewBook();
+        book->root->children[0]->title = "Start me";
+        book->root->children[0]->kind = kind;
+        ASSERT_EQ(book->root->children.size(), 1u);
+        ShowOnTestPage(*book);
+        const std::string sizes = lessonbook::testing::WindowSizes(*form);
+        const int paneLeast = Page().TreePane->minimumSizeHint().height();
+        sink.messages.clear();
+        // The missing program is tried for real; the present one only recorded.
+        std::optional<shell::trecordingstarter> started;
+        if (starts) started.emplace();
+        for (int n = 0; n < 10; ++n) lessonbook::testing::DoubleClickNode(*Page().TreeView2, Node(0));
+        EXPECT_EQ(sink.messages.size(), warnings);
+        EXPECT_EQ(started ? started->Started().size() : 0u, starts);
+        EXPECT_EQ(lessonbook::testing::WindowSizes(*form), sizes);
+        EXPECT_EQ(Page().TreePane->minimumSizeHint().height(), paneLeast);
+        EXPECT_LE(paneLeast, Page().TreePane->height());
+    }
+}
+
+// Going from page to page and from item to item leaves the window as it was too.
+TEST_F(tpage, PagesAndSelectionsKeepTheWindowsSize)
+{
+    // One heading with two sub items: collapsed, a single row and the most room under the tree.
+    auto book = NewBook();
+    tstarter& heading = *book->root->children[0];
+    for (const char* title : {"Part a", "Part b"}) {
+        heading.children.push_back(tstarter::Create(*book));
+        heading.children.back()->title = title;
+    }
+    ShowOnTestPage(*book);
+    Node(0)->setExpanded(false);
+    QApplication::processEvents();
+    const std::string sizes = lessonbook::testing::WindowSizes(*form);
+    for (int n = 0; n < 5; ++n) {
+        form->TabSet1->setCurrentIndex(0);
+        form->TabSet1->setCurrentIndex(1);
+        QApplication::processEvents();
+        QTreeWidget* tree = Page().TreeView2;
+        auto click = [&](QTreeWidgetItem* node) {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+            QApplication::processEvents();
+        };
+        click(Node(0));
+        Node(0)->setExpanded(true);
+        click(Node(0)->child(1));
+        click(Node(0)->child(0));
+        Node(0)->setExpanded(false);
+        click(Node(0));
+    }
+    EXPECT_EQ(lessonbook::testing::WindowSizes(*form), sizes);
+}
+
+// The picture fills the room under the tree's rows and the margin below them, and goes where the
+// rows leave no room; a window made smaller keeps the pane within it.
+TEST_F(tpage, PictureTakesTheRoomUnderTheTree)
+{
+    QTreeWidget* tree = Page().TreeView2;
+    QWidget* picture = Page().Image2;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(Node(2)).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(picture->isVisible());
+    const int lastRow = tree->viewport()->mapTo(Page().TreePane, tree->visualItemRect(Node(2)).bottomLeft()).y();
+    EXPECT_EQ(tree->y(), Page().Label3->sizeHint().height() + Page().Label4->sizeHint().height());  // titles not stretched
+    EXPECT_EQ(picture->y(), tree->geometry().bottom() + 1);
+    EXPECT_EQ(picture->y(), lastRow + 30);
+    EXPECT_EQ(picture->geometry().bottom(), Page().TreePane->height() - 1);
+    // The window made as small as it goes (the editing page sets how small): the picture gives
+    // way and the pane with its rows still fits.
+    const int before = Page().TreePane->height();
+    form->resize(1200, form->minimumSizeHint().height());
+    QApplication::processEvents();
+    ASSERT_LT(Page().TreePane->height(), before);
+    EXPECT_LE(Page().TreePane->minimumSizeHint().height(), Page().TreePane->height());
+    EXPECT_GT(tree->geometry().bottom(), lastRow);
+    EXPECT_EQ(picture->geometry().bottom(), Page().TreePane->height() - 1);
+    // Many rows: no room is left, the picture goes and the tree takes the pane.
+    form->TabSet1->setCurrentIndex(0);
+    for (int n = 0; n < 40; ++n) {
+        form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(0));
+        sink.typed = {"Part " + std::to_string(n)};
+        form->maakopdracht(false);
+    }
+    form->TabSet1->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_GT(tree->topLevelItemCount(), 40);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(Node(0)).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_EQ(tree->geometry().bottom(), Page().TreePane->height() - 1);
 }
 
 TEST_F(tpage, CommentLinksOpenOnceASecond)

@@ -34,6 +34,7 @@
 #include "lessonbook/author/linkeditor.h"
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/author/testpage.h"
+#include "lessonbook/author/tests/bookwindow.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/guide.h"
@@ -320,6 +321,37 @@ TEST_F(ReaderWindow, AMissingProgramIsNamedWithWhereItIsSet)
                                   " (sleutel TABULON)."));
         EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
     }
+}
+
+// The pupil starts the one item of a book again and again, and selects it: the window keeps its
+// size and the least size it can be given, as the picture under the tree takes only the room left.
+TEST_F(ReaderWindow, StartingAnItemKeepsTheWindowsSize)
+{
+    Guide();
+    fs::remove(dir / "tabulon");
+    auto book = NewBook(FoliantoFormat());
+    book->root->children[0]->title = "Statistiek";
+    book->root->children[0]->kind = kindStatistics;
+    book->fileName = book->fullFileName = (dir / "een.lpd").string();
+    WriteBook(*book, FoliantoFormat());
+    auto form = Started({"een.lpd"});
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(1200, 800);
+    form->show();
+    QApplication::processEvents();
+    QTreeWidget* reading = form->TestPage->TreeView2;
+    ASSERT_EQ(reading->topLevelItemCount(), 1);
+    const std::string sizes = lessonbook::testing::WindowSizes(*form);
+    for (int n = 0; n < 10; ++n) {
+        lessonbook::testing::DoubleClickNode(*reading, reading->topLevelItem(0));
+        QTest::mouseClick(reading->viewport(), Qt::LeftButton, {}, reading->visualItemRect(reading->topLevelItem(0)).center());
+    }
+    EXPECT_EQ(sink.messages.size(), 10u);  // the missing program's warning, answered
+    EXPECT_EQ(lessonbook::testing::WindowSizes(*form), sizes);
+    // The tree pane still fits in the room it is given, the picture under its one row.
+    QWidget* pane = form->TestPage->TreePane;
+    EXPECT_LE(pane->minimumSizeHint().height(), pane->height());
+    EXPECT_TRUE(form->TestPage->Image2->isVisible());
 }
 
 // The pupil opens the book from the command line on a machine where the statistics program is
