@@ -117,7 +117,11 @@ tresult RunWindow(const std::string& edition, int code) {
         common::SimulationRunControl& run = bar->control();
         run.SpeedButton0Click(common::ModeFast);
         run.startsimuleren();
+        // The first experiment's repaint, then what it posted while that ran (a layout request
+        // of captions it changed): a window whose layout needs more than the screen gives it
+        // grows to its minimum size there, once, and that is no experiment's memory.
         QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         first = MemoryInUse();
         firststorage = static_cast<long long>(stats::CaseStorageInUse());
         // Experiments are counted by the run control, not by ticks: a tick may make none (a run

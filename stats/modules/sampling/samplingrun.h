@@ -19,6 +19,7 @@
 #include "stats/math/samplestats.h"
 #include "stats/modules/sampling/classpopulation.h"
 #include "stats/modules/sampling/samplingexperiment.h"
+#include "stats/modules/sampling/statisticcollection.h"
 #include "stats/numerics/distribution.h"
 
 namespace stats {
@@ -94,36 +95,6 @@ private:
     tblocklist<tsamplefigures> figures_;
     std::deque<std::unique_ptr<tuitkomst>> full_;  // of the samples from Size() - full_.size() on
     int samplesize_ = 0;
-};
-
-// The statistics of the samples taken, in ascending order, kept as the samples' places in the
-// stock (4 bytes a sample: a value is worked out from its sample's figures when read, by
-// `statistic`), with the summary of the values as a sorted list of them gives it (current) and
-// the one kept before.
-class tstatisticcollection {
-public:
-    explicit tstatisticcollection(std::function<extended(int)> statistic) : statistic_(std::move(statistic)) {}
-    tstatisticcollection(const tstatisticcollection&) = delete;
-    tstatisticcollection& operator=(const tstatisticcollection&) = delete;
-
-    int Count() const { return int(order_.size()); }
-    bool Empty() const { return order_.empty(); }
-    extended Value(int index) const;
-    // Sample i's statistic at its sorted place, before an equal value already there.
-    void InsertSorted(int sample);
-    // The statistics of these samples, sorted.
-    void Assign(std::vector<uint32_t> samples);
-    void ComputeStatistics();
-    void KeepPrevious() { previous.CopySummaryFrom(current); }
-    // Empties the list and clears the has-previous byte of previous.
-    void ClearAll();
-
-    tuitkomst current;
-    tuitkomst previous;
-
-private:
-    std::function<extended(int)> statistic_;
-    std::deque<uint32_t> order_;
 };
 
 // The test statistics of a sample of `size` values with this mean and SD.

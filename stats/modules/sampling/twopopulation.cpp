@@ -450,8 +450,7 @@ tsampling2run::ttaken tsampling2run::TakePairs(int k, bool fast, int batch) {
         tstoredpair& p = samplestock[size_t(showncount + i)];
         p.shown = (i < k - 1 || fast) ? 1 : 0;
         if (tsamplepair* whole = samplestock.Whole(size_t(showncount + i))) whole->shown = p.shown;
-        const extended v = p.Value();
-        if (Known(v)) statlist.InsertSorted(tmysort(v));
+        if (Known(p.Value())) statlist.InsertSorted(showncount + i);
     }
     statlist.ComputeStatistics();
     showncount += k;
@@ -583,15 +582,16 @@ void tsampling2run::Recompute() {
     statmin = defaultlow;
     statmax = defaulthigh;
     statlist.ClearAll();
+    std::vector<uint32_t> taken;
     for (int i = 0; i < int(samplestock.size()); ++i) {
         tstoredpair& p = samplestock[size_t(i)];
         p.SetValue(proportions(), test());
         const extended v = p.Value();
         if (tsamplepair* whole = samplestock.Whole(size_t(i))) whole->value = v;
         Widen(v);
-        if (i < showncount && Known(v)) statlist.Add(tmysort(v));
+        if (i < showncount && Known(v)) taken.push_back(uint32_t(i));
     }
-    statlist.Sort();
+    statlist.Assign(std::move(taken));
     statlist.ComputeStatistics();
 }
 

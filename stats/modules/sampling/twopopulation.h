@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "stats/math/blocklist.h"
 #include "stats/math/packedreal.h"
 #include "stats/math/samplestats.h"
 #include "stats/modules/sampling/classpopulation.h"
 #include "stats/modules/sampling/samplingexperiment.h"
+#include "stats/modules/sampling/statisticcollection.h"
 #include "stats/numerics/distribution.h"
 #include "stats/numerics/normaldraws.h"
 
@@ -102,8 +104,9 @@ public:
     uint8_t valuetest : 2 = 0;
 };
 
-// The pairs of a run in the order drawn: every pair's stored record, and the whole records of the
-// pairs from the current one on (drawn, not yet passed). A deque grows by blocks, not by doubling.
+// The pairs of a run in the order drawn: every pair's stored record, in blocks of a fixed size (no
+// doubling, no room beyond the last block), and the whole records of the pairs from the current
+// one on (drawn, not yet passed).
 class tpairstock {
 public:
     size_t size() const { return stored_.size(); }
@@ -126,7 +129,7 @@ public:
     void PassBefore(size_t i);
 
 private:
-    std::deque<tstoredpair> stored_;
+    tblocklist<tstoredpair> stored_;
     std::deque<std::unique_ptr<tsamplepair>> whole_;
     size_t firstwhole_ = 0;
 };
@@ -177,7 +180,8 @@ public:
     int showncount = 0;
     tpairstock samplestock;
     tsortlist list1, list2;  // the values of the pair being drawn
-    tsortlist statlist;      // the statistics of the pairs taken, ascending
+    // The statistics of the pairs taken, ascending, as their places in the stock.
+    tstatisticcollection statlist{[this](int i) { return samplestock[size_t(i)].Value(); }};
     extended statmin = -3, statmax = 3;
     extended defaultlow = -3, defaulthigh = 3;
     tverdeling nulldist;

@@ -250,6 +250,58 @@ TEST(TwoPopulations, SwitchingTheTestRecomputesWithoutDrawing) {
     EXPECT_GE(run.statlist.Value(0), 21);  // the smallest rank sum of six out of 21
 }
 
+// The collection keeps the taken pairs' places in the stock, not their values: its summary is the
+// one a sorted list of the taken pairs' defined values gives, bit for bit, as pairs are taken in
+// steps and in a turbo run, after the test changed, and with no defined value at all.
+TEST(TwoPopulations, TheCollectionSummarisesTheTakenPairsAsASortedListOfTheirValues) {
+    struct tcase {
+        const char* name;
+        int kind, size1, size2, test, switchto;  // switchto < 0: no switch
+        int steps, turbo;
+    };
+    const tcase cases[] = {
+        {"normal, pooled t", twopopkind::Normal, 6, 15, TestPooledT, -1, 120, 0},
+        {"normal, then rank sum (ties)", twopopkind::Normal, 6, 15, TestPooledT, TestRankSum, 90, 0},
+        {"a turbo run of Levene", twopopkind::TwoPeaks, 4, 3, TestLevene, -1, 10, 400},
+        {"proportions, then chi-square", twopopkind::Proportions, 8, 5, TestProportionZ, TestProportionChiSquare, 70, 0},
+        {"no variance ratio of samples of one", twopopkind::Uniform, 5, 1, TestVarianceRatio, -1, 40, 0},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tdistsampling s = Defaults();
+        s.populationkind = c.kind;
+        s.samplesize1 = c.size1;
+        s.samplesize2 = c.size2;
+        (c.kind == twopopkind::Proportions ? s.test : s.statistic) = c.test;
+        tsampling2run run(s);
+        run.vulgmat(true);
+        Take(run, c.steps);
+        if (c.turbo > 0) run.TakePairs(c.turbo, true, c.turbo);
+        if (c.switchto >= 0) {
+            (c.kind == twopopkind::Proportions ? s.test : s.statistic) = c.switchto;
+            run.Recompute();
+        }
+        tsortlist values;
+        for (int i = 0; i < run.showncount; ++i) {
+            const extended v = run.samplestock[size_t(i)].Value();
+            if (v != MissingReal) values.Add(tmysort(v));
+        }
+        values.Sort();
+        values.ComputeStatistics();
+        ASSERT_EQ(run.statlist.Count(), values.Count());
+        for (int i = 0; i < values.Count(); ++i) ASSERT_EQ(run.statlist.Value(i), values.Value(i)) << i;
+        const tuitkomst &a = run.statlist.current, &b = values.current;
+        EXPECT_EQ(a.count, b.count);
+        for (auto field : {&tuitkomst::mean, &tuitkomst::sd, &tuitkomst::median, &tuitkomst::firstquartile,
+                           &tuitkomst::thirdquartile, &tuitkomst::minimum, &tuitkomst::maximum, &tuitkomst::skewness})
+            EXPECT_EQ(a.*field, b.*field);
+        if (c.size2 == 1) {
+            EXPECT_TRUE(run.statlist.Empty());
+            EXPECT_EQ(run.showncount, c.steps);
+        }
+    }
+}
+
 // Steps served from the stock draw towards the next batch; the stock, its range and the values
 // are those of batches drawn whole at the refill, from the same draws in the same order.
 TEST(TwoPopulations, PairsDrawnAheadReachTheStockAsWholeBatches) {

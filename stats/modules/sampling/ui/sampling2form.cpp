@@ -946,7 +946,7 @@ void Tsampling2Form::tekenlabels(bool show) {
 }
 
 void Tsampling2Form::tekenlabelssample(bool show) {
-    const tsortlist& l = model_->statlist;
+    const tstatisticcollection& l = model_->statlist;
     if (!show || l.Empty()) {
         for (QLabel* v : SummaryValues) v->setText(QStringLiteral(".."));
         return;
