@@ -681,7 +681,8 @@ public:
             at += (count + 15) / 16 * 16;
             count = (count + 15) / 16;
         }
-        turns_.assign(levels_.back() + 1, None);
+        first_ = levels_.back();
+        turns_.assign(first_ + 1, None);
         for (int g = 0; g < columns(); ++g)
             col_[At(g)].waiting = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
         // Dots placed before stand where they are, as the rounds leave them.
@@ -696,7 +697,7 @@ public:
         for (int g = 0; g < columns(); ++g)
             if (col_[At(g)].waiting > 0) Schedule(g, 1, FirstWaiting(g));
         Settled(0, columns() - 1);
-        while (turns_[levels_.back()] != None) Turn();
+        while (turns_[first_] != None) Turn();
     }
 
 private:
@@ -744,25 +745,39 @@ private:
         }
         const int64_t span = int64_t(most) - least + 1;
         if (span <= 4 * int64_t(n) + 4096) {
-            // Pixel offsets: counted, in one pass.
-            std::vector<int> count(At(span) + 1, 0);
+            // Pixel offsets: counted, the columns read from the counts, and the dots dealt out in
+            // list order.
+            std::vector<int> count(At(span) + 1, 0), columnat(At(span));
             for (const tdot& d : dots_) ++count[At(int64_t(d.offset) - least + 1)];
-            for (size_t v = 1; v < count.size(); ++v) count[v] += count[v - 1];
-            for (int i = 0; i < n; ++i) member_[At(count[At(int64_t(dots_[At(i)].offset) - least)]++)] = i;
+            for (size_t v = 1; v < count.size(); ++v) {
+                if (count[v] > 0) {
+                    x_.push_back(int32_t(least + int64_t(v) - 1));
+                    start_.push_back(count[v - 1]);
+                    columnat[v - 1] = columns() - 1;
+                }
+                count[v] += count[v - 1];
+            }
+            for (int i = 0; i < n; ++i) {
+                const size_t v = At(int64_t(dots_[At(i)].offset) - least);
+                const int s = count[v]++;
+                member_[At(s)] = i;
+                sorted_[At(i)] = s;
+                column_[At(i)] = columnat[v];
+            }
         } else {
             std::vector<int64_t> keys(At(n));
             for (int i = 0; i < n; ++i) keys[At(i)] = int64_t(dots_[At(i)].offset) * (int64_t(1) << 32) + i;
             std::sort(keys.begin(), keys.end());
-            for (int s = 0; s < n; ++s) member_[At(s)] = int(keys[At(s)] & 0xffffffff);
-        }
-        for (int s = 0; s < n; ++s) {
-            const int32_t x = dots_[At(member_[At(s)])].offset;
-            if (x_.empty() || x_.back() != x) {
-                x_.push_back(x);
-                start_.push_back(s);
+            for (int s = 0; s < n; ++s) {
+                member_[At(s)] = int(keys[At(s)] & 0xffffffff);
+                const int32_t x = int32_t(keys[At(s)] >> 32);
+                if (x_.empty() || x_.back() != x) {
+                    x_.push_back(x);
+                    start_.push_back(s);
+                }
+                column_[At(member_[At(s)])] = columns() - 1;
+                sorted_[At(member_[At(s)])] = s;
             }
-            column_[At(member_[At(s)])] = columns() - 1;
-            sorted_[At(member_[At(s)])] = s;
         }
         start_.push_back(n);
         lo_.resize(x_.size());
@@ -1016,7 +1031,7 @@ private:
     // allows.
     void Turn()
     {
-        const int64_t key = turns_[levels_.back()];
+        const int64_t key = turns_[first_];
         const int64_t k = key >> 31;
         const int i = int(key & 0x7fffffff);
         const int g = column_[At(i)];
@@ -1037,7 +1052,7 @@ private:
             tcolumn& col = col_[At(c)];
             if (col.waiting == 0) continue;
             int changed = rising_ ? RisingMark(col, i, h, h + Rest(xg - x_[At(c)])) : -1;
-            if (changed == 1) Trim(c);
+            if (changed == 1 && col.steps.size() >= col.trimat) Trim(c);
             if (changed < 0) changed = Update(c, i, h, xg - x_[At(c)]);
             // A column whose walk stays keeps its turn: it is no earlier than this one.
             if (!changed && c != g) continue;
@@ -1101,6 +1116,7 @@ private:
     std::vector<tstep> fresh_;
     static constexpr int64_t None = std::numeric_limits<int64_t>::max();
     std::vector<size_t> levels_;
+    size_t first_ = 0;  // where the first turn of all is kept
     std::vector<int64_t> turns_;
 };
 
