@@ -673,12 +673,13 @@ public:
         stepspeaks_.resize(rising_ ? 0 : At(columns()));
         alive_.resize(dots_.size() + 1);
         std::iota(alive_.begin(), alive_.end(), 0);
-        // Levels of sixteen: the columns' turns, the first of each sixteen, and so on to one.
+        // Levels of sixteen: the columns' turns, the first of each sixteen, and so on to one; a
+        // level keeps a multiple of four.
         levels_.clear();
         for (size_t at = 0, count = At(columns());;) {
             levels_.push_back(at);
             if (count == 1) break;
-            at += (count + 15) / 16 * 16;
+            at += (count + 3) / 4 * 4;
             count = (count + 15) / 16;
         }
         first_ = levels_.back();
@@ -1086,10 +1087,12 @@ private:
             b /= 16;
             const int64_t* below = turns_.data() + levels_[l];
             int64_t* above = turns_.data() + levels_[l + 1];
+            const size_t size = levels_[l + 1] - levels_[l];
             for (size_t n = a; n <= b; ++n) {
                 const int64_t* s = below + 16 * n;
+                const size_t width = std::min<size_t>(16, size - 16 * n);
                 int64_t m[4] = {s[0], s[1], s[2], s[3]};
-                for (size_t u = 4; u < 16; u += 4)
+                for (size_t u = 4; u < width; u += 4)
                     for (size_t v = 0; v < 4; ++v) m[v] = std::min(m[v], s[u + v]);
                 above[n] = std::min(std::min(m[0], m[1]), std::min(m[2], m[3]));
             }
