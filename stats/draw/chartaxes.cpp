@@ -1016,9 +1016,9 @@ private:
         // A later step lower than s rests on a dot no higher than s - r, as a step raises the
         // height by r - 1 at least, one as high leaves the height as it is, and the dots between
         // the steps stay below the walk less r: while the old walk stands no higher than s,
-        // nothing after the newcomer changes s, and its step ends the walk.
-        for (size_t u = t; u < steps.size(); ++u)
-            if (steps[u].height > s) return -1;
+        // which its end tells as the walk never falls, nothing after the newcomer changes s, and
+        // its step ends the walk.
+        if (col.final > s) return -1;
         steps.resize(t);
         steps.push_back({pq, s});
         col.lastplaced = std::max(col.lastplaced, pq);
