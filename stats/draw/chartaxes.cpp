@@ -668,20 +668,29 @@ public:
         for (int g = 0; g < columns(); ++g) {
             col_[At(g)].final = r_;
             col_[At(g)].head = start_[At(g)];
+            col_[At(g)].first = member_[At(start_[At(g)])];
         }
         stepspeaks_.resize(rising_ ? 0 : At(columns()));
         alive_.resize(dots_.size() + 1);
         std::iota(alive_.begin(), alive_.end(), 0);
-        leaves_ = 1;
-        while (leaves_ < At(columns())) leaves_ *= 2;
-        turns_.assign(2 * leaves_, None);
+        // Levels of sixteen: the columns' turns, the first of each sixteen, and so on to one; a
+        // level keeps a multiple of four.
+        levels_.clear();
+        for (size_t at = 0, count = At(columns());;) {
+            levels_.push_back(at);
+            if (count == 1) break;
+            at += (count + 3) / 4 * 4;
+            count = (count + 15) / 16;
+        }
+        first_ = levels_.back();
+        turns_.assign(first_ + 1, None);
         for (int g = 0; g < columns(); ++g)
             col_[At(g)].waiting = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
         // Dots placed before stand where they are, as the rounds leave them.
         for (int i = 0; anyplaced && i < int(dots_.size()); ++i) {
             if (!dots_[At(i)].placed) continue;
-            Leave(i);
-            Raise(i, dots_[At(i)].height);
+            Leave(i, sorted_[At(i)]);
+            Raise(sorted_[At(i)], dots_[At(i)].height);
             const int g = column_[At(i)];
             for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
                 if (col_[At(c)].waiting > 0) Mark(c, i, dots_[At(i)].height);
@@ -689,7 +698,7 @@ public:
         for (int g = 0; g < columns(); ++g)
             if (col_[At(g)].waiting > 0) Schedule(g, 1, FirstWaiting(g));
         Settled(0, columns() - 1);
-        while (turns_[1] != None) Turn();
+        while (turns_[first_] != None) Turn();
     }
 
 private:
@@ -705,6 +714,18 @@ private:
     struct tstep {
         int place;   // the dot, in list order
         int height;  // after the step
+    };
+    // What a turn reads of a column, side by side.
+    struct tcolumn {
+        std::vector<tstep> steps;  // of its walk
+        int64_t need = 0;          // the limit the walk needs: its highest height, above its end
+        int final = 0;             // the height the walk ends at
+        int laststep = -1;         // the dot of its last step
+        int lastplaced = -1;       // the last placed dot it touches, in list order
+        int waiting = 0;           // its dots still waiting
+        int head = 0;              // the first of them, by column
+        int first = 0;             // the dot there
+        size_t trimat = TrimFirst;  // the length of walk at which Trim looks again
     };
     static size_t At(int64_t i) { return size_t(i); }
     int columns() const { return int(x_.size()); }
@@ -725,25 +746,39 @@ private:
         }
         const int64_t span = int64_t(most) - least + 1;
         if (span <= 4 * int64_t(n) + 4096) {
-            // Pixel offsets: counted, in one pass.
-            std::vector<int> count(At(span) + 1, 0);
+            // Pixel offsets: counted, the columns read from the counts, and the dots dealt out in
+            // list order.
+            std::vector<int> count(At(span) + 1, 0), columnat(At(span));
             for (const tdot& d : dots_) ++count[At(int64_t(d.offset) - least + 1)];
-            for (size_t v = 1; v < count.size(); ++v) count[v] += count[v - 1];
-            for (int i = 0; i < n; ++i) member_[At(count[At(int64_t(dots_[At(i)].offset) - least)]++)] = i;
+            for (size_t v = 1; v < count.size(); ++v) {
+                if (count[v] > 0) {
+                    x_.push_back(int32_t(least + int64_t(v) - 1));
+                    start_.push_back(count[v - 1]);
+                    columnat[v - 1] = columns() - 1;
+                }
+                count[v] += count[v - 1];
+            }
+            for (int i = 0; i < n; ++i) {
+                const size_t v = At(int64_t(dots_[At(i)].offset) - least);
+                const int s = count[v]++;
+                member_[At(s)] = i;
+                sorted_[At(i)] = s;
+                column_[At(i)] = columnat[v];
+            }
         } else {
             std::vector<int64_t> keys(At(n));
             for (int i = 0; i < n; ++i) keys[At(i)] = int64_t(dots_[At(i)].offset) * (int64_t(1) << 32) + i;
             std::sort(keys.begin(), keys.end());
-            for (int s = 0; s < n; ++s) member_[At(s)] = int(keys[At(s)] & 0xffffffff);
-        }
-        for (int s = 0; s < n; ++s) {
-            const int32_t x = dots_[At(member_[At(s)])].offset;
-            if (x_.empty() || x_.back() != x) {
-                x_.push_back(x);
-                start_.push_back(s);
+            for (int s = 0; s < n; ++s) {
+                member_[At(s)] = int(keys[At(s)] & 0xffffffff);
+                const int32_t x = int32_t(keys[At(s)] >> 32);
+                if (x_.empty() || x_.back() != x) {
+                    x_.push_back(x);
+                    start_.push_back(s);
+                }
+                column_[At(member_[At(s)])] = columns() - 1;
+                sorted_[At(member_[At(s)])] = s;
             }
-            column_[At(member_[At(s)])] = columns() - 1;
-            sorted_[At(member_[At(s)])] = s;
         }
         start_.push_back(n);
         lo_.resize(x_.size());
@@ -758,9 +793,8 @@ private:
 
     // Dot i placed at height h: the highest heights by blocks of the columns' dots (by column,
     // then list order), that let a search pass over the low ones.
-    void Raise(int i, int h)
+    void Raise(int64_t s, int h)
     {
-        const int64_t s = sorted_[At(i)];
         blockmax_[At(s / Block)] = std::max(blockmax_[At(s / Block)], h);
         groupmax_[At(s / Group)] = std::max(groupmax_[At(s / Group)], h);
     }
@@ -796,6 +830,18 @@ private:
         return found;
     }
 
+    // The first step of a walk after dot pq: nearly always one of the last few.
+    static size_t StepAfter(const std::vector<tstep>& steps, int pq)
+    {
+        size_t t = steps.size();
+        for (int look = 0; t > 0 && steps[t - 1].place > pq; --t)
+            if (++look == 16)
+                return size_t(std::upper_bound(steps.begin(), steps.begin() + std::ptrdiff_t(t), pq,
+                                               [](int p, const tstep& s) { return p < s.place; }) -
+                              steps.begin());
+        return t;
+    }
+
     // The walk of column g after its list's dot pq was placed at height h.
     bool Update(int g, int pq, int h, int dx)
     {
@@ -815,15 +861,7 @@ private:
                 return true;
             }
         }
-        // The first step after pq: nearly always one of the last few.
-        size_t t = steps.size();
-        for (int look = 0; t > 0 && (t == steps.size() ? col_[At(g)].laststep : steps[t - 1].place) > pq; --t)
-            if (++look == 16) {
-                t = size_t(std::upper_bound(steps.begin(), steps.begin() + std::ptrdiff_t(t), pq,
-                                            [](int p, const tstep& s) { return p < s.place; }) -
-                           steps.begin());
-                break;
-            }
+        size_t t = StepAfter(steps, pq);
         // The walk's height before the step t, the end read where the column keeps it.
         auto heightbefore = [&](size_t u) { return u == steps.size() ? col_[At(g)].final : u == 0 ? r_ : steps[u - 1].height; };
         if (h <= heightbefore(t) - r_) return false;  // passed over: nothing changes
@@ -906,17 +944,17 @@ private:
     }
     // Whether the column must wait past round k: its walk passes the round's limit (k + 1) r.
     bool Waits(int g, int64_t k) const { return col_[At(g)].need > (k + 1) * r_; }
-    // The round it waits for past round k, the first whose limit its walk passes: nearly always
-    // one of the next few, found by products; a division is the dearest step of a turn.
-    int64_t DueRound(int g, int64_t k) const
+    // The round a waiting column waits for, the first whose limit (round + 1) r its walk passes:
+    // (need - 1) / r, by a product with the radius's reciprocal rounded up, which is exact for
+    // 32-bit numbers; a division is the dearest step of a turn.
+    int64_t DueRound(int g) const
     {
-        const int64_t need = col_[At(g)].need;
-        for (int64_t round = k + 1; round < k + 5; ++round)
-            if (need <= (round + 1) * r_) return round;
-        return std::max<int64_t>(1, (need + r_ - 1) / r_ - 1);
+        const uint64_t n = uint64_t(col_[At(g)].need - 1);
+        if ((n >> 32) || r_ == 1) return int64_t(n / uint64_t(r_));
+        return int64_t(uint64_t((static_cast<unsigned __int128>(reciprocal_) * n) >> 64));
     }
 
-    int FirstWaiting(int g) const { return member_[At(col_[At(g)].head)]; }
+    int FirstWaiting(int g) const { return col_[At(g)].first; }
     // The column's first waiting dot after dot i in the list, or -1.
     int WaitingAfter(int g, int i)
     {
@@ -939,41 +977,88 @@ private:
 
     bool Lone(int g) const { return lo_[At(g)] == g && hi_[At(g)] == g; }
 
-    // Dot i no longer waits in its column.
-    void Leave(int i)
+    // Dot i, at s by column, no longer waits in its column.
+    void Leave(int i, int s)
     {
-        const int s = sorted_[At(i)];
         alive_[At(s)] = s + 1;
         const int g = column_[At(i)];
         --col_[At(g)].waiting;
-        if (col_[At(g)].head == s) col_[At(g)].head = Alive(s + 1);
+        if (col_[At(g)].head == s) {
+            col_[At(g)].head = Alive(s + 1);
+            if (col_[At(g)].waiting > 0) col_[At(g)].first = member_[At(col_[At(g)].head)];
+        }
     }
 
     // Dot i, placed at height h, in the walk of column c; false when the walk stays as it was.
     bool Mark(int c, int i, int h) { return Update(c, i, h, x_[At(column_[At(i)])] - x_[At(c)]); }
+    // The same where no step lowers the height, for the newcomer pq at height h, whose step
+    // stands at s, in the column col: when it comes after the walk's last step, when it passes
+    // under the walk, and when every later step stands no higher than s, so that it ends the
+    // walk. 1 when the walk changed, 0 when not, -1 when Update must look.
+    int RisingMark(tcolumn& col, int pq, int h, int s)
+    {
+        std::vector<tstep>& steps = col.steps;
+        if (pq > col.laststep) {
+            // After the walk's last step: its end is the height there.
+            col.lastplaced = std::max(col.lastplaced, pq);
+            if (h <= col.final - r_) return 0;
+            steps.push_back({pq, s});
+            col.final = s;
+            col.laststep = pq;
+            col.need = int64_t(s) + 1;
+            return 1;
+        }
+        const size_t t = StepAfter(steps, pq);
+        if (h <= (t > 0 ? steps[t - 1].height : r_) - r_) {
+            col.lastplaced = std::max(col.lastplaced, pq);
+            return 0;  // passed over
+        }
+        // A later step lower than s rests on a dot no higher than s - r, as a step raises the
+        // height by r - 1 at least, one as high leaves the height as it is, and the dots between
+        // the steps stay below the walk less r: while the old walk stands no higher than s,
+        // which its end tells as the walk never falls, nothing after the newcomer changes s, and
+        // its step ends the walk.
+        if (col.final > s) return -1;
+        steps.resize(t);
+        steps.push_back({pq, s});
+        col.lastplaced = std::max(col.lastplaced, pq);
+        col.final = s;
+        col.laststep = pq;
+        col.need = int64_t(s) + 1;
+        return 1;
+    }
 
     // One turn: the column whose turn is first places its dot or waits for the round its walk
     // allows.
     void Turn()
     {
-        const int64_t k = turns_[1] >> 31;
-        const int i = int(turns_[1] & 0x7fffffff);
+        const int64_t key = turns_[first_];
+        const int64_t k = key >> 31;
+        const int i = int(key & 0x7fffffff);
         const int g = column_[At(i)];
         if (Waits(g, k)) {
-            Schedule(g, DueRound(g, k), FirstWaiting(g));
+            Schedule(g, DueRound(g), FirstWaiting(g));
             Settled(g, g);
             return;
         }
         const int h = col_[At(g)].final;
         dots_[At(i)].height = h;
         dots_[At(i)].placed = true;
-        Leave(i);
-        Raise(i, h);
+        // Nearly always the column's first waiting dot, whose place by column it keeps.
+        const int s = i == col_[At(g)].first ? col_[At(g)].head : sorted_[At(i)];
+        Leave(i, s);
+        Raise(s, h);
+        const int xg = x_[At(g)];
         for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c) {
+            tcolumn& col = col_[At(c)];
+            if (col.waiting == 0) continue;
+            int changed = rising_ ? RisingMark(col, i, h, h + Rest(xg - x_[At(c)])) : -1;
+            if (changed == 1 && col.steps.size() >= col.trimat) Trim(c);
+            if (changed < 0) changed = Update(c, i, h, xg - x_[At(c)]);
             // A column whose walk stays keeps its turn: it is no earlier than this one.
-            if (col_[At(c)].waiting == 0 || (!Mark(c, i, h) && c != g)) continue;
+            if (!changed && c != g) continue;
             if (Waits(c, k)) {
-                Schedule(c, DueRound(c, k), FirstWaiting(c));
+                Schedule(c, DueRound(c), FirstWaiting(c));
             } else {
                 // Its turn in this round, after this dot, or first in the next.
                 const int j = WaitingAfter(c, i);
@@ -983,20 +1068,35 @@ private:
                     Schedule(c, k + 1, FirstWaiting(c));
             }
         }
-        if (col_[At(g)].waiting == 0) turns_[leaves_ + At(g)] = None;
+        if (col_[At(g)].waiting == 0) turns_[At(g)] = None;
         Settled(lo_[At(g)], hi_[At(g)]);
     }
 
     // The turns, one per column with waiting dots, by round and then by dot in one key (the dot
-    // names its column), in a tree whose nodes hold the first turn below them: the columns a
-    // dot touches lie side by side, so the turns they change are brought up together.
+    // names its column), in a tree whose nodes hold the first turn of the sixteen below them:
+    // the columns a dot touches lie side by side, so the turns they change are brought up
+    // together, and a level's sixteen are read side by side.
     static int64_t Key(int64_t k, int i) { return k * (int64_t(1) << 31) + i; }
-    void Schedule(int g, int64_t k, int i) { turns_[leaves_ + At(g)] = Key(k, i); }
+    void Schedule(int g, int64_t k, int i) { turns_[At(g)] = Key(k, i); }
     // The nodes above the columns from..to, after their turns were set.
     void Settled(int from, int to)
     {
-        for (size_t a = (leaves_ + At(from)) / 2, b = (leaves_ + At(to)) / 2; a >= 1; a /= 2, b /= 2)
-            for (size_t n = a; n <= b; ++n) turns_[n] = std::min(turns_[2 * n], turns_[2 * n + 1]);
+        size_t a = At(from), b = At(to);
+        for (size_t l = 0; l + 1 < levels_.size(); ++l) {
+            a /= 16;
+            b /= 16;
+            const int64_t* below = turns_.data() + levels_[l];
+            int64_t* above = turns_.data() + levels_[l + 1];
+            const size_t size = levels_[l + 1] - levels_[l];
+            for (size_t n = a; n <= b; ++n) {
+                const int64_t* s = below + 16 * n;
+                const size_t width = std::min<size_t>(16, size - 16 * n);
+                int64_t m[4] = {s[0], s[1], s[2], s[3]};
+                for (size_t u = 4; u < width; u += 4)
+                    for (size_t v = 0; v < 4; ++v) m[v] = std::min(m[v], s[u + v]);
+                above[n] = std::min(std::min(m[0], m[1]), std::min(m[2], m[3]));
+            }
+        }
     }
 
     static constexpr int Unplaced = std::numeric_limits<int>::min();
@@ -1006,28 +1106,20 @@ private:
     std::vector<tdot>& dots_;
     const int r_, reach_;
     // With these radii a step never lowers the height, so the highest is the last.
+    // 2^64 / r rounded up (unused for r = 1).
+    const uint64_t reciprocal_ = ~uint64_t(0) / uint64_t(r_) + 1;
     const bool rising_ = RestHeight(r_, reach_ - 1) >= r_ - 1;
     std::vector<int> rest_;
     std::vector<int> member_, column_, sorted_, start_, lo_, hi_;
     std::vector<int32_t> x_;
     std::vector<int> blockmax_, groupmax_;
-    // What a turn reads of a column, side by side.
-    struct tcolumn {
-        std::vector<tstep> steps;  // of its walk
-        int64_t need = 0;          // the limit the walk needs: its highest height, above its end
-        int final = 0;             // the height the walk ends at
-        int laststep = -1;         // the dot of its last step
-        int lastplaced = -1;       // the last placed dot it touches, in list order
-        int waiting = 0;           // its dots still waiting
-        int head = 0;              // the first of them, by column
-        size_t trimat = TrimFirst;  // the length of walk at which Trim looks again
-    };
     std::vector<tcolumn> col_;
     std::vector<int> alive_;
     std::vector<std::vector<int>> stepspeaks_;
     std::vector<tstep> fresh_;
     static constexpr int64_t None = std::numeric_limits<int64_t>::max();
-    size_t leaves_ = 1;
+    std::vector<size_t> levels_;
+    size_t first_ = 0;  // where the first turn of all is kept
     std::vector<int64_t> turns_;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -690,6 +691,67 @@ TEST_F(ChartAxesTest, StackingMatchesTheRoundsWhereWalksAreCutShort)
             ASSERT_TRUE(dots[size_t(i)].placed) << c.name << " dot " << i;
             ASSERT_EQ(dots[size_t(i)].height, expected[size_t(i)].height) << c.name << " dot " << i;
         }
+    }
+}
+
+// The stacking of the dots against the plain rounds, dot by dot.
+void ExpectStackedAsByRounds(std::vector<stats::tdot> dots, int r, const std::string& name)
+{
+    std::vector<stats::tdot> expected = dots;
+    StackByRounds(expected, r);
+    stats::StackDots(dots, r);
+    for (size_t i = 0; i < dots.size(); ++i) {
+        ASSERT_TRUE(dots[i].placed) << name << " dot " << i;
+        ASSERT_EQ(dots[i].height, expected[i].height) << name << " dot " << i;
+    }
+}
+
+TEST_F(ChartAxesTest, StackingMatchesTheRoundsOverManyColumns)
+{
+    // Many offsets that touch each other: the placed dot changes the walks of every column
+    // within 2r, which its step ends, passes under, or meets where a later step of the same
+    // height rests on a dot it tops; radii from 1 to wide, with and without steps that lower
+    // the height, and offsets at the ends of the range.
+    struct tcase {
+        const char* name;
+        int r, n;
+        std::function<int32_t(int)> offset;
+    };
+    constexpr int32_t most = std::numeric_limits<int32_t>::max(), least = std::numeric_limits<int32_t>::min();
+    const std::vector<tcase> cases = {
+        {"spread over 320 pixels", 4, 1200, [](int i) { return (i * 37) % 320; }},
+        {"spread, every other pixel", 3, 800, [](int i) { return 2 * ((i * 53) % 150); }},
+        {"many offsets, each a few times", 4, 900, [](int i) { return (i * 7919) % 600; }},
+        {"radius 1", 1, 800, [](int i) { return (i * 37) % 64; }},
+        {"radius 1, neighbours", 1, 400, [](int i) { return i % 3; }},
+        {"radius 2, offsets in turn", 2, 600, [](int i) { return (i % 11) * 2 + (i / 11) % 2; }},
+        {"radius 6, the last that only rises", 6, 500, [](int i) { return (i * 29) % 90; }},
+        {"radius 7, steps that lower", 7, 500, [](int i) { return (i * 29) % 100; }},
+        {"wide dots", 30, 300, [](int i) { return (i * 13) % 240; }},
+        {"at the top of the range", 4, 400, [](int i) { return most - (i * 37) % 40; }},
+        {"at the bottom of the range", 4, 400, [](int i) { return least + (i * 37) % 40; }},
+        {"every offset once", 4, 400, [](int i) { return i; }},
+        {"every offset once, backwards", 4, 400, [](int i) { return 400 - i; }},
+    };
+    for (const tcase& c : cases) {
+        std::vector<stats::tdot> dots;
+        for (int i = 0; i < c.n; ++i) dots.push_back({c.offset(i), 0, false});
+        ExpectStackedAsByRounds(dots, c.r, c.name);
+    }
+    // Each radius up to 12 on a spread set, and random sets with many columns.
+    for (int r = 1; r <= 12; ++r) {
+        std::vector<stats::tdot> dots;
+        for (int i = 0; i < 400; ++i) dots.push_back({(i * 37) % (20 * r), 0, false});
+        ExpectStackedAsByRounds(dots, r, "spread, radius " + std::to_string(r));
+    }
+    rtl::SetRandSeed(41);
+    for (int trial = 0; trial < 100; ++trial) {
+        const int r = 1 + rtl::Random(8);
+        const int n = 1 + rtl::Random(400);
+        const int spread = 1 + rtl::Random(60 * r);
+        std::vector<stats::tdot> dots;
+        for (int i = 0; i < n; ++i) dots.push_back({rtl::Random(spread), 0, false});
+        ExpectStackedAsByRounds(dots, r, "trial " + std::to_string(trial));
     }
 }
 
