@@ -36,7 +36,9 @@ enum class TStatus { Done, Failed, Fault };
 // several times as long to load.
 [[gnu::always_inline]] inline bool Finite(extended v) {
     const extended m = std::fabs(v);
-    return m <= std::numeric_limits<double>::max() || m <= Largest;
+    if (m <= std::numeric_limits<double>::max()) [[likely]]
+        return true;
+    return m <= Largest;
 }
 [[gnu::always_inline]] inline bool IsMissing(extended v) {
     if (!(v >= 9.9e99)) [[likely]]
@@ -135,7 +137,8 @@ inline int64_t NearestWhole(extended v) {
     const int exponent = top & 0x7FFF;
     const bool integerbit = (p[7] & 0x80) != 0;
     const bool normal = integerbit && uint16_t(exponent - 1) < 0x7FFE;
-    if (!(normal || (exponent == 0 && !integerbit))) return false;
+    if (!(normal || (exponent == 0 && !integerbit))) [[unlikely]]
+        return false;
 #if defined(__x86_64__) || defined(__i386__)
     asm("fldt %1" : "=t"(v) : "m"(*reinterpret_cast<const uint8_t(*)[10]>(p)));
 #else
@@ -655,11 +658,12 @@ private:
 // exist or does not fit the case record.
 template <bool Lean>
 inline bool TEvaluation::Read(int64_t index, extended& v) {
-    if (uint64_t(index) >= uint64_t(count_)) return false;
+    if (uint64_t(index) >= uint64_t(count_)) [[unlikely]]
+        return false;
     const tvariabele& variable = variables_[index];
     const int kind = variable.kind;
     // Most reads: a real that the case record holds.
-    if (const int at = variable.offset - 1; kind == KindReal && case_ && at >= 0 && at + 10 <= recordsize_) {
+    if (const int at = variable.offset - 1; kind == KindReal && case_ && at >= 0 && at + 10 <= recordsize_) [[likely]] {
         if constexpr (Lean) return PlainRecordReal(record_ + at, v);
         v = RecordReal(record_ + at);
         return true;
@@ -685,7 +689,7 @@ inline bool TEvaluation::Read(int64_t index, extended& v) {
 
 template <bool Lean>
 inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, const double& number, extended& v) {
-    if (src == source::RealField) {
+    if (src == source::RealField) [[likely]] {
         if constexpr (Lean) return PlainRecordReal(record_ + arg, v);
         v = RecordReal(record_ + arg);
         return true;
@@ -840,6 +844,12 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
         STATS_FLUSH();                   \
         return Steps<false>(s, st, n);   \
     }
+// On to the next step: each step moves on itself, so that it jumps straight back to the dispatch.
+#define STATS_NEXT \
+    {              \
+        ++s;       \
+        continue;  \
+    }
 // A value that Fetch did not read: a fault, or in the lean loop a step for the full loop.
 #define STATS_UNREAD                     \
     {                                    \
@@ -884,14 +894,14 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
         const extended result_ = (expr);                  \
         if (!Finite(result_)) return Stop(TStatus::Fault); \
         STATS_PLACE(result_);                             \
-        continue;                                         \
+        STATS_NEXT;                                         \
     }
 
 #define STATS_TRUTH(expr)                      \
     {                                          \
         const extended result_ = TruthValues[(expr) ? 1 : 0]; \
         STATS_PLACE(result_);                  \
-        continue;                              \
+        STATS_NEXT;                              \
     }
 
 // The result of a function of one argument: in place of the top, or pushed.
@@ -903,7 +913,7 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
             STATS_PUSH(result_);                          \
         else                                              \
             top = result_;                                \
-        continue;                                         \
+        STATS_NEXT;                                         \
     }
 
 // A function of one argument: the top, or the step's own value (the result is then pushed). The
@@ -918,20 +928,20 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
     }                                                                            \
     if (IsMissing(x)) {                                                          \
         if (own) STATS_PUSH(x);                                                  \
-        continue;                                                                \
+        STATS_NEXT;                                                                \
     }
 
 template <bool Lean>
 extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
     extended top = 0, second = 0;
     STATS_RELOAD();
-    for (;; ++s) {
+    for (;;) {
         switch (s->kind) {
             case kPush: {
                 extended v;
                 if (!Fetch<Lean>(s->source, s->arg, s->number, v)) STATS_UNREAD
                 STATS_PUSH(v);
-                continue;
+                STATS_NEXT;
             }
             // Minus, plus, times, divide, whole powers and the comparisons never reach the run loop
             // as they are: decoding gives them the kind of their operand shape (below).
@@ -997,7 +1007,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                     const auto no = reinterpret_cast<uintptr_t>(&s->number2);
                     const uintptr_t chosen = uintptr_t(0) - uintptr_t(top != 0);
                     top = *reinterpret_cast<const double*>(no ^ ((yes ^ no) & chosen));
-                    continue;
+                    STATS_NEXT;
                 }
                 // Both values are read (a value has no side effects); only the chosen one may fail.
                 extended yes, no;
@@ -1006,17 +1016,17 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 const bool chosen = top != 0;
                 if (!(chosen ? readyes : readno)) STATS_UNREAD
                 top = chosen ? yes : no;
-                continue;
+                STATS_NEXT;
             }
             case kJumpIfZero: {
                 const extended v = top;
                 STATS_DROP();
                 if (v == 0) s = origin_ + s->arg - 1;
-                continue;
+                STATS_NEXT;
             }
             case kJump:
                 s = origin_ + s->arg - 1;
-                continue;
+                STATS_NEXT;
             case kFail:
                 return Stop(TStatus::Failed);  // the pre-pass has not filled it in
             case kExtreme: {  // min, max, code
@@ -1038,7 +1048,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 n = first;
                 st[n] = v;
                 STATS_RELOAD();
-                continue;
+                STATS_NEXT;
             }
             case kRanged:
             case kOrdered: {
@@ -1059,7 +1069,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 if (n >= 3) second = st[n - 2];
                 --n;
                 s = origin_ + s->end;
-                continue;
+                STATS_NEXT;
             }
             case kSampled: { STATS_CALLS
                 const extended r =
@@ -1067,7 +1077,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 if (status != TStatus::Done) return Missing;
                 STATS_PUSH(r);
                 s = origin_ + s->end;
-                continue;
+                STATS_NEXT;
             }
 #define STATS_SHAPE_CASES(name, result, expr)                                                \
     case k##name##Stack: {                                                                   \
@@ -1132,6 +1142,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
 #undef STATS_RELOAD
 #undef STATS_CALLS
 #undef STATS_UNREAD
+#undef STATS_NEXT
 #undef STATS_OPERANDS
 #undef STATS_PLACE
 #undef STATS_RESULT
@@ -2045,6 +2056,54 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
     return !inexact;
 }
 
+// The field steps of plain steps over these variables. A variable that does not exist or has no
+// place stays as it is: the run finds the fault.
+void MakeFieldSteps(const std::vector<TStep>& plain, const tvarlist& variables, TFieldSteps& to) {
+    to.steps = plain;
+    to.fields.clear();
+    to.needed = 0;
+    auto resolve = [&](uint8_t& src, int32_t& arg) {
+        if (src != source::Variable || arg < 0 || arg >= variables.Count()) return;
+        const tvariabele& variable = variables[arg];
+        const bool real = variable.kind == KindReal;
+        if (!(real || IsIntegerKind(variable.kind)) || variable.offset >= 1) {
+            // Each variable is checked once, however often the formula names it.
+            const bool known = std::any_of(to.fields.begin(), to.fields.end(),
+                                           [&](const TFieldSteps::TField& f) { return f.variable == arg; });
+            if (!known) to.fields.push_back({arg, variable.kind, variable.offset});
+        }
+        if (!(real || IsIntegerKind(variable.kind))) {
+            src = source::NoNumber;
+            return;
+        }
+        if (variable.offset < 1) return;
+        const int at = variable.offset - 1;
+        to.needed = std::max(to.needed, at + (real ? 10 : 4));
+        src = real ? source::RealField : source::WholeField;
+        arg = at;
+    };
+    for (TStep& step : to.steps) {
+        // A jump keeps its target in arg; the other steps name values there.
+        if (step.kind == kJump || step.kind == kJumpIfZero) continue;
+        resolve(step.source, step.arg);
+        resolve(step.source2, step.arg2);
+    }
+    to.made = true;
+}
+
+// The field steps still stand for their plain steps over these variables.
+bool FieldStepsHold(const TFieldSteps& fielded, const tvarlist& variables) {
+    if (!fielded.made) return false;
+    const auto list = variables.begin();
+    const int64_t count = variables.common::townedlist<tvariabele>::Count();
+    for (const TFieldSteps::TField& f : fielded.fields) {
+        if (f.variable >= count) return false;
+        const tvariabele& variable = list[f.variable];
+        if (variable.kind != f.kind || variable.offset != f.offset) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
@@ -2055,15 +2114,31 @@ extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, 
         return Missing;
     }
     std::vector<TStep>& steps = TCodeStringAccess::Steps(code);
+    TFieldSteps& fielded = TCodeStringAccess::FieldSteps(code);
     const void*& decodedwith = TCodeStringAccess::StepConstants(code);
     if (steps.empty() || decodedwith != &constants) {
         steps = Decode(code.Bytes(), constants);
         decodedwith = &constants;
+        fielded.made = false;
     }
-    TEvaluation evaluation(steps, constants, dataset, c, x);
+    // Over a case of a data set the variables are read from their place in the record, as long
+    // as the variables keep their places: the checks a read makes are then made once per case.
+    const std::vector<TStep>* run = &steps;
+    int size = 0;
+    if (c) {
+        size = c->recordsize();
+        if (dataset && dataset->variables) {
+            const tvarlist& variables = *dataset->variables;
+            if (!FieldStepsHold(fielded, variables)) [[unlikely]]
+                MakeFieldSteps(steps, variables, fielded);
+            if (size >= fielded.needed) [[likely]]
+                run = &fielded.steps;
+        }
+    }
+    TEvaluation evaluation(*run, constants, dataset, c, size, x);
     extended value;
     try {
-        value = evaluation.Run(steps.data());
+        value = evaluation.Run(run->data());
     } catch (const std::exception&) {  // the numerical library's refusals, a lack of memory
         return Missing;
     }
@@ -2092,29 +2167,10 @@ TCaseEvaluator::TCaseEvaluator(const TCodeString& code, const TConstantTable& co
     st.empty = code.Empty();
     if (st.empty) return;
     st.plain = Decode(code.Bytes(), constants);
-    st.resolved = st.plain;
-    const tvarlist& variables = *dataset.variables;
-    // A variable that does not exist or has no place stays as it is: the run finds the fault.
-    auto resolve = [&](uint8_t& src, int32_t& arg) {
-        if (src != source::Variable || arg < 0 || arg >= variables.Count()) return;
-        const tvariabele& variable = variables[arg];
-        const bool real = variable.kind == KindReal;
-        if (!(real || IsIntegerKind(variable.kind))) {
-            src = source::NoNumber;
-            return;
-        }
-        if (variable.offset < 1) return;
-        const int at = variable.offset - 1;
-        st.needed = std::max(st.needed, at + (real ? 10 : 4));
-        src = real ? source::RealField : source::WholeField;
-        arg = at;
-    };
-    for (TStep& step : st.resolved) {
-        // A jump keeps its target in arg; the other steps name values there.
-        if (step.kind == kJump || step.kind == kJumpIfZero) continue;
-        resolve(step.source, step.arg);
-        resolve(step.source2, step.arg2);
-    }
+    TFieldSteps fielded;
+    MakeFieldSteps(st.plain, *dataset.variables, fielded);
+    st.resolved = std::move(fielded.steps);
+    st.needed = fielded.needed;
     st.plan = PlanBlocks(st.resolved);
     if (st.plan.usable) {
         st.rows.resize((st.plan.fields.size() + size_t(st.plan.places) + 1) * BlockCases);
