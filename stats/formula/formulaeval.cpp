@@ -135,10 +135,13 @@ inline int64_t NearestWhole(extended v) {
     uint16_t top;
     std::memcpy(&top, p + 8, 2);
     const int exponent = top & 0x7FFF;
-    const bool integerbit = (p[7] & 0x80) != 0;
-    const bool normal = integerbit && uint16_t(exponent - 1) < 0x7FFE;
-    if (!(normal || (exponent == 0 && !integerbit))) [[unlikely]]
+    // Most images are normal numbers: they take no branch.
+    if ((p[7] & 0x80) != 0) [[likely]] {
+        if (uint16_t(exponent - 1) >= 0x7FFE) [[unlikely]]
+            return false;
+    } else if (exponent != 0) {
         return false;
+    }
 #if defined(__x86_64__) || defined(__i386__)
     asm("fldt %1" : "=t"(v) : "m"(*reinterpret_cast<const uint8_t(*)[10]>(p)));
 #else
@@ -178,7 +181,7 @@ inline extended SquareRoot(extended x) {
 // a^k by repeated squaring, the result taking the base for each 1-bit of |k| from the lowest;
 // the missing value on overflow (or 0^-k).
 [[gnu::always_inline]] inline extended WholePower(extended a, int64_t k) {
-    if (k == 2) {  // the square, as the loop computes it (1 * a * a), without the loop
+    if (k == 2) [[likely]] {  // the square, as the loop computes it (1 * a * a), without the loop
         const extended r = a * a;
         return Finite(r) ? r : Missing;
     }
@@ -256,7 +259,9 @@ enum TKind : uint8_t {
     kGreaterEqual, kNotEqual, kAnd, kOr, kPermComb, kNorm,
     kAbs, kSin, kCos, kTan, kCot, kExp, kLn, kLog, kSqrt, kSqr, kSgn, kInt, kNegate, kNot, kPoisson,
     kBernouilli, kUniform, kFactorial, kRandom, kExponential,
-    kExtreme, kRanged, kOrdered, kSampled, kInvalid,
+    kExtreme, kRanged, kOrdered, kSampled,
+    kSelectNumbers,  // an if between two double constants
+    kInvalid,
 #define STATS_SHAPES(name, result, expr) k##name##Stack, k##name##TopFixed, k##name##TopFetch, k##name##OwnFixed, k##name##OwnFetch,
     STATS_FAST_BINARY(STATS_SHAPES)
 #undef STATS_SHAPES
@@ -279,6 +284,7 @@ constexpr uint8_t ShapedKind(uint8_t kind, uint8_t shape, bool fixed) {
 
 // The operation of a shaped step kind: the inverse of ShapedKind.
 constexpr uint8_t UnshapedKind(uint8_t kind) {
+    if (kind == kSelectNumbers) return kSelect;
     constexpr uint8_t bases[] = {
 #define STATS_BASE(name, result, expr) k##name,
         STATS_FAST_BINARY(STATS_BASE)
@@ -586,6 +592,8 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
             step.end = int32_t(exponent);
         }
         step.kind = ShapedKind(step.kind, step.form, fixed);
+        if (step.kind == kSelect && step.source == source::Number && step.source2 == source::Number)
+            step.kind = kSelectNumbers;
         result.push_back(step);
     }
     return result;
@@ -594,16 +602,13 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
 class TEvaluation {
 public:
     // x is read where a formula uses it: an 80-bit argument arrives in memory, and a load right
-    // after the caller's store is slow.
-    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tsetup* dataset,
-                const tpersoon* c, const extended& x)
-        : TEvaluation(steps, constants, dataset, c, c ? c->recordsize() : 0, x) {}
-    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tsetup* dataset,
+    // after the caller's store is slow. The variables are those of the data set, if any.
+    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tvarlist* variables,
                 const tpersoon* c, int recordsize, const extended& x)
         : origin_(steps.data()),
           constants_(constants.data()),
-          variables_(dataset && dataset->variables ? std::as_const(*dataset->variables).begin() : decltype(variables_){}),
-          count_(dataset && dataset->variables ? dataset->variables->common::townedlist<tvariabele>::Count() : 0),
+          variables_(variables ? variables->begin() : decltype(variables_){}),
+          count_(variables ? variables->common::townedlist<tvariabele>::Count() : 0),
           case_(c),
           record_(c ? c->record() : nullptr),
           recordsize_(recordsize),
@@ -894,14 +899,14 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
         const extended result_ = (expr);                  \
         if (!Finite(result_)) return Stop(TStatus::Fault); \
         STATS_PLACE(result_);                             \
-        STATS_NEXT;                                         \
+        STATS_NEXT;                                       \
     }
 
 #define STATS_TRUTH(expr)                      \
     {                                          \
         const extended result_ = TruthValues[(expr) ? 1 : 0]; \
         STATS_PLACE(result_);                  \
-        STATS_NEXT;                              \
+        STATS_NEXT;                            \
     }
 
 // The result of a function of one argument: in place of the top, or pushed.
@@ -913,7 +918,7 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
             STATS_PUSH(result_);                          \
         else                                              \
             top = result_;                                \
-        STATS_NEXT;                                         \
+        STATS_NEXT;                                       \
     }
 
 // A function of one argument: the top, or the step's own value (the result is then pushed). The
@@ -928,7 +933,7 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
     }                                                                            \
     if (IsMissing(x)) {                                                          \
         if (own) STATS_PUSH(x);                                                  \
-        STATS_NEXT;                                                                \
+        STATS_NEXT;                                                              \
     }
 
 template <bool Lean>
@@ -1000,15 +1005,15 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 STATS_UNARY(-std::log(1 - rtl::Random()) / x)
             }
 
+            case kSelectNumbers: {
+                // The one to load is picked by address, without a branch.
+                const auto yes = reinterpret_cast<uintptr_t>(&s->number);
+                const auto no = reinterpret_cast<uintptr_t>(&s->number2);
+                const uintptr_t chosen = uintptr_t(0) - uintptr_t(top != 0);
+                top = *reinterpret_cast<const double*>(no ^ ((yes ^ no) & chosen));
+                STATS_NEXT;
+            }
             case kSelect: {
-                if (s->source == source::Number && s->source2 == source::Number) {
-                    // Two constants: the one to load is picked by address, without a branch.
-                    const auto yes = reinterpret_cast<uintptr_t>(&s->number);
-                    const auto no = reinterpret_cast<uintptr_t>(&s->number2);
-                    const uintptr_t chosen = uintptr_t(0) - uintptr_t(top != 0);
-                    top = *reinterpret_cast<const double*>(no ^ ((yes ^ no) & chosen));
-                    STATS_NEXT;
-                }
                 // Both values are read (a value has no side effects); only the chosen one may fail.
                 extended yes, no;
                 const bool readyes = Fetch<Lean>(s->source, s->arg, s->number, yes);
@@ -2123,19 +2128,19 @@ extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, 
     }
     // Over a case of a data set the variables are read from their place in the record, as long
     // as the variables keep their places: the checks a read makes are then made once per case.
+    const tvarlist* variables = dataset ? dataset->variables.get() : nullptr;
     const std::vector<TStep>* run = &steps;
     int size = 0;
     if (c) {
         size = c->recordsize();
-        if (dataset && dataset->variables) {
-            const tvarlist& variables = *dataset->variables;
-            if (!FieldStepsHold(fielded, variables)) [[unlikely]]
-                MakeFieldSteps(steps, variables, fielded);
+        if (variables) {
+            if (!FieldStepsHold(fielded, *variables)) [[unlikely]]
+                MakeFieldSteps(steps, *variables, fielded);
             if (size >= fielded.needed) [[likely]]
                 run = &fielded.steps;
         }
     }
-    TEvaluation evaluation(*run, constants, dataset, c, size, x);
+    TEvaluation evaluation(*run, constants, variables, c, size, x);
     extended value;
     try {
         value = evaluation.Run(run->data());
@@ -2192,7 +2197,7 @@ extended TCaseEvaluator::Evaluate(const tpersoon& c, extended x, bool& ok) {
     // the checked road, which finds the fault.
     const int size = c.recordsize();
     const std::vector<TStep>& steps = size >= st.needed ? st.resolved : st.plain;
-    TEvaluation evaluation(steps, *st.constants, st.dataset, &c, size, x);
+    TEvaluation evaluation(steps, *st.constants, st.dataset->variables.get(), &c, size, x);
     extended value;
     try {
         value = evaluation.Run(steps.data());
