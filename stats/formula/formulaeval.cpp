@@ -167,6 +167,15 @@ inline int64_t NearestWhole(extended v) {
 // spread variable) goes either way as often, and a mispredicted branch costs more than the step.
 constexpr double TruthValues[2] = {0, 1};
 
+// The step's first constant when yes, its second otherwise: the one to load is picked by address,
+// without a branch.
+[[gnu::always_inline]] inline double PickNumber(const TStep& s, bool yes) {
+    const auto first = reinterpret_cast<uintptr_t>(&s.number);
+    const auto second = reinterpret_cast<uintptr_t>(&s.number2);
+    const uintptr_t chosen = uintptr_t(0) - uintptr_t(yes);
+    return *reinterpret_cast<const double*>(second ^ ((first ^ second) & chosen));
+}
+
 // The processor's square root: not a number for a negative argument, which the caller takes for
 // a fault (the library's version would call out to set errno).
 inline extended SquareRoot(extended x) {
@@ -902,11 +911,21 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
         STATS_NEXT;                                       \
     }
 
-#define STATS_TRUTH(expr)                      \
-    {                                          \
-        const extended result_ = TruthValues[(expr) ? 1 : 0]; \
-        STATS_PLACE(result_);                  \
-        STATS_NEXT;                            \
+// A condition that an if between two constants takes at once gives the if's value itself: the
+// truth value would only be loaded to be tested again. (Nothing else runs in between: a condition
+// never jumps.)
+#define STATS_TRUTH(expr)                                          \
+    {                                                              \
+        const bool truth_ = (expr);                                \
+        if (s[1].kind == kSelectNumbers) {                         \
+            ++s;                                                   \
+            const extended result_ = PickNumber(*s, truth_);       \
+            STATS_PLACE(result_);                                  \
+            STATS_NEXT;                                            \
+        }                                                          \
+        const extended result_ = TruthValues[truth_ ? 1 : 0];      \
+        STATS_PLACE(result_);                                      \
+        STATS_NEXT;                                                \
     }
 
 // The result of a function of one argument: in place of the top, or pushed.
@@ -1006,11 +1025,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
             }
 
             case kSelectNumbers: {
-                // The one to load is picked by address, without a branch.
-                const auto yes = reinterpret_cast<uintptr_t>(&s->number);
-                const auto no = reinterpret_cast<uintptr_t>(&s->number2);
-                const uintptr_t chosen = uintptr_t(0) - uintptr_t(top != 0);
-                top = *reinterpret_cast<const double*>(no ^ ((yes ^ no) & chosen));
+                top = PickNumber(*s, top != 0);
                 STATS_NEXT;
             }
             case kSelect: {

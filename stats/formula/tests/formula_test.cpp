@@ -692,6 +692,11 @@ TEST_F(FormulaEvaluate, EveryRoadThroughFoldedCodeGivesTheFormulasValue) {
         {"2/[y]*9", 2, 0},  // x = 0, y = 0 divides by zero: no value
         {"[x]^2*2 = 2*[x]^2", 1, 1},
         {"if([x]; -[y]; +[y])", -9, 0},
+        // A condition that an if between two numbers takes at once, after either road of an
+        // inner if, and conditions that another condition follows.
+        {"if(if([x]>1; [y]; 0) > 5; 10; 20)", 10, 20},
+        {"if(if([x]>1; [y]; 0) <= 5; 10; 20)", 20, 10},
+        {"if([x]>1 AND [y]>5; 10; 20) + if([y]<1; 1; 2)", 12, 21},
     };
     for (const Case& e : cases) {
         Compiled k = Compile(e.text, ds.get());
