@@ -2086,17 +2086,16 @@ void MakeFieldSteps(const std::vector<TStep>& plain, const tvarlist& variables, 
         if (src != source::Variable || arg < 0 || arg >= variables.Count()) return;
         const tvariabele& variable = variables[arg];
         const bool real = variable.kind == KindReal;
-        if (!(real || IsIntegerKind(variable.kind)) || variable.offset >= 1) {
-            // Each variable is checked once, however often the formula names it.
-            const bool known = std::any_of(to.fields.begin(), to.fields.end(),
-                                           [&](const TFieldSteps::TField& f) { return f.variable == arg; });
-            if (!known) to.fields.push_back({arg, variable.kind, variable.offset});
-        }
-        if (!(real || IsIntegerKind(variable.kind))) {
+        const bool number = real || IsIntegerKind(variable.kind);
+        if (number && variable.offset < 1) return;
+        // Each variable is checked once, however often the formula names it.
+        const bool known = std::any_of(to.fields.begin(), to.fields.end(),
+                                       [&](const TFieldSteps::TField& f) { return f.variable == arg; });
+        if (!known) to.fields.push_back({arg, variable.kind, variable.offset});
+        if (!number) {
             src = source::NoNumber;
             return;
         }
-        if (variable.offset < 1) return;
         const int at = variable.offset - 1;
         to.needed = std::max(to.needed, at + (real ? 10 : 4));
         src = real ? source::RealField : source::WholeField;
