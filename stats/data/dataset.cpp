@@ -399,6 +399,7 @@ private:
         ++family.chunks;
         auto* chunk = new (memory) tchunk;
         chunk->family = &family;
+        chunk->recordsize = int32_t(family.bytes) - int32_t(sizeof(tpersoon));
         chunk->capacity = uint32_t((ChunkBytes - ChunkHeaderBytes) / family.stride);
         chunk->slotfactor = ((uint64_t(1) << tcasestretch::SlotShift) + family.stride - 1) / family.stride;
         STATS_POISON(chunk->Slots(), ChunkBytes - ChunkHeaderBytes);
@@ -667,8 +668,6 @@ int32_t* tpersoon::makefield(int f) {
     chunk->fields[f] = table;
     return table;
 }
-
-int tpersoon::recordsize() const { return int(ChunkOf(this)->family->bytes - sizeof(tpersoon)); }
 
 tcaseside* tpersoon::findside() const {
     const tchunk* chunk = ChunkOf(this);

@@ -37,6 +37,7 @@ struct tcasestretch {
 
     uint64_t slotfactor = 0;  // ceil(2^SlotShift / slot stride): a multiply in place of a division
     int32_t* fields[FieldCount] = {};
+    int32_t recordsize = 0;  // of every case in the stretch, read without a call
 
     // Exact for every byte of every slot: the distance is below 2^21 and the stride below 2^16.
     size_t SlotOf(const void* c) const {
@@ -81,7 +82,7 @@ public:
 
     uint8_t* record() { return reinterpret_cast<uint8_t*>(this) + sizeof(tpersoon); }
     const uint8_t* record() const { return reinterpret_cast<const uint8_t*>(this) + sizeof(tpersoon); }
-    int recordsize() const;
+    int recordsize() const { return stretch().recordsize; }
 
     // The text of the variable at this offset (1-based), null when the case has none. The text
     // stays where it is until this value is set again, its case's texts are forgotten or the

@@ -36,7 +36,9 @@ enum class TStatus { Done, Failed, Fault };
 // several times as long to load.
 [[gnu::always_inline]] inline bool Finite(extended v) {
     const extended m = std::fabs(v);
-    return m <= std::numeric_limits<double>::max() || m <= Largest;
+    if (m <= std::numeric_limits<double>::max()) [[likely]]
+        return true;
+    return m <= Largest;
 }
 [[gnu::always_inline]] inline bool IsMissing(extended v) {
     if (!(v >= 9.9e99)) [[likely]]
@@ -133,9 +135,13 @@ inline int64_t NearestWhole(extended v) {
     uint16_t top;
     std::memcpy(&top, p + 8, 2);
     const int exponent = top & 0x7FFF;
-    const bool integerbit = (p[7] & 0x80) != 0;
-    const bool normal = integerbit && uint16_t(exponent - 1) < 0x7FFE;
-    if (!(normal || (exponent == 0 && !integerbit))) return false;
+    // Most images are normal numbers: they take no branch.
+    if ((p[7] & 0x80) != 0) [[likely]] {
+        if (uint16_t(exponent - 1) >= 0x7FFE) [[unlikely]]
+            return false;
+    } else if (exponent != 0) {
+        return false;
+    }
 #if defined(__x86_64__) || defined(__i386__)
     asm("fldt %1" : "=t"(v) : "m"(*reinterpret_cast<const uint8_t(*)[10]>(p)));
 #else
@@ -161,6 +167,15 @@ inline int64_t NearestWhole(extended v) {
 // spread variable) goes either way as often, and a mispredicted branch costs more than the step.
 constexpr double TruthValues[2] = {0, 1};
 
+// The step's first constant when yes, its second otherwise: the one to load is picked by address,
+// without a branch.
+[[gnu::always_inline]] inline double PickNumber(const TStep& s, bool yes) {
+    const auto first = reinterpret_cast<uintptr_t>(&s.number);
+    const auto second = reinterpret_cast<uintptr_t>(&s.number2);
+    const uintptr_t chosen = uintptr_t(0) - uintptr_t(yes);
+    return *reinterpret_cast<const double*>(second ^ ((first ^ second) & chosen));
+}
+
 // The processor's square root: not a number for a negative argument, which the caller takes for
 // a fault (the library's version would call out to set errno).
 inline extended SquareRoot(extended x) {
@@ -175,7 +190,7 @@ inline extended SquareRoot(extended x) {
 // a^k by repeated squaring, the result taking the base for each 1-bit of |k| from the lowest;
 // the missing value on overflow (or 0^-k).
 [[gnu::always_inline]] inline extended WholePower(extended a, int64_t k) {
-    if (k == 2) {  // the square, as the loop computes it (1 * a * a), without the loop
+    if (k == 2) [[likely]] {  // the square, as the loop computes it (1 * a * a), without the loop
         const extended r = a * a;
         return Finite(r) ? r : Missing;
     }
@@ -253,7 +268,9 @@ enum TKind : uint8_t {
     kGreaterEqual, kNotEqual, kAnd, kOr, kPermComb, kNorm,
     kAbs, kSin, kCos, kTan, kCot, kExp, kLn, kLog, kSqrt, kSqr, kSgn, kInt, kNegate, kNot, kPoisson,
     kBernouilli, kUniform, kFactorial, kRandom, kExponential,
-    kExtreme, kRanged, kOrdered, kSampled, kInvalid,
+    kExtreme, kRanged, kOrdered, kSampled,
+    kSelectNumbers,  // an if between two double constants
+    kInvalid,
 #define STATS_SHAPES(name, result, expr) k##name##Stack, k##name##TopFixed, k##name##TopFetch, k##name##OwnFixed, k##name##OwnFetch,
     STATS_FAST_BINARY(STATS_SHAPES)
 #undef STATS_SHAPES
@@ -276,6 +293,7 @@ constexpr uint8_t ShapedKind(uint8_t kind, uint8_t shape, bool fixed) {
 
 // The operation of a shaped step kind: the inverse of ShapedKind.
 constexpr uint8_t UnshapedKind(uint8_t kind) {
+    if (kind == kSelectNumbers) return kSelect;
     constexpr uint8_t bases[] = {
 #define STATS_BASE(name, result, expr) k##name,
         STATS_FAST_BINARY(STATS_BASE)
@@ -583,6 +601,8 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
             step.end = int32_t(exponent);
         }
         step.kind = ShapedKind(step.kind, step.form, fixed);
+        if (step.kind == kSelect && step.source == source::Number && step.source2 == source::Number)
+            step.kind = kSelectNumbers;
         result.push_back(step);
     }
     return result;
@@ -591,16 +611,13 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
 class TEvaluation {
 public:
     // x is read where a formula uses it: an 80-bit argument arrives in memory, and a load right
-    // after the caller's store is slow.
-    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tsetup* dataset,
-                const tpersoon* c, const extended& x)
-        : TEvaluation(steps, constants, dataset, c, c ? c->recordsize() : 0, x) {}
-    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tsetup* dataset,
+    // after the caller's store is slow. The variables are those of the data set, if any.
+    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tvarlist* variables,
                 const tpersoon* c, int recordsize, const extended& x)
         : origin_(steps.data()),
           constants_(constants.data()),
-          variables_(dataset && dataset->variables ? std::as_const(*dataset->variables).begin() : decltype(variables_){}),
-          count_(dataset && dataset->variables ? dataset->variables->common::townedlist<tvariabele>::Count() : 0),
+          variables_(variables ? variables->begin() : decltype(variables_){}),
+          count_(variables ? variables->common::townedlist<tvariabele>::Count() : 0),
           case_(c),
           record_(c ? c->record() : nullptr),
           recordsize_(recordsize),
@@ -655,11 +672,12 @@ private:
 // exist or does not fit the case record.
 template <bool Lean>
 inline bool TEvaluation::Read(int64_t index, extended& v) {
-    if (uint64_t(index) >= uint64_t(count_)) return false;
+    if (uint64_t(index) >= uint64_t(count_)) [[unlikely]]
+        return false;
     const tvariabele& variable = variables_[index];
     const int kind = variable.kind;
     // Most reads: a real that the case record holds.
-    if (const int at = variable.offset - 1; kind == KindReal && case_ && at >= 0 && at + 10 <= recordsize_) {
+    if (const int at = variable.offset - 1; kind == KindReal && case_ && at >= 0 && at + 10 <= recordsize_) [[likely]] {
         if constexpr (Lean) return PlainRecordReal(record_ + at, v);
         v = RecordReal(record_ + at);
         return true;
@@ -685,7 +703,7 @@ inline bool TEvaluation::Read(int64_t index, extended& v) {
 
 template <bool Lean>
 inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, const double& number, extended& v) {
-    if (src == source::RealField) {
+    if (src == source::RealField) [[likely]] {
         if constexpr (Lean) return PlainRecordReal(record_ + arg, v);
         v = RecordReal(record_ + arg);
         return true;
@@ -840,6 +858,12 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
         STATS_FLUSH();                   \
         return Steps<false>(s, st, n);   \
     }
+// On to the next step: each step moves on itself, so that it jumps straight back to the dispatch.
+#define STATS_NEXT \
+    {              \
+        ++s;       \
+        continue;  \
+    }
 // A value that Fetch did not read: a fault, or in the lean loop a step for the full loop.
 #define STATS_UNREAD                     \
     {                                    \
@@ -884,14 +908,24 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
         const extended result_ = (expr);                  \
         if (!Finite(result_)) return Stop(TStatus::Fault); \
         STATS_PLACE(result_);                             \
-        continue;                                         \
+        STATS_NEXT;                                       \
     }
 
-#define STATS_TRUTH(expr)                      \
-    {                                          \
-        const extended result_ = TruthValues[(expr) ? 1 : 0]; \
-        STATS_PLACE(result_);                  \
-        continue;                              \
+// A condition that an if between two constants takes at once gives the if's value itself: the
+// truth value would only be loaded to be tested again. (Nothing else runs in between: a condition
+// never jumps.)
+#define STATS_TRUTH(expr)                                          \
+    {                                                              \
+        const bool truth_ = (expr);                                \
+        if (s[1].kind == kSelectNumbers) {                         \
+            ++s;                                                   \
+            const extended result_ = PickNumber(*s, truth_);       \
+            STATS_PLACE(result_);                                  \
+            STATS_NEXT;                                            \
+        }                                                          \
+        const extended result_ = TruthValues[truth_ ? 1 : 0];      \
+        STATS_PLACE(result_);                                      \
+        STATS_NEXT;                                                \
     }
 
 // The result of a function of one argument: in place of the top, or pushed.
@@ -903,7 +937,7 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
             STATS_PUSH(result_);                          \
         else                                              \
             top = result_;                                \
-        continue;                                         \
+        STATS_NEXT;                                       \
     }
 
 // A function of one argument: the top, or the step's own value (the result is then pushed). The
@@ -918,20 +952,20 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
     }                                                                            \
     if (IsMissing(x)) {                                                          \
         if (own) STATS_PUSH(x);                                                  \
-        continue;                                                                \
+        STATS_NEXT;                                                              \
     }
 
 template <bool Lean>
 extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
     extended top = 0, second = 0;
     STATS_RELOAD();
-    for (;; ++s) {
+    for (;;) {
         switch (s->kind) {
             case kPush: {
                 extended v;
                 if (!Fetch<Lean>(s->source, s->arg, s->number, v)) STATS_UNREAD
                 STATS_PUSH(v);
-                continue;
+                STATS_NEXT;
             }
             // Minus, plus, times, divide, whole powers and the comparisons never reach the run loop
             // as they are: decoding gives them the kind of their operand shape (below).
@@ -990,15 +1024,11 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 STATS_UNARY(-std::log(1 - rtl::Random()) / x)
             }
 
+            case kSelectNumbers: {
+                top = PickNumber(*s, top != 0);
+                STATS_NEXT;
+            }
             case kSelect: {
-                if (s->source == source::Number && s->source2 == source::Number) {
-                    // Two constants: the one to load is picked by address, without a branch.
-                    const auto yes = reinterpret_cast<uintptr_t>(&s->number);
-                    const auto no = reinterpret_cast<uintptr_t>(&s->number2);
-                    const uintptr_t chosen = uintptr_t(0) - uintptr_t(top != 0);
-                    top = *reinterpret_cast<const double*>(no ^ ((yes ^ no) & chosen));
-                    continue;
-                }
                 // Both values are read (a value has no side effects); only the chosen one may fail.
                 extended yes, no;
                 const bool readyes = Fetch<Lean>(s->source, s->arg, s->number, yes);
@@ -1006,17 +1036,17 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 const bool chosen = top != 0;
                 if (!(chosen ? readyes : readno)) STATS_UNREAD
                 top = chosen ? yes : no;
-                continue;
+                STATS_NEXT;
             }
             case kJumpIfZero: {
                 const extended v = top;
                 STATS_DROP();
                 if (v == 0) s = origin_ + s->arg - 1;
-                continue;
+                STATS_NEXT;
             }
             case kJump:
                 s = origin_ + s->arg - 1;
-                continue;
+                STATS_NEXT;
             case kFail:
                 return Stop(TStatus::Failed);  // the pre-pass has not filled it in
             case kExtreme: {  // min, max, code
@@ -1038,7 +1068,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 n = first;
                 st[n] = v;
                 STATS_RELOAD();
-                continue;
+                STATS_NEXT;
             }
             case kRanged:
             case kOrdered: {
@@ -1059,7 +1089,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 if (n >= 3) second = st[n - 2];
                 --n;
                 s = origin_ + s->end;
-                continue;
+                STATS_NEXT;
             }
             case kSampled: { STATS_CALLS
                 const extended r =
@@ -1067,7 +1097,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 if (status != TStatus::Done) return Missing;
                 STATS_PUSH(r);
                 s = origin_ + s->end;
-                continue;
+                STATS_NEXT;
             }
 #define STATS_SHAPE_CASES(name, result, expr)                                                \
     case k##name##Stack: {                                                                   \
@@ -1132,6 +1162,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
 #undef STATS_RELOAD
 #undef STATS_CALLS
 #undef STATS_UNREAD
+#undef STATS_NEXT
 #undef STATS_OPERANDS
 #undef STATS_PLACE
 #undef STATS_RESULT
@@ -2045,6 +2076,53 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
     return !inexact;
 }
 
+// The field steps of plain steps over these variables. A variable that does not exist or has no
+// place stays as it is: the run finds the fault.
+void MakeFieldSteps(const std::vector<TStep>& plain, const tvarlist& variables, TFieldSteps& to) {
+    to.steps = plain;
+    to.fields.clear();
+    to.needed = 0;
+    auto resolve = [&](uint8_t& src, int32_t& arg) {
+        if (src != source::Variable || arg < 0 || arg >= variables.Count()) return;
+        const tvariabele& variable = variables[arg];
+        const bool real = variable.kind == KindReal;
+        const bool number = real || IsIntegerKind(variable.kind);
+        if (number && variable.offset < 1) return;
+        // Each variable is checked once, however often the formula names it.
+        const bool known = std::any_of(to.fields.begin(), to.fields.end(),
+                                       [&](const TFieldSteps::TField& f) { return f.variable == arg; });
+        if (!known) to.fields.push_back({arg, variable.kind, variable.offset});
+        if (!number) {
+            src = source::NoNumber;
+            return;
+        }
+        const int at = variable.offset - 1;
+        to.needed = std::max(to.needed, at + (real ? 10 : 4));
+        src = real ? source::RealField : source::WholeField;
+        arg = at;
+    };
+    for (TStep& step : to.steps) {
+        // A jump keeps its target in arg; the other steps name values there.
+        if (step.kind == kJump || step.kind == kJumpIfZero) continue;
+        resolve(step.source, step.arg);
+        resolve(step.source2, step.arg2);
+    }
+    to.made = true;
+}
+
+// The field steps still stand for their plain steps over these variables.
+bool FieldStepsHold(const TFieldSteps& fielded, const tvarlist& variables) {
+    if (!fielded.made) return false;
+    const auto list = variables.begin();
+    const int64_t count = variables.common::townedlist<tvariabele>::Count();
+    for (const TFieldSteps::TField& f : fielded.fields) {
+        if (f.variable >= count) return false;
+        const tvariabele& variable = list[f.variable];
+        if (variable.kind != f.kind || variable.offset != f.offset) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
@@ -2055,15 +2133,31 @@ extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, 
         return Missing;
     }
     std::vector<TStep>& steps = TCodeStringAccess::Steps(code);
+    TFieldSteps& fielded = TCodeStringAccess::FieldSteps(code);
     const void*& decodedwith = TCodeStringAccess::StepConstants(code);
     if (steps.empty() || decodedwith != &constants) {
         steps = Decode(code.Bytes(), constants);
         decodedwith = &constants;
+        fielded.made = false;
     }
-    TEvaluation evaluation(steps, constants, dataset, c, x);
+    // Over a case of a data set the variables are read from their place in the record, as long
+    // as the variables keep their places: the checks a read makes are then made once per case.
+    const tvarlist* variables = dataset ? dataset->variables.get() : nullptr;
+    const std::vector<TStep>* run = &steps;
+    int size = 0;
+    if (c) {
+        size = c->recordsize();
+        if (variables) {
+            if (!FieldStepsHold(fielded, *variables)) [[unlikely]]
+                MakeFieldSteps(steps, *variables, fielded);
+            if (size >= fielded.needed) [[likely]]
+                run = &fielded.steps;
+        }
+    }
+    TEvaluation evaluation(*run, constants, variables, c, size, x);
     extended value;
     try {
-        value = evaluation.Run(steps.data());
+        value = evaluation.Run(run->data());
     } catch (const std::exception&) {  // the numerical library's refusals, a lack of memory
         return Missing;
     }
@@ -2092,29 +2186,10 @@ TCaseEvaluator::TCaseEvaluator(const TCodeString& code, const TConstantTable& co
     st.empty = code.Empty();
     if (st.empty) return;
     st.plain = Decode(code.Bytes(), constants);
-    st.resolved = st.plain;
-    const tvarlist& variables = *dataset.variables;
-    // A variable that does not exist or has no place stays as it is: the run finds the fault.
-    auto resolve = [&](uint8_t& src, int32_t& arg) {
-        if (src != source::Variable || arg < 0 || arg >= variables.Count()) return;
-        const tvariabele& variable = variables[arg];
-        const bool real = variable.kind == KindReal;
-        if (!(real || IsIntegerKind(variable.kind))) {
-            src = source::NoNumber;
-            return;
-        }
-        if (variable.offset < 1) return;
-        const int at = variable.offset - 1;
-        st.needed = std::max(st.needed, at + (real ? 10 : 4));
-        src = real ? source::RealField : source::WholeField;
-        arg = at;
-    };
-    for (TStep& step : st.resolved) {
-        // A jump keeps its target in arg; the other steps name values there.
-        if (step.kind == kJump || step.kind == kJumpIfZero) continue;
-        resolve(step.source, step.arg);
-        resolve(step.source2, step.arg2);
-    }
+    TFieldSteps fielded;
+    MakeFieldSteps(st.plain, *dataset.variables, fielded);
+    st.resolved = std::move(fielded.steps);
+    st.needed = fielded.needed;
     st.plan = PlanBlocks(st.resolved);
     if (st.plan.usable) {
         st.rows.resize((st.plan.fields.size() + size_t(st.plan.places) + 1) * BlockCases);
@@ -2136,7 +2211,7 @@ extended TCaseEvaluator::Evaluate(const tpersoon& c, extended x, bool& ok) {
     // the checked road, which finds the fault.
     const int size = c.recordsize();
     const std::vector<TStep>& steps = size >= st.needed ? st.resolved : st.plain;
-    TEvaluation evaluation(steps, *st.constants, st.dataset, &c, size, x);
+    TEvaluation evaluation(steps, *st.constants, st.dataset->variables.get(), &c, size, x);
     extended value;
     try {
         value = evaluation.Run(steps.data());

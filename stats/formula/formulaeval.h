@@ -30,7 +30,9 @@ namespace stats::formula {
 // case every variable is missing. A code string with unresolved column aggregates gives the
 // missing value with ok false. The constants are the ones CompileFormula filled for this code
 // (and the pre-pass completed): the code keeps what the evaluator derives from them, for as long
-// as it is evaluated with the same table.
+// as it is evaluated with the same table, and where the variables it names lie in the case record
+// of the data set it last ran over (checked at every evaluation, so a changed variable list or
+// another data set is always read as it is).
 extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
                       const tpersoon* c, extended x);
 

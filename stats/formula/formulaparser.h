@@ -68,6 +68,22 @@ struct TStep {
     double number2 = 0;   // the second
 };
 
+// The steps with the variables they name read straight from their place in the case record
+// (source fields the evaluator's own), and what each of those variables was when they were made:
+// they stand for the plain steps for as long as every one keeps its kind and place, over a case
+// record at least needed bytes long.
+struct TFieldSteps {
+    struct TField {
+        int32_t variable = 0;
+        int16_t kind = 0;
+        uint16_t offset = 0;
+    };
+    std::vector<TStep> steps;
+    std::vector<TField> fields;
+    int needed = 0;
+    bool made = false;
+};
+
 class TCodeString {
 public:
     bool Empty() const { return bytes_.empty(); }
@@ -83,6 +99,8 @@ private:
     // Made by the evaluator with the constant table it was given; dropped when the bytes change.
     mutable std::vector<TStep> steps_;
     mutable const void* stepconstants_ = nullptr;
+    // Made from steps_ for the data set last evaluated over; dropped with them.
+    mutable TFieldSteps fieldsteps_;
 };
 
 // Only the generator and the column-aggregate pre-pass write code strings, so that the evaluator
@@ -90,9 +108,11 @@ private:
 struct TCodeStringAccess {
     static std::vector<uint8_t>& Bytes(TCodeString& code) {
         code.steps_.clear();
+        code.fieldsteps_.made = false;
         return code.bytes_;
     }
     static std::vector<TStep>& Steps(const TCodeString& code) { return code.steps_; }
+    static TFieldSteps& FieldSteps(const TCodeString& code) { return code.fieldsteps_; }
     static const void*& StepConstants(const TCodeString& code) { return code.stepconstants_; }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -691,6 +692,11 @@ TEST_F(FormulaEvaluate, EveryRoadThroughFoldedCodeGivesTheFormulasValue) {
         {"2/[y]*9", 2, 0},  // x = 0, y = 0 divides by zero: no value
         {"[x]^2*2 = 2*[x]^2", 1, 1},
         {"if([x]; -[y]; +[y])", -9, 0},
+        // A condition that an if between two numbers takes at once, after either road of an
+        // inner if, and conditions that another condition follows.
+        {"if(if([x]>1; [y]; 0) > 5; 10; 20)", 10, 20},
+        {"if(if([x]>1; [y]; 0) <= 5; 10; 20)", 20, 10},
+        {"if([x]>1 AND [y]>5; 10; 20) + if([y]<1; 1; 2)", 12, 21},
     };
     for (const Case& e : cases) {
         Compiled k = Compile(e.text, ds.get());
@@ -846,6 +852,63 @@ TEST_F(FormulaEvaluate, EveryValueSurvivesTheSwitchToStepsThatCallOut) {
         EXPECT_EQ(evaluator.Evaluate(*e.c, 1, ok2), e.value) << e.text;
         EXPECT_TRUE(ok1 && ok2) << e.text;
     }
+}
+
+// A code string keeps the steps it made for the variables it last ran over, with each variable
+// read from its place in the record. Whatever changes between two evaluations (another data
+// set, a variable moved or of another kind, a variable gone, and back), it must give what a code
+// string compiled afresh gives.
+TEST_F(FormulaEvaluate, ACodeStringFollowsTheVariablesItRunsOver) {
+    const char* text = "[x]*10+[y]-[n]+if([x]>1;[y];0)";
+    Compiled kept = Compile(text, ds.get());
+    ASSERT_TRUE(kept.ok) << kept.error.message;
+
+    auto other = DataSet({{"a", KindInteger}, {"b", KindLabels}, {"c", KindReal}});
+    tpersoon& oc = AddCase(*other);
+    SetInt(*other, 0, oc, 4);
+    SetInt(*other, 1, oc, 3);
+    SetReal(*other, 2, oc, 0.5L);
+    auto fewer = DataSet({{"x", KindReal}, {"y", KindReal}});
+    tpersoon& fc = AddCase(*fewer);
+    SetReal(*fewer, 0, fc, 1);
+    auto wide = DataSet({{"t", KindText}, {"x", KindReal}, {"y", KindReal}, {"n", KindInteger}});
+    tpersoon& wc = AddCase(*wide);
+    SetReal(*wide, 1, wc, 8);
+    tvariabele& x = (*ds->variables)[0];
+    tvariabele& y = (*ds->variables)[1];
+    const uint16_t xat = x.offset, yat = y.offset;
+    const int16_t ykind = y.kind;
+
+    struct Step {
+        const char* what;
+        const tsetup* set;
+        const tpersoon* c;
+        std::function<void()> change;  // made before the evaluation
+        extended value;                // what the formula gives, when it is known beforehand
+    } steps[] = {
+        {"the data set compiled for", ds.get(), c, [] {}, 2 * 10 + 9 - 7 + 9},
+        {"another data set", other.get(), &oc, [] {}, 4 * 10 + 3 - 0.5L + 3},
+        {"a variable gone", fewer.get(), &fc, [] {}, Missing},
+        {"variables in other places", wide.get(), &wc, [] {}, Missing},
+        {"back", ds.get(), c, [] {}, 2 * 10 + 9 - 7 + 9},
+        {"x and y swap places", ds.get(), c, [&] { x.offset = yat, y.offset = xat; }, 9 * 10 + 2 - 7 + 2},
+        {"y becomes a text", ds.get(), c, [&] { x.offset = xat, y.offset = yat, y.kind = KindText; }, Missing},
+        {"y a real again", ds.get(), c, [&] { y.kind = ykind; }, 2 * 10 + 9 - 7 + 9},
+        {"no case", ds.get(), nullptr, [] {}, Missing},
+        {"no data set", nullptr, c, [] {}, Missing},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Compiled fresh = Compile(text, ds.get());
+        bool ok = false, freshok = true;
+        const extended got = EvaluateCode(kept.code, kept.constants, ok, step.set, step.c, 1);
+        EXPECT_EQ(got, EvaluateCode(fresh.code, fresh.constants, freshok, step.set, step.c, 1)) << step.what;
+        EXPECT_EQ(ok, freshok) << step.what;
+        if (step.value != Missing) {
+            EXPECT_EQ(got, step.value) << step.what;
+        }
+    }
+    y.kind = ykind;
 }
 
 TEST_F(FormulaEvaluate, ACodeStringNeverCompiledHasNoValue) {
