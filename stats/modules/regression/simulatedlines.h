@@ -47,6 +47,9 @@ public:
     bool empty() const { return lines_.empty(); }
     tlijn operator[](size_t i) const;
     tlijn back() const { return (*this)[size() - 1]; }
+    // b0 and b1 of line i alone, for the pictures of every line.
+    extended B0(size_t i) const { return lines_.Get(i, 0); }
+    extended B1(size_t i) const { return lines_.Get(i, 1); }
 
     // A line fitted over positions with these factors; without, over those of the last line.
     void push_back(const tlijn& line, const tlinefactors& factors);

@@ -243,10 +243,7 @@ extended tsamplingrun::StatisticOf(F figure) const {
 }
 
 extended tsamplingrun::ChosenStatistic(const tsamplefigures& f) const {
-    return StatisticOf([&f](int which) -> extended {
-        const tpackedreal* const figures[6] = {&f.mean, &f.sd, &f.median, &f.quartilerange, &f.minimum, &f.maximum};
-        return *figures[which];
-    });
+    return StatisticOf([&f](int which) { return f.Figure(which); });
 }
 
 extended tsamplingrun::Statistic(int i) const {
@@ -289,6 +286,11 @@ tsamplefigures::tsamplefigures(const tuitkomst& u)
       quartilerange(u.thirdquartile - u.firstquartile),
       minimum(u.minimum),
       maximum(u.maximum) {}
+
+extended tsamplefigures::Figure(int which) const {
+    const tpackedreal* const figures[6] = {&mean, &sd, &median, &quartilerange, &minimum, &maximum};
+    return *figures[which];
+}
 
 tsamplefigures tsamplestock::operator[](int i) const {
     tsamplefigures f;

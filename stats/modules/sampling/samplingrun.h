@@ -65,6 +65,8 @@ private:
 struct tsamplefigures {
     tsamplefigures() = default;
     explicit tsamplefigures(const tuitkomst& u);
+    // By number: 0 mean, 1 sd, 2 median, 3 quartile range, 4 minimum, 5 maximum.
+    extended Figure(int which) const;
     tpackedreal mean, sd, median, quartilerange, minimum, maximum;
 };
 
@@ -78,7 +80,7 @@ public:
     int Size() const { return int(figures_.size()); }
     bool Empty() const { return figures_.empty(); }
     tsamplefigures operator[](int i) const;
-    // One figure of sample i: 0 mean, 1 sd, 2 median, 3 quartile range, 4 minimum, 5 maximum.
+    // One figure of sample i, by its number in tsamplefigures::Figure.
     extended Figure(int i, int which) const { return figures_.Get(size_t(i), size_t(which)); }
     int SampleSize() const { return samplesize_; }
     // The count of ones of a sample of this stock when its values are zeros and ones, as its full
@@ -236,7 +238,7 @@ private:
     int current_ = -1;
 
     void Widen(extended v);
-    // The chosen statistic of the figures `figure` gives by number (as tsamplestock::Figure).
+    // The chosen statistic of the figures `figure` gives by number (as tsamplefigures::Figure).
     template <class F>
     extended StatisticOf(F figure) const;
     void Overwrite();  // the collection from the stock's statistics, sorted and summarised
