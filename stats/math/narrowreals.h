@@ -1,10 +1,11 @@
-// Rows of K reals, one row an experiment of a long simulation run, each real kept exactly in 9
-// bytes where that says all of it. An 80-bit real of normal size always has the top bit of its
-// mantissa set, so its sign, the other 63 bits and an exponent in one byte carry every bit of it;
-// the figures of a simulation lie far within the 2^-127 .. 2^126 that such a byte spans. Zero and
-// MissingReal (either sign) have codes of their own. Any other real (a denormal, an infinity, a
-// NaN, -0, one beyond that range) is kept whole beside the rows, by its place, so that every
-// value reads back bit for bit.
+// Rows of K reals, one row an experiment of a long simulation run, each real kept exactly in
+// little more than 8 bytes where that says all of it. An 80-bit real of normal size always has the
+// top bit of its mantissa set, so its sign and the other 63 bits fill 8 bytes, and the exponents
+// of a row share a byte and take half a byte each; the figures of a simulation lie far within the
+// 2^-127 .. 2^126 that the byte spans, and those of one experiment close together. Zero and
+// MissingReal (either sign) have words of their own. Any other real (a denormal, an infinity, a
+// NaN, -0, one beyond that range or too far below the others of its row) is kept whole beside
+// the rows, by its place, so that every value reads back bit for bit.
 #pragma once
 
 #include <algorithm>
@@ -22,18 +23,13 @@
 
 namespace stats {
 
-// One real in 9 bytes: the 8 bytes of its mantissa with the sign in place of the top bit, then
-// its exponent code (0 zero or kept whole, 1 .. 254 the exponents -127 .. 126, 255 MissingReal).
-struct tnarrowslot {
-    std::array<uint8_t, 9> bytes{};
-};
-
 namespace narrowreal {
 
 inline constexpr int Bias = 16383;  // of the 80-bit layout's exponent
 inline constexpr int Lowest = Bias - 127, Highest = Bias + 126;
-inline constexpr uint8_t Whole = 0, Missing = 255;
 inline constexpr uint64_t Top = uint64_t(1) << 63;
+// The words of the reals without an exponent code of their own.
+inline constexpr uint64_t Zero = 0, Missing = 1, MinusMissing = 2, Whole = 3;
 
 inline void Bits(rtl::extended v, uint64_t& mantissa, uint16_t& top) {
     const tpackedreal p(v);
@@ -60,65 +56,61 @@ inline rtl::extended FromBits(uint64_t mantissa, uint16_t top) {
     return p;
 }
 
-// The slot of v; false when v is to be kept whole (the slot then says so).
-inline bool Narrow(rtl::extended v, tnarrowslot& slot) {
+// A real as its exponent code (1 .. 254 for the exponents -127 .. 126) and its word (the sign in
+// place of the mantissa's top bit), or code 0 and one of the words above.
+struct tform {
+    uint8_t code = 0;
+    uint64_t word = Zero;
+};
+
+inline tform FormOf(rtl::extended v) {
     uint64_t m = 0;
     uint16_t top = 0;
     Bits(v, m, top);
-    uint64_t word = 0;
-    uint8_t code = Whole;
-    bool narrow = true;
     const int exponent = top & 0x7fff;
-    if (m == 0 && top == 0) {
-        code = Whole;  // +0
-    } else if (const uint16_t sign = top >> 15; (m & Top) && exponent >= Lowest && exponent <= Highest) {
-        word = (m & ~Top) | (uint64_t(sign) << 63);
-        code = uint8_t(exponent - Bias + 128);
-    } else {
-        uint64_t missing = 0;
-        uint16_t missingtop = 0;
-        Bits(MissingReal, missing, missingtop);
-        if (m == missing && (top & 0x7fff) == missingtop) {
-            code = Missing;
-            word = sign;
-        } else {
-            word = 1;  // kept whole
-            narrow = false;
-        }
-    }
-    std::memcpy(slot.bytes.data(), &word, 8);
-    slot.bytes[8] = code;
-    return narrow;
+    const uint64_t sign = top >> 15;
+    if (m == 0 && top == 0) return {0, Zero};
+    if ((m & Top) && exponent >= Lowest && exponent <= Highest)
+        return {uint8_t(exponent - Bias + 128), (m & ~Top) | (sign << 63)};
+    uint64_t missing = 0;
+    uint16_t missingtop = 0;
+    Bits(MissingReal, missing, missingtop);
+    if (m == missing && exponent == missingtop) return {0, sign ? MinusMissing : Missing};
+    return {0, Whole};
 }
 
-// The value of a narrow slot; a slot kept whole reads as false in `narrow`.
-inline rtl::extended Wide(const tnarrowslot& slot, bool& narrow) {
-    uint64_t word = 0;
-    std::memcpy(&word, slot.bytes.data(), 8);
-    const uint8_t code = slot.bytes[8];
-    narrow = true;
-    if (code == Missing) return word ? -MissingReal : MissingReal;
-    if (code == Whole) {
-        narrow = word == 0;
-        return 0;
-    }
-    const uint16_t top = uint16_t(((word >> 63) << 15) | uint64_t(code - 128 + Bias));
-    return FromBits(word | Top, top);
+// The value of a form other than Whole.
+inline rtl::extended ValueOf(const tform& f) {
+    if (f.code == 0) return f.word == Missing ? MissingReal : f.word == MinusMissing ? -MissingReal : 0;
+    const uint16_t top = uint16_t(((f.word >> 63) << 15) | uint64_t(f.code - 128 + Bias));
+    return FromBits(f.word | Top, top);
 }
 
 }  // namespace narrowreal
 
+// The rows, in blocks of N. A row is its K words (8 bytes each), the largest exponent code of its
+// reals (one byte) and a half byte a real: how far its code lies below that one (0 .. 13), or 14
+// for a real with a word of the list above. A real further below is kept whole, as are those
+// outside the range; the reals of one experiment lie close together, so that hardly happens.
 template <size_t K, size_t N = 128>
 class tnarrowrows {
 public:
     using trow = std::array<rtl::extended, K>;
+    static constexpr size_t RowBytes = 8 * K + 1 + (K + 1) / 2;
 
     size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
     rtl::extended Get(size_t i, size_t k) const {
-        bool narrow = true;
-        const rtl::extended v = narrowreal::Wide(rows_[i][k], narrow);
-        return narrow ? v : WholeAt(i * K + k);
+        const std::array<uint8_t, RowBytes>& row = rows_[i];
+        narrowreal::tform f;
+        std::memcpy(&f.word, row.data() + 8 * k, 8);
+        const uint8_t nibble = (row[8 * K + 1 + k / 2] >> (4 * (k % 2))) & 15;
+        if (nibble < Special) {
+            f.code = uint8_t(row[8 * K] - nibble);
+        } else if (f.word == narrowreal::Whole) {
+            return WholeAt(i * K + k);
+        }
+        return narrowreal::ValueOf(f);
     }
     trow Row(size_t i) const {
         trow r;
@@ -140,11 +132,12 @@ public:
         whole_.clear();
         whole_.shrink_to_fit();
     }
-    // The reals kept whole, for the tests of what lies outside the narrow range.
+    // The reals kept whole, for the tests of what lies outside the narrow forms.
     size_t WholeCount() const { return whole_.size(); }
 
 private:
-    tblocklist<std::array<tnarrowslot, K>, N> rows_;
+    static constexpr uint8_t Special = 14, Furthest = 13;
+    tblocklist<std::array<uint8_t, RowBytes>, N> rows_;
     std::vector<std::pair<size_t, tpackedreal>> whole_;  // by place, i * K + k
 
     auto Find(size_t place) const {
@@ -152,16 +145,30 @@ private:
                                 [](const std::pair<size_t, tpackedreal>& w, size_t p) { return w.first < p; });
     }
     rtl::extended WholeAt(size_t place) const { return Find(place)->second; }
-    void Put(size_t i, const trow& row) {
-        std::array<tnarrowslot, K>& cells = rows_[i];
+    void Put(size_t i, const trow& values) {
+        std::array<narrowreal::tform, K> forms;
+        uint8_t base = 0;
         for (size_t k = 0; k < K; ++k) {
+            forms[k] = narrowreal::FormOf(values[k]);
+            base = std::max(base, forms[k].code);
+        }
+        std::array<uint8_t, RowBytes>& row = rows_[i];
+        row.fill(0);
+        row[8 * K] = base;
+        for (size_t k = 0; k < K; ++k) {
+            narrowreal::tform& f = forms[k];
+            uint8_t nibble = Special;
+            if (f.code != 0 && base - f.code <= Furthest) nibble = uint8_t(base - f.code);
+            else if (f.code != 0) f = {0, narrowreal::Whole};
+            std::memcpy(row.data() + 8 * k, &f.word, 8);
+            row[8 * K + 1 + k / 2] |= uint8_t(nibble << (4 * (k % 2)));
             const size_t place = i * K + k;
-            const bool narrow = narrowreal::Narrow(row[k], cells[k]);
+            const bool whole = f.code == 0 && f.word == narrowreal::Whole;
             auto at = whole_.begin() + (Find(place) - whole_.cbegin());
             const bool kept = at != whole_.end() && at->first == place;
-            if (narrow && kept) whole_.erase(at);
-            else if (!narrow && kept) at->second = row[k];
-            else if (!narrow) whole_.insert(at, {place, tpackedreal(row[k])});
+            if (!whole && kept) whole_.erase(at);
+            else if (whole && kept) at->second = values[k];
+            else if (whole) whole_.insert(at, {place, tpackedreal(values[k])});
         }
     }
 };

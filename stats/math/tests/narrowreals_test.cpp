@@ -1,6 +1,6 @@
-// Rows of narrow reals give back every value bit for bit: those of the narrow range from their 9
-// bytes, every other one from the whole values kept beside the rows, on the way up, down and when
-// a row is written again.
+// Rows of narrow reals give back every value bit for bit: those of the narrow forms from their
+// row's bytes, every other one from the whole values kept beside the rows, on the way up, down and
+// when a row is written again.
 #include "stats/math/narrowreals.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace stats {
 namespace {
@@ -19,55 +20,57 @@ bool SameBits(extended a, extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
 struct tcase {
     extended value;
-    bool narrow;  // carried by its 9 bytes alone
+    extended neighbour;  // the other reals of its row
+    bool narrow;         // carried by its row's bytes alone
 };
 
 const tcase Cases[] = {
-    {0.0L, true},
-    {-0.0L, false},
-    {1.0L / 3, true},
-    {-2.0L / 3, true},
-    {1 + LDBL_EPSILON, true},  // the lowest bit of the mantissa
-    {std::ldexp(1.0L, -127), true},
-    {-std::ldexp(1.0L, 126) * (2 - LDBL_EPSILON), true},  // the largest of the range
-    {std::ldexp(1.0L, -128), false},
-    {std::ldexp(1.0L, 127), false},
-    {MissingReal, true},
-    {-MissingReal, true},
-    {MissingReal * (1 + LDBL_EPSILON), false},  // MissingReal's exponent, another mantissa
-    {1e4000L, false},
-    {std::numeric_limits<extended>::denorm_min(), false},
-    {std::numeric_limits<extended>::max(), false},
-    {std::numeric_limits<extended>::infinity(), false},
-    {-std::numeric_limits<extended>::infinity(), false},
-    {std::numeric_limits<extended>::quiet_NaN(), false},
+    {0.0L, 1, true},
+    {-0.0L, 1, false},
+    {1.0L / 3, -7.5L, true},
+    {-2.0L / 3, 0.25L, true},
+    {1 + LDBL_EPSILON, 3, true},  // the lowest bit of the mantissa
+    {std::ldexp(1.0L, -127), std::ldexp(1.0L, -120), true},
+    {-std::ldexp(1.0L, 126) * (2 - LDBL_EPSILON), std::ldexp(1.0L, 120), true},  // the largest of the range
+    {std::ldexp(1.0L, -128), std::ldexp(1.0L, -127), false},
+    {std::ldexp(1.0L, 127), 1, false},
+    {std::ldexp(1.0L, -13), 1.5L, true},  // as far below the row's largest as a half byte says
+    {std::ldexp(1.0L, -14), 1.5L, false},
+    {MissingReal, 1, true},
+    {-MissingReal, 1, true},
+    {MissingReal * (1 + LDBL_EPSILON), 1, false},  // MissingReal's exponent, another mantissa
+    {1e4000L, 1, false},
+    {std::numeric_limits<extended>::denorm_min(), 1, false},
+    {std::numeric_limits<extended>::max(), 1, false},
+    {std::numeric_limits<extended>::infinity(), MissingReal, false},  // a row without a normal real
+    {-std::numeric_limits<extended>::infinity(), 1, false},
+    {std::numeric_limits<extended>::quiet_NaN(), 1, false},
 };
 
 TEST(NarrowReals, EveryValueComesBackBitForBit) {
-    // Each case in every column of a row, beside ordinary values, across block borders.
-    tnarrowrows<3, 4> rows;
+    // Each case in every column of a row of its neighbours, across block borders.
+    using trows = tnarrowrows<3, 4>;
+    trows rows;
+    std::vector<trows::trow> want;
     size_t whole = 0;
     for (const tcase& c : Cases) {
         for (size_t k = 0; k < 3; ++k) {
-            tnarrowrows<3, 4>::trow row{0.25L, -7.5L, 1e-30L};
+            trows::trow row;
+            row.fill(c.neighbour);
             row[k] = c.value;
             rows.push_back(row);
+            want.push_back(row);
             whole += c.narrow ? 0 : 1;
         }
     }
     EXPECT_EQ(rows.WholeCount(), whole);
-    size_t i = 0;
-    for (const tcase& c : Cases) {
-        for (size_t k = 0; k < 3; ++k, ++i) {
-            tnarrowrows<3, 4>::trow want{0.25L, -7.5L, 1e-30L};
-            want[k] = c.value;
-            const tnarrowrows<3, 4>::trow got = rows.Row(i);
-            for (size_t j = 0; j < 3; ++j)
-                EXPECT_TRUE(SameBits(got[j], want[j])) << "row " << i << " column " << j << " " << double(want[j]);
-        }
+    for (size_t i = 0; i < want.size(); ++i) {
+        const trows::trow got = rows.Row(i);
+        for (size_t j = 0; j < 3; ++j)
+            EXPECT_TRUE(SameBits(got[j], want[i][j])) << "row " << i << " column " << j << " " << double(want[i][j]);
     }
-    // Six reals a record in 54 bytes: the point of the narrow form.
-    EXPECT_EQ(sizeof(std::array<tnarrowslot, 6>), 54u);
+    // Six reals a record in 52 bytes: the point of the narrow form.
+    EXPECT_EQ(tnarrowrows<6>::RowBytes, 52u);
 }
 
 TEST(NarrowReals, WholeValuesFollowTheirRowsDownAndWhenWrittenAgain) {

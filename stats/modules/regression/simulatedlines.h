@@ -33,7 +33,7 @@ struct tlinefactors {
 };
 tlinefactors LineFactors(const std::vector<extended>& x, size_t count);
 
-// The lines of a run, by blocks: b0, b1, r and s of every line (36 bytes), and the factors of its
+// The lines of a run, by blocks: b0, b1, r and s of every line (35 bytes), and the factors of its
 // standard errors once for every stretch of lines fitted over the same x positions. A line whose
 // sb0 and sb1 are not what its s and its stretch's factors give (or 0 for an s of 0) keeps them
 // apart, so every line reads back as it was stored, bit for bit. Read, a line is a tlijn value;

@@ -70,11 +70,11 @@ struct tsamplefigures {
     tpackedreal mean, sd, median, quartilerange, minimum, maximum;
 };
 
-// The samples drawn: the figures of every one in draw order, each real in the 9 bytes that carry
-// it exactly (tnarrowrows), in blocks of a fixed size (no doubling, no room beyond the last block),
-// and the full record (every statistic, the values) of the newest ones only, so that a run of tens
-// of thousands of samples keeps some 54 bytes a sample. Every sample of a stock has the size of
-// the first.
+// The samples drawn: the figures of every one in draw order, exactly in 52 bytes (tnarrowrows),
+// in blocks of a fixed size (no doubling, no room beyond the last block), and the full record
+// (every statistic, the values) of the newest ones only, so that a run of tens of thousands of
+// samples keeps some 55 bytes a sample with its place in the collection. Every sample of a stock
+// has the size of the first.
 class tsamplestock {
 public:
     int Size() const { return int(figures_.size()); }
