@@ -133,30 +133,41 @@ void tsamplingstock::TestStatistics(tuitkomst& u) const {
     u.chisquare = r.chisquare;
 }
 
-extended tsamplingstock::TestStatistic(const stats::tsamplefigures& f) const {
-    const stats::ttestfigures r = TestStatistics(tested_, f.mean, f.sd);
+template <class F>
+extended tsamplingstock::TestStatisticOf(F figure) const {
+    const stats::ttestfigures r = TestStatistics(tested_, figure(0), figure(1));
     if (proportions()) return r.z;
     return setup_->test == 1 ? r.t : setup_->test == 2 ? r.chisquare : r.z;
 }
 
-extended tsamplingstock::DistributionStatistic(const stats::tsamplefigures& f) const {
+template <class F>
+extended tsamplingstock::DistributionStatisticOf(F figure) const {
     const stats::tdistsampling& s = *setup_;
-    if (proportions()) return s.proportionstatistic == 1 ? extended(stock.CountOfOnes(f)) : extended(f.mean);
-    const extended sd = f.sd;
+    if (proportions()) return s.proportionstatistic == 1 ? extended(stock.CountOfOnesOfMean(figure(0))) : figure(0);
+    const extended sd = figure(1);
     const bool spread = Known(sd);
     switch (s.statistic) {
         case 1: return spread ? sd : MissingReal;
         case 2: return spread ? sd * sd : MissingReal;
-        case 3: return f.median;
-        case 4: return f.quartilerange;
-        case 5: return f.minimum;
-        case 6: return f.maximum;
-        default: return f.mean;
+        case 3: return figure(2);
+        case 4: return figure(3);
+        case 5: return figure(4);
+        case 6: return figure(5);
+        default: return figure(0);
     }
 }
 
+extended tsamplingstock::TestStatistic(const stats::tsamplefigures& f) const {
+    return TestStatisticOf([&f](int which) { return f.Figure(which); });
+}
+
+extended tsamplingstock::DistributionStatistic(const stats::tsamplefigures& f) const {
+    return DistributionStatisticOf([&f](int which) { return f.Figure(which); });
+}
+
 extended tsamplingstock::Statistic(int i) const {
-    return testrule_[size_t(i)] ? TestStatistic(stock[i]) : DistributionStatistic(stock[i]);
+    auto figure = [this, i](int which) { return stock.Figure(i, which); };
+    return testrule_[size_t(i)] ? TestStatisticOf(figure) : DistributionStatisticOf(figure);
 }
 
 bool tsamplingstock::Shown(int i) const {

@@ -125,6 +125,12 @@ private:
         extended ztestsd = 0, ztestmean = 0, ttestmean = 0, chisquarevalue = 0, binomialproportion = 0;
     };
     ttestparameters TestParameters() const;
+    // The two statistics of the figures `figure` gives by number (as tsamplefigures::Figure), so
+    // that a sample of the stock gives only those the statistic reads.
+    template <class F>
+    extended DistributionStatisticOf(F figure) const;
+    template <class F>
+    extended TestStatisticOf(F figure) const;
     stats::ttestfigures TestStatistics(const ttestparameters& p, extended mean, extended sd) const;
 
     stats::tdistsampling* setup_;

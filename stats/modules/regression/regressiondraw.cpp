@@ -210,7 +210,7 @@ void DrawSimulationBackground(tcanvas& c, const tregressionsimulation& sim) {
     }
     ModelLine(c, sim);
     c.Pen.Color = canvas::clGray;
-    for (const tlijn& l : sim.lijnen) SimulationLine(c, sim, l.b0, l.b1);
+    for (size_t i = 0; i < sim.lijnen.size(); ++i) SimulationLine(c, sim, sim.lijnen.B0(i), sim.lijnen.B1(i));
     Pen(c, canvas::clBlack, 1);
 }
 

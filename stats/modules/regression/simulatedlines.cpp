@@ -1,13 +1,33 @@
 #include "stats/modules/regression/simulatedlines.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <tuple>
 
 #include "stats/data/grouping.h"
 #include "stats/data/variable.h"
 #include "stats/numerics/axisscale.h"
 
 namespace stats {
+
+tlinefactors LineFactors(const std::vector<extended>& x, size_t count) {
+    tlinefactors f;
+    count = std::min(count, x.size());
+    if (count <= 2) return f;
+    const extended n = extended(count);
+    extended sx = 0, sxx = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const extended xi = x[i];
+        sx += xi;
+        sxx += xi * xi;
+    }
+    const extended sxxc = sxx - sx * sx / n;
+    f.sb0factor = std::sqrt(sxx / (n * sxxc));
+    f.sb1factor = std::sqrt(sxxc);
+    return f;
+}
 
 void FitSimulatedLine(tlijn& line, const std::vector<extended>& x, const std::vector<extended>& y) {
     const size_t count = std::min(x.size(), y.size());
@@ -30,15 +50,118 @@ void FitSimulatedLine(tlijn& line, const std::vector<extended>& x, const std::ve
     line.b1 = c / spreadx;
     line.b0 = sy / n - line.b1 * sx / n;
     if (count <= 2) return;
-    const extended sxxc = sxx - sx * sx / n;
     extended sse = 0;
     for (size_t i = 0; i < count; ++i) {
         const extended e = y[i] - line.b0 - line.b1 * x[i];
         sse += e * e;
     }
     line.s = sse > 0 ? std::sqrt(sse / (n - 2)) : 0;
-    line.sb0 = line.s * std::sqrt(sxx / (n * sxxc));
-    line.sb1 = line.s / std::sqrt(sxxc);
+    // The list of lines works the standard errors out again from s the same way.
+    const tlinefactors f = LineFactors(x, count);
+    line.sb0 = line.s * f.sb0factor;
+    line.sb1 = line.s / f.sb1factor;
+}
+
+namespace {
+
+bool SameBits(const tpackedreal& a, const tpackedreal& b) { return std::memcmp(&a, &b, sizeof(tpackedreal)) == 0; }
+
+bool SameFactors(const tlinefactors& a, const tlinefactors& b) {
+    return SameBits(a.sb0factor, b.sb0factor) && SameBits(a.sb1factor, b.sb1factor);
+}
+
+// The standard errors a stored s gives over these factors: 0 for an s of 0, as a fit leaves them
+// whenever s is 0.
+std::pair<tpackedreal, tpackedreal> ErrorsOf(const tpackedreal& s, const tlinefactors& f) {
+    if (SameBits(s, tpackedreal(0))) return {tpackedreal(0), tpackedreal(0)};
+    const extended v = s;
+    return {tpackedreal(v * f.sb0factor), tpackedreal(v / f.sb1factor)};
+}
+
+}  // namespace
+
+tlijnen::tlijnen(size_t count) {
+    for (size_t i = 0; i < count; ++i) push_back(tlijn());
+}
+
+const tlinefactors& tlijnen::FactorsOf(size_t i) const {
+    static const tlinefactors none;
+    auto after = std::upper_bound(stretches_.begin(), stretches_.end(), i,
+                                  [](size_t line, const tstretch& s) { return line < s.first; });
+    return after == stretches_.begin() ? none : std::prev(after)->factors;
+}
+
+tlijn tlijnen::operator[](size_t i) const {
+    const tnarrowrows<4>::trow stored = lines_.Row(i);
+    tlijn line;
+    line.b0 = stored[0];
+    line.b1 = stored[1];
+    line.r = stored[2];
+    line.s = stored[3];
+    if (!apart_.empty()) {
+        auto at = std::lower_bound(apart_.begin(), apart_.end(), i,
+                                   [](const tapart& a, size_t line) { return a.line < line; });
+        if (at != apart_.end() && at->line == i) {
+            line.sb0 = at->sb0;
+            line.sb1 = at->sb1;
+            return line;
+        }
+    }
+    std::tie(line.sb0, line.sb1) = ErrorsOf(line.s, FactorsOf(i));
+    return line;
+}
+
+void tlijnen::KeepApart(size_t i, const tlijn& line) {
+    auto at = std::lower_bound(apart_.begin(), apart_.end(), i, [](const tapart& a, size_t l) { return a.line < l; });
+    const auto [sb0, sb1] = ErrorsOf(line.s, FactorsOf(i));
+    const bool given = SameBits(sb0, line.sb0) && SameBits(sb1, line.sb1);
+    const bool kept = at != apart_.end() && at->line == i;
+    if (given) {
+        if (kept) apart_.erase(at);
+    } else if (kept) {
+        at->sb0 = line.sb0;
+        at->sb1 = line.sb1;
+    } else {
+        apart_.insert(at, tapart{i, line.sb0, line.sb1});
+    }
+}
+
+void tlijnen::push_back(const tlijn& line, const tlinefactors& factors) {
+    if (stretches_.empty() ? !SameFactors(factors, tlinefactors()) : !SameFactors(factors, stretches_.back().factors))
+        stretches_.push_back(tstretch{size(), factors});
+    push_back(line);
+}
+
+void tlijnen::push_back(const tlijn& line) {
+    lines_.push_back({line.b0, line.b1, line.r, line.s});
+    KeepApart(size() - 1, line);
+}
+
+void tlijnen::Set(size_t i, const tlijn& line) {
+    lines_.Set(i, {line.b0, line.b1, line.r, line.s});
+    KeepApart(i, line);
+}
+
+void tlijnen::pop_back() {
+    const size_t last = size() - 1;
+    if (!apart_.empty() && apart_.back().line == last) apart_.pop_back();
+    if (!stretches_.empty() && stretches_.back().first == last) stretches_.pop_back();
+    lines_.pop_back();
+}
+
+void tlijnen::clear() {
+    lines_.clear();
+    stretches_.clear();
+    stretches_.shrink_to_fit();
+    apart_.clear();
+    apart_.shrink_to_fit();
+}
+
+tlijnen::tfield& tlijnen::tfield::operator=(extended v) {
+    tlijn line = std::as_const(list_)[i_];
+    line.*member_ = v;
+    list_.Set(i_, line);
+    return *this;
 }
 
 tregressionsimulation::tregressionsimulation() { ResetPositions(); }
@@ -58,12 +181,13 @@ void tregressionsimulation::SetScale(int width, int height, extended ratio) {
 int tregressionsimulation::Px(extended x) const { return ClampToPixel(x * xs - xs * xmin); }
 int tregressionsimulation::Py(extended y) const { return ClampToPixel(y * ys - ys * ymax); }
 
-tlijn& tregressionsimulation::Step() {
-    tlijn& line = lijnen.emplace_back();
+tlijn tregressionsimulation::Step() {
+    tlijn line;
     ywaarden.resize(xwaarden.size());
     bool ok = true;
     for (size_t i = 0; i < xwaarden.size(); ++i) ywaarden[i] = RandomNormal(ok, beta0 + beta1 * xwaarden[i], sigma);
     FitSimulatedLine(line, xwaarden, ywaarden);
+    lijnen.push_back(line, LineFactors(xwaarden, xwaarden.size()));
     return line;
 }
 

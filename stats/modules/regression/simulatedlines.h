@@ -7,12 +7,15 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/rtl.h"
 #include "stats/data/dataset.h"
 #include "stats/math/blocklist.h"
+#include "stats/math/narrowreals.h"
 #include "stats/math/packedreal.h"
 
 namespace stats {
@@ -22,8 +25,115 @@ namespace stats {
 struct tlijn {
     tpackedreal b0, b1, r, s, sb0, sb1;
 };
-// The lines of a run, by blocks.
-using tlijnen = tblocklist<tlijn>;
+
+// A fitted line's standard errors are its s times figures of the x positions alone:
+// sb0 = s * sb0factor, sb1 = s / sb1factor (of the first `count` positions).
+struct tlinefactors {
+    extended sb0factor = 0, sb1factor = 0;
+};
+tlinefactors LineFactors(const std::vector<extended>& x, size_t count);
+
+// The lines of a run, by blocks: b0, b1, r and s of every line (35 bytes), and the factors of its
+// standard errors once for every stretch of lines fitted over the same x positions. A line whose
+// sb0 and sb1 are not what its s and its stretch's factors give (or 0 for an s of 0) keeps them
+// apart, so every line reads back as it was stored, bit for bit. Read, a line is a tlijn value;
+// a line of a list that may change is written through the slot its index gives.
+class tlijnen {
+public:
+    tlijnen() = default;
+    explicit tlijnen(size_t count);  // `count` lines of zeros
+
+    size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    tlijn operator[](size_t i) const;
+    tlijn back() const { return (*this)[size() - 1]; }
+    // b0 and b1 of line i alone, for the pictures of every line.
+    extended B0(size_t i) const { return lines_.Get(i, 0); }
+    extended B1(size_t i) const { return lines_.Get(i, 1); }
+
+    // A line fitted over positions with these factors; without, over those of the last line.
+    void push_back(const tlijn& line, const tlinefactors& factors);
+    void push_back(const tlijn& line);
+    void pop_back();
+    void clear();
+    void Set(size_t i, const tlijn& line);
+
+    // One value of a stored line, read and written in place.
+    class tfield {
+    public:
+        tfield(tlijnen& list, size_t i, tpackedreal tlijn::* member) : list_(list), i_(i), member_(member) {}
+        operator extended() const { return std::as_const(list_)[i_].*member_; }
+        tfield& operator=(extended v);
+        tfield& operator=(const tfield& o) { return *this = extended(o); }
+
+    private:
+        tlijnen& list_;
+        size_t i_;
+        tpackedreal tlijn::* member_;
+    };
+    class tslot {
+    public:
+        tslot(tlijnen& list, size_t i)
+            : b0(list, i, &tlijn::b0),
+              b1(list, i, &tlijn::b1),
+              r(list, i, &tlijn::r),
+              s(list, i, &tlijn::s),
+              sb0(list, i, &tlijn::sb0),
+              sb1(list, i, &tlijn::sb1),
+              list_(list),
+              i_(i) {}
+        operator tlijn() const { return std::as_const(list_)[i_]; }
+        tslot& operator=(const tlijn& line) {
+            list_.Set(i_, line);
+            return *this;
+        }
+        tfield b0, b1, r, s, sb0, sb1;
+
+    private:
+        tlijnen& list_;
+        size_t i_;
+    };
+    tslot operator[](size_t i) { return tslot(*this, i); }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = tlijn;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const tlijn*;
+        using reference = tlijn;
+        const_iterator(const tlijnen* list, size_t i) : list_(list), i_(i) {}
+        tlijn operator*() const { return (*list_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int) { return const_iterator(list_, i_++); }
+        bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+    private:
+        const tlijnen* list_;
+        size_t i_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    struct tstretch {
+        size_t first = 0;
+        tlinefactors factors;
+    };
+    struct tapart {
+        size_t line = 0;
+        tpackedreal sb0, sb1;
+    };
+    tnarrowrows<4> lines_;             // b0, b1, r, s
+    std::vector<tstretch> stretches_;  // by first line
+    std::vector<tapart> apart_;        // by line
+    const tlinefactors& FactorsOf(size_t i) const;
+    // Keeps the standard errors of line i apart when its stretch does not give them.
+    void KeepApart(size_t i, const tlijn& line);
+};
 
 // The least squares of the y values over the x positions. Fewer than two positions, or no spread
 // in x or in y, keep the zeros; two positions leave s, sb0 and sb1 at 0.
@@ -49,7 +159,7 @@ public:
     extended XOfPixel(int px) const { return px / xs + xmin; }
 
     // One step: a new line with one draw per x position, fitted.
-    tlijn& Step();
+    tlijn Step();
     void Clear() {
         lijnen.clear();
         ywaarden.clear();

@@ -756,7 +756,8 @@ tclasses DistributionClasses(const tsamplingrun& run, const tchartframe& f) {
 tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, const tchartframe& population,
                                   tseparatorpair& separators, tsamplingview& view) {
     if (run.onTestPage()) return DrawTestChart(run, bitmap, separators, view);
-    view.statisticdots = {};  // no room kept for the dots once the chart draws bars
+    // A new vector, not "= {}": that would only empty the old one and keep its room.
+    view.statisticdots = std::vector<tposition>();  // no room kept for the dots once the chart draws bars
     canvas::tcanvas& c = bitmap.Canvas();
     Clear(c, bitmap.Width(), bitmap.Height());
     tchartframe f = DistributionFrame(run, c, bitmap.Width(), bitmap.Height(), population);
@@ -821,7 +822,7 @@ tchartframe DrawDistributionChart(tsamplingrun& run, canvas::tbitmap& bitmap, co
 }
 
 tchartframe DrawTestChart(tsamplingrun& run, canvas::tbitmap& bitmap, tseparatorpair& separators, tsamplingview& view) {
-    view.statisticdots = {};  // no room kept for the dots once the chart draws bars
+    view.statisticdots = std::vector<tposition>();  // no room kept for the dots once the chart draws bars
     canvas::tcanvas& c = bitmap.Canvas();
     Clear(c, bitmap.Width(), bitmap.Height());
     tchartframe f = ChartFrame(c, bitmap.Width(), bitmap.Height());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "stats/app/settings.h"
 #include "stats/numerics/axisscale.h"
@@ -217,26 +218,37 @@ void tsamplingrun::TestStatistics(tuitkomst& u) const {
     u.chisquare = r.chisquare;
 }
 
-extended tsamplingrun::ChosenStatistic(const tsamplefigures& f) const {
+template <class F>
+extended tsamplingrun::StatisticOf(F figure) const {
     if (onTestPage()) {
-        const ttestfigures r = TestStatistics(f.mean, f.sd, samplestock.SampleSize());
+        const ttestfigures r = TestStatistics(figure(0), figure(1), samplestock.SampleSize());
         if (proportions()) return r.z;
         return test() == TestT ? r.t : test() == TestChiSquare ? r.chisquare : r.z;
     }
-    if (proportions()) return setup_->proportionstatistic == 1 ? extended(samplestock.CountOfOnes(f)) : extended(f.mean);
+    if (proportions())
+        return setup_->proportionstatistic == 1 ? extended(samplestock.CountOfOnesOfMean(figure(0))) : figure(0);
     auto known = [](extended v) { return Known(v) ? v : MissingReal; };
     switch (setup_->statistic) {
-        case 1: return known(f.sd);
+        case 1: return known(figure(1));
         case 2: {
-            const extended sd = f.sd;
+            const extended sd = figure(1);
             return Known(sd) ? sd * sd : MissingReal;
         }
-        case 3: return f.median;
-        case 4: return f.quartilerange;
-        case 5: return f.minimum;
-        case 6: return f.maximum;
-        default: return f.mean;
+        case 3: return figure(2);
+        case 4: return figure(3);
+        case 5: return figure(4);
+        case 6: return figure(5);
+        default: return figure(0);
     }
+}
+
+extended tsamplingrun::ChosenStatistic(const tsamplefigures& f) const {
+    return StatisticOf([&f](int which) { return f.Figure(which); });
+}
+
+extended tsamplingrun::Statistic(int i) const {
+    // Only the figures the statistic needs are read out of the stock.
+    return StatisticOf([this, i](int which) { return samplestock.Figure(i, which); });
 }
 
 bool tsamplingrun::Shown(int i) const {
@@ -275,9 +287,24 @@ tsamplefigures::tsamplefigures(const tuitkomst& u)
       minimum(u.minimum),
       maximum(u.maximum) {}
 
-int32_t tsamplestock::CountOfOnes(const tsamplefigures& f) const {
-    return int32_t(rtl::Round(extended(f.mean) * samplesize_));
+extended tsamplefigures::Figure(int which) const {
+    const tpackedreal* const figures[6] = {&mean, &sd, &median, &quartilerange, &minimum, &maximum};
+    return *figures[which];
 }
+
+tsamplefigures tsamplestock::operator[](int i) const {
+    tsamplefigures f;
+    const size_t at = size_t(i);
+    f.mean = figures_.Get(at, 0);
+    f.sd = figures_.Get(at, 1);
+    f.median = figures_.Get(at, 2);
+    f.quartilerange = figures_.Get(at, 3);
+    f.minimum = figures_.Get(at, 4);
+    f.maximum = figures_.Get(at, 5);
+    return f;
+}
+
+int32_t tsamplestock::CountOfOnesOfMean(extended mean) const { return int32_t(rtl::Round(mean * samplesize_)); }
 
 tuitkomst* tsamplestock::Full(int i) {
     const int first = Size() - int(full_.size());
@@ -288,7 +315,8 @@ const tuitkomst* tsamplestock::Full(int i) const { return const_cast<tsamplestoc
 
 void tsamplestock::Append(std::unique_ptr<tuitkomst> u) {
     if (figures_.empty()) samplesize_ = u->count;
-    figures_.emplace_back(*u);
+    const tsamplefigures f(*u);
+    figures_.push_back({f.mean, f.sd, f.median, f.quartilerange, f.minimum, f.maximum});
     full_.push_back(std::move(u));
 }
 

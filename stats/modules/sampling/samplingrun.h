@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "stats/math/blocklist.h"
+#include "stats/math/narrowreals.h"
 #include "stats/math/packedreal.h"
 #include "stats/math/samplestats.h"
 #include "stats/modules/sampling/classpopulation.h"
@@ -65,23 +66,29 @@ private:
 struct tsamplefigures {
     tsamplefigures() = default;
     explicit tsamplefigures(const tuitkomst& u);
+    // By number: 0 mean, 1 sd, 2 median, 3 quartile range, 4 minimum, 5 maximum.
+    extended Figure(int which) const;
     tpackedreal mean, sd, median, quartilerange, minimum, maximum;
 };
 
-// The samples drawn: the figures of every one in draw order, in blocks of a fixed size (no
-// doubling, no room beyond the last block), and the full record (every statistic, the values) of
-// the newest ones only, so that a run of tens of thousands of samples keeps some 60 bytes a
-// sample. Every sample of a stock has the size of the first.
+// The samples drawn: the figures of every one in draw order, exactly in 52 bytes (tnarrowrows),
+// in blocks of a fixed size (no doubling, no room beyond the last block), and the full record
+// (every statistic, the values) of the newest ones only, so that a run of tens of thousands of
+// samples keeps some 55 bytes a sample with its place in the collection. Every sample of a stock
+// has the size of the first.
 class tsamplestock {
 public:
     int Size() const { return int(figures_.size()); }
     bool Empty() const { return figures_.empty(); }
-    const tsamplefigures& operator[](int i) const { return figures_[size_t(i)]; }
+    tsamplefigures operator[](int i) const;
+    // One figure of sample i, by its number in tsamplefigures::Figure.
+    extended Figure(int i, int which) const { return figures_.Get(size_t(i), size_t(which)); }
     int SampleSize() const { return samplesize_; }
     // The count of ones of a sample of this stock when its values are zeros and ones, as its full
     // record had it (the rounded sum): the mean k / n times n gives k back exactly, for every n a
     // sample can have.
-    int32_t CountOfOnes(const tsamplefigures& f) const;
+    int32_t CountOfOnes(const tsamplefigures& f) const { return CountOfOnesOfMean(f.mean); }
+    int32_t CountOfOnesOfMean(extended mean) const;
     // The full record of sample i; null once it went.
     tuitkomst* Full(int i);
     const tuitkomst* Full(int i) const;
@@ -92,7 +99,7 @@ public:
     void Clear(tdotspares& spares);
 
 private:
-    tblocklist<tsamplefigures> figures_;
+    tnarrowrows<6> figures_;  // mean, sd, median, quartile range, minimum, maximum
     std::deque<std::unique_ptr<tuitkomst>> full_;  // of the samples from Size() - full_.size() on
     int samplesize_ = 0;
 };
@@ -150,7 +157,7 @@ public:
     // The statistic a sample contributes now, by the page and the choosers; the window keeps no
     // copy of it, so it always follows the choosers and the test parameters.
     extended ChosenStatistic(const tsamplefigures& f) const;
-    extended Statistic(int i) const { return ChosenStatistic(samplestock[i]); }
+    extended Statistic(int i) const;
     // Whether sample i has been shown whole: every sample before the current one, the current one
     // once it has landed.
     bool Shown(int i) const;
@@ -202,6 +209,9 @@ private:
     int current_ = -1;
 
     void Widen(extended v);
+    // The chosen statistic of the figures `figure` gives by number (as tsamplefigures::Figure).
+    template <class F>
+    extended StatisticOf(F figure) const;
     void Overwrite();  // the collection from the stock's statistics, sorted and summarised
 };
 

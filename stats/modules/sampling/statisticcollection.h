@@ -1,9 +1,11 @@
 // The statistics of the samples (or pairs of samples) a sampling window has taken, in ascending
-// order, kept as the samples' places in the window's stock (4 bytes a sample: a value is read
-// from its sample's stored figures when needed, by `statistic`), with the summary of the values as
-// a sorted list of them gives it (current) and the one kept before.
+// order, kept as the samples' places in the window's stock (3 bytes a sample while every place is
+// below 2^24: a value is read from its sample's stored figures when needed, by `statistic`), with
+// the summary of the values as a sorted list of them gives it (current) and the one kept before.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -13,6 +15,31 @@
 #include "stats/math/samplestats.h"
 
 namespace stats {
+
+// The places of samples in the stock, in a list's order: 3 bytes a place while every place is
+// below 2^24 (a run of some 16 million samples), 4 bytes from the first place beyond.
+class tplacelist {
+public:
+    size_t size() const { return wide_ ? wideplaces_.size() : places_.size(); }
+    bool empty() const { return size() == 0; }
+    uint32_t operator[](size_t i) const {
+        if (wide_) return wideplaces_[i];
+        const tnarrow& p = places_[i];
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+    }
+    // As [], out of range thrown as std::out_of_range.
+    uint32_t at(size_t i) const;
+    void insert(size_t i, uint32_t place);
+    void push_back(uint32_t place) { insert(size(), place); }
+    void clear();
+
+private:
+    using tnarrow = std::array<uint8_t, 3>;
+    static constexpr uint32_t NarrowLimit = uint32_t(1) << 24;
+    std::deque<tnarrow> places_;
+    std::deque<uint32_t> wideplaces_;
+    bool wide_ = false;
+};
 
 class tstatisticcollection {
 public:
@@ -37,7 +64,7 @@ public:
 
 private:
     std::function<extended(int)> statistic_;
-    std::deque<uint32_t> order_;
+    tplacelist order_;
 };
 
 }  // namespace stats

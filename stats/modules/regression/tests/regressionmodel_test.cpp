@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "platform/rtl/rtl.h"
 #include "stats/data/grouping.h"
@@ -171,6 +173,49 @@ TEST(RegressionSimulation, DegenerateXPositionsKeepTheZeros) {
     EXPECT_EQ(two.s, 0);
     EXPECT_EQ(two.sb0, 0);
     EXPECT_EQ(two.sb1, 0);
+}
+
+bool SameLine(const tlijn& a, const tlijn& b) { return std::memcmp(&a, &b, sizeof(tlijn)) == 0; }
+
+// The list keeps four reals a line and works the standard errors out of s and the positions' factors:
+// every line reads back as fitted, over stretches of other positions (three of them, two of them,
+// all in one place), and a line whose errors the factors do not give keeps its own.
+TEST(RegressionSimulation, TheListGivesBackEveryLineAsFitted) {
+    rtl::SetRandSeed(106);
+    tregressionsimulation sim;
+    std::vector<tlijn> fitted;
+    const std::vector<std::vector<extended>> stretches = {
+        {-2, -1, 0, 1, 2, 3}, {0.5L, 1.0L / 3, 2.25L}, {1, 4}, {1, 1, 1}, {-2, -1, 0, 1, 2, 3}};
+    for (const std::vector<extended>& x : stretches) {
+        sim.xwaarden = x;
+        for (int i = 0; i < 150; ++i) fitted.push_back(sim.Step());
+    }
+    ASSERT_EQ(sim.lijnen.size(), fitted.size());
+    for (size_t i = 0; i < fitted.size(); ++i) ASSERT_TRUE(SameLine(sim.lijnen[i], fitted[i])) << i;
+    EXPECT_NE(fitted[0].sb0, 0);
+    EXPECT_EQ(fitted[400].sb0, 0);  // two positions
+
+    // Errors of one's own, written in the middle and at the end, then taken back by the stretch.
+    tlijnen& lines = sim.lijnen;
+    const extended inf = std::numeric_limits<extended>::infinity();
+    lines[200].sb1 = 0.125L;
+    lines[lines.size() - 1].sb0 = inf;
+    EXPECT_EQ(extended(lines[200].sb1), 0.125L);
+    EXPECT_EQ(std::as_const(lines).back().sb0, inf);
+    EXPECT_TRUE(SameLine(lines[199], fitted[199]));
+    EXPECT_TRUE(SameLine(lines[201], fitted[201]));
+    lines[200] = fitted[200];
+    EXPECT_TRUE(SameLine(lines[200], fitted[200]));
+    // Down into the stretch before: the earlier lines as they were, a new line over other factors.
+    for (int i = 0; i < 151; ++i) lines.pop_back();
+    ASSERT_EQ(lines.size(), 599u);
+    EXPECT_TRUE(SameLine(lines.back(), fitted[598]));
+    sim.xwaarden = {0, 2, 5, 9};
+    const tlijn next = sim.Step();
+    EXPECT_TRUE(SameLine(lines.back(), next));
+    EXPECT_NE(next.sb1, 0);
+    lines.clear();
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST(RegressionSimulation, TheTableGrowsBy300RowsWhenTenAreLeft) {

@@ -375,6 +375,25 @@ TEST(SamplingRun, TheCountOfOnesComesBackFromTheMean) {
     EXPECT_EQ(work.current.roundedsum, 3);
 }
 
+// The places take 3 bytes each up to 2^24; the first place beyond turns the list to 4 bytes a
+// place with every place and its order kept, and inserting goes on anywhere.
+TEST(SamplingRun, ThePlaceListKeepsItsOrderBeyondThreeBytes) {
+    tplacelist list;
+    for (uint32_t place : {5u, 0xFFFFFFu, 70000u}) list.push_back(place);
+    list.insert(1, 0u);
+    EXPECT_EQ(list[2], 0xFFFFFFu);
+    list.insert(2, 1u << 24);
+    list.insert(0, 0xFFFFFFFFu);
+    const uint32_t want[] = {0xFFFFFFFFu, 5u, 0u, 1u << 24, 0xFFFFFFu, 70000u};
+    ASSERT_EQ(list.size(), std::size(want));
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list.at(i), want[i]) << i;
+    EXPECT_THROW(list.at(list.size()), std::out_of_range);
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    list.push_back(3);
+    EXPECT_EQ(list[0], 3u);
+}
+
 // The collection keeps only the places of the samples, yet summarises their statistics as a
 // sorted list of the values does, bit for bit, before and after the statistic is changed.
 TEST(SamplingRun, TheCollectionSummarisesAsASortedListOfItsValues) {
