@@ -28,6 +28,7 @@
 
 #include "bench/qtapp.h"
 #include "classic/shell/classicstart.h"
+#include "common/frame/showeditform.h"
 #include "common/runcontrol/runcontrol.h"
 #include "common/runcontrol/ui/runbar.h"
 #include "stats/app/moduleregistry.h"
@@ -97,7 +98,11 @@ void OnModuleWindow(std::function<void(QWidget&)> act) {
             return;
         }
         act(*w);
+        // A run may have changed what the window would save: the benchmark keeps nothing, so the
+        // window closes without asking (the question's modal loop would wait for no one).
+        if (auto* form = dynamic_cast<common::TshoweditForm*>(w)) form->SetDocumentChanged(false);
         w->close();
+        *poll = nullptr;  // the copy the timer runs goes last, and with it the poll's own reference
     };
     QTimer::singleShot(0, *poll);
 }
