@@ -670,10 +670,12 @@ public:
         laststep_.assign(At(columns()), -1);
         lastplaced_.assign(At(columns()), -1);
         waiting_.assign(At(columns()), 0);
+        head_.resize(At(columns()));
+        firstwaiting_.resize(At(columns()));
         for (int g = 0; g < columns(); ++g) {
             final_[At(g)] = r_;
-            col_[At(g)].head = start_[At(g)];
-            col_[At(g)].first = member_[At(start_[At(g)])];
+            head_[At(g)] = start_[At(g)];
+            firstwaiting_[At(g)] = member_[At(start_[At(g)])];
         }
         stepspeaks_.resize(rising_ ? 0 : At(columns()));
         alive_.resize(dots_.size() + 1);
@@ -720,13 +722,11 @@ private:
         int place;   // the dot, in list order
         int height;  // after the step
     };
-    // A column's walk and its first waiting dot. What a placed dot reads and writes of each
-    // column it touches is kept apart, field by field over the columns (need_, final_ and so
-    // on), so that the touched columns' fields lie side by side.
-    struct tcolumn {
-        std::vector<tstep> steps;  // of its walk
-        int head = 0;              // the first of its waiting dots, by column
-        int first = 0;             // the dot there
+    // A column's walk, in 32 bytes. What a placed dot reads and writes of each column it
+    // touches is kept apart, field by field over the columns (need_, final_ and so on), so that
+    // the touched columns' fields lie side by side.
+    struct alignas(32) tcolumn {
+        std::vector<tstep> steps;   // of its walk
         size_t trimat = TrimFirst;  // the length of walk at which Trim looks again
     };
     static size_t At(int64_t i) { return size_t(i); }
@@ -956,7 +956,7 @@ private:
         return int64_t(uint64_t((static_cast<unsigned __int128>(reciprocal_) * n) >> 64));
     }
 
-    int FirstWaiting(int g) const { return col_[At(g)].first; }
+    int FirstWaiting(int g) const { return firstwaiting_[At(g)]; }
     // The column's first waiting dot after dot i in the list, or -1.
     int WaitingAfter(int g, int i)
     {
@@ -985,9 +985,9 @@ private:
         alive_[At(s)] = s + 1;
         const int g = column_[At(i)];
         --waiting_[At(g)];
-        if (col_[At(g)].head == s) {
-            col_[At(g)].head = Alive(s + 1);
-            if (waiting_[At(g)] > 0) col_[At(g)].first = member_[At(col_[At(g)].head)];
+        if (head_[At(g)] == s) {
+            head_[At(g)] = Alive(s + 1);
+            if (waiting_[At(g)] > 0) firstwaiting_[At(g)] = member_[At(head_[At(g)])];
         }
     }
 
@@ -1047,7 +1047,7 @@ private:
         dots_[At(i)].height = h;
         dots_[At(i)].placed = true;
         // Nearly always the column's first waiting dot, whose place by column it keeps.
-        const int s = i == col_[At(g)].first ? col_[At(g)].head : sorted_[At(i)];
+        const int s = i == firstwaiting_[At(g)] ? head_[At(g)] : sorted_[At(i)];
         Leave(i, s);
         Raise(s, h);
         const int xg = x_[At(g)];
@@ -1120,6 +1120,8 @@ private:
     std::vector<int> laststep_;    // the dot of its last step
     std::vector<int> lastplaced_;  // the last placed dot it touches, in list order
     std::vector<int> waiting_;     // its dots still waiting
+    std::vector<int> head_;        // the first of them, by column
+    std::vector<int> firstwaiting_;  // the dot there
     std::vector<int> alive_;
     std::vector<std::vector<int>> stepspeaks_;
     std::vector<tstep> fresh_;
