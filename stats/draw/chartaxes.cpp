@@ -665,10 +665,17 @@ public:
         blockmax_.assign(dots_.size() / Block + 1, Unplaced);
         groupmax_.assign(dots_.size() / Group + 1, Unplaced);
         col_.resize(At(columns()));
+        need_.assign(At(columns()), 0);
+        final_.assign(At(columns()), 0);
+        laststep_.assign(At(columns()), -1);
+        lastplaced_.assign(At(columns()), -1);
+        waiting_.assign(At(columns()), 0);
+        head_.resize(At(columns()));
+        firstwaiting_.resize(At(columns()));
         for (int g = 0; g < columns(); ++g) {
-            col_[At(g)].final = r_;
-            col_[At(g)].head = start_[At(g)];
-            col_[At(g)].first = member_[At(start_[At(g)])];
+            final_[At(g)] = r_;
+            head_[At(g)] = start_[At(g)];
+            firstwaiting_[At(g)] = member_[At(start_[At(g)])];
         }
         stepspeaks_.resize(rising_ ? 0 : At(columns()));
         alive_.resize(dots_.size() + 1);
@@ -685,7 +692,7 @@ public:
         first_ = levels_.back();
         turns_.assign(first_ + 1, None);
         for (int g = 0; g < columns(); ++g)
-            col_[At(g)].waiting = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
+            waiting_[At(g)] = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
         // Dots placed before stand where they are, as the rounds leave them.
         for (int i = 0; anyplaced && i < int(dots_.size()); ++i) {
             if (!dots_[At(i)].placed) continue;
@@ -693,10 +700,10 @@ public:
             Raise(sorted_[At(i)], dots_[At(i)].height);
             const int g = column_[At(i)];
             for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
-                if (col_[At(c)].waiting > 0) Mark(c, i, dots_[At(i)].height);
+                if (waiting_[At(c)] > 0) Mark(c, i, dots_[At(i)].height);
         }
         for (int g = 0; g < columns(); ++g)
-            if (col_[At(g)].waiting > 0) Schedule(g, 1, FirstWaiting(g));
+            if (waiting_[At(g)] > 0) Schedule(g, 1, FirstWaiting(g));
         Settled(0, columns() - 1);
         while (turns_[first_] != None) Turn();
     }
@@ -715,16 +722,11 @@ private:
         int place;   // the dot, in list order
         int height;  // after the step
     };
-    // What a turn reads of a column, side by side.
-    struct tcolumn {
-        std::vector<tstep> steps;  // of its walk
-        int64_t need = 0;          // the limit the walk needs: its highest height, above its end
-        int final = 0;             // the height the walk ends at
-        int laststep = -1;         // the dot of its last step
-        int lastplaced = -1;       // the last placed dot it touches, in list order
-        int waiting = 0;           // its dots still waiting
-        int head = 0;              // the first of them, by column
-        int first = 0;             // the dot there
+    // A column's walk, in 32 bytes. What a placed dot reads and writes of each column it
+    // touches is kept apart, field by field over the columns (need_, final_ and so on), so that
+    // the touched columns' fields lie side by side.
+    struct alignas(32) tcolumn {
+        std::vector<tstep> steps;   // of its walk
         size_t trimat = TrimFirst;  // the length of walk at which Trim looks again
     };
     static size_t At(int64_t i) { return size_t(i); }
@@ -846,14 +848,14 @@ private:
     bool Update(int g, int pq, int h, int dx)
     {
         std::vector<tstep>& steps = col_[At(g)].steps;
-        const int before = col_[At(g)].lastplaced;
-        col_[At(g)].lastplaced = std::max(before, pq);
-        if (pq > col_[At(g)].laststep) {
-            if (h <= col_[At(g)].final - r_) return false;  // passed over
+        const int before = lastplaced_[At(g)];
+        lastplaced_[At(g)] = std::max(before, pq);
+        if (pq > laststep_[At(g)]) {
+            if (h <= final_[At(g)] - r_) return false;  // passed over
             // The newcomer comes last in the walk when it is the last placed, or when it stands
             // as high as the walk's end: no placed dot after it tops it less r.
             const tstep step{pq, h + Rest(dx)};
-            if (pq > before || step.height >= col_[At(g)].final) {
+            if (pq > before || step.height >= final_[At(g)]) {
                 steps.push_back(step);
                 if (!rising_) stepspeaks_[At(g)].push_back(std::max(step.height, stepspeaks_[At(g)].empty() ? r_ : stepspeaks_[At(g)].back()));
                 Trim(g);
@@ -863,7 +865,7 @@ private:
         }
         size_t t = StepAfter(steps, pq);
         // The walk's height before the step t, the end read where the column keeps it.
-        auto heightbefore = [&](size_t u) { return u == steps.size() ? col_[At(g)].final : u == 0 ? r_ : steps[u - 1].height; };
+        auto heightbefore = [&](size_t u) { return u == steps.size() ? final_[At(g)] : u == 0 ? r_ : steps[u - 1].height; };
         if (h <= heightbefore(t) - r_) return false;  // passed over: nothing changes
         const size_t from = t;
         // The new walk's steps up to where it meets the old one, in a buffer kept between calls.
@@ -895,8 +897,8 @@ private:
             // Nearly always: the new walk runs to the end.
             steps.resize(from);
             for (size_t u = 0; u < fresh; ++u) steps.push_back(fresh_[u]);
-            col_[At(g)].final = fresh_[fresh - 1].height;
-            col_[At(g)].laststep = fresh_[fresh - 1].place;
+            final_[At(g)] = fresh_[fresh - 1].height;
+            laststep_[At(g)] = fresh_[fresh - 1].place;
         } else {
             if (fresh > t - from)
                 steps.insert(steps.begin() + std::ptrdiff_t(t), fresh - (t - from), tstep{});
@@ -911,7 +913,7 @@ private:
             for (size_t u = from; u < steps.size(); ++u) peaks[u] = std::max(steps[u].height, u ? peaks[u - 1] : r_);
         }
         Trim(g);
-        Settle(g, {col_[At(g)].laststep, col_[At(g)].final});
+        Settle(g, {laststep_[At(g)], final_[At(g)]});
         return true;
     }
 
@@ -925,7 +927,7 @@ private:
         if (steps.size() < col_[At(g)].trimat) return;
         int first = std::numeric_limits<int>::max();
         for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
-            if (col_[At(c)].waiting > 0) first = std::min(first, FirstWaiting(c));
+            if (waiting_[At(c)] > 0) first = std::min(first, FirstWaiting(c));
         const auto after = std::lower_bound(steps.begin(), steps.end(), first, [](const tstep& s, int p) { return s.place < p; });
         const std::ptrdiff_t drop = std::max<std::ptrdiff_t>(0, after - steps.begin() - 1);
         steps.erase(steps.begin(), steps.begin() + drop);
@@ -937,24 +939,24 @@ private:
     // the limit, the last one below it.
     void Settle(int g, tstep last)
     {
-        col_[At(g)].final = last.height;
-        col_[At(g)].laststep = last.place;
+        final_[At(g)] = last.height;
+        laststep_[At(g)] = last.place;
         const int peak = rising_ ? last.height : stepspeaks_[At(g)].back();
-        col_[At(g)].need = std::max<int64_t>(peak, int64_t(col_[At(g)].final) + 1);
+        need_[At(g)] = std::max<int64_t>(peak, int64_t(final_[At(g)]) + 1);
     }
     // Whether the column must wait past round k: its walk passes the round's limit (k + 1) r.
-    bool Waits(int g, int64_t k) const { return col_[At(g)].need > (k + 1) * r_; }
+    bool Waits(int g, int64_t k) const { return need_[At(g)] > (k + 1) * r_; }
     // The round a waiting column waits for, the first whose limit (round + 1) r its walk passes:
     // (need - 1) / r, by a product with the radius's reciprocal rounded up, which is exact for
     // 32-bit numbers; a division is the dearest step of a turn.
     int64_t DueRound(int g) const
     {
-        const uint64_t n = uint64_t(col_[At(g)].need - 1);
+        const uint64_t n = uint64_t(need_[At(g)] - 1);
         if ((n >> 32) || r_ == 1) return int64_t(n / uint64_t(r_));
         return int64_t(uint64_t((static_cast<unsigned __int128>(reciprocal_) * n) >> 64));
     }
 
-    int FirstWaiting(int g) const { return col_[At(g)].first; }
+    int FirstWaiting(int g) const { return firstwaiting_[At(g)]; }
     // The column's first waiting dot after dot i in the list, or -1.
     int WaitingAfter(int g, int i)
     {
@@ -982,35 +984,35 @@ private:
     {
         alive_[At(s)] = s + 1;
         const int g = column_[At(i)];
-        --col_[At(g)].waiting;
-        if (col_[At(g)].head == s) {
-            col_[At(g)].head = Alive(s + 1);
-            if (col_[At(g)].waiting > 0) col_[At(g)].first = member_[At(col_[At(g)].head)];
+        --waiting_[At(g)];
+        if (head_[At(g)] == s) {
+            head_[At(g)] = Alive(s + 1);
+            if (waiting_[At(g)] > 0) firstwaiting_[At(g)] = member_[At(head_[At(g)])];
         }
     }
 
     // Dot i, placed at height h, in the walk of column c; false when the walk stays as it was.
     bool Mark(int c, int i, int h) { return Update(c, i, h, x_[At(column_[At(i)])] - x_[At(c)]); }
     // The same where no step lowers the height, for the newcomer pq at height h, whose step
-    // stands at s, in the column col: when it comes after the walk's last step, when it passes
+    // stands at s, in column c: when it comes after the walk's last step, when it passes
     // under the walk, and when every later step stands no higher than s, so that it ends the
     // walk. 1 when the walk changed, 0 when not, -1 when Update must look.
-    int RisingMark(tcolumn& col, int pq, int h, int s)
+    int RisingMark(int c, int pq, int h, int s)
     {
-        std::vector<tstep>& steps = col.steps;
-        if (pq > col.laststep) {
+        std::vector<tstep>& steps = col_[At(c)].steps;
+        if (pq > laststep_[At(c)]) {
             // After the walk's last step: its end is the height there.
-            col.lastplaced = std::max(col.lastplaced, pq);
-            if (h <= col.final - r_) return 0;
+            lastplaced_[At(c)] = std::max(lastplaced_[At(c)], pq);
+            if (h <= final_[At(c)] - r_) return 0;
             steps.push_back({pq, s});
-            col.final = s;
-            col.laststep = pq;
-            col.need = int64_t(s) + 1;
+            final_[At(c)] = s;
+            laststep_[At(c)] = pq;
+            need_[At(c)] = int64_t(s) + 1;
             return 1;
         }
         const size_t t = StepAfter(steps, pq);
         if (h <= (t > 0 ? steps[t - 1].height : r_) - r_) {
-            col.lastplaced = std::max(col.lastplaced, pq);
+            lastplaced_[At(c)] = std::max(lastplaced_[At(c)], pq);
             return 0;  // passed over
         }
         // A later step lower than s rests on a dot no higher than s - r, as a step raises the
@@ -1018,13 +1020,13 @@ private:
         // the steps stay below the walk less r: while the old walk stands no higher than s,
         // which its end tells as the walk never falls, nothing after the newcomer changes s, and
         // its step ends the walk.
-        if (col.final > s) return -1;
+        if (final_[At(c)] > s) return -1;
         steps.resize(t);
         steps.push_back({pq, s});
-        col.lastplaced = std::max(col.lastplaced, pq);
-        col.final = s;
-        col.laststep = pq;
-        col.need = int64_t(s) + 1;
+        lastplaced_[At(c)] = std::max(lastplaced_[At(c)], pq);
+        final_[At(c)] = s;
+        laststep_[At(c)] = pq;
+        need_[At(c)] = int64_t(s) + 1;
         return 1;
     }
 
@@ -1041,19 +1043,18 @@ private:
             Settled(g, g);
             return;
         }
-        const int h = col_[At(g)].final;
+        const int h = final_[At(g)];
         dots_[At(i)].height = h;
         dots_[At(i)].placed = true;
         // Nearly always the column's first waiting dot, whose place by column it keeps.
-        const int s = i == col_[At(g)].first ? col_[At(g)].head : sorted_[At(i)];
+        const int s = i == firstwaiting_[At(g)] ? head_[At(g)] : sorted_[At(i)];
         Leave(i, s);
         Raise(s, h);
         const int xg = x_[At(g)];
         for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c) {
-            tcolumn& col = col_[At(c)];
-            if (col.waiting == 0) continue;
-            int changed = rising_ ? RisingMark(col, i, h, h + Rest(xg - x_[At(c)])) : -1;
-            if (changed == 1 && col.steps.size() >= col.trimat) Trim(c);
+            if (waiting_[At(c)] == 0) continue;
+            int changed = rising_ ? RisingMark(c, i, h, h + Rest(xg - x_[At(c)])) : -1;
+            if (changed == 1 && col_[At(c)].steps.size() >= col_[At(c)].trimat) Trim(c);
             if (changed < 0) changed = Update(c, i, h, xg - x_[At(c)]);
             // A column whose walk stays keeps its turn: it is no earlier than this one.
             if (!changed && c != g) continue;
@@ -1068,7 +1069,7 @@ private:
                     Schedule(c, k + 1, FirstWaiting(c));
             }
         }
-        if (col_[At(g)].waiting == 0) turns_[At(g)] = None;
+        if (waiting_[At(g)] == 0) turns_[At(g)] = None;
         Settled(lo_[At(g)], hi_[At(g)]);
     }
 
@@ -1114,6 +1115,13 @@ private:
     std::vector<int32_t> x_;
     std::vector<int> blockmax_, groupmax_;
     std::vector<tcolumn> col_;
+    std::vector<int64_t> need_;    // the limit a column's walk needs: its highest height, above its end
+    std::vector<int> final_;       // the height the walk ends at
+    std::vector<int> laststep_;    // the dot of its last step
+    std::vector<int> lastplaced_;  // the last placed dot it touches, in list order
+    std::vector<int> waiting_;     // its dots still waiting
+    std::vector<int> head_;        // the first of them, by column
+    std::vector<int> firstwaiting_;  // the dot there
     std::vector<int> alive_;
     std::vector<std::vector<int>> stepspeaks_;
     std::vector<tstep> fresh_;
