@@ -278,11 +278,15 @@ struct tsearch {
         }
         std::sort(files.begin(), files.end());
         std::sort(folders.begin(), folders.end());
+        // Each file's name is put in upper case once; the names are tried in their order.
+        std::vector<std::string> upper;
+        upper.reserve(files.size());
+        for (const fs::path& f : files) upper.push_back(rtl::AnsiUpperCase(codec::FromUtf8(f.filename().string())));
         for (const std::string& wanted : names)
-            for (const fs::path& f : files)
-                if (rtl::AnsiUpperCase(codec::FromUtf8(f.filename().string())) == wanted &&
-                    ::access(f.c_str(), X_OK) == 0 && LastWrite(f) > referenceDate) {
-                    found = codec::FromUtf8(f.string());
+            for (size_t i = 0; i < files.size(); ++i)
+                if (upper[i] == wanted && ::access(files[i].c_str(), X_OK) == 0 &&
+                    LastWrite(files[i]) > referenceDate) {
+                    found = codec::FromUtf8(files[i].string());
                     return;
                 }
         if (depth >= limits.maxDepth) return;
