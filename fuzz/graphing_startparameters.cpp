@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <unistd.h>
@@ -21,11 +22,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     namespace fs = std::filesystem;
-    static const fs::path folder = [] {
-        fs::path p = fs::temp_directory_path() / ("curvello-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(p);
-        return p;
-    }();
+    // The run's own folder, removed with what the inputs left in it when the run ends.
+    static const struct tfolder {
+        fs::path path = fs::temp_directory_path() / ("curvello-fuzz-" + std::to_string(::getpid()));
+        tfolder() { fs::create_directories(path); }
+        ~tfolder()
+        {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } run;
+    const fs::path& folder = run.path;
     std::vector<std::string> lines(1);
     for (size_t i = 0; i < size; ++i) {
         const char c = char(data[i]);

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace testsupport {
 namespace fs = std::filesystem;
@@ -24,6 +27,26 @@ const std::string& SourceRoot()
         throw std::runtime_error("the source tree was not found: set SUITE_ROOT_DIR");
     }();
     return root;
+}
+
+const std::string& ScratchFolder()
+{
+    struct tfolder {
+        std::string path;
+        tfolder()
+        {
+            const fs::path dir = fs::temp_directory_path() / ("suite-test-" + std::to_string(::getpid()));
+            fs::create_directories(dir);
+            path = dir.string();
+        }
+        ~tfolder()
+        {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    };
+    static const tfolder folder;
+    return folder.path;
 }
 
 }  // namespace testsupport

@@ -13,6 +13,10 @@ const std::string& SourceRoot();
 // The folder the running program was started from (the test program's own build folder).
 std::string ProgramFolder();
 
+// A folder of this test process's own under the system's temporary folder, made on first use and
+// removed with everything in it when the program ends.
+const std::string& ScratchFolder();
+
 #ifdef SUITE_TEST_FOLDER
 // The tests/data folder of the folder whose tests this program runs.
 inline std::string TestDataDir() { return SourceRoot() + "/" SUITE_TEST_FOLDER "/tests/data"; }

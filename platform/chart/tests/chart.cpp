@@ -13,6 +13,7 @@
 #include "platform/jpeg/jpeg.h"
 #include "platform/print/print.h"
 #include "platform/stream/stream.h"
+#include "testsupport/paths.h"
 #include "testsupport/qtapp.h"
 
 using namespace chart;
@@ -46,9 +47,7 @@ struct PlainChart : ::testing::Test {
 
 std::string TempFile(const char* name)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("chart-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    return (std::filesystem::path(testsupport::ScratchFolder()) / name).string();
 }
 
 }  // namespace

@@ -15,13 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include <QMouseEvent>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
+#include "testsupport/paths.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -31,9 +31,7 @@ namespace {
 
 std::string PlaceFile()
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("charteditor-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / "charteditor.ini").string();
+    return (std::filesystem::path(testsupport::ScratchFolder()) / "charteditor.ini").string();
 }
 
 // Runs `f` on the editor once it shows, then closes it with its close button.
@@ -412,8 +410,7 @@ TEST_F(Editor, GallerySubStylesGiveTheSeriesTheirLook)
 
 TEST_F(Editor, PanelPageGivesTheChartABackImage)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("charteditor-image-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = testsupport::ScratchFolder();
     const std::string png = (dir / "back.png").string(), bad = (dir / "bad.png").string();
     QImage green(16, 9, QImage::Format_RGB32);
     green.fill(Qt::green);
