@@ -596,9 +596,17 @@ inline extended GetReal(const uint8_t* at) {
     int exponent = top & 0x7FFF;
     bool integerbit = (at[7] & 0x80) != 0;
     if ((exponent == 0 && !integerbit) || (exponent != 0 && exponent != 0x7FFF && integerbit)) {
+#if defined(__x86_64__) || defined(__i386__)
+        // The ten bytes straight from the record: copied into a local first, they were written
+        // in two stores that the one load of all ten had to wait for, at every value read.
+        extended v;
+        asm("fldt %1" : "=t"(v) : "m"(*reinterpret_cast<const uint8_t(*)[10]>(at)));
+        return v;
+#else
         extended v = 0;
         std::memcpy(&v, at, 10);
         return v;
+#endif
     }
     return stream::BytesToExtended(at);
 }
@@ -622,14 +630,18 @@ inline uint64_t GetSet(const uint8_t* at) {
 }
 inline void PutSet(uint8_t* at, uint64_t v) { std::memcpy(at, &v, 8); }
 
+// The throws stay out of line, so that the checks inline into every read of a value.
+[[noreturn, gnu::noinline, gnu::cold]] void BadOffset() { throw range_error(); }
+[[noreturn, gnu::noinline, gnu::cold]] void OutsideRecord() { throw range_error("a value lies outside its case record"); }
+
 inline void CheckOffset(int offset) {
-    if (offset < 1 || offset > MaxRecordSize) throw range_error();
+    if (offset < 1 || offset > MaxRecordSize) [[unlikely]] BadOffset();
 }
 
 // The bytes of a value of `width` at `offset` inside a record of `size` bytes.
 inline size_t ValueIndex(int offset, int width, int size) {
     CheckOffset(offset);
-    if (offset - 1 + width > size) throw range_error("a value lies outside its case record");
+    if (offset - 1 + width > size) [[unlikely]] OutsideRecord();
     return size_t(offset - 1);
 }
 
