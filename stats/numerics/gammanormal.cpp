@@ -164,6 +164,16 @@ void Rescale(extended& a1, extended& a0, extended& b1, extended& b0) {
     }
 }
 
+// One step of a continued fraction's convergents: A, B := k A + m A', k B + m B', the old A and
+// B becoming A' and B'.
+inline void FractionStep(extended k, extended m, extended& A, extended& Aprev, extended& B, extended& Bprev) {
+    const extended An = k * A + m * Aprev, Bn = k * B + m * Bprev;
+    Aprev = A;
+    A = An;
+    Bprev = B;
+    B = Bn;
+}
+
 constexpr int CfSafetyLimit = 100000;  // far beyond any convergence seen; stops a runaway
 
 // Laplace's continued fraction for the Mills ratio R(a) = 1/(a+ 1/(a+ 2/(a+ 3/(a+ ...)))), a > 3,
@@ -173,12 +183,7 @@ constexpr int CfSafetyLimit = 100000;  // far beyond any convergence seen; stops
 void MillsFraction(extended a, extended& numerator, extended& denominator) {
     extended Aprev = 1, A = 0, Bprev = 0, B = 1;
     for (int i = 0; i < CfSafetyLimit; ++i) {
-        extended m = i == 0 ? 1 : i;
-        extended An = a * A + m * Aprev, Bn = a * B + m * Bprev;
-        Aprev = A;
-        A = An;
-        Bprev = B;
-        B = Bn;
+        FractionStep(a, i == 0 ? 1 : i, A, Aprev, B, Bprev);
         Rescale(A, Aprev, B, Bprev);
         // The first convergent has no positive one before it: NotConverged says so too.
         if (Aprev > 0) {
@@ -201,12 +206,7 @@ bool MillsFractionUnscaled(extended a, extended& numerator, extended& denominato
     // The first step, A = 1 and B = a, done.
     extended Aprev = 0, A = 1, Bprev = 1, B = a;
     for (int i = 1; i < CfSafetyLimit; ++i) {
-        const extended m = i;
-        const extended An = a * A + m * Aprev, Bn = a * B + m * Bprev;
-        Aprev = A;
-        A = An;
-        Bprev = B;
-        B = Bn;
+        FractionStep(a, i, A, Aprev, B, Bprev);
         const extended now = A * Bprev, before = Aprev * B;
         if (!(std::fabs(now - before) > Tolerance * std::min(now, before))) break;  // big - small
     }
@@ -231,11 +231,7 @@ extended NormalUpperTailRaw(extended x) {
     for (int i = 0; i < CfSafetyLimit; ++i) {
         extended m = i == 0 ? a : (i % 2 == 0 ? 1 : -1) * extended(i) * a2;
         extended k = 2 * extended(i) + 1;
-        extended An = k * A + m * Aprev, Bn = k * B + m * Bprev;
-        Aprev = A;
-        A = An;
-        Bprev = B;
-        B = Bn;
+        FractionStep(k, m, A, Aprev, B, Bprev);
         Rescale(A, Aprev, B, Bprev);
         if (B != 0) {
             extended previous = current;
