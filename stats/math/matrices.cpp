@@ -128,8 +128,6 @@ bool BuildNormalEquations(tsetup& dataset, tmatrix& matrix, tvector& vector,
         vector.Clear();
         if (matrix.size() < k || vector.size() < k) return false;
         const size_t m = size_t(k) + 1;
-        std::vector<extended> x(m);
-        x[0] = 1;
         // The sums run in plain arrays (upper triangle row by row): a million cases would spend
         // most of their time in the checked indexing of the matrix and vector classes. The cases
         // come in blocks, one column of values per variable, and each sum runs down the block in
@@ -157,12 +155,13 @@ bool BuildNormalEquations(tsetup& dataset, tmatrix& matrix, tvector& vector,
             filled = 0;
         };
         for (tpersoon& c : *dataset.cases) {
+            // Read straight into the block's place for the case (the first row stays 1); a case
+            // that is not used leaves that place to the next one.
             const bool usable = (c.selected() || !Edition().regressionselectedonly) &&
-                                CaseNumbers(variables, c, std::span(x).subspan(1, size_t(k)));
+                                CaseNumbers(variables, c, &block[Block + filled], Block);
             c.setmark(usable);
             if (!usable) continue;
             ++usedcases;
-            for (size_t r = 1; r < m; ++r) block[r * Block + filled] = x[r];  // the first column stays 1
             if (++filled == Block) addblock();
         }
         addblock();
