@@ -239,7 +239,8 @@ bool tonewayanova::FillPostHoc() {
 
     // The probability of a pair depends on its two classes alone, not on their order: each is
     // computed once, for the pair in grouping order, and the pair by means takes it from there.
-    std::vector<extended> probability(size_t(k) * size_t(k), 0);
+    // The pair of classes i < j comes at this place in grouping order.
+    auto place = [&](size_t i, size_t j) { return i * (2 * size_t(k) - i - 1) / 2 + (j - i - 1); };
     pairs.reserve(size_t(k) * size_t(k - 1) / 2);
     for (int i = 0; i + 1 < k; ++i) {
         for (int j = i + 1; j < k; ++j) {
@@ -253,7 +254,6 @@ bool tonewayanova::FillPostHoc() {
                 const extended q = std::fabs(p.difference) / std::sqrt((MSW / 2) * (1.0L / a.count + 1.0L / b.count));
                 if (!Finite(q)) return false;
                 p.probability = StudentizedRangeUpperTail(q, N - k, k);
-                probability[size_t(i) * size_t(k) + size_t(j)] = probability[size_t(j) * size_t(k) + size_t(i)] = p.probability;
             }
             pairs.push_back(std::move(p));
         }
@@ -267,7 +267,8 @@ bool tonewayanova::FillPostHoc() {
             s.second = j;
             if (a.count > 0 && b.count > 0) {
                 s.difference = a.mean - b.mean;
-                s.probability = probability[size_t(a.classindex) * size_t(k) + size_t(b.classindex)];
+                const auto [first, second] = std::minmax(a.classindex, b.classindex);
+                s.probability = pairs[place(size_t(first), size_t(second))].probability;
             }
             sortedpairs.push_back(std::move(s));
         }
