@@ -13,6 +13,19 @@
 
 namespace stats {
 
+namespace {
+
+// b0 + b1 x1 + ... + bk xk, the terms added in that order, with x0 standing for the constant.
+// Apart from the loop over the cases, so that the sum stays in a register: inside it, the sum
+// went through memory at every term.
+[[gnu::noinline]] extended Estimate(const std::vector<extended>& b, const std::vector<extended>& x) {
+    extended estimated = b[0];
+    for (size_t j = 1; j < b.size(); ++j) estimated += b[j] * x[j];
+    return estimated;
+}
+
+}  // namespace
+
 void tmultregression::NumberCases(tsetup& dataset)
 {
     int32_t number = 0;
@@ -79,13 +92,17 @@ bool tmultregression::maakuitvoer(tsetup& dataset)
     std::vector<const tvariabele*> read{dependent};
     read.insert(read.end(), independents.begin(), independents.end());
     std::vector<extended> values(read.size(), 0);
+    // The coefficients in a plain list: through the checked vector, every term of every case
+    // went through a call, and the estimate through memory.
+    std::vector<extended> coefficient(size_t(k) + 1);
+    for (int j = 0; j <= k; ++j) coefficient[size_t(j)] = b[j];
+    residualcases.reserve(size_t(n));
     for (tpersoon& c : *dataset.cases) {
         if (!c.mark()) continue;
         residualcases.push_back(&c);
         CaseNumbers(read, c, values);  // a marked case has every value
         const extended observed = values[0];
-        extended estimated = b[0];
-        for (int j = 1; j <= k; ++j) estimated += b[j] * values[size_t(j)];
+        const extended estimated = Estimate(coefficient, values);
         const extended e = observed - estimated;
         c.setworkvalue(observed);
         c.setextra1(estimated);

@@ -34,48 +34,57 @@ constexpr bool EightyBit = std::numeric_limits<extended>::digits == 64 && std::n
 
 void tonewayanova::Clear() {
     // The lists keep their room: a run over a big data set then touches no fresh pages.
-    std::vector<tanovacase> room = std::move(included);
+    std::vector<tanovacase> room = std::move(included), gathered = std::move(byvalue_);
     std::vector<tsortkey> keys = std::move(keys_), keyroom = std::move(room_);
     room.clear();
     *this = tonewayanova();
     included = std::move(room);
+    byvalue_ = std::move(gathered);
     keys_ = std::move(keys);
     room_ = std::move(keyroom);
 }
 
-bool tonewayanova::SortKeys(bool byclass) {
-    if (!EightyBit || k > 65536 || included.size() > UINT32_MAX) return false;
+bool tonewayanova::SortKeys() {
+    if (!EightyBit || included.size() > UINT32_MAX) return false;
     keys_.resize(included.size());
-    for (size_t i = 0; i < included.size(); ++i)
-        keys_[i] = TieZerosKey(included[i].value, byclass ? uint32_t(included[i].classindex) : 0, uint32_t(i));
+    for (size_t i = 0; i < included.size(); ++i) keys_[i] = TieZerosKey(included[i].value, 0, uint32_t(i));
     // Stable from list order: ties stay in list order.
     SortValueKeys(keys_, room_);
     return true;
 }
 
-extended tonewayanova::KeyValue(const tsortkey& key) { return RealFromOrderedBits(uint16_t(key.high), key.mantissa); }
-
 void tonewayanova::SortIncludedByValue() {
-    if (!SortKeys(false)) {
+    if (sortedbyvalue_) return;
+    sortedbyvalue_ = true;
+    if (!SortKeys()) {
         std::stable_sort(included.begin(), included.end(),
                          [](const tanovacase& a, const tanovacase& b) { return a.value < b.value; });
         return;
     }
-    // Position i takes the entry keys_[i].second names, one cycle of moves at a time; a placed
-    // position is marked by its key naming itself. No second list: fresh pages cost more here
-    // than the scattered moves.
-    for (size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i].second == i) continue;
-        tanovacase held = included[i];
-        size_t at = i;
-        while (keys_[at].second != i) {
-            size_t from = keys_[at].second;
-            included[at] = included[from];
-            keys_[at].second = uint32_t(at);
-            at = from;
-        }
-        included[at] = held;
-        keys_[at].second = uint32_t(at);
+    // The entries are gathered in key order into the second list (its room kept from run to run),
+    // which then takes the first one's place: independent reads, where moving them along the
+    // cycles of the permutation waits for one scattered read after another.
+    constexpr size_t Ahead = 16;
+    byvalue_.clear();
+    byvalue_.reserve(included.size());
+    const size_t n = keys_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + Ahead < n) __builtin_prefetch(&included[keys_[i + Ahead].second]);
+        byvalue_.push_back(included[keys_[i].second]);
+    }
+    included.swap(byvalue_);
+}
+
+void tonewayanova::MediansOfSortedClasses() {
+    // A class's values come in its own order along the list sorted by value: its median is the
+    // mean of the values at its middle places, as in the class sorted alone.
+    std::vector<int32_t> seen(size_t(k), 0);
+    std::vector<extended> lower(size_t(k), 0);
+    for (const tanovacase& c : included) {
+        tstatistic& cls = *classes[size_t(c.classindex)];
+        const int32_t at = seen[size_t(c.classindex)]++;
+        if (at == (cls.count - 1) / 2) lower[size_t(c.classindex)] = c.value;
+        if (at == cls.count / 2) cls.median = (lower[size_t(c.classindex)] + c.value) / 2;
     }
 }
 
@@ -123,30 +132,13 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
         cls.deviationsum += z;
         cls.deviationsquares += z * z;
     };
-    if (!levenemedian) {
-        for (const tanovacase& c : included) deviation(c.value, c.classindex);
-    } else if (SortKeys(true)) {
-        // By class, each class by value: the deviations come from the keys alone, in the order
-        // of a list sorted so; the list itself is sorted once, by value, for Kruskal-Wallis.
-        int s = 0;
-        for (auto& c : classes) {
-            int e = s + c->count - 1;
-            c->median = MedianOfSorted([&](int i) { return included[keys_[size_t(i)].second].value; }, s, e);
-            s = e + 1;
-        }
-        for (const tsortkey& key : keys_) deviation(KeyValue(key), int32_t(key.high >> 16));
-    } else {
-        std::stable_sort(included.begin(), included.end(), [](const tanovacase& a, const tanovacase& b) {
-            return a.classindex != b.classindex ? a.classindex < b.classindex : a.value < b.value;
-        });
-        int s = 0;
-        for (auto& c : classes) {
-            int e = s + c->count - 1;
-            c->median = MedianOfSorted([&](int i) { return included[size_t(i)].value; }, s, e);
-            s = e + 1;
-        }
-        for (const tanovacase& c : included) deviation(c.value, c.classindex);
+    if (levenemedian) {
+        // Sorted by value once, for the medians and for Kruskal-Wallis: each class's deviations are
+        // added in the order of its values, as over the class sorted alone.
+        SortIncludedByValue();
+        MediansOfSortedClasses();
     }
+    for (const tanovacase& c : included) deviation(c.value, c.classindex);
     extended Z = 0, SSWz = 0;
     for (auto& c : classes) Z += c->deviationsum;
     extended zbar = Z / N;
@@ -245,28 +237,39 @@ bool tonewayanova::FillPostHoc() {
     }
     std::sort(sorted.begin(), sorted.end(), [](const tgroup& a, const tgroup& b) { return a.mean < b.mean; });
 
-    auto compare = [&](const tstatistic& a, const tstatistic& b, tposthoc& pair) {
-        if (a.count <= 0 || b.count <= 0) return true;
-        pair.difference = a.mean - b.mean;
-        extended q = std::fabs(pair.difference) / std::sqrt((MSW / 2) * (1.0L / a.count + 1.0L / b.count));
-        if (!Finite(q)) return false;
-        pair.probability = StudentizedRangeUpperTail(q, N - k, k);
-        return true;
-    };
+    // The probability of a pair depends on its two classes alone, not on their order: each is
+    // computed once, for the pair in grouping order, and the pair by means takes it from there.
+    // The pair of classes i < j comes at this place in grouping order.
+    auto place = [&](size_t i, size_t j) { return i * (2 * size_t(k) - i - 1) / 2 + (j - i - 1); };
     pairs.reserve(size_t(k) * size_t(k - 1) / 2);
-    sortedpairs.reserve(pairs.capacity());
     for (int i = 0; i + 1 < k; ++i) {
         for (int j = i + 1; j < k; ++j) {
+            const tstatistic &a = *classes[size_t(i)], &b = *classes[size_t(j)];
             tposthoc p;
             p.name = titles[size_t(i)] + " - " + titles[size_t(j)];
             p.first = i;
             p.second = j;
-            if (!compare(*classes[size_t(i)], *classes[size_t(j)], p)) return false;
+            if (a.count > 0 && b.count > 0) {
+                p.difference = a.mean - b.mean;
+                const extended q = std::fabs(p.difference) / std::sqrt((MSW / 2) * (1.0L / a.count + 1.0L / b.count));
+                if (!Finite(q)) return false;
+                p.probability = StudentizedRangeUpperTail(q, N - k, k);
+            }
             pairs.push_back(std::move(p));
+        }
+    }
+    sortedpairs.reserve(pairs.size());
+    for (int i = 0; i + 1 < k; ++i) {
+        for (int j = i + 1; j < k; ++j) {
+            const tgroup &a = sorted[size_t(i)], &b = sorted[size_t(j)];
             tposthoc s;
             s.first = i;
             s.second = j;
-            if (!compare(sorted[size_t(i)], sorted[size_t(j)], s)) return false;
+            if (a.count > 0 && b.count > 0) {
+                s.difference = a.mean - b.mean;
+                const auto [first, second] = std::minmax(a.classindex, b.classindex);
+                s.probability = pairs[place(size_t(first), size_t(second))].probability;
+            }
             sortedpairs.push_back(std::move(s));
         }
     }

@@ -105,19 +105,22 @@ public:
     const tvariabele* dependent = nullptr;
 
 private:
-    // A case's position (`second`) with an order-preserving integer form of its value (and its
-    // class as the group when sorting by class first): 16 bytes to sort where an entry takes 32.
+    // A case's position (`second`) with an order-preserving integer form of its value: 16 bytes
+    // to sort where an entry takes 32.
     using tsortkey = tvaluekey;
-    // Fills keys_ for `included` and sorts them by value, by class first when `byclass` (ties
-    // in list order); false when the keys cannot stand for the values or the classes.
-    bool SortKeys(bool byclass);
-    static extended KeyValue(const tsortkey& key);
-    // Sorts `included` by value (ties in list order).
+    // Fills keys_ for `included` and sorts them by value (ties in list order); false when the
+    // keys cannot stand for the values.
+    bool SortKeys();
+    // Sorts `included` by value (ties in list order), unless it is so already.
     void SortIncludedByValue();
+    // Each class's median, from `included` sorted by value.
+    void MediansOfSortedClasses();
     bool KruskalWallis();
     bool FillPostHoc();
 
     std::vector<tsortkey> keys_, room_;  // room kept from one run to the next, as for `included`
+    std::vector<tanovacase> byvalue_;    // room the sort gathers `included` into, kept likewise
+    bool sortedbyvalue_ = false;         // `included` is in value order
 };
 
 }  // namespace stats

@@ -590,18 +590,61 @@ inline void PutReal(uint8_t* at, extended v) {
     std::memcpy(at, &v, 10);
 }
 
+// A real of a record that the processor takes as it stands: zero or denormal with the integer
+// bit clear, or normal with it set. Any other form goes through BytesToExtended.
+inline bool PlainReal(uint16_t top, uint64_t mantissa) {
+    const int exponent = top & 0x7FFF;
+    const bool integerbit = (mantissa >> 63) != 0;
+    return (exponent == 0 && !integerbit) || (exponent != 0 && exponent != 0x7FFF && integerbit);
+}
+
+inline extended LoadPlainReal(const uint8_t* at) {
+#if defined(__x86_64__) || defined(__i386__)
+    // The ten bytes straight from the record: copied into a local first, they were written in
+    // two stores that the one load of all ten had to wait for, at every value read.
+    extended v;
+    asm("fldt %1" : "=t"(v) : "m"(*reinterpret_cast<const uint8_t(*)[10]>(at)));
+    return v;
+#else
+    extended v = 0;
+    std::memcpy(&v, at, 10);
+    return v;
+#endif
+}
+
 inline extended GetReal(const uint8_t* at) {
     uint16_t top;
+    uint64_t mantissa;
     std::memcpy(&top, at + 8, 2);
-    int exponent = top & 0x7FFF;
-    bool integerbit = (at[7] & 0x80) != 0;
-    if ((exponent == 0 && !integerbit) || (exponent != 0 && exponent != 0x7FFF && integerbit)) {
-        extended v = 0;
-        std::memcpy(&v, at, 10);
-        return v;
-    }
-    return stream::BytesToExtended(at);
+    std::memcpy(&mantissa, at, 8);
+    return PlainReal(top, mantissa) ? LoadPlainReal(at) : stream::BytesToExtended(at);
 }
+
+// The bits of the missing value as a record holds them: a plain real equals it exactly when
+// its bits do, which the integer unit tells without waiting for the load of the value.
+struct trealbits {
+    uint64_t mantissa;
+    uint16_t top;
+};
+
+// The bits of a positive normal real, worked out by halvings and doublings (all exact), so that
+// the compiler does it.
+constexpr trealbits RecordBitsOf(extended v) {
+    int exponent = 0;
+    for (; v >= 2; v /= 2) ++exponent;
+    for (; v < 1; v *= 2) --exponent;
+    uint64_t mantissa = 0;
+    for (int bit = 0; bit < 64; ++bit, v *= 2) {
+        mantissa <<= 1;
+        if (v >= 1) {
+            mantissa |= 1;
+            v -= 1;
+        }
+    }
+    return {mantissa, uint16_t(exponent + 16383)};
+}
+
+constexpr trealbits MissingRealBits = RecordBitsOf(MissingReal);
 
 inline int32_t GetInt(const uint8_t* at) {
     int32_t v;
@@ -622,14 +665,18 @@ inline uint64_t GetSet(const uint8_t* at) {
 }
 inline void PutSet(uint8_t* at, uint64_t v) { std::memcpy(at, &v, 8); }
 
+// The throws stay out of line, so that the checks inline into every read of a value.
+[[noreturn, gnu::noinline, gnu::cold]] void BadOffset() { throw range_error(); }
+[[noreturn, gnu::noinline, gnu::cold]] void OutsideRecord() { throw range_error("a value lies outside its case record"); }
+
 inline void CheckOffset(int offset) {
-    if (offset < 1 || offset > MaxRecordSize) throw range_error();
+    if (offset < 1 || offset > MaxRecordSize) [[unlikely]] BadOffset();
 }
 
 // The bytes of a value of `width` at `offset` inside a record of `size` bytes.
 inline size_t ValueIndex(int offset, int width, int size) {
     CheckOffset(offset);
-    if (offset - 1 + width > size) throw range_error("a value lies outside its case record");
+    if (offset - 1 + width > size) [[unlikely]] OutsideRecord();
     return size_t(offset - 1);
 }
 
@@ -974,24 +1021,39 @@ extended CaseReal(const tvariabele& variable, const tpersoon& c) {
     return GetReal(c.record() + ValueIndex(variable.offset, 10, c.recordsize()));
 }
 
-bool CaseNumbers(std::span<const tvariabele* const> variables, const tpersoon& c, std::span<extended> values) {
+bool CaseNumbers(std::span<const tvariabele* const> variables, const tpersoon& c, extended* values, size_t stride) {
     const uint8_t* record = c.record();
     const int size = c.recordsize();
     for (size_t i = 0; i < variables.size(); ++i) {
         const tvariabele* v = variables[i];
+        extended& value = values[i * stride];
         if (!v) return false;
         if (IsIntegerKind(v->kind)) {
             const int32_t n = GetInt(record + ValueIndex(v->offset, 4, size));
-            values[i] = n;
+            value = n;
             if (n == MissingInteger) return false;
         } else if (v->kind == KindReal) {
-            values[i] = GetReal(record + ValueIndex(v->offset, 10, size));
-            if (values[i] == MissingReal) return false;
+            const uint8_t* at = record + ValueIndex(v->offset, 10, size);
+            uint16_t top;
+            uint64_t mantissa;
+            std::memcpy(&top, at + 8, 2);
+            std::memcpy(&mantissa, at, 8);
+            if (PlainReal(top, mantissa)) {
+                value = LoadPlainReal(at);
+                if (mantissa == MissingRealBits.mantissa && top == MissingRealBits.top) return false;
+            } else {
+                value = stream::BytesToExtended(at);
+                if (value == MissingReal) return false;
+            }
         } else {
             return false;
         }
     }
     return true;
+}
+
+bool CaseNumbers(std::span<const tvariabele* const> variables, const tpersoon& c, std::span<extended> values) {
+    return CaseNumbers(variables, c, values.data(), 1);
 }
 
 uint64_t CaseAnswers(const tvariabele& variable, const tpersoon& c) {

@@ -17,6 +17,19 @@ void CheckSize(int n) {
 
 bool Finite(extended x) { return std::isfinite(x); }
 
+// sums[w] += xr[b] * xc[w * stride + b] for b = 0 .. n - 1 in turn, for the W columns at once.
+template <size_t W>
+void AddProducts(const extended* xr, const extended* xc, size_t stride, size_t n, extended* sums) {
+    extended s[W];
+    for (size_t w = 0; w < W; ++w) s[w] = sums[w];
+    for (size_t b = 0; b < n; ++b) {
+        const extended x = xr[b];
+#pragma GCC unroll 4
+        for (size_t w = 0; w < W; ++w) s[w] += x * xc[w * stride + b];
+    }
+    for (size_t w = 0; w < W; ++w) sums[w] = s[w];
+}
+
 }  // namespace
 
 tvector::tvector(int n) : n_(n) {
@@ -115,44 +128,45 @@ bool BuildNormalEquations(tsetup& dataset, tmatrix& matrix, tvector& vector,
         vector.Clear();
         if (matrix.size() < k || vector.size() < k) return false;
         const size_t m = size_t(k) + 1;
-        std::vector<extended> x(m);
-        x[0] = 1;
         // The sums run in plain arrays (upper triangle row by row): a million cases would spend
         // most of their time in the checked indexing of the matrix and vector classes. The cases
         // come in blocks, one column of values per variable, and each sum runs down the block in
         // a register: case by case every sum would go through memory. Every sum still adds its
         // terms in case order.
         constexpr size_t Block = 128;
-        std::vector<extended> products(m * m, 0), totals(m, 0), block(m * Block, 1);
+        std::vector<extended> products(m * m, 0), block(m * Block, 1);
         size_t filled = 0;
         auto addblock = [&] {
+            // Row 0 of the block is all ones: its products are the plain sums, added alike.
             for (size_t r = 0; r < m; ++r) {
                 const extended* xr = &block[r * Block];
-                extended total = totals[r];
-                for (size_t b = 0; b < filled; ++b) total += xr[b];
-                totals[r] = total;
                 extended* row = &products[r * m];
-                for (size_t col = r; col < m; ++col) {
-                    const extended* xc = &block[col * Block];
-                    extended sum = row[col];
-                    for (size_t b = 0; b < filled; ++b) sum += xr[b] * xc[b];
-                    row[col] = sum;
+                // Up to four sums side by side: each case's value of the row is read once for
+                // them, and their additions do not wait for one another, as one sum's do.
+                size_t col = r;
+                for (; col + 4 <= m; col += 4) AddProducts<4>(xr, &block[col * Block], Block, filled, row + col);
+                switch (m - col) {
+                    case 3: AddProducts<3>(xr, &block[col * Block], Block, filled, row + col); break;
+                    case 2: AddProducts<2>(xr, &block[col * Block], Block, filled, row + col); break;
+                    case 1: AddProducts<1>(xr, &block[col * Block], Block, filled, row + col); break;
+                    default: break;
                 }
             }
             filled = 0;
         };
         for (tpersoon& c : *dataset.cases) {
+            // Read straight into the block's place for the case (the first row stays 1); a case
+            // that is not used leaves that place to the next one.
             const bool usable = (c.selected() || !Edition().regressionselectedonly) &&
-                                CaseNumbers(variables, c, std::span(x).subspan(1, size_t(k)));
+                                CaseNumbers(variables, c, &block[Block + filled], Block);
             c.setmark(usable);
             if (!usable) continue;
             ++usedcases;
-            for (size_t r = 1; r < m; ++r) block[r * Block + filled] = x[r];  // the first column stays 1
             if (++filled == Block) addblock();
         }
         addblock();
         for (int r = 0; r <= k; ++r) {
-            vector[r] = totals[size_t(r)];
+            vector[r] = products[size_t(r)];  // 1 times each value
             for (int col = r; col <= k; ++col) matrix[r][col] = products[size_t(r) * m + size_t(col)];
         }
         for (int r = 0; r <= k; ++r) {

@@ -164,33 +164,64 @@ void Rescale(extended& a1, extended& a0, extended& b1, extended& b0) {
     }
 }
 
+// One step of a continued fraction's convergents: A, B := k A + m A', k B + m B', the old A and
+// B becoming A' and B'.
+inline void FractionStep(extended k, extended m, extended& A, extended& Aprev, extended& B, extended& Bprev) {
+    const extended An = k * A + m * Aprev, Bn = k * B + m * Bprev;
+    Aprev = A;
+    A = An;
+    Bprev = B;
+    B = Bn;
+}
+
 constexpr int CfSafetyLimit = 100000;  // far beyond any convergence seen; stops a runaway
+
+// Laplace's continued fraction for the Mills ratio R(a) = 1/(a+ 1/(a+ 2/(a+ 3/(a+ ...)))), a > 3,
+// as its last convergent A/B. Every A and B is positive here (B from the first step on), so the
+// test of NotConverged on two convergents A/B and A'/B' reads big/small - 1 > tolerance on the
+// cross products A B' and A' B: no division in the loop, one at its end.
+void MillsFraction(extended a, extended& numerator, extended& denominator) {
+    extended Aprev = 1, A = 0, Bprev = 0, B = 1;
+    for (int i = 0; i < CfSafetyLimit; ++i) {
+        FractionStep(a, i == 0 ? 1 : i, A, Aprev, B, Bprev);
+        Rescale(A, Aprev, B, Bprev);
+        // The first convergent has no positive one before it: NotConverged says so too.
+        if (Aprev > 0) {
+            const extended now = A * Bprev, before = Aprev * B;
+            const extended big = std::max(now, before), small = std::min(now, before);
+            if (!(big - small > Tolerance * small)) break;
+        }
+    }
+    numerator = A;
+    denominator = B;
+}
+
+// The same convergent by the same steps without the rescaling and the test of the one before,
+// where neither can act: false when they might have, and MillsFraction is then to be used.
+// From a > 1 and positive terms on, every A and B is at least the one before it, rounded as
+// they are, and every A at most its B: while the last B stays below 1e300 none came near the
+// bound of the rescaling, and every A before the last was at least 1. In the loop the two tests
+// cost more than the steps themselves.
+bool MillsFractionUnscaled(extended a, extended& numerator, extended& denominator) {
+    // The first step, A = 1 and B = a, done.
+    extended Aprev = 0, A = 1, Bprev = 1, B = a;
+    for (int i = 1; i < CfSafetyLimit; ++i) {
+        FractionStep(a, i, A, Aprev, B, Bprev);
+        const extended now = A * Bprev, before = Aprev * B;
+        if (!(std::fabs(now - before) > Tolerance * std::min(now, before))) break;  // big - small
+    }
+    numerator = A;
+    denominator = B;
+    return B < 1e300L;
+}
 
 extended NormalUpperTailRaw(extended x) {
     if (x == 0) return 0.5L;
     extended a = std::fabs(x);
     extended phi = DensityRaw(a);
     if (a > 3) {
-        // Laplace's continued fraction for the Mills ratio R(a) = 1/(a+ 1/(a+ 2/(a+ 3/(a+ ...)))).
-        // Every A and B is positive here (B from the first step on), so the test of NotConverged
-        // on two convergents A/B and A'/B' reads big/small - 1 > tolerance on the cross products
-        // A B' and A' B: no division in the loop, one at its end.
-        extended Aprev = 1, A = 0, Bprev = 0, B = 1;
-        for (int i = 0; i < CfSafetyLimit; ++i) {
-            extended m = i == 0 ? 1 : i;
-            extended An = a * A + m * Aprev, Bn = a * B + m * Bprev;
-            Aprev = A;
-            A = An;
-            Bprev = B;
-            B = Bn;
-            Rescale(A, Aprev, B, Bprev);
-            // The first convergent has no positive one before it: NotConverged says so too.
-            if (Aprev > 0) {
-                const extended now = A * Bprev, before = Aprev * B;
-                const extended big = std::max(now, before), small = std::min(now, before);
-                if (!(big - small > Tolerance * small)) break;
-            }
-        }
+        extended A = 0, B = 1;
+        if (!MillsFractionUnscaled(a, A, B)) MillsFraction(a, A, B);
         const extended current = A / B;
         return x > 0 ? current * phi : 1 - current * phi;
     }
@@ -200,11 +231,7 @@ extended NormalUpperTailRaw(extended x) {
     for (int i = 0; i < CfSafetyLimit; ++i) {
         extended m = i == 0 ? a : (i % 2 == 0 ? 1 : -1) * extended(i) * a2;
         extended k = 2 * extended(i) + 1;
-        extended An = k * A + m * Aprev, Bn = k * B + m * Bprev;
-        Aprev = A;
-        A = An;
-        Bprev = B;
-        B = Bn;
+        FractionStep(k, m, A, Aprev, B, Bprev);
         Rescale(A, Aprev, B, Bprev);
         if (B != 0) {
             extended previous = current;

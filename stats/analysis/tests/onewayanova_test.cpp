@@ -207,6 +207,27 @@ TEST(OneWayAnova, TukeyKramerProbabilitiesFromTheStudentizedRange) {
     EXPECT_EQ(a.pairs[2].name, "b - c");
 }
 
+TEST(OneWayAnova, PairsByMeansHaveTheProbabilitiesOfTheirClasses) {
+    // Five classes of other sizes whose order by means (d, b, e, a, c) is not the grouping order.
+    tfixture f({{5, 6, 7.5L}, {1, 2, 2, 3}, {9, 10, 12, 11, 10.5L}, {-1, 0, 1}, {4, 3.5L, 2.5L, 3, 4, 5}});
+    ASSERT_EQ(f.Run(), tonewayanova::ready);
+    const tonewayanova& a = f.anova;
+    const extended means[] = {18.5L / 3, 2, 10.5L, 0, 22.0L / 6};
+    const int sizes[] = {3, 4, 5, 3, 6};
+    const int bymeans[] = {3, 1, 4, 0, 2};
+    ASSERT_EQ(a.sorted.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(a.sorted[size_t(i)].classindex, bymeans[i]) << i;
+    ASSERT_EQ(a.sortedpairs.size(), 10u);
+    for (const tposthoc& p : a.sortedpairs) {
+        SCOPED_TRACE(std::to_string(p.first) + " " + std::to_string(p.second));
+        const int x = bymeans[p.first], y = bymeans[p.second];
+        const extended d = means[x] - means[y];
+        const extended q = std::fabs(d) / std::sqrt(a.MSW / 2 * (1.0L / sizes[x] + 1.0L / sizes[y]));
+        EXPECT_NEAR(double(p.difference), double(d), 1e-14);
+        EXPECT_NEAR(double(p.probability), double(StudentizedRangeUpperTail(q, 21 - 5, 5)), 1e-12);
+    }
+}
+
 TEST(OneWayAnova, HomogeneousSubsetsFollowTheOrderOfMeans) {
     // Two classes that do not differ: one subset holding both.
     {

@@ -43,6 +43,14 @@ TEST(CaseNumbers, ReadsAsTheSingleReadsAndStopsAtTheFirstGap) {
             EXPECT_EQ(got[2], CaseInteger(v[0], c)) << i;
         }
         EXPECT_EQ(whole, realknown && CaseInteger(v[0], c) != MissingInteger) << i;
+        // Every third place of a column gives the same, and stops at the same gap.
+        std::vector<extended> column(9, -1);
+        EXPECT_EQ(CaseNumbers(numbers, c, column.data(), 3), whole) << i;
+        for (size_t j = 0; j < 3; ++j) {
+            if (j == 2 && !realknown) continue;
+            EXPECT_EQ(column[3 * j], got[j]) << i << " " << j;
+        }
+        for (size_t j : {1, 2, 4, 5, 7, 8}) EXPECT_EQ(column[j], -1) << i << " " << j;
     }
     // The second case lacks its integer, the third its real ("x"); the fourth has every number.
     std::vector<extended> got(3, 0);

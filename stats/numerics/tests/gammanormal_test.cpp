@@ -172,6 +172,15 @@ TEST(GammaAndNormal, NormalIsNotCutOffBeyondFive) {
     EXPECT_AGREES(NormalUpperTail(13.5L), bm::cdf(bm::complement(z, 13.5L)));  // about 7e-42
     EXPECT_EQ(NormalUpperTail(200), 0);  // underflows quietly
     EXPECT_EQ(NormalCdf(200), 1);
+    // Far out the continued fraction's terms grow past 1e300 (beyond 1e150) and past the bound
+    // where they are scaled down (beyond about 1e500): the tails stay 0 and 1 on both sides.
+    for (ld x : {1e149L, 1e151L, 1e200L, 1e600L, 1e1200L}) {
+        SCOPED_TRACE(Where(x));
+        EXPECT_EQ(NormalUpperTail(x), 0);
+        EXPECT_EQ(NormalUpperTail(-x), 1);
+        EXPECT_EQ(NormalCdf(-x), 0);
+        EXPECT_EQ(NormalCdf(x), 1);
+    }
 }
 
 TEST(GammaAndNormal, NormalQuantiles) {
