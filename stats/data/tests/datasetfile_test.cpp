@@ -499,6 +499,32 @@ TEST_F(DataSetFileOnDisk, AFailedSaveChangesNothing) {
     EXPECT_EQ(Get(there), Write(*ds));
 }
 
+// A save that fails after much of the file went out (a case that does not follow the layout, far
+// down the list) leaves the old file whole and no temporary file beside it.
+TEST_F(DataSetFileOnDisk, ASaveThatFailsHalfwayLeavesTheOldFile) {
+    auto ds = NewDataSet();
+    ds->variables->Add(tvariabele::Create("r", KindReal));
+    ds->variables->Add(tvariabele::Create("t", KindText));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    tgegrecord h;
+    h.textvalue = "a text of some length";
+    for (int i = 0; i < 100000; ++i) Set(*ds, 1, AddCase(*ds), h);
+    ds->cases->Add(tpersoon::Create(ds->variables->recordsize + 1));
+    ds->changed = true;
+    const std::string there = Path("there.tbn");
+    const Bytes before = Write(*Sample());
+    for (bool old : {false, true}) {
+        Put(there, before);
+        EXPECT_THROW(old ? SaveDataSetFile(*ds, there) : SaveDataSetAs(*ds, there), std::logic_error) << old;
+        EXPECT_EQ(Get(there), before) << old;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << old;
+    }
+    EXPECT_TRUE(ds->changed);
+    EXPECT_EQ(ds->name, "");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(DataSetFileOnDisk, UnreadableFilesAreReportedAndNothingIsReplaced) {
     const std::string damaged = Path("damaged.tbn");
     Bytes b = Write(*Sample());
