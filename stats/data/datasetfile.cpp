@@ -101,6 +101,23 @@ private:
 // Cases made at a time while reading: their records and texts fit the cache.
 constexpr int CaseBatch = 2048;
 
+// A record's bytes copied in place: most records are tens of bytes, for which a call of the
+// library's copy costs more than the copy. From 16 bytes on the last piece overlaps the one
+// before, so that nothing outside either record is read or written.
+inline void CopyRecord(uint8_t* to, const uint8_t* from, size_t n) {
+    if (n < 16 || n > 256) {
+        std::memcpy(to, from, n);
+        return;
+    }
+    uint8_t piece[16];
+    for (size_t at = 0; at + 16 < n; at += 16) {
+        std::memcpy(piece, from + at, 16);
+        std::memcpy(to + at, piece, 16);
+    }
+    std::memcpy(piece, from + n - 16, 16);
+    std::memcpy(to + n - 16, piece, 16);
+}
+
 void ReadCases(stream::Stream& s, tsetup& ds) {
     const int size = ds.variables->recordsize;
     const std::vector<int> texts = TextOffsets(*ds.variables);
@@ -119,7 +136,7 @@ void ReadCases(stream::Stream& s, tsetup& ds) {
         for (int i = from; i < from + n; ++i) {
             tpersoon& c = *cases.Items()[size_t(i)];
             if (window.Have(size_t(size))) {
-                std::memcpy(c.record(), window.Data(), size_t(size));
+                CopyRecord(c.record(), window.Data(), size_t(size));
                 window.Skip(size_t(size));
             } else {
                 window.Stream().ReadBuffer(c.record(), size_t(size));

@@ -298,6 +298,33 @@ TEST(DataSetFile, VersionRule) {
     }
 }
 
+// Records of every size from a few bytes to a few hundred, each case's bytes its own, read back
+// as they were written, in files of many cases.
+TEST(DataSetFile, RecordsOfEverySizeReadBack) {
+    const int16_t kinds[] = {KindInteger, KindReal, KindAnswerSet, KindText, KindReal, KindLabels, KindInteger};
+    for (int count = 1; count <= 48; ++count) {
+        auto ds = NewDataSet();
+        for (int i = 0; i < count; ++i) ds->variables->Add(tvariabele::Create("v", kinds[i % 7]));
+        LayoutCaseRecord(*ds->variables);
+        ResetBlankCase(*ds);
+        tgegrecord h;
+        for (int c = 0; c < 50; ++c) {
+            tpersoon& p = AddCase(*ds);
+            for (int i = 0; i < count; ++i) {
+                h.intvalue = c * 1000 + i;
+                h.realvalue = c + i / 4.0L;
+                h.answers = uint64_t(c * 7 + i) & 0x3FF;
+                h.textvalue = std::string(size_t(c % 20), char('a' + i % 26));
+                Set(*ds, i, p, h);
+            }
+        }
+        const Bytes bytes = Write(*ds);
+        auto back = Read(bytes);
+        ASSERT_EQ(back->cases->Count(), 50) << count;
+        EXPECT_EQ(Write(*back), bytes) << "record of " << ds->variables->recordsize << " bytes";
+    }
+}
+
 TEST(DataSetFile, EveryTruncationIsRefused) {
     auto ds = Sample();
     // Cases of both record sizes stay alive, so the case pool keeps its chunks between reads.
