@@ -17,7 +17,6 @@ namespace {
 
 // Longest texts the layouts can hold; a writer given more writes the first characters.
 constexpr size_t kShortStringMax = 255;
-constexpr size_t kZeroTerminatedMax = 255;
 // A short-list line below 255 characters has a length byte (n = length + 1); a longer one is
 // stored raw with n = its length, which the reader takes whole from n = 256 on.
 constexpr size_t kShortListByteLengthMax = 254;
@@ -131,14 +130,8 @@ std::string ReadLongString(Stream& s)
 
 void WriteZeroTerminated(const std::optional<std::string>& text, Stream& s)
 {
-    if (!text) {
-        stream::WriteInt32(s, 0);
-        return;
-    }
-    size_t n = std::min(text->size(), kZeroTerminatedMax);
-    stream::WriteInt32(s, int32_t(n + 1));
-    WriteChars(s, *text, n);
-    stream::WriteByte(s, 0);
+    uint8_t record[ZeroTerminatedMaxBytes];
+    s.WriteBuffer(record, PutZeroTerminated(text ? &*text : nullptr, record));
 }
 
 std::optional<std::string> ReadZeroTerminated(Stream& s)

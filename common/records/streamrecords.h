@@ -2,7 +2,9 @@
 // helpers. Readers throw stream::read_error on short or impossible input.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +49,18 @@ inline size_t ParseZeroTerminated(const uint8_t* bytes, size_t available, std::o
     if (n < 0 || size_t(n) > ZeroTerminatedMaxBytes - 4 || size_t(n) > available - 4) return 0;
     chars = std::string_view(reinterpret_cast<const char*>(bytes) + 4, size_t(n));
     return 4 + size_t(n);
+}
+// Lays out the zero-terminated record of the text (none when null) at `out`, which has room for
+// ZeroTerminatedMaxBytes, and returns its bytes: for a writer that gathers a file's bytes itself.
+inline size_t PutZeroTerminated(const std::string* text, uint8_t* out) {
+    const uint32_t n = text ? uint32_t(std::min<size_t>(text->size(), ZeroTerminatedMaxBytes - 5)) + 1 : 0;
+    out[0] = uint8_t(n);
+    out[1] = uint8_t(n >> 8);
+    out[2] = out[3] = 0;
+    if (n == 0) return 4;
+    std::memcpy(out + 4, text->data(), n - 1);
+    out[4 + n - 1] = 0;
+    return 4 + n;
 }
 void WriteShortStringList(const std::vector<std::string>& list, stream::Stream& s);
 void ReadShortStringList(stream::Stream& s, std::vector<std::string>& list);

@@ -799,6 +799,33 @@ inline bool FindZero(const char* p, size_t at, size_t& found) {
     return text;
 }
 
+// A string of the text made in place. A short text, as most are, is made as a string of 15
+// characters (what a string holds without an allocation of its own), written over by word
+// copies (the last overlapping the one before, as UpToZero reads) and cut to its own length: a
+// short text costs no call of the library's copy, which a million texts read from a file feel.
+inline void MakeText(std::string* place, std::string_view text) {
+    const char* p = text.data();
+    const size_t n = text.size();
+    if (n > 15 || n == 0) {
+        new (place) std::string(text);
+        return;
+    }
+    std::string* made = new (place) std::string(15, '\0');
+    char* to = made->data();
+    if (n >= 8) {
+        std::memcpy(to, p, 8);
+        std::memcpy(to + n - 8, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, p, 4);
+        std::memcpy(to + n - 4, p + n - 4, 4);
+    } else {
+        to[0] = p[0];
+        to[n / 2] = p[n / 2];
+        to[n - 1] = p[n - 1];
+    }
+    made->resize(n);
+}
+
 inline int RecordBytes(const tchunk* chunk) { return int(chunk->family->bytes - sizeof(tpersoon)); }
 
 // Gives `to`, a new case with the record of `from`, copies of the texts of `from`.
@@ -864,15 +891,15 @@ void tpersoon::SetText(int offset, std::optional<std::string_view> text) {
         mine->text().assign(value.data(), value.size());
         return;
     }
-    const uint32_t taken = SideOf(chunk).Add(caseslot, offset, [&](std::string* place) { new (place) std::string(value); });
+    const uint32_t taken = SideOf(chunk).Add(caseslot, offset, [&](std::string* place) { MakeText(place, value); });
     PutHandle(field, taken);
 }
 
 void tpersoon::SetNewText(int offset, std::string_view text) {
     tchunk* chunk = ChunkOf(this);
-    if (offset < 1 || offset + 3 > RecordBytes(chunk)) ValueIndex(offset, 4, RecordBytes(chunk));  // throws
+    if (offset < 1 || offset + 3 > chunk->recordsize) ValueIndex(offset, 4, chunk->recordsize);  // throws
     std::string_view value = UpToZero(text);
-    const uint32_t taken = SideOf(chunk).Add(SlotIndex(chunk, this), offset, [&](std::string* place) { new (place) std::string(value); });
+    const uint32_t taken = SideOf(chunk).Add(SlotIndex(chunk, this), offset, [&](std::string* place) { MakeText(place, value); });
     PutHandle(record() + offset - 1, taken);
 }
 

@@ -101,6 +101,23 @@ private:
 // Cases made at a time while reading: their records and texts fit the cache.
 constexpr int CaseBatch = 2048;
 
+// A record's bytes copied in place: most records are tens of bytes, for which a call of the
+// library's copy costs more than the copy. From 16 bytes on the last piece overlaps the one
+// before, so that nothing outside either record is read or written.
+inline void CopyRecord(uint8_t* to, const uint8_t* from, size_t n) {
+    if (n < 16 || n > 256) {
+        std::memcpy(to, from, n);
+        return;
+    }
+    uint8_t piece[16];
+    for (size_t at = 0; at + 16 < n; at += 16) {
+        std::memcpy(piece, from + at, 16);
+        std::memcpy(to + at, piece, 16);
+    }
+    std::memcpy(piece, from + n - 16, 16);
+    std::memcpy(to + n - 16, piece, 16);
+}
+
 void ReadCases(stream::Stream& s, tsetup& ds) {
     const int size = ds.variables->recordsize;
     const std::vector<int> texts = TextOffsets(*ds.variables);
@@ -119,7 +136,7 @@ void ReadCases(stream::Stream& s, tsetup& ds) {
         for (int i = from; i < from + n; ++i) {
             tpersoon& c = *cases.Items()[size_t(i)];
             if (window.Have(size_t(size))) {
-                std::memcpy(c.record(), window.Data(), size_t(size));
+                CopyRecord(c.record(), window.Data(), size_t(size));
                 window.Skip(size_t(size));
             } else {
                 window.Stream().ReadBuffer(c.record(), size_t(size));
@@ -144,41 +161,80 @@ void ReadCases(stream::Stream& s, tsetup& ds) {
     window.Finish();
 }
 
-// The bytes the cases and comments take in a file, so that a file made in memory is allocated
-// once: a data set of a million cases is tens of megabytes.
-int64_t CaseAndCommentBytes(const tsetup& ds) {
-    const std::vector<int> texts = TextOffsets(*ds.variables);
-    int64_t n = 4 + int64_t(ds.cases->Count()) * ds.variables->recordsize;
-    for (const tpersoon& c : *ds.cases)
-        for (int offset : texts) {
-            const std::string* t = c.Text(offset);
-            n += 4 + (t ? int64_t(std::min<size_t>(t->size(), 255)) + 1 : 0);
-        }
-    n += 4;
-    for (const std::string& line : ds.comments) n += 3 + int64_t(std::min<size_t>(line.size(), 254));
-    return n + 16;  // the closing bytes
-}
+// Cases are laid out a run at a time in bytes of their own, so that a million of them cost a
+// write to the stream per run rather than several per case. A run is larger than the saved
+// file's buffer, so that it goes from here to the file without a second copy.
+constexpr size_t CaseRunBytes = size_t(512) << 10;
 
 void WriteCases(stream::Stream& s, const tsetup& ds) {
     const int size = ds.variables->recordsize;
     const std::vector<int> texts = TextOffsets(*ds.variables);
     stream::WriteInt32(s, ds.cases->Count());
-    std::vector<uint8_t> record(size_t(size), 0);
+    const size_t casemost = size_t(size) + texts.size() * common::ZeroTerminatedMaxBytes;
+    const size_t runbytes = std::max(CaseRunBytes, casemost);
+    std::unique_ptr<uint8_t[]> run(new uint8_t[runbytes]);  // unzeroed: only bytes laid out are written
+    size_t held = 0;
     for (const tpersoon& c : *ds.cases) {
         if (c.recordsize() != size) throw std::logic_error("a case does not follow its data set's layout");
-        if (texts.empty()) {
-            s.WriteBuffer(c.record(), size_t(size));
-            continue;
+        if (runbytes - held < casemost) {
+            s.WriteBuffer(run.get(), held);
+            held = 0;
         }
-        std::memcpy(record.data(), c.record(), size_t(size));
-        for (int offset : texts) std::memset(record.data() + offset - 1, 0, 4);
-        s.WriteBuffer(record.data(), record.size());
-        for (int offset : texts) {
-            const std::string* t = c.Text(offset);
-            common::WriteZeroTerminated(t ? std::optional<std::string>(*t) : std::nullopt, s);
-        }
+        uint8_t* record = run.get() + held;
+        std::memcpy(record, c.record(), size_t(size));
+        // The text handles mean nothing outside this data set: the texts follow the record.
+        for (int offset : texts) std::memset(record + offset - 1, 0, 4);
+        held += size_t(size);
+        for (int offset : texts) held += common::PutZeroTerminated(c.Text(offset), run.get() + held);
     }
+    s.WriteBuffer(run.get(), held);
 }
+
+// A file saved through a temporary file and a rename, written in order a piece at a time: a data
+// set of a million cases is saved without a copy of the whole file in memory. Nothing replaces
+// the file until Commit.
+class tsavedfile : public stream::Stream {
+public:
+    explicit tsavedfile(const std::string& path) : file_(path), buffer_(new uint8_t[BufferBytes]) {}
+
+    size_t Read(void*, size_t) override { return 0; }  // always at its end
+    void Write(const void* buf, size_t n) override {
+        if (n > BufferBytes - held_) {
+            Flush();
+            if (n >= BufferBytes) {  // a large piece goes straight to the file
+                file_.Write(buf, n);
+                written_ += int64_t(n);
+                return;
+            }
+        }
+        std::memcpy(buffer_.get() + held_, buf, n);
+        held_ += n;
+    }
+    int64_t Position() const override { return written_ + int64_t(held_); }
+    void Seek(int64_t pos) override {
+        if (pos != Position()) throw std::logic_error("a file being saved is written in order");
+    }
+    int64_t Size() const override { return Position(); }
+
+    // The bytes written go to the disk and replace the file.
+    void Commit() {
+        Flush();
+        file_.Commit();
+    }
+
+private:
+    static constexpr size_t BufferBytes = size_t(64) << 10;
+    void Flush() {
+        file_.Write(buffer_.get(), held_);
+        written_ += int64_t(held_);
+        held_ = 0;
+    }
+
+    stream::AtomicFile file_;
+    std::unique_ptr<uint8_t[]> buffer_;  // unzeroed: only bytes written are looked at
+    size_t held_ = 0;
+    int64_t written_ = 0;  // bytes handed to the file
+};
 
 // A file read through a buffer of its own: a data set of a million cases is read piece by piece
 // without a second copy of the whole file in memory.
@@ -246,14 +302,6 @@ private:
     size_t at_ = 0;       // read position in the buffer
     int64_t start_ = 0;   // file position of the buffer's first byte
 };
-
-// Room for n bytes in one allocation. The file of a large data set is tens of megabytes, and
-// touching that much fresh memory page by page costs more than making its bytes, so the buffer
-// is offered to the kernel as huge pages (a hint; refusal is harmless).
-void ReserveBytes(std::vector<uint8_t>& bytes, size_t n) {
-    bytes.reserve(n);
-    if (n >= size_t(8) << 20) common::OfferHugePages(bytes.data(), n);
-}
 
 std::string FullPath(const std::string& path) {
     std::error_code ec;
@@ -337,29 +385,19 @@ void WriteDataSetStreamOld(tsetup& ds, stream::Stream& s) {
     stream::WriteByte(s, 0);  // the old layout never carries the grouping
 }
 
-namespace {
-
-void SaveBytes(const stream::MemoryStream& m, const std::string& path) {
-    stream::SaveFileAtomic(path, m.Data(), m.Bytes().size());
-}
-
-}  // namespace
-
 void SaveDataSetAs(tsetup& ds, const std::string& path) {
-    stream::MemoryStream m;
-    ReserveBytes(m.Bytes(), size_t(CaseAndCommentBytes(ds)) + 4096);
-    WriteDataSetStream(ds, m);
-    SaveBytes(m, path);
+    tsavedfile f(path);
+    WriteDataSetStream(ds, f);
+    f.Commit();
     ds.name = ShownName(common::FileNameFromPath(path));
     ds.changed = false;
     common::ShowMessageBox("The file  " + ShownName(path) + " is saved on disk", "", common::mtInformation, common::mbOK);
 }
 
 void SaveDataSetFile(tsetup& ds, const std::string& path) {
-    stream::MemoryStream m;
-    ReserveBytes(m.Bytes(), size_t(CaseAndCommentBytes(ds)) + 4096);
-    WriteDataSetStreamOld(ds, m);
-    SaveBytes(m, path);
+    tsavedfile f(path);
+    WriteDataSetStreamOld(ds, f);
+    f.Commit();
     ds.changed = false;
     common::ShowMessageBox("The file " + ShownName(path) + " is saved on disk", "", common::mtInformation, common::mbOK);
 }

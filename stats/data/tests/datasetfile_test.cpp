@@ -298,6 +298,33 @@ TEST(DataSetFile, VersionRule) {
     }
 }
 
+// Records of every size from a few bytes to a few hundred, each case's bytes its own, read back
+// as they were written, in files of many cases.
+TEST(DataSetFile, RecordsOfEverySizeReadBack) {
+    const int16_t kinds[] = {KindInteger, KindReal, KindAnswerSet, KindText, KindReal, KindLabels, KindInteger};
+    for (int count = 1; count <= 48; ++count) {
+        auto ds = NewDataSet();
+        for (int i = 0; i < count; ++i) ds->variables->Add(tvariabele::Create("v", kinds[i % 7]));
+        LayoutCaseRecord(*ds->variables);
+        ResetBlankCase(*ds);
+        tgegrecord h;
+        for (int c = 0; c < 50; ++c) {
+            tpersoon& p = AddCase(*ds);
+            for (int i = 0; i < count; ++i) {
+                h.intvalue = c * 1000 + i;
+                h.realvalue = c + i / 4.0L;
+                h.answers = uint64_t(c * 7 + i) & 0x3FF;
+                h.textvalue = std::string(size_t(c % 20), char('a' + i % 26));
+                Set(*ds, i, p, h);
+            }
+        }
+        const Bytes bytes = Write(*ds);
+        auto back = Read(bytes);
+        ASSERT_EQ(back->cases->Count(), 50) << count;
+        EXPECT_EQ(Write(*back), bytes) << "record of " << ds->variables->recordsize << " bytes";
+    }
+}
+
 TEST(DataSetFile, EveryTruncationIsRefused) {
     auto ds = Sample();
     // Cases of both record sizes stay alive, so the case pool keeps its chunks between reads.
@@ -497,6 +524,32 @@ TEST_F(DataSetFileOnDisk, AFailedSaveChangesNothing) {
     Put(there, Bytes(5000, 0xAA));
     SaveDataSetAs(*ds, there);
     EXPECT_EQ(Get(there), Write(*ds));
+}
+
+// A save that fails after much of the file went out (a case that does not follow the layout, far
+// down the list) leaves the old file whole and no temporary file beside it.
+TEST_F(DataSetFileOnDisk, ASaveThatFailsHalfwayLeavesTheOldFile) {
+    auto ds = NewDataSet();
+    ds->variables->Add(tvariabele::Create("r", KindReal));
+    ds->variables->Add(tvariabele::Create("t", KindText));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    tgegrecord h;
+    h.textvalue = "a text of some length";
+    for (int i = 0; i < 100000; ++i) Set(*ds, 1, AddCase(*ds), h);
+    ds->cases->Add(tpersoon::Create(ds->variables->recordsize + 1));
+    ds->changed = true;
+    const std::string there = Path("there.tbn");
+    const Bytes before = Write(*Sample());
+    for (bool old : {false, true}) {
+        Put(there, before);
+        EXPECT_THROW(old ? SaveDataSetFile(*ds, there) : SaveDataSetAs(*ds, there), std::logic_error) << old;
+        EXPECT_EQ(Get(there), before) << old;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << old;
+    }
+    EXPECT_TRUE(ds->changed);
+    EXPECT_EQ(ds->name, "");
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(DataSetFileOnDisk, UnreadableFilesAreReportedAndNothingIsReplaced) {
