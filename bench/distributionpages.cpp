@@ -29,8 +29,7 @@ tcountpage BinomialPage() {
     page.scale = view.scale;
     page.boxplot = true;
     page.normal = true;
-    page.prob = [](int32_t i) { return kansbinomiaal(i, N, P); };
-    page.above = [](int32_t i) { return 1 - BinomialAtMost(i, N, P); };
+    SetBinomialProbabilities(page, N, P);
     page.labelled = [lo = view.lo, hi = view.hi](int32_t k) { return BinomialLabelled(k, lo, hi); };
     page.selcolumn = 1;
     page.selk = 1200;
@@ -43,8 +42,10 @@ tcountpage BinomialPage() {
 void BM_BinomialPage(benchmark::State& state) {
     canvas::tbitmap bitmap;
     bitmap.SetSize(Width, Height);
-    const tcountpage page = BinomialPage();
     for (auto _ : state) {
+        // A new page each time, as the window makes one for every drawing: nothing it worked
+        // out is kept from the last.
+        const tcountpage page = BinomialPage();
         benchmark::DoNotOptimize(DrawCountPage(page, bitmap).drawn);
         // The 40 rows of the table a screen shows, three values each.
         extended sum = 0;

@@ -4,12 +4,14 @@
 // beside the fit alone in the same run. The whole background with its 5000 grey lines (what a
 // resize redraws) is measured too. A scroll of the fifteen-screen bar picture draws the persons
 // in view into a 1920 x 1080 bitmap (goal 16 ms each). Tabulon Classic's Fast step runs on the same
-// data beside Tabulon's.
+// data beside Tabulon's. The background's grey lines alone, drawn at once, are held against the
+// same lines drawn one by one.
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "bench/guiapp.h"
 #include "bench/medians.h"
@@ -110,6 +112,41 @@ void BackgroundOf5000(benchmark::State& state) {
 }
 BENCHMARK(BackgroundOf5000)->Unit(benchmark::kMillisecond);
 
+// The grey lines of the background alone, drawn at once as the background draws them, and
+// the reference: the same lines one by one.
+std::vector<canvas::TSegment> GreyLines(const tregressionsimulation& sim) {
+    std::vector<canvas::TSegment> lines;
+    for (size_t i = 0; i < sim.lijnen.size(); ++i) {
+        const extended b0 = sim.lijnen.B0(i), b1 = sim.lijnen.B1(i);
+        const auto py = [&](extended x) { return (b0 + b1 * x) * sim.ys - sim.ys * sim.ymax; };
+        if (const auto l = ClippedRealLine(0, py(sim.xmin), sim.W, py(sim.xmax), 0, sim.H)) lines.push_back(*l);
+    }
+    return lines;
+}
+
+void GreyLines(benchmark::State& state, bool once) {
+    canvas::tbitmap background;
+    const tregressionsimulation sim = FiveThousandLines(background);
+    const std::vector<canvas::TSegment> lines = GreyLines(sim);
+    canvas::tcanvas& c = background.Canvas();
+    c.Pen.Color = canvas::clGray;
+    for (auto _ : state) {
+        if (once) {
+            c.Lines(lines);
+        } else {
+            for (const canvas::TSegment& l : lines) {
+                c.MoveTo(l.from.X, l.from.Y);
+                c.LineTo(l.to.X, l.to.Y);
+            }
+        }
+        benchmark::DoNotOptimize(background.Image().constBits());
+    }
+}
+void GreyLinesAtOnce(benchmark::State& state) { GreyLines(state, true); }
+BENCHMARK(GreyLinesAtOnce)->Unit(benchmark::kMillisecond);
+void GreyLinesOneByOne(benchmark::State& state) { GreyLines(state, false); }
+BENCHMARK(GreyLinesOneByOne)->Unit(benchmark::kMillisecond);
+
 void BarScroll(benchmark::State& state) {
     rtl::SetRandSeed(1);
     ttalentluck model;
@@ -138,6 +175,7 @@ int main(int argc, char** argv) {
         reporter.GoalLine("Classic: a Fast step with its repaint at 1920 x 1080 after 5000 lines", "ClassicFastStep", 16);
         reporter.Line("Classic against Tabulon: a Fast step", "ClassicFastStep", "FastStep", nullptr);
         reporter.GoalLine("the background with 5000 grey lines (a resize)", "BackgroundOf5000", 16);
+        reporter.Line("its 5000 grey lines at once", "GreyLinesAtOnce", "GreyLinesOneByOne", nullptr);
         reporter.GoalLine("a scroll of the bar picture at 1920 x 1080", "BarScroll", 16);
     });
 }

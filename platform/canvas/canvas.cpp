@@ -549,29 +549,81 @@ template <typename Put, typename NextRow = tnorowstep>
     }
 }
 
+// A line 1 to 2048 pixels along its longer side: WalkLine steps along that side at every pixel,
+// and after k steps it has stepped along the other floor((2sk + l) / 2l) times (l and s the
+// longer and shorter side). Each pixel is then found on its own, the division made a product
+// (exact for these sizes), so the pixels do not wait for one another as the walk's error term
+// makes them, and any run of steps can be drawn apart.
+struct tstraightwalk {
+    static constexpr int Shift = 36;  // 2^36 / d >= every numerator 2sk + l < 2^24, d <= 2^12
+    uint32_t* first = nullptr;
+    qsizetype along = 0, across = 0;  // pixels from one step to the next, along each side
+    int start = 0, dir = 1;           // where the walk starts on its longer side, and which way
+    int l = 0, s = 0;
+    uint64_t inverse = 0;
+    bool wide = true;  // the longer side runs across the rows
+
+    static bool Fits(int x1, int y1, int x2, int y2)
+    {
+        const int l = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+        return l > 0 && l <= 2048;
+    }
+    tstraightwalk(uchar* bits, qsizetype stride, int x1, int y1, int x2, int y2)
+    {
+        const int a = std::abs(x2 - x1), b = std::abs(y2 - y1);
+        const qsizetype sx = x2 > x1 ? 1 : -1, sy = (y2 > y1 ? 1 : -1) * (stride / qsizetype(sizeof(uint32_t)));
+        wide = a >= b;
+        l = wide ? a : b;
+        s = wide ? b : a;
+        along = wide ? sx : sy;
+        across = wide ? sy : sx;
+        start = wide ? x1 : y1;
+        dir = (wide ? x2 > x1 : y2 > y1) ? 1 : -1;
+        const uint64_t d = 2 * uint64_t(l);
+        inverse = ((uint64_t(1) << Shift) + d - 1) / d;
+        first = reinterpret_cast<uint32_t*>(bits + y1 * stride) + x1;
+    }
+    // Steps from .. to - 1 (within 0 .. l).
+    void Put(int from, int to, uint32_t pen) const
+    {
+        // Copies, so that the stores (which might alias the walk) leave them in registers.
+        uint32_t* const p = first;
+        const qsizetype on = along, over = across;
+        const uint64_t twice = 2 * uint64_t(s), inv = inverse;
+        uint64_t t = uint64_t(l) + twice * uint64_t(from);
+        for (int k = from; k < to; ++k, t += twice) p[qsizetype(k) * on + qsizetype((t * inv) >> Shift) * over] = pen;
+    }
+    // The steps whose pixels lie in the columns (a wide walk) or rows lo .. hi - 1.
+    void PutBetween(int lo, int hi, uint32_t pen) const
+    {
+        const int from = dir > 0 ? lo - start : start - hi + 1, to = dir > 0 ? hi - start : start - lo + 1;
+        Put(std::max(from, 0), std::min(to, l), pen);
+    }
+};
+
 // WalkLine's pixels set to pen in a picture that holds them all, the row kept as it walks.
 void SolidWalk(uchar* bits, qsizetype stride, int x1, int y1, int x2, int y2, uint32_t pen)
 {
-    const int a = std::abs(x2 - x1), b = std::abs(y2 - y1);
-    if (a >= b && a > 0 && a <= 2048) {
-        // A line at least as wide as high: WalkLine steps x at every pixel, and after k steps it
-        // has stepped y floor((2bk + a) / 2a) times. Each pixel is then found on its own, the
-        // division made a product (exact for these sizes), so the pixels do not wait for one
-        // another as the walk's error term makes them.
-        const uint64_t d = 2 * uint64_t(a);
-        constexpr int Shift = 36;  // 2^36 / d >= every numerator 2bk + a < 2^24, d <= 2^12
-        const uint64_t inverse = ((uint64_t(1) << Shift) + d - 1) / d;
-        const qsizetype step = (y2 > y1 ? 1 : -1) * (stride / qsizetype(sizeof(uint32_t)));
-        uint32_t* const first = reinterpret_cast<uint32_t*>(bits + y1 * stride) + x1;
-        const int sx = x2 > x1 ? 1 : -1;
-        uint64_t t = uint64_t(a);
-        for (int k = 0; k < a; ++k, t += 2 * uint64_t(b))
-            first[qsizetype(k) * sx + qsizetype((t * inverse) >> Shift) * step] = pen;
+    if (tstraightwalk::Fits(x1, y1, x2, y2)) {
+        const tstraightwalk w(bits, stride, x1, y1, x2, y2);
+        w.Put(0, w.l, pen);
         return;
     }
     uint32_t* row = reinterpret_cast<uint32_t*>(bits + y1 * stride);
     const qsizetype step = stride / qsizetype(sizeof(uint32_t));
     WalkLine(x1, y1, x2, y2, [&](int px, int) { row[px] = pen; }, [&](int sy) { row += sy * step; });
+}
+
+// The walk stays in the box of its ends and steps along its longer side at every pixel, so it
+// never reaches the far end of that side: a line inside the picture but for that end (a line to
+// the right or bottom edge) needs no test at each pixel.
+bool WalkInside(const TRect& b, int x1, int y1, int x2, int y2)
+{
+    const bool wide = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    const int xlast = wide && x1 != x2 ? x2 - (x1 < x2 ? 1 : -1) : x2;
+    const int ylast = !wide && y1 != y2 ? y2 - (y1 < y2 ? 1 : -1) : y2;
+    return std::min(x1, xlast) >= b.Left && std::max(x1, xlast) < b.Right && std::min(y1, ylast) >= b.Top &&
+           std::max(y1, ylast) < b.Bottom;
 }
 
 }  // namespace
@@ -582,15 +634,8 @@ void tcanvas::PixelLine(const tlinetarget& t, int x1, int y1, int x2, int y2, in
     const TRect& b = t.bounds;
     uchar* const bits = t.bits;
     const qsizetype stride = t.stride;
-    // The walk stays in the box of its ends and steps along its longer side at every pixel, so
-    // it never reaches the far end of that side: a line inside the picture but for that end (a
-    // line to the right or bottom edge) needs no test at each pixel. A solid copying pen, what
-    // graphs are drawn with, just sets the pixels.
-    const bool wide = std::abs(x2 - x1) >= std::abs(y2 - y1);
-    const int xlast = wide && x1 != x2 ? x2 - (x1 < x2 ? 1 : -1) : x2;
-    const int ylast = !wide && y1 != y2 ? y2 - (y1 < y2 ? 1 : -1) : y2;
-    const bool inside = std::min(x1, xlast) >= b.Left && std::max(x1, xlast) < b.Right && std::min(y1, ylast) >= b.Top &&
-                        std::max(y1, ylast) < b.Bottom;
+    // A solid copying pen, what graphs are drawn with, just sets the pixels.
+    const bool inside = WalkInside(b, x1, y1, x2, y2);
     if (t.pattern.empty() && t.mode == pmCopy) {
         const uint32_t pen = 0xFF000000u | t.pen;
         if (inside)
@@ -885,6 +930,49 @@ void tcanvas::LineTo(int x, int y)
         }
     }
     penpos_ = {x, y};
+}
+
+void tcanvas::Lines(std::span<const TSegment> lines)
+{
+    if (lines.empty()) return;
+    if (Pen.Style == psClear || !PixelExactPen()) {
+        for (const TSegment& l : lines) {
+            MoveTo(l.from.X, l.from.Y);
+            LineTo(l.to.X, l.to.Y);
+        }
+        return;
+    }
+    const tlinetarget t = LineTarget();
+    penpos_ = lines.back().to;
+    std::vector<tstraightwalk> walks;
+    for (const TSegment& l : lines) {
+        const int x1 = l.from.X, y1 = l.from.Y, x2 = l.to.X, y2 = l.to.Y;
+        int phase = 0;  // every line starts its pattern afresh, as after a MoveTo
+        if (t.pattern.empty() && t.mode == pmCopy && tstraightwalk::Fits(x1, y1, x2, y2) &&
+            WalkInside(t.bounds, x1, y1, x2, y2))
+            walks.emplace_back(t.bits, t.stride, x1, y1, x2, y2);
+        else
+            PixelLine(t, x1, y1, x2, y2, phase);
+    }
+    // Every line sets its pixels to the one pen, so the order they are set in makes no
+    // difference. A few hundred lines at a time, strip by strip of the picture (of columns for
+    // the wide lines, of rows for the others), so that the strip and the walks stay in the cache
+    // and the whole picture passes through it once a few hundred lines, not once a line.
+    const uint32_t pen = 0xFF000000u | t.pen;
+    constexpr size_t Block = 512;
+    constexpr int Columns = 64, Rows = 32;
+    std::stable_partition(walks.begin(), walks.end(), [](const tstraightwalk& w) { return w.wide; });
+    for (size_t from = 0; from < walks.size(); from += Block) {
+        const std::span<const tstraightwalk> block(walks.data() + from, std::min(Block, walks.size() - from));
+        if (block.front().wide)
+            for (int left = t.bounds.Left; left < t.bounds.Right; left += Columns)
+                for (const tstraightwalk& w : block)
+                    if (w.wide) w.PutBetween(left, std::min(left + Columns, int(t.bounds.Right)), pen);
+        if (!block.back().wide)
+            for (int top = t.bounds.Top; top < t.bounds.Bottom; top += Rows)
+                for (const tstraightwalk& w : block)
+                    if (!w.wide) w.PutBetween(top, std::min(top + Rows, int(t.bounds.Bottom)), pen);
+    }
 }
 
 void tcanvas::Polyline(std::span<const TPoint> points)

@@ -144,6 +144,10 @@ struct TPoint {
     int X = 0, Y = 0;
     bool operator==(const TPoint&) const = default;
 };
+// A line from one end to the other (drawn up to but not including `to`).
+struct TSegment {
+    TPoint from, to;
+};
 using TRect = rtl::TRect;
 inline TRect Rect(int left, int top, int right, int bottom) { return TRect{left, top, right, bottom}; }
 inline TPoint Point(int x, int y) { return TPoint{x, y}; }
@@ -249,6 +253,11 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void Polyline(std::span<const TPoint> points);
+    // Separate lines, each as MoveTo(from) and LineTo(to) draw it, the pen left at the last one's
+    // end. With a solid one-pixel pen the long lines are drawn a strip of columns at a time: the
+    // same pixels, but thousands of lines across the picture then write into a part of it that
+    // the processor's cache holds, not into the whole picture once a line.
+    void Lines(std::span<const TSegment> lines);
     void Polygon(std::span<const TPoint> points);
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }

@@ -231,8 +231,16 @@ void DrawPanelRect(const canvas::TRect& r, tcanvas& c)
 
 void DrawClippedLine(int x1, int y1, int x2, int y2, tcanvas& c, int top, int bottom)
 {
-    if (y1 < top && y2 < top) return;
-    if (y1 > bottom && y2 > bottom) return;
+    if (const std::optional<canvas::TSegment> l = ClippedLine(x1, y1, x2, y2, top, bottom)) {
+        c.MoveTo(l->from.X, l->from.Y);
+        c.LineTo(l->to.X, l->to.Y);
+    }
+}
+
+std::optional<canvas::TSegment> ClippedLine(int x1, int y1, int x2, int y2, int top, int bottom)
+{
+    if (y1 < top && y2 < top) return std::nullopt;
+    if (y1 > bottom && y2 > bottom) return std::nullopt;
     if (y1 > y2) {
         std::swap(x1, x2);
         std::swap(y1, y2);
@@ -247,8 +255,7 @@ void DrawClippedLine(int x1, int y1, int x2, int y2, tcanvas& c, int top, int bo
         bx = int(x1 + dx * (int64_t(bottom) - y1) / dy);
         by = bottom;
     }
-    c.MoveTo(ax, ay);
-    c.LineTo(bx, by);
+    return canvas::TSegment{{ax, ay}, {bx, by}};
 }
 
 void DrawRectangleOutline(int x1, int y1, int x2, int y2, tcanvas& c)

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/canvas/canvas.h"
@@ -53,6 +54,8 @@ void DrawPanelRect(const canvas::TRect& r, canvas::tcanvas& c);
 // The segment cut to the rows top .. bottom (integer arithmetic, truncating); nothing when both
 // ends lie above the top or both below the bottom.
 void DrawClippedLine(int x1, int y1, int x2, int y2, canvas::tcanvas& c, int top, int bottom);
+// The line DrawClippedLine draws, as its ends; nothing where it draws nothing.
+std::optional<canvas::TSegment> ClippedLine(int x1, int y1, int x2, int y2, int top, int bottom);
 // The rectangle's outline as one line through five points.
 void DrawRectangleOutline(int x1, int y1, int x2, int y2, canvas::tcanvas& c);
 // The title centred at the top of the bitmap in the title font; height its text height (0 and

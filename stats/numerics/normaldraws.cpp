@@ -1,7 +1,11 @@
 #include "stats/numerics/normaldraws.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <numbers>
 #include <system_error>
 #include <thread>
@@ -41,21 +45,41 @@ size_t NormalDrawParts(size_t draws) {
 
 void RunInParts(size_t count, size_t parts, const std::function<void(size_t, size_t)>& fn) {
     parts = std::clamp<size_t>(parts, 1, std::max<size_t>(count, 1));
-    const size_t each = (count + parts - 1) / std::max<size_t>(parts, 1);
-    std::vector<std::thread> helpers;
-    size_t left = count;  // from here on this thread does the rest itself
-    for (size_t part = 1; part < parts; ++part) {
-        const size_t from = std::min(count, part * each), to = std::min(count, from + each);
+    const size_t each = (count + parts - 1) / parts;
+    const size_t chunks = each > 0 ? (count + each - 1) / each : 0;
+    if (chunks <= 1) {
+        fn(0, count);
+        return;
+    }
+    // Every thread, this one too, takes the next part not yet taken until none is left, and this
+    // one waits for the parts taken, not for the threads: on a busy machine a helper that gets
+    // its turn late finds the work done and leaves, instead of holding up the frame. A helper
+    // reaches `fn` only through a part it took, so never after this call has returned.
+    struct tshared {
+        std::atomic<size_t> next{0};
+        std::mutex guard;
+        std::condition_variable finished;
+        size_t done = 0;
+    };
+    const auto shared = std::make_shared<tshared>();
+    const auto work = [shared, job = &fn, each, count, chunks] {
+        for (size_t c; (c = shared->next.fetch_add(1)) < chunks;) {
+            (*job)(c * each, std::min(count, c * each + each));
+            const std::lock_guard<std::mutex> lock(shared->guard);
+            if (++shared->done == chunks) shared->finished.notify_all();
+        }
+    };
+    const size_t threads = std::min<size_t>(chunks, std::max(1u, std::thread::hardware_concurrency()));
+    for (size_t helper = 1; helper < threads; ++helper) {
         try {
-            helpers.emplace_back([&fn, from, to] { fn(from, to); });
+            std::thread(work).detach();
         } catch (const std::system_error&) {
-            left = from;  // no thread to be had
-            break;
+            break;  // no thread to be had: the parts left are this thread's
         }
     }
-    fn(0, std::min(each, count));
-    if (left < count) fn(left, count);
-    for (std::thread& t : helpers) t.join();
+    work();
+    std::unique_lock<std::mutex> lock(shared->guard);
+    shared->finished.wait(lock, [&] { return shared->done == chunks; });
 }
 
 }  // namespace stats

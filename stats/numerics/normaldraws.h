@@ -32,8 +32,9 @@ void NormalFactorsInPlace(std::span<tnormalfactors> part);
 
 // How many parts (threads) `draws` normal draws are worth: 1 for short runs.
 size_t NormalDrawParts(size_t draws);
-// fn(from, to) over 0 .. count in at most `parts` even parts: this thread does the first (and
-// any part no thread could be had for), threads the others; back when all are done.
+// fn(from, to) over 0 .. count in at most `parts` even parts, each called once: this thread and
+// helper threads (one a core at most) take the parts in turn, whoever comes first; back when
+// all are done (a helper still starting may outlive the call, but no longer calls fn).
 void RunInParts(size_t count, size_t parts, const std::function<void(size_t, size_t)>& fn);
 
 }  // namespace stats

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,53 @@ TEST_F(CanvasTest, OnePixelLinesSetThePixelsOfTheErrorTermWalk)
             plain.Canvas().Brush.Color = clWhite;
             plain.Canvas().FillRect(Rect(0, 0, 2100, 1200));
         }
+    }
+}
+
+// Lines drawn all at once set the pixels of the same lines drawn one by one: solid one-pixel
+// pens (drawn strip by strip, more lines than one batch, wide and tall, leaving the picture,
+// cut by a clip rectangle, of no length), and the pens that are drawn line by line (dashed,
+// wide, inverting), each leaving the pen at the last line's end.
+TEST_F(CanvasTest, LinesAtOnceSetThePixelsOfLinesOneByOne)
+{
+    std::mt19937 random(4242);
+    std::vector<TSegment> lines;
+    for (int i = 0; i < 1500; ++i) {
+        const int x1 = int(random() % 2300) - 100, x2 = int(random() % 2300) - 100;
+        const int y1 = int(random() % 1400) - 100, y2 = int(random() % 1400) - 100;
+        lines.push_back(i % 7 == 0 ? TSegment{{x1, y1}, {x1, y1}} : TSegment{{x1, y1}, {x2, y2}});
+    }
+    for (int dx = -30; dx <= 30; dx += 3)
+        for (int dy = -30; dy <= 30; dy += 3) lines.push_back({{1000, 600}, {1000 + 20 * dx, 600 + 15 * dy}});
+    struct tcase {
+        const char* what;
+        TPenStyle style;
+        int width;
+        TPenMode mode;
+        bool clipped;
+    };
+    for (const tcase c : {tcase{"solid", psSolid, 1, pmCopy, false}, tcase{"clipped", psSolid, 1, pmCopy, true},
+                          tcase{"dashed", psDash, 1, pmCopy, false}, tcase{"wide", psSolid, 3, pmCopy, false},
+                          tcase{"inverting", psSolid, 1, pmNot, false}}) {
+        tbitmap once(2100, 1200), apart(2100, 1200);
+        for (tbitmap* b : {&once, &apart}) {
+            tcanvas& k = b->Canvas();
+            k.Pen.Color = clGray;
+            k.Pen.Style = c.style;
+            k.Pen.Width = c.width;
+            k.Pen.Mode = c.mode;
+            if (c.clipped) k.SetClipRect(Rect(150, 100, 1700, 900));
+        }
+        // Fewer wide or inverting lines: the painter and the inversion take their time.
+        const size_t count = c.width > 1 || c.mode != pmCopy ? 200 : lines.size();
+        const std::span<const TSegment> some(lines.data(), count);
+        once.Canvas().Lines(some);
+        for (const TSegment& l : some) {
+            apart.Canvas().MoveTo(l.from.X, l.from.Y);
+            apart.Canvas().LineTo(l.to.X, l.to.Y);
+        }
+        EXPECT_TRUE(once.Image() == apart.Image()) << c.what;
+        EXPECT_EQ(once.Canvas().PenPos(), some.back().to) << c.what;
     }
 }
 

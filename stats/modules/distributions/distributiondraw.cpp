@@ -170,6 +170,12 @@ int LineHeight(tcanvas& c) {
     return m.tmHeight + m.tmExternalLeading;
 }
 
+void SetBinomialProbabilities(tcountpage& page, int32_t n, extended p) {
+    const tbinomialtails tails(n, p);
+    page.prob = [tails](int32_t i) { return tails.Probability(i); };
+    page.above = [tails](int32_t i) { return 1 - tails.AtMost(i); };
+}
+
 tcountpicture DrawCountPage(const tcountpage& page, tbitmap& bitmap) {
     tcountpicture picture;
     FillPicture(bitmap, page.background);

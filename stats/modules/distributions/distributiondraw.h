@@ -48,6 +48,10 @@ void ScaleVertical(t_as& v, int precision, extended range, extended maximum);
 // The line height of the program's chart font on a canvas.
 int LineHeight(canvas::tcanvas& c);
 
+// The binomial page's P(X = k) and P(X > k) of B(n, p), both from one tbinomialtails, so that
+// each incomplete beta value is worked out once for the page.
+void SetBinomialProbabilities(tcountpage& page, int32_t n, extended p);
+
 // Fills the bitmap with the background and draws the page.
 tcountpicture DrawCountPage(const tcountpage& page, canvas::tbitmap& bitmap);
 // Draws the bars again with another selected cell over a picture drawn by DrawCountPage.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "stats/app/numbertext.h"
 #include "stats/numerics/axisscale.h"
@@ -47,20 +48,70 @@ extended Halve(extended lo, extended hi, const std::function<bool(extended)>& be
 std::string Fixed4(extended v) { return Format("%.4f", v); }
 
 // ------------------------------------------------------------------ binomial
-extended BinomialAtMost(int32_t k, int32_t n, extended p) {
+namespace {
+
+// P(X >= j) for 1 <= j <= n.
+extended BinomialTail(int32_t j, int32_t n, extended p) { return IncompleteBeta(p, j, n - j + 1); }
+
+// The cumulative probabilities from a source of P(X >= j), 1 <= j <= n.
+template <typename Tail>
+extended AtMostFrom(int32_t k, int32_t n, const Tail& tail) {
     if (k >= n) return 1;
     if (k < 0) return 0;
-    return 1 - IncompleteBeta(p, k + 1, n - k);
+    return 1 - tail(k + 1);
+}
+
+template <typename Tail>
+extended AtLeastFrom(int32_t k, int32_t n, const Tail& tail) {
+    if (k <= 0) return 1;
+    if (k > n) return 0;
+    return tail(k);
+}
+
+template <typename Tail>
+extended ProbabilityFrom(int32_t k, int32_t n, const Tail& tail) {
+    return AtMostFrom(k, n, tail) + AtLeastFrom(k, n, tail) - 1;
+}
+
+}  // namespace
+
+extended BinomialAtMost(int32_t k, int32_t n, extended p) {
+    return AtMostFrom(k, n, [&](int32_t j) { return BinomialTail(j, n, p); });
 }
 
 extended BinomialAtLeast(int32_t k, int32_t n, extended p) {
-    if (k <= 0) return 1;
-    if (k > n) return 0;
-    return IncompleteBeta(p, k, n - k + 1);
+    return AtLeastFrom(k, n, [&](int32_t j) { return BinomialTail(j, n, p); });
 }
 
 extended kansbinomiaal(int32_t k, int32_t n, extended p) {
-    return BinomialAtMost(k, n, p) + BinomialAtLeast(k, n, p) - 1;
+    return ProbabilityFrom(k, n, [&](int32_t j) { return BinomialTail(j, n, p); });
+}
+
+tbinomialtails::tbinomialtails(int32_t n, extended p)
+    : n_(n), p_(p),
+      tails_(std::make_shared<std::vector<extended>>(size_t(std::max(n, 0)),
+                                                     std::numeric_limits<extended>::quiet_NaN())) {}
+
+namespace {
+
+// The source of P(X >= j) of a tbinomialtails: its kept value, worked out the first time.
+struct tkepttail {
+    std::vector<extended>& kept;
+    int32_t n;
+    extended p;
+    extended operator()(int32_t j) const {
+        extended& v = kept[size_t(j - 1)];
+        if (std::isnan(v)) v = BinomialTail(j, n, p);
+        return v;
+    }
+};
+
+}  // namespace
+
+extended tbinomialtails::AtMost(int32_t k) const { return AtMostFrom(k, n_, tkepttail{*tails_, n_, p_}); }
+extended tbinomialtails::AtLeast(int32_t k) const { return AtLeastFrom(k, n_, tkepttail{*tails_, n_, p_}); }
+extended tbinomialtails::Probability(int32_t k) const {
+    return ProbabilityFrom(k, n_, tkepttail{*tails_, n_, p_});
 }
 
 extended piekbinomiaal(int32_t k, int32_t n, extended p) {

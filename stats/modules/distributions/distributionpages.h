@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/rtl.h"
 
@@ -23,6 +25,23 @@ extended BinomialAtMost(int32_t k, int32_t n, extended p);   // P(X <= k), 1 for
 extended BinomialAtLeast(int32_t k, int32_t n, extended p);  // P(X >= k), 1 for k = 0
 // The larger of P(X = k) and P(X = k + 1); P(X = n) alone for k = n.
 extended piekbinomiaal(int32_t k, int32_t n, extended p);
+
+// The three functions above for one B(n, p), bit for bit, with each incomplete beta value
+// P(X >= j) worked out once, when first asked: a count page asks for every one of them three
+// times (P(X > k) of bar k, P(X = k) of bars k - 1 and k), its redraws and its table again.
+// Copies share what has been worked out.
+class tbinomialtails {
+public:
+    tbinomialtails(int32_t n, extended p);
+    extended AtMost(int32_t k) const;
+    extended AtLeast(int32_t k) const;
+    extended Probability(int32_t k) const;
+
+private:
+    int32_t n_;
+    extended p_;
+    std::shared_ptr<std::vector<extended>> tails_;  // P(X >= j) at j - 1 for j = 1 .. n; NaN until asked
+};
 
 // The vertical scale of a count picture: the ticks ChooseAxisScale (precision 4) gives over
 // 0 .. range, and the axis maximum.

@@ -49,8 +49,16 @@ void FramedBackground(tcanvas& c, int W, int H) {
 }  // namespace
 
 void DrawClippedRealLine(tcanvas& c, extended x1, extended y1, extended x2, extended y2, int top, int bottom) {
-    if (!(std::isfinite(double(y1)) && std::isfinite(double(y2)))) return;
-    if ((y1 < top && y2 < top) || (y1 > bottom && y2 > bottom)) return;
+    if (const std::optional<canvas::TSegment> l = ClippedRealLine(x1, y1, x2, y2, top, bottom)) {
+        c.MoveTo(l->from.X, l->from.Y);
+        c.LineTo(l->to.X, l->to.Y);
+    }
+}
+
+std::optional<canvas::TSegment> ClippedRealLine(extended x1, extended y1, extended x2, extended y2, int top,
+                                                int bottom) {
+    if (!(std::isfinite(double(y1)) && std::isfinite(double(y2)))) return std::nullopt;
+    if ((y1 < top && y2 < top) || (y1 > bottom && y2 > bottom)) return std::nullopt;
     if (y1 > y2) {
         std::swap(x1, x2);
         std::swap(y1, y2);
@@ -64,7 +72,7 @@ void DrawClippedRealLine(tcanvas& c, extended x1, extended y1, extended x2, exte
         x2 = x1 + (x2 - x1) * (bottom - y1) / (y2 - y1);
         y2 = bottom;
     }
-    DrawClippedLine(ClampToPixel(x1), ClampToPixel(y1), ClampToPixel(x2), ClampToPixel(y2), c, top, bottom);
+    return ClippedLine(ClampToPixel(x1), ClampToPixel(y1), ClampToPixel(x2), ClampToPixel(y2), top, bottom);
 }
 
 int PointRadius(const tcanvas& c) { return std::max(1, c.TextHeight("K") / 3); }
@@ -172,9 +180,13 @@ void DrawSearchPage(tcanvas& c, const tbestlinesearch& search, bool showbest, bo
 
 namespace {
 
-void SimulationLine(tcanvas& c, const tregressionsimulation& sim, extended b0, extended b1) {
+std::optional<canvas::TSegment> SimulationSegment(const tregressionsimulation& sim, extended b0, extended b1) {
     const auto py = [&](extended x) { return (b0 + b1 * x) * sim.ys - sim.ys * sim.ymax; };
-    DrawClippedRealLine(c, 0, py(sim.xmin), sim.W, py(sim.xmax), 0, sim.H);
+    return ClippedRealLine(0, py(sim.xmin), sim.W, py(sim.xmax), 0, sim.H);
+}
+
+void SimulationLine(tcanvas& c, const tregressionsimulation& sim, extended b0, extended b1) {
+    if (const std::optional<canvas::TSegment> l = SimulationSegment(sim, b0, b1)) c.Lines({&*l, 1});
 }
 
 void ModelLine(tcanvas& c, const tregressionsimulation& sim) {
@@ -210,7 +222,13 @@ void DrawSimulationBackground(tcanvas& c, const tregressionsimulation& sim) {
     }
     ModelLine(c, sim);
     c.Pen.Color = canvas::clGray;
-    for (size_t i = 0; i < sim.lijnen.size(); ++i) SimulationLine(c, sim, sim.lijnen.B0(i), sim.lijnen.B1(i));
+    // All the grey lines at once, so that the canvas draws them a strip of the picture at a time.
+    std::vector<canvas::TSegment> grey;
+    grey.reserve(sim.lijnen.size());
+    for (size_t i = 0; i < sim.lijnen.size(); ++i)
+        if (const std::optional<canvas::TSegment> l = SimulationSegment(sim, sim.lijnen.B0(i), sim.lijnen.B1(i)))
+            grey.push_back(*l);
+    c.Lines(grey);
     Pen(c, canvas::clBlack, 1);
 }
 

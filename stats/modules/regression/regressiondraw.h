@@ -3,6 +3,7 @@
 // scatter and residual plots, and the bar picture and scatter plot of regression to the mean.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
@@ -16,6 +17,9 @@ namespace stats {
 // A line of real pixel ends cut to the rows top .. bottom before it is rounded, so that a steep
 // line far outside the picture keeps its slope.
 void DrawClippedRealLine(canvas::tcanvas& c, extended x1, extended y1, extended x2, extended y2, int top, int bottom);
+// The line DrawClippedRealLine draws, as its ends; nothing where it draws nothing.
+std::optional<canvas::TSegment> ClippedRealLine(extended x1, extended y1, extended x2, extended y2, int top,
+                                                int bottom);
 
 // The half side of a drawn point, the half length of a tick and the editor's hit distance.
 int PointRadius(const canvas::tcanvas& c);

@@ -392,7 +392,9 @@ void tsampling2run::DrawPairs(int count, int size1, int size2, std::deque<std::u
     std::vector<tnormalfactors> factors(perpair * size_t(count));
     DrawNormalUniforms(factors);
     std::vector<std::unique_ptr<tsamplepair>> pairs(static_cast<size_t>(count));
-    RunInParts(size_t(count), NormalDrawParts(factors.size()), [&](size_t from, size_t to) {
+    // A part a pair: the threads that come late to a busy machine leave the rest to the others.
+    const size_t parts = NormalDrawParts(factors.size()) > 1 ? size_t(count) : 1;
+    RunInParts(size_t(count), parts, [&](size_t from, size_t to) {
         tsortlist a, b;
         for (size_t i = from; i < to; ++i) {
             const std::span<tnormalfactors> own = std::span(factors).subspan(i * perpair, perpair);

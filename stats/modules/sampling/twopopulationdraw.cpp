@@ -72,20 +72,12 @@ void Square(canvas::tcanvas& c, int x, int y, canvas::TColor colour) {
     c.Rectangle(x - Radius, y - Radius, x + Radius + 1, y + Radius + 1);
 }
 
-// Colour and shape of a landed value: sample 1 circles, sample 2 squares.
-void ValueDot(canvas::tcanvas& c, int sample, int x, int y) {
-    const canvas::TColor colour = PopulationColour(sample);
-    if (sample == 1)
-        sp::Dot(c, x, y, colour, Radius);
-    else
-        Square(c, x, y, colour);
-}
-
-void ProportionDot(canvas::tcanvas& c, int sample, bool green, int x, int y) {
-    if (sample == 1)
-        sp::Dot(c, x, y, green ? canvas::clLime : canvas::clRed, Radius);
-    else
-        Square(c, x, y, green ? canvas::clGreen : DarkRed);
+// The colour of a landed value of sample 1 (a circle) or 2 (a square).
+canvas::TColor LandedColour(const tsampling2run& run, int sample, extended value) {
+    if (!run.proportions()) return PopulationColour(sample);
+    const bool green = value >= 0.5L;
+    if (sample == 1) return green ? canvas::clLime : canvas::clRed;
+    return green ? canvas::clGreen : DarkRed;
 }
 
 // The frame of the populations and of the sample: the shared scale over the 80 columns.
@@ -239,14 +231,15 @@ tchartframe DrawPairSample(tsampling2run& run, canvas::tbitmap& bitmap, const tp
         sp::Line(c, f.axisstart, f.baseline, f.axisend, f.baseline);
         if (pair) {
             PlacePairDots(run, *pair, f);
-            for (int k = 0; k < 2; ++k)
-                for (const tposition& v : k == 0 ? pair->values1 : pair->values2) {
-                    if (!v.landed) continue;
-                    if (run.proportions())
-                        ProportionDot(c, k + 1, v.value >= 0.5L, v.x, v.y);
-                    else
-                        ValueDot(c, k + 1, v.x, v.y);
-                }
+            {
+                // A thousand circles of sample 1 cost what copying their pixels costs, not a
+                // painter's ellipse each; the squares of sample 2 come after them, as they did.
+                tdotwriter circles(c);
+                for (const tposition& v : pair->values1)
+                    if (v.landed) circles.Dot(v.x, v.y, LandedColour(run, 1, v.value), Radius);
+            }
+            for (const tposition& v : pair->values2)
+                if (v.landed) Square(c, v.x, v.y, LandedColour(run, 2, v.value));
         }
         if (run.shaped()) sp::ShapeAxis(c, f);
         else if (run.normal()) PopulationAxis(c, f, run);
@@ -393,7 +386,8 @@ tchartframe DrawStatisticChart(tsampling2run& run, canvas::tbitmap& bitmap, cons
             sp::Bar(c, f.X(b.left), y, f.X(b.right), f.baseline, canvas::clRed);
         }
     } else {
-        for (const tposition& d : ShownStatisticDots(run, f)) sp::Dot(c, d.x, d.y, canvas::clRed, Radius);
+        tdotwriter dots(c);
+        for (const tposition& d : ShownStatisticDots(run, f)) dots.Dot(d.x, d.y, canvas::clRed, Radius);
     }
     sp::DrawDensity(c, f, vtop, [&](extended v) { return d.Density(v); }, canvas::clBlack, false);
     sp::ValueAxis(c, f);

@@ -72,6 +72,31 @@ TEST(CountPicture, BoxplotAndNormalCurve) {
     EXPECT_GT(Count(bitmap.Image(), QColor(0, 128, 0), 0, pic.baseline), 50);  // the green curve
 }
 
+// The page's probabilities from the kept tails draw the picture the plain functions draw.
+TEST(CountPicture, KeptBinomialTailsDrawTheSamePicture) {
+    for (const bool cumulative : {false, true}) {
+        canvas::tbitmap plain, kept;
+        plain.SetSize(900, 500);
+        kept.SetSize(900, 500);
+        const int32_t n = 400;
+        const extended p = 0.3L;
+        tcountpage page = Binomial(cumulative, 1, 110);
+        const tbinomialview view = BinomialView(n, p, cumulative, true, 500);
+        page.lo = view.lo;
+        page.hi = view.hi;
+        page.scale = view.scale;
+        page.labelled = [&](int32_t i) { return BinomialLabelled(i, view.lo, view.hi); };
+        page.boxplot = page.normal = true;
+        page.prob = [=](int32_t i) { return kansbinomiaal(i, n, p); };
+        page.above = [=](int32_t i) { return 1 - BinomialAtMost(i, n, p); };
+        const tcountpicture a = DrawCountPage(page, plain);
+        SetBinomialProbabilities(page, n, p);
+        const tcountpicture b = DrawCountPage(page, kept);
+        EXPECT_EQ(a.q, b.q);
+        EXPECT_TRUE(plain.Image() == kept.Image()) << cumulative;
+    }
+}
+
 TEST(NormalPicture, RegionsMarkersAndZAxis) {
     canvas::tbitmap bitmap;
     bitmap.SetSize(700, 450);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "stats/numerics/gammanormal.h"
 
@@ -23,6 +25,29 @@ TEST(BinomialPage, ProbabilitiesAndScale) {
     EXPECT_EQ(v.lo, 0);
     EXPECT_EQ(v.hi, 10);
     EXPECT_NEAR(double(BinomialView(10, 0.5L, true, false, 400).scale.maximum), 1.2096, 1e-12);
+}
+
+// The kept tails give every value bit for bit as the plain functions do, whatever the order of
+// asking, at the ends of the range and beyond it; copies share what one of them worked out.
+TEST(BinomialPage, KeptTailsAreThePlainValues) {
+    const auto same = [](extended a, extended b) { return std::memcmp(&a, &b, 10) == 0; };
+    struct tcase {
+        int32_t n;
+        extended p;
+    };
+    for (const tcase c : {tcase{1, 0.5L}, tcase{2, 0.01L}, tcase{10, 0.5L}, tcase{37, 0.9L}, tcase{4000, 0.3L}}) {
+        const tbinomialtails tails(c.n, c.p);
+        const tbinomialtails copy = tails;
+        std::vector<int32_t> ks{-2, -1, 0, 1, c.n - 1, c.n, c.n + 1, c.n / 2, c.n / 3};
+        for (int32_t k = c.n + 1; k >= -1; k -= std::max(1, c.n / 50)) ks.push_back(k);
+        for (int round = 0; round < 2; ++round)  // worked out, then kept
+            for (const int32_t k : ks) {
+                const tbinomialtails& t = round == 0 ? tails : copy;
+                EXPECT_TRUE(same(t.AtMost(k), BinomialAtMost(k, c.n, c.p))) << c.n << " " << k;
+                EXPECT_TRUE(same(t.AtLeast(k), BinomialAtLeast(k, c.n, c.p))) << c.n << " " << k;
+                EXPECT_TRUE(same(t.Probability(k), kansbinomiaal(k, c.n, c.p))) << c.n << " " << k;
+            }
+    }
 }
 
 TEST(BinomialPage, ZoomKeepsTheBandAroundTheMean) {

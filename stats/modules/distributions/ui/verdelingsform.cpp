@@ -685,8 +685,7 @@ bool Tverdelingsform::BinomialFrom(int col, int row) {
                 page.normal = normal;
                 page.boxplot = CheckBox15->isChecked();
                 page.bars = Profile().selbol_balken;
-                page.prob = [n, p](int32_t i) { return kansbinomiaal(i, n, p); };
-                page.above = [n, p](int32_t i) { return 1 - BinomialAtMost(i, n, p); };
+                SetBinomialProbabilities(page, n, p);
                 const int32_t lo = view.lo, hi = view.hi;
                 page.labelled = [lo, hi](int32_t k) { return BinomialLabelled(k, lo, hi); };
                 page.selcolumn = col;
