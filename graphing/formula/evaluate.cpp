@@ -23,8 +23,6 @@ std::vector<std::unique_ptr<tsysteem>>& ValueTables()
 
 namespace {
 
-using ops::E;
-using ops::Pi;
 constexpr extended Limit = 1e10L;
 constexpr int StackSlots = 126;  // pushes use 1..125
 constexpr int MaxNesting = 32;   // user functions within user functions
@@ -325,7 +323,7 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
             break;
         }
         case 163:
-            PUSH(E);
+            PUSH(ops::E);
             break;
         case 170: {  // conditional jump: a false condition skips the then-branch
             if (pc + 1 >= length)
@@ -374,7 +372,7 @@ extended Run(const tfunctie& f, const uint8_t* code, size_t length, bool& ok, ex
             break;
         }
         case 180:
-            PUSH(Pi);
+            PUSH(ops::Pi);
             break;
         case 181:
             ++separators;
@@ -565,7 +563,7 @@ const troad& RoadOf(const tfunctie& f)
     ok = ops::InDomain(f, x);
     if (!ok)
         return MissingValue;
-    static constexpr extended fixed[2] = {E, Pi};
+    static constexpr extended fixed[2] = {ops::E, ops::Pi};
     const extended* k = f.constants.data();
     const extended* const sources[5] = {&x, &Variable102, &Variable103, fixed, k};
     extended st[StackSlots];
@@ -845,7 +843,7 @@ extended Binomial(bool& ok, extended n, extended k)
     return ok ? r : MissingValue;
 }
 
-extended NormalDensity(extended x) { return std::exp(-x * x / 2) / (std::sqrt(2.0L) * std::sqrt(Pi)); }
+extended NormalDensity(extended x) { return std::exp(-x * x / 2) / (std::sqrt(2.0L) * std::sqrt(ops::Pi)); }
 
 namespace {
 
@@ -950,3 +948,8 @@ void EvaluateFunctieBlock(const tfunctie& f, const extended* x, extended* y, boo
 }
 
 }  // namespace graphing
+
+#undef UNARY_CASE
+#undef BINARY_CASE
+#undef TERNARY_CASE
+#undef COMPUTING_CASES

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Q(const std::string& cp1252) { return codec::ToQString(cp1252); }
+QString ZipQ(const std::string& cp1252) { return codec::ToQString(cp1252); }
 
 // Days since 30 December 1899 as the system's short date.
 QString ShortDate(double days)
@@ -144,8 +144,8 @@ void Tmaakzipform::Fill(tgathered files, const std::string& zipName, const std::
         // A document that several items name goes into the package once, and shows once.
         if (!listed.insert(b.folder + b.name).second) continue;
         auto* row = new tziprow(ListView1);
-        row->setText(0, Q(b.name));
-        row->setText(1, Q(b.folder));
+        row->setText(0, ZipQ(b.name));
+        row->setText(1, ZipQ(b.folder));
         row->setText(2, ShortDate(b.date));
         row->setText(3, QString::number(b.size));
         row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
@@ -163,7 +163,7 @@ void Tmaakzipform::Fill(tgathered files, const std::string& zipName, const std::
         }
     }
     ListView1->sortItems(0, Qt::AscendingOrder);
-    Label1->setText(Q(dutch ? "Het Zip bestand " + zipName + " zal worden aangemaakt."
+    Label1->setText(ZipQ(dutch ? "Het Zip bestand " + zipName + " zal worden aangemaakt."
                             : "Zip file " + zipName + " will be created."));
 }
 

@@ -7,7 +7,7 @@ namespace rtl {
 
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool TextIsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 struct CaseTables {
     std::array<unsigned char, 256> upper{}, lower{};
@@ -38,20 +38,20 @@ const CaseTables& Tables() {
 
 std::string Trim(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && IsBlank(s[b])) ++b;
-    while (e > b && IsBlank(s[e - 1])) --e;
+    while (b < e && TextIsBlank(s[b])) ++b;
+    while (e > b && TextIsBlank(s[e - 1])) --e;
     return std::string(s.substr(b, e - b));
 }
 
 std::string TrimLeft(std::string_view s) {
     size_t b = 0;
-    while (b < s.size() && IsBlank(s[b])) ++b;
+    while (b < s.size() && TextIsBlank(s[b])) ++b;
     return std::string(s.substr(b));
 }
 
 std::string TrimRight(std::string_view s) {
     size_t e = s.size();
-    while (e > 0 && IsBlank(s[e - 1])) --e;
+    while (e > 0 && TextIsBlank(s[e - 1])) --e;
     return std::string(s.substr(0, e));
 }
 

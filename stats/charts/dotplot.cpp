@@ -151,7 +151,7 @@ int32_t ColumnsFor(int32_t n)
     return 5;
 }
 
-void Line(tcanvas& c, int x1, int y1, int x2, int y2)
+void DotplotLine(tcanvas& c, int x1, int y1, int x2, int y2)
 {
     c.MoveTo(x1, y1);
     c.LineTo(x2, y2);
@@ -159,8 +159,8 @@ void Line(tcanvas& c, int x1, int y1, int x2, int y2)
 
 void Cross(tcanvas& c, int x, int m)
 {
-    Line(c, x - 5, m - 5, x + 5, m + 5);
-    Line(c, x + 5, m - 5, x - 5, m + 5);
+    DotplotLine(c, x - 5, m - 5, x + 5, m + 5);
+    DotplotLine(c, x + 5, m - 5, x - 5, m + 5);
 }
 
 }  // namespace
@@ -573,11 +573,11 @@ void tdotplot::tekenboxplot(tcanvas& c, const tvaluelist& values, const tbesstat
     const int32_t xlow = XOf(at(low)), xhigh = XOf(at(high));
     c.Brush = tbrush{clYellow, bsSolid};
     c.Rectangle(xq1, top + 1, xq3, top + 3 * h - 1);
-    Line(c, xm, top + 1, xm, top + 3 * h - 1);
-    Line(c, xlow, top + 1, xlow, top + 3 * h - 1);
-    Line(c, xhigh, top + 1, xhigh, top + 3 * h - 1);
-    Line(c, xlow, mid, xq1, mid);
-    Line(c, xq3, mid, xhigh, mid);
+    DotplotLine(c, xm, top + 1, xm, top + 3 * h - 1);
+    DotplotLine(c, xlow, top + 1, xlow, top + 3 * h - 1);
+    DotplotLine(c, xhigh, top + 1, xhigh, top + 3 * h - 1);
+    DotplotLine(c, xlow, mid, xq1, mid);
+    DotplotLine(c, xq3, mid, xhigh, mid);
     for (int32_t i = f; i < low; ++i) Cross(c, XOf(at(i)), mid);
     c.Brush.Color = clWhite;
     c.Ellipse(xm - 3, mid - 3, xm + 3, mid + 3);
@@ -585,7 +585,7 @@ void tdotplot::tekenboxplot(tcanvas& c, const tvaluelist& values, const tbesstat
     if (View.medianinterval) {
         const extended d = 1.5L * (q3 - q1) / std::sqrt(extended(l - f + 1));
         c.Pen = tpen{clGreen, 5};
-        Line(c, XOf(median - d), mid, XOf(median + d), mid);
+        DotplotLine(c, XOf(median - d), mid, XOf(median + d), mid);
         c.Pen = tpen{};
     }
     c.Brush.Color = background;
@@ -672,7 +672,7 @@ void tdotplot::DrawSeparators(const tsetup& ds, tcanvas& c, int32_t c1, int32_t 
         c.Polygon(triangle);
         c.Brush = tbrush{background, bsSolid};
         c.Pen = tpen{clBlack, 1, psDash};
-        Line(c, x, y, x, top);
+        DotplotLine(c, x, y, x, top);
         c.Pen = tpen{};
         s.FootY = y;
         if (s.GroupCount <= 0) continue;

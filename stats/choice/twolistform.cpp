@@ -15,7 +15,7 @@ namespace stats {
 
 namespace {
 
-QLabel* DescriptionLabel(QWidget* parent, const char* name)
+QLabel* TwolistDescriptionLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -48,8 +48,8 @@ ttwolistform::ttwolistform(QWidget* parent) : QDialog(parent)
     moves->addStretch(1);
     for (QToolButton* b : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn}) moves->addWidget(b);
     moves->addStretch(1);
-    Label1 = DescriptionLabel(listsPanel_, "Label1");
-    Label2 = DescriptionLabel(listsPanel_, "Label2");
+    Label1 = TwolistDescriptionLabel(listsPanel_, "Label1");
+    Label2 = TwolistDescriptionLabel(listsPanel_, "Label2");
     grid->addWidget(SrcLabel, 0, 0);
     grid->addWidget(DstLabel, 0, 2);
     grid->addWidget(SrcList, 1, 0);

@@ -39,7 +39,7 @@ tgraphdialoghooks& GraphDialogHooks()
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString Defform3Q(const std::string& s) { return codec::ToQString(s); }
 
 // Draws the read-only left-hand side beside the editor, centred on the editor panel.
 class tleftsidebox : public QWidget {
@@ -279,7 +279,7 @@ void Tdefform3::FormActivate()
     ResetCaret();
     CheckBox1->setChecked(!f.onecolour);
     if (axes)
-        xbutton->setText(Q(axes->xname));
+        xbutton->setText(Defform3Q(axes->xname));
     savedparameters.clear();
     SpinEdit1->setValue(f.familysize);
     if (f.slidermode)
@@ -302,7 +302,7 @@ void Tdefform3::prepareformulier()
     if (axes) {
         CheckBox1->setChecked(!Formule1->Functie().onecolour);
         ListBox1->clear();
-        xbutton->setText(Q(axes->xname));
+        xbutton->setText(Defform3Q(axes->xname));
         bool shown = false;
         if (profile.eigenformules && !Edit1->isHidden() && document)
             for (const auto& item : document->items) {
@@ -313,7 +313,7 @@ void Tdefform3::prepareformulier()
                 if (f->name == oldname)
                     continue;
                 std::string entry = " [" + f->name.substr(0, 22) + "]";
-                ListBox1->addItem(Q(entry.substr(0, 23)));
+                ListBox1->addItem(Defform3Q(entry.substr(0, 23)));
             }
         if (profile.specialefuncties) {
             shown = true;
@@ -343,7 +343,7 @@ void Tdefform3::prepareformulier()
         ListBox1->setVisible(shown);
         if (shown && ListBox1->count() > 0)
             ListBox1->setCurrentRow(0);
-        ybutton->setText(Q(axes->yname));
+        ybutton->setText(Defform3Q(axes->yname));
         ybutton->setVisible(profile.yis == 2);
         isbutton->setVisible(profile.yis == 2);
         Label1->setVisible(!Edit1->isHidden());

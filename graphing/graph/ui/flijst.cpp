@@ -59,7 +59,7 @@ constexpr int TableRowHeight = 20;
 constexpr int HeaderHeight = 49;
 constexpr int TableButtonsHeight = 41;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString FlijstQ(const std::string& s) { return QString::fromStdString(s); }
 
 QImage EmptyBox()
 {
@@ -71,7 +71,7 @@ QImage EmptyBox()
     return box;
 }
 
-QToolButton* Button(QWidget* parent, const char* name, const QString& hint, const QString& glyph)
+QToolButton* FlijstButton(QWidget* parent, const char* name, const QString& hint, const QString& glyph)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -139,9 +139,9 @@ void Tlijstform::CreateControls()
     auto* buttons = new QHBoxLayout(Panel2);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(1);
-    SpeedButton4 = Button(Panel2, "SpeedButton4", QStringLiteral("Delete formula"), QStringLiteral("\u2715"));
-    SpeedButton8 = Button(Panel2, "SpeedButton8", QStringLiteral("Delete ALL formulas"), QStringLiteral("\u2716\u2716"));
-    SpeedButton5 = Button(Panel2, "SpeedButton5", QStringLiteral("Table"), QStringLiteral("\u25a6"));
+    SpeedButton4 = FlijstButton(Panel2, "SpeedButton4", QStringLiteral("Delete formula"), QStringLiteral("\u2715"));
+    SpeedButton8 = FlijstButton(Panel2, "SpeedButton8", QStringLiteral("Delete ALL formulas"), QStringLiteral("\u2716\u2716"));
+    SpeedButton5 = FlijstButton(Panel2, "SpeedButton5", QStringLiteral("Table"), QStringLiteral("\u25a6"));
     SpeedButton5->setCheckable(true);
     for (QToolButton* b : {SpeedButton4, SpeedButton8, SpeedButton5}) buttons->addWidget(b);
     head->addWidget(Panel2);
@@ -201,10 +201,10 @@ void Tlijstform::CreateControls()
     auto* tb = new QHBoxLayout(Panel1);
     tb->setContentsMargins(4, 2, 4, 2);
     tb->setSpacing(2);
-    SpeedButton9 = Button(Panel1, "SpeedButton9", QStringLiteral("Starting values table"), QStringLiteral("\u2026"));
-    SpeedButton10 = Button(Panel1, "SpeedButton10", QStringLiteral("Original"), QStringLiteral("O"));
-    SpeedButton7 = Button(Panel1, "SpeedButton7", QString(), QStringLiteral("\u25b2"));
-    SpeedButton11 = Button(Panel1, "SpeedButton11", QString(), QStringLiteral("\u25bc"));
+    SpeedButton9 = FlijstButton(Panel1, "SpeedButton9", QStringLiteral("Starting values table"), QStringLiteral("\u2026"));
+    SpeedButton10 = FlijstButton(Panel1, "SpeedButton10", QStringLiteral("Original"), QStringLiteral("O"));
+    SpeedButton7 = FlijstButton(Panel1, "SpeedButton7", QString(), QStringLiteral("\u25b2"));
+    SpeedButton11 = FlijstButton(Panel1, "SpeedButton11", QString(), QStringLiteral("\u25bc"));
     SpeedButton11->setProperty("tag", 1);
     for (QToolButton* b : {SpeedButton9, SpeedButton10, SpeedButton7, SpeedButton11}) tb->addWidget(b);
     tb->addStretch(1);
@@ -843,7 +843,7 @@ void Tlijstform::preparetabel()
     ActiveRecord() = currenttable;
     const int visible = (DrawGrid2->height() - 4) / TableRowHeight;
     const QFontMetrics fm(DrawGrid2->font());
-    tcharwidths chars([&fm](const std::string& s) { return fm.horizontalAdvance(Q(s)); });
+    tcharwidths chars([&fm](const std::string& s) { return fm.horizontalAdvance(FlijstQ(s)); });
     const ttextwidth width = [&chars](const std::string& s) { return chars(s); };
     ValueTableFill(table, *d, visible, width, activeIndex, currenttable);
     ValueTableFormat(table, width, currenttable);
@@ -866,18 +866,18 @@ void Tlijstform::DrawGrid2DrawCell(QPainter& p, int col, int row, const QRect& r
     if (currenttable.start == UnsetValue)
         bepaalstartwaarden();
     const QFontMetrics fm(p.font());
-    const ttextwidth width = [&fm](const std::string& s) { return fm.horizontalAdvance(Q(s)); };
+    const ttextwidth width = [&fm](const std::string& s) { return fm.horizontalAdvance(FlijstQ(s)); };
     const std::string xname = d->axes ? d->axes->xname : "x", yname = d->axes ? d->axes->yname : "y";
     p.setPen(Qt::black);
     auto rightaligned = [&](const std::string& text) {
         p.drawText(QRect(rect.left(), rect.top(), rect.width() - 5, TableRowHeight), Qt::AlignRight | Qt::AlignTop,
-                   Q(text));
+                   FlijstQ(text));
     };
     if (row == 0) {
         if (col == 0) {
             if (activeFunction)
                 p.drawText(QRect(rect.left(), rect.top() + TableRowHeight, rect.width(), TableRowHeight),
-                           Qt::AlignHCenter | Qt::AlignTop, Q(FitFromEnd(xname, width, rect.width() - 5)));
+                           Qt::AlignHCenter | Qt::AlignTop, FlijstQ(FitFromEnd(xname, width, rect.width() - 5)));
             else
                 rightaligned("t");
             return;
@@ -891,7 +891,7 @@ void Tlijstform::DrawGrid2DrawCell(QPainter& p, int col, int row, const QRect& r
             lines[0] = FitFromEnd(lines[0], width, rect.width() - 2);
         for (size_t i = 0; i < lines.size(); ++i)
             p.drawText(QRect(rect.left(), rect.top() + int(i) * TableRowHeight, rect.width(), TableRowHeight),
-                       Qt::AlignHCenter | Qt::AlignTop, Q(lines[i]));
+                       Qt::AlignHCenter | Qt::AlignTop, FlijstQ(lines[i]));
         return;
     }
     const size_t r = size_t(row - 1);

@@ -39,7 +39,7 @@ bool ReadNumber(const std::string& text, extended& v)
     return TextToNumber(text, v, error);
 }
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString TabelinQ(const std::string& s) { return codec::ToQString(s); }
 
 }  // namespace
 
@@ -263,10 +263,10 @@ void Ttabelinform::vultabel(tfunctielijst* doc)
     grid_->SetList(nullptr);
     points.Clear();
     if (isnew || !table) {
-        name_->setText(Q(document->NewFunctionName()));
+        name_->setText(TabelinQ(document->NewFunctionName()));
         connect_->setChecked(true);
     } else {
-        name_->setText(Q(table->name));
+        name_->setText(TabelinQ(table->name));
         connect_->setChecked(!table->tablepointsonly);
         pointson_->setChecked(table->tablemarkpoints);
         const teditnode* root = table->edittree.get();
@@ -333,7 +333,7 @@ void Ttabelinform::DrawCell(QPainter& p, int col, int row, const QRect& r, bool 
     const bool isx = horizontal_ ? row == 0 : col == 0;
     if (label) {
         if (!document || !document->axes) return;
-        const QString name = Q(isx ? document->axes->xname : document->axes->yname);
+        const QString name = TabelinQ(isx ? document->axes->xname : document->axes->yname);
         if (horizontal_)
             p.drawText(r.adjusted(5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
         else
@@ -346,7 +346,7 @@ void Ttabelinform::DrawCell(QPainter& p, int col, int row, const QRect& r, bool 
     const ttabelrec& pt = points[pos - 1];
     const std::string s = TableCellText(pt, isx);
     if (!horizontal_ && s.empty()) return;
-    p.drawText(r.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, Q(s));
+    p.drawText(r.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, TabelinQ(s));
 }
 
 void Ttabelinform::EndEdit(int col, int row, const std::string& text)

@@ -24,9 +24,9 @@ namespace graphing {
 
 namespace {
 
-void Warn(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
+void TablesdialogsWarn(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString TablesdialogsQ(const std::string& s) { return QString::fromStdString(s); }
 
 // A read-only formula control showing a copy of the graph after the prefix.
 Tformule* ShowFormula(const tfunctie& f, const std::string& prefix, const t_assen* axes, QWidget* parent)
@@ -110,15 +110,15 @@ Tnamingdialog::Tnamingdialog(const tfunctielijst& document, const tfunctie& grap
                              const std::string& graphlabel, const std::string& namelabel, QWidget* parent)
     : QDialog(parent), document_(document)
 {
-    setWindowTitle(Q(caption));
+    setWindowTitle(TablesdialogsQ(caption));
     auto* layout = new QVBoxLayout(this);
-    if (!graphlabel.empty()) layout->addWidget(new QLabel(Q(graphlabel), this));
+    if (!graphlabel.empty()) layout->addWidget(new QLabel(TablesdialogsQ(graphlabel), this));
     Formule1 = ShowFormula(graph, "", document.axes.get(), this);
     Formule1->setObjectName(QStringLiteral("Formule1"));
     Formule1->Color = canvas::clWhite;
     layout->addWidget(Formule1);
-    layout->addWidget(new QLabel(Q(namelabel), this));
-    Edit1 = new QLineEdit(Q(graph.name), this);
+    layout->addWidget(new QLabel(TablesdialogsQ(namelabel), this));
+    Edit1 = new QLineEdit(TablesdialogsQ(graph.name), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     layout->addWidget(Edit1);
     auto* buttons = new QHBoxLayout;
@@ -141,7 +141,7 @@ void Tnamingdialog::accept()
 {
     const std::string typed = Edit1->text().toStdString();
     if (FormulaNameInUse(document_, typed)) {
-        Warn(NameInUseMessage(typed));
+        TablesdialogsWarn(NameInUseMessage(typed));
         return;
     }
     QDialog::accept();
@@ -265,10 +265,10 @@ bool Ttabellenform::Fit(int kind)
         return false;
     const tfitresult fit = FitTable(TablePoints(*table), kind);
     if (!fit.possible) {
-        Warn(FitNotPossibleMessage);
+        TablesdialogsWarn(FitNotPossibleMessage);
         return false;
     }
-    if (!fit.accurate) Warn(NotAccurateMessage);
+    if (!fit.accurate) TablesdialogsWarn(NotAccurateMessage);
     std::unique_ptr<tfunctie> f = FitFormula(fit, kind, *document_.axes);
     f->SetName(document_.NewFunctionName());
     CompileForAxes(*f, *document_.axes, ActiveProfile().yverplicht);
@@ -282,7 +282,7 @@ bool Ttabellenform::Convert(int kind)
         return false;
     const std::vector<ttablepoint> points = ConvertTable(TablePoints(*table), kind);
     if (points.empty()) {
-        Warn(TableNotSuitedMessage);
+        TablesdialogsWarn(TableNotSuitedMessage);
         return false;
     }
     std::unique_ptr<tfunctie> t = BuildTableGraph(points);

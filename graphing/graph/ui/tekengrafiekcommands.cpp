@@ -47,7 +47,7 @@ std::string Upper(std::string s)
     return s;
 }
 
-void Warn(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
+void TekengrafiekcommandsWarn(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
 
 // The formula dialog's "List": the selection dialog as a chooser; the row current at OK is chosen.
 std::unique_ptr<tfunctie> ChooseFromList(QWidget* owner, tfunctielijst& formulas)
@@ -192,7 +192,7 @@ void Ttekengrafiekform::SpeedButton8Click()
     if (!d || !d->axes)
         return;
     if (Upper(d->axes->xname) == "T" || Upper(d->axes->yname) == "T") {
-        Warn("parametric curves the t-axis is not allowed");
+        TekengrafiekcommandsWarn("parametric curves the t-axis is not allowed");
         return;
     }
     tracesuit();
@@ -413,7 +413,7 @@ void Ttekengrafiekform::Opslaab1Click()
     if (!d->SaveToFile(name, error)) {
         d->filename = oldname;
         d->filepath = oldpath;
-        Warn("The file " + name + " could not be saved\r" + error);
+        TekengrafiekcommandsWarn("The file " + name + " could not be saved\r" + error);
         return;
     }
     NoteDocumentSaved();
@@ -487,7 +487,7 @@ bool Ttekengrafiekform::ImportTableFile(const std::string& name)
         return false;
     std::vector<std::string> lines;
     if (!ReadTextLines(name, lines)) {
-        Warn("Not a good data file");
+        TekengrafiekcommandsWarn("Not a good data file");
         return false;
     }
     extended lo = 0, hi = 0;
@@ -566,7 +566,7 @@ std::string Ttekengrafiekform::SavePicture(std::string name, int filterindex)
         error = e.what();
     }
     if (!ok) {
-        Warn("The file " + name + " could not be saved\r" + error);
+        TekengrafiekcommandsWarn("The file " + name + " could not be saved\r" + error);
         return {};
     }
     return name;
@@ -595,7 +595,7 @@ void Ttekengrafiekform::Somgrafiek1Click(int tag)
         return;
     std::unique_ptr<tfunctielijst> items = SumCandidates(*d);
     if (items->Count() < 2) {
-        Warn("Needs at least two functions ");
+        TekengrafiekcommandsWarn("Needs at least two functions ");
         return;
     }
     Tsomform dialog(std::move(items), *d, tag == 0, this);
@@ -613,7 +613,7 @@ void Ttekengrafiekform::SpeedButton12Click()
     tracesuit();
     tfunctielijst* d = document();
     if (!d || d->Count() == 0) {
-        Warn("No formula defined");
+        TekengrafiekcommandsWarn("No formula defined");
         return;
     }
     if (!activeFunction && !activeCurve) maakactievefunctie(-2);

@@ -19,7 +19,7 @@ std::unique_ptr<tcomplexobject> currentComplexModel;
 namespace {
 
 constexpr size_t MaxComplexFileBytes = size_t(16) << 20;
-constexpr extended TwoPi = 2 * 3.14159265358979323846264338327950288L;
+constexpr extended ComplexmodelTwoPi = 2 * 3.14159265358979323846264338327950288L;
 constexpr extended Pi = 3.14159265358979323846264338327950288L;
 constexpr extended Overflow = 1e100L;
 constexpr extended Tiny = 1e-30L;
@@ -172,7 +172,7 @@ tcomplexobject::~tcomplexobject() = default;
 void tcomplexobject::SetCut(extended angle)
 {
     cutAngle = angle;
-    cutEnd = angle + TwoPi;
+    cutEnd = angle + ComplexmodelTwoPi;
 }
 
 std::unique_ptr<tcomplexobject> tcomplexobject::Create() { return std::make_unique<tcomplexobject>(); }
@@ -380,12 +380,12 @@ void ComplexToPolar(tcomplex z, extended cut, extended& r, extended& theta)
     if (!std::isfinite(theta) || !std::isfinite(cut))
         return;
     // Whole turns at once, so that a cut far from 0 does not take a turn at a time.
-    if (theta < cut || theta >= cut + TwoPi)
-        theta -= std::floor((theta - cut) / TwoPi) * TwoPi;
+    if (theta < cut || theta >= cut + ComplexmodelTwoPi)
+        theta -= std::floor((theta - cut) / ComplexmodelTwoPi) * ComplexmodelTwoPi;
     for (int i = 0; i < 4 && theta < cut; ++i)
-        theta += TwoPi;
-    for (int i = 0; i < 4 && theta >= cut + TwoPi; ++i)
-        theta -= TwoPi;
+        theta += ComplexmodelTwoPi;
+    for (int i = 0; i < 4 && theta >= cut + ComplexmodelTwoPi; ++i)
+        theta -= ComplexmodelTwoPi;
 }
 
 tcomplex PolarToComplex(extended r, extended theta) { return {r * std::cos(theta), r * std::sin(theta)}; }

@@ -13,7 +13,7 @@ namespace graphing {
 
 namespace {
 
-const QColor Orange(241, 153, 20);
+const QColor MenupicturesOrange(241, 153, 20);
 const QColor Blue(0, 0, 200);
 
 // The curve of a motif at frame f (0..5) over x in -1..1, y in -1..1.
@@ -49,7 +49,7 @@ QImage Frame(const std::string& base, int f) {
     p.drawLine(2, 16, 30, 16);
     p.drawLine(16, 2, 16, 30);
     if (base == "PLUS") {
-        p.setPen(QPen(Orange, 3 + (f % 3)));
+        p.setPen(QPen(MenupicturesOrange, 3 + (f % 3)));
         p.drawLine(8, 16, 24, 16);
         p.drawLine(16, 8, 16, 24);
         return img;
@@ -73,7 +73,7 @@ QImage Logo() {
     img.fill(Qt::transparent);
     QPainter q(&img);
     q.setRenderHint(QPainter::Antialiasing);
-    q.setPen(QPen(Orange, 6));
+    q.setPen(QPen(MenupicturesOrange, 6));
     q.drawEllipse(4, 4, 56, 56);
     QPainterPath path;
     for (int i = 0; i <= 40; ++i) {
@@ -103,7 +103,7 @@ QImage Icon(const std::string& name) {
         p.drawEllipse(9, 4, 4, 4);
         p.drawRect(9, 9, 4, 9);
     } else if (name == "VRAG") {
-        p.setPen(QPen(Orange, 3));
+        p.setPen(QPen(MenupicturesOrange, 3));
         p.drawArc(5, 2, 12, 10, 180 * 16, -270 * 16);
         p.drawLine(11, 12, 11, 15);
         p.drawPoint(11, 19);

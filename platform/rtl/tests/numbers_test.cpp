@@ -13,9 +13,9 @@ using namespace rtl;
 namespace {
 
 // Sets the decimal separator for one test and puts the point back.
-struct SeparatorGuard {
-    explicit SeparatorGuard(char c) { SetDecimalSeparator(c); }
-    ~SeparatorGuard() { SetDecimalSeparator('.'); }
+struct NumbersSeparatorGuard {
+    explicit NumbersSeparatorGuard(char c) { SetDecimalSeparator(c); }
+    ~NumbersSeparatorGuard() { SetDecimalSeparator('.'); }
 };
 
 // Writes the expected text with the given separator in place of every point.
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Sep, BothSeparators, ::testing::Values('.', ','),
 }  // namespace
 
 TEST_P(BothSeparators, FloatToStrTable) {
-    SeparatorGuard g(GetParam());
+    NumbersSeparatorGuard g(GetParam());
     const RealCase cases[] = {
         {0.0L, "0"},
         {-0.0L, "0"},
@@ -81,7 +81,7 @@ TEST_P(BothSeparators, FloatToStrTable) {
 }
 
 TEST_P(BothSeparators, FloatToStrFixedTable) {
-    SeparatorGuard g(GetParam());
+    NumbersSeparatorGuard g(GetParam());
     const struct {
         extended v;
         int decimals;
@@ -122,7 +122,7 @@ TEST_P(BothSeparators, FloatToStrFixedTable) {
 
 TEST_P(BothSeparators, StrToFloatTable) {
     const char sep = GetParam();
-    SeparatorGuard g(sep);
+    NumbersSeparatorGuard g(sep);
     const struct {
         const char* text;  // a point stands for the separator
         bool ok;

@@ -32,7 +32,7 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString BoxplotQ(const std::string& s) { return codec::ToQString(s); }
 
 }  // namespace
 
@@ -117,7 +117,7 @@ void Tboxplotform::prepareform()
     if (Closing) return;
     prepareeditorbuttons(editorbutton);
     Panel1->setVisible(Buttonszichtbaar1->isChecked());
-    setWindowTitle(Q("Boxplot " + (CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string())));
+    setWindowTitle(BoxplotQ("Boxplot " + (CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string())));
     Button5->setVisible(plot.ChosenVariables.size() < 2);
     // A profile without the choice draws horizontally and without outliers, whatever the
     // controls held before.

@@ -29,7 +29,7 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString ControlchartformsQ(const std::string& s) { return codec::ToQString(s); }
 
 template <class W>
 W* Named(W* w, const char* name)
@@ -103,7 +103,7 @@ tcontrolchartwindow::tcontrolchartwindow(QWidget* parent) : QDialog(parent)
     column->addWidget(Label3);
     ComboBox1 = Named(new QComboBox(side), "ComboBox1");
     ComboBox1->setEditable(true);
-    for (extended level : ConfidenceLevels) ComboBox1->addItem(Q(rtl::FloatToStr(level)));
+    for (extended level : ConfidenceLevels) ComboBox1->addItem(ControlchartformsQ(rtl::FloatToStr(level)));
     ComboBox1->setCurrentIndex(2);
     column->addWidget(ComboBox1);
     column->addStretch(1);
@@ -161,7 +161,7 @@ void tcontrolchartwindow::WriteMuted(QLineEdit* edit, const std::string& text)
 {
     const bool was = muted;
     muted = true;
-    edit->setText(Q(text));
+    edit->setText(ControlchartformsQ(text));
     muted = was;
 }
 
@@ -171,7 +171,7 @@ void tcontrolchartwindow::ResetLevel(extended& alpha)
     const bool was = muted;
     muted = true;
     ComboBox1->setCurrentIndex(2);
-    ComboBox1->setEditText(Q(rtl::FloatToStr(StartConfidence)));
+    ComboBox1->setEditText(ControlchartformsQ(rtl::FloatToStr(StartConfidence)));
     muted = was;
     alpha = 0.001L;
 }
@@ -357,7 +357,7 @@ Tselpkaartform::Tselpkaartform(QWidget* parent) : QDialog(parent)
 void Tselpkaartform::AddVariable(const std::string& text, const tvariabele* variable)
 {
     variables_.push_back(CurrentDataSet && variable ? tvariablehandle(*CurrentDataSet, variable) : tvariablehandle());
-    ListBox1->addItem(Q(text));
+    ListBox1->addItem(ControlchartformsQ(text));
 }
 
 tvariabele* Tselpkaartform::Highlight() const
@@ -371,7 +371,7 @@ void Tselpkaartform::Highlighted()
 {
     tvariabele* v = Highlight();
     OKBtn->setEnabled(v != nullptr);
-    Label2->setText(v ? Q(VariableDescription(*v)) : QString());
+    Label2->setText(v ? ControlchartformsQ(VariableDescription(*v)) : QString());
 }
 
 void Tselpkaartform::ChartChanged()
@@ -499,7 +499,7 @@ void OpenXChart(QWidget* owner)
     dialog.SetButtons();
     if (dialog.exec() != QDialog::Accepted) return;
     Txkaartform w(owner);
-    w.setWindowTitle(Q("X-bar Chart " + DataSetTitle(ds)));
+    w.setWindowTitle(ControlchartformsQ("X-bar Chart " + DataSetTitle(ds)));
     w.SetVariables(dialog.Dependent(), dialog.ChosenVariables());
     if (w.prepareform()) w.exec();
 }

@@ -38,10 +38,10 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString DotplotQ(const std::string& s) { return codec::ToQString(s); }
 
 // The data set the plot shows; an empty one while the program has none.
-tsetup& DataSet() { return ShownDataSet(); }
+tsetup& DotplotDataSet() { return ShownDataSet(); }
 
 QCheckBox* NamedCheckBox(QWidget* parent, const char* name, const char* caption, bool checked)
 {
@@ -127,7 +127,7 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
         const bool fixed = (state & widgets::gdFixed) != 0;
         p.fillRect(rect, fixed ? QColor(0xF0, 0xF0, 0xF0) : QColor(Qt::white));
         p.setPen(Qt::black);
-        p.drawText(rect.left() + 5, rect.top() + 2 + p.fontMetrics().ascent(), Q(CellText(col, row)));
+        p.drawText(rect.left() + 5, rect.top() + 2 + p.fontMetrics().ascent(), DotplotQ(CellText(col, row)));
     };
     gridbox->addWidget(DrawGrid1);
     body->addWidget(GroupBox1);
@@ -237,15 +237,15 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
     OnCommand(okbtn, Sluiten1, this, [this] { close(); });
     connect(Verwijderschuif1, &QAction::triggered, this, &Tdotplotform::Verwijderschuif1Click);
 
-    plot.SelectedCase = DataSet().cases->Count() > 0 ? 0 : -1;
-    GroupBox1->setTitle(Q(rtl::Format("Recno %d of %d", {1, DataSet().cases->Count()})));
+    plot.SelectedCase = DotplotDataSet().cases->Count() > 0 ? 0 : -1;
+    GroupBox1->setTitle(DotplotQ(rtl::Format("Recno %d of %d", {1, DotplotDataSet().cases->Count()})));
 }
 
 Tdotplotform::~Tdotplotform() = default;
 
 void Tdotplotform::SetVariable(tvariabele* v)
 {
-    variable_ = v ? tvariablehandle(DataSet(), v) : tvariablehandle();
+    variable_ = v ? tvariablehandle(DotplotDataSet(), v) : tvariablehandle();
     plot.Variable = v;
 }
 
@@ -254,7 +254,7 @@ tvariabele* Tdotplotform::Variable() const { return variable_.Find(CurrentDataSe
 void Tdotplotform::maakuitvoer()
 {
     plot.Variable = Variable();
-    plot.maakuitvoer(DataSet());
+    plot.maakuitvoer(DotplotDataSet());
 }
 
 void Tdotplotform::prepform()
@@ -262,8 +262,8 @@ void Tdotplotform::prepform()
     const QFontMetrics metrics = DrawGrid1->fontMetrics();
     // At least the header's width, so that "Name" is not cut off.
     int widest = metrics.horizontalAdvance(QStringLiteral("Name"));
-    const tvarlist& variables = *DataSet().variables;
-    for (int i = 0; i < variables.Count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(Q(variables[i].name)));
+    const tvarlist& variables = *DotplotDataSet().variables;
+    for (int i = 0; i < variables.Count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(DotplotQ(variables[i].name)));
     DrawGrid1->SetColWidth(0, widest + 10);
     // The grid's frame and the box's margins come on top, so that both columns show whole.
     const QMargins m = GroupBox1->contentsMargins() + GroupBox1->layout()->contentsMargins();
@@ -273,7 +273,7 @@ void Tdotplotform::prepform()
 
 void Tdotplotform::prepareform(canvas::TColor colour)
 {
-    tsetup& ds = DataSet();
+    tsetup& ds = DotplotDataSet();
     const bool divided = ds.grouped && ds.firstgrouping;
     SpeedButton2->setVisible(divided);
     SpeedButton3->setVisible(divided);
@@ -336,13 +336,13 @@ void Tdotplotform::Recompute()
 
 void Tdotplotform::ShowRecordNumber()
 {
-    GroupBox1->setTitle(Q(rtl::Format("Recno %d of %d", {plot.SelectedCase + 1, DataSet().cases->Count()})));
+    GroupBox1->setTitle(DotplotQ(rtl::Format("Recno %d of %d", {plot.SelectedCase + 1, DotplotDataSet().cases->Count()})));
 }
 
 std::string Tdotplotform::CellText(int col, int row) const
 {
     if (row == 0) return col == 0 ? "Name" : "Value";
-    tsetup& ds = DataSet();
+    tsetup& ds = DotplotDataSet();
     if (row - 1 >= ds.variables->Count()) return "";
     const tvariabele& v = (*ds.variables)[row - 1];
     if (col == 0) return v.name;
@@ -360,14 +360,14 @@ void Tdotplotform::Button1Click()
     SetVariable(v);
     UpdateVariableSummary(*CurrentDataSet, *v);
     maakuitvoer();
-    plot.schoneschuiven(DataSet());
+    plot.schoneschuiven(DotplotDataSet());
     Redraw();
 }
 
 void Tdotplotform::Button5Click()
 {
     if (!DivideFromChart(*this)) return;
-    tsetup& ds = DataSet();
+    tsetup& ds = DotplotDataSet();
     if (!(ds.grouped && ds.firstgrouping)) plot.PerGroup = false;
     maakuitvoer();
     plot.schoneschuiven(ds);
@@ -387,7 +387,7 @@ void Tdotplotform::SpeedButton3Click(QToolButton* pressed)
     const bool pergroup = pressed->property("tag").toInt() == 1;
     const bool changed = pergroup != plot.PerGroup;
     plot.PerGroup = pergroup;
-    if (changed) plot.schoneschuiven(DataSet());
+    if (changed) plot.schoneschuiven(DotplotDataSet());
     maakuitvoer();
     prepareform(canvas::clWhite);
     Redraw();
@@ -449,14 +449,14 @@ void Tdotplotform::PaintBox1MouseDown(int x, int y, Qt::MouseButton button, Qt::
     const bool right = button == Qt::RightButton || (modifiers & Qt::ControlModifier);
     const int selected = plot.SelectedCase;
     const size_t separators = plot.Separators.size();
-    if (plot.Press(DataSet(), x, y, right)) {
+    if (plot.Press(DotplotDataSet(), x, y, right)) {
         PopupMenu1->popup(global);
         return;
     }
     if (plot.ActiveSeparator) return;  // a separator was grabbed: the press ends there
     if (plot.SelectedCase != selected) ShowRecordNumber();
     // Only another dot selected: the picture changes around the two dots alone.
-    if (plot.Separators.size() == separators && plot.RedrawSelection(DataSet(), ChartBitmap(), selected)) {
+    if (plot.Separators.size() == separators && plot.RedrawSelection(DotplotDataSet(), ChartBitmap(), selected)) {
         PaintBox1->update();
         DrawGrid1->viewport()->update();
         return;
@@ -467,17 +467,17 @@ void Tdotplotform::PaintBox1MouseDown(int x, int y, Qt::MouseButton button, Qt::
 void Tdotplotform::PaintBox1MouseMove(int x, int y, Qt::MouseButtons buttons)
 {
     if (buttons & Qt::LeftButton) {
-        if (plot.Drag(DataSet(), x, y)) {
+        if (plot.Drag(DotplotDataSet(), x, y)) {
             // The older edition prepares the whole window again, which recounts the intervals.
             if (Edition().classicdotplot)
                 prepareform(canvas::clWhite);
             else
-                plot.drawdotplot(DataSet(), ChartBitmap(), canvas::clWhite);
+                plot.drawdotplot(DotplotDataSet(), ChartBitmap(), canvas::clWhite);
             PaintBox1->update();
         }
         return;
     }
-    const bool over = plot.Hover(DataSet(), x, y);
+    const bool over = plot.Hover(DotplotDataSet(), x, y);
     PaintBox1->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -490,7 +490,7 @@ void Tdotplotform::PaintBox1MouseUp(int y)
 void Tdotplotform::PaintBox1DblClick()
 {
     if (!plot.DoubleClick()) return;
-    plot.drawdotplot(DataSet(), ChartBitmap(), canvas::clWhite);
+    plot.drawdotplot(DotplotDataSet(), ChartBitmap(), canvas::clWhite);
     PaintBox1->update();
 }
 

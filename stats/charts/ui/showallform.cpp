@@ -22,7 +22,7 @@ namespace stats {
 
 namespace {
 
-tshowallstarter& Starter()
+tshowallstarter& ShowallStarter()
 {
     static tshowallstarter starter;
     return starter;
@@ -30,11 +30,11 @@ tshowallstarter& Starter()
 
 }  // namespace
 
-void SetShowAllStarter(tshowallstarter starter) { Starter() = std::move(starter); }
+void SetShowAllStarter(tshowallstarter starter) { ShowallStarter() = std::move(starter); }
 
 Tshowallform* StartShowAll(tvariabele& variable)
 {
-    if (Starter()) return Starter()(variable);
+    if (ShowallStarter()) return ShowallStarter()(variable);
     auto* w = new Tshowallform;
     w->Variable = &variable;
     return w;

@@ -38,9 +38,9 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString ShowfrekQ(const std::string& s) { return codec::ToQString(s); }
 
-tsetup& DataSet() { return ShownDataSet(); }
+tsetup& ShowfrekDataSet() { return ShownDataSet(); }
 
 }  // namespace
 
@@ -129,16 +129,16 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
 
 Tshowfrekform::~Tshowfrekform() = default;
 
-void Tshowfrekform::SetCaption() { setWindowTitle(Q("Frequency-table | " + DataSetTitle(DataSet()))); }
+void Tshowfrekform::SetCaption() { setWindowTitle(ShowfrekQ("Frequency-table | " + DataSetTitle(ShowfrekDataSet()))); }
 
-void Tshowfrekform::maakuitvoer() { frequency.maakuitvoer(DataSet()); }
+void Tshowfrekform::maakuitvoer() { frequency.maakuitvoer(ShowfrekDataSet()); }
 
 void Tshowfrekform::posities(canvas::tcanvas& c, int top, bool printing)
 {
-    frequency.posities(DataSet(), c, top, printing, ScrollBox1->viewport()->width());
+    frequency.posities(ShowfrekDataSet(), c, top, printing, ScrollBox1->viewport()->width());
 }
 
-void Tshowfrekform::teken(canvas::tcanvas& c) { frequency.teken(DataSet(), c); }
+void Tshowfrekform::teken(canvas::tcanvas& c) { frequency.teken(ShowfrekDataSet(), c); }
 
 void Tshowfrekform::prepareform()
 {
@@ -226,8 +226,8 @@ void Tshowfrekform::Button5Click()
                                common::mbYesNoCancel) != common::mrYes)
         return;
     verdwijneditor();
-    std::unique_ptr<tsetup> plot = MakeFrequencyDataSet(frequency, DataSet());
-    std::string base = DataSet().name;
+    std::unique_ptr<tsetup> plot = MakeFrequencyDataSet(frequency, ShowfrekDataSet());
+    std::string base = ShowfrekDataSet().name;
     if (const size_t dot = base.find('.'); dot != std::string::npos) base.erase(dot);
     const std::string path = FrequencyDataSetPath(ZeroPaddedName(base));
     plot->path = path;
@@ -250,7 +250,7 @@ void Tshowfrekform::exportuitvoer(int target, bool description, bool interactive
         return;
     }
     common::tbusycursor busy;
-    ttabel t = MakeFrequencyOutputTable(frequency, DataSet());
+    ttabel t = MakeFrequencyOutputTable(frequency, ShowfrekDataSet());
     const tvariabele* v = frequency.frequencyGrouping ? frequency.frequencyGrouping->variable : nullptr;
     SendTableToTarget(t, target, {v}, description, interactive);
 }

@@ -36,7 +36,7 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString ShowtaartQ(const std::string& s) { return codec::ToQString(s); }
 
 constexpr int PanelWidthPixels = 170;
 
@@ -158,7 +158,7 @@ bool Tshowtaartform::Divided() const { return CurrentDataSet && DivisionGrouping
 
 void Tshowtaartform::SetCaption()
 {
-    setWindowTitle(Q("Pie chart | " + (CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string())));
+    setWindowTitle(ShowtaartQ("Pie chart | " + (CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string())));
 }
 
 void Tshowtaartform::FreeCharts()

@@ -21,7 +21,7 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(codec::ToUtf8(s)); }
+QString TypedtableformsQ(const std::string& s) { return QString::fromStdString(codec::ToUtf8(s)); }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -63,7 +63,7 @@ void FillVariables(tsetup& ds, int least, std::vector<tvariablehandle>& handles,
     ListVariables(ds, list, true, KindInteger | KindReal | KindLabels, least);
     for (auto& [name, v] : list) {
         handles.emplace_back(ds, v);
-        names.push_back(Q(name));
+        names.push_back(TypedtableformsQ(name));
     }
 }
 
@@ -146,13 +146,13 @@ void Tbesstafrekform::ComboChange() {
         StringGrid1->hide();
         return;
     }
-    StatusPanel->setText(Q(stats_.message));
+    StatusPanel->setText(TypedtableformsQ(stats_.message));
     const auto rows = FrequencyStatisticsRows(stats_, *values, weights);
     StringGrid1->setVisible(!rows.empty());
     for (int r = 0; r < int(rows.size()); ++r) {
-        auto* label = new QTableWidgetItem(Q(rows[size_t(r)].first));
+        auto* label = new QTableWidgetItem(TypedtableformsQ(rows[size_t(r)].first));
         label->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        auto* value = new QTableWidgetItem(Q(rows[size_t(r)].second));
+        auto* value = new QTableWidgetItem(TypedtableformsQ(rows[size_t(r)].second));
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         StringGrid1->setItem(r, 0, label);
         StringGrid1->setItem(r, 1, value);
@@ -243,9 +243,9 @@ void Tdataplotnormalform::ComboChange() {
         Memo1->hide();
         return;
     }
-    StatusPanel->setText(fit_.valid ? QString() : Q(fit_.message));
+    StatusPanel->setText(fit_.valid ? QString() : TypedtableformsQ(fit_.message));
     QStringList lines;
-    for (const std::string& l : NormalApproximationMemo(fit_, obs->decimals, freq != nullptr)) lines << Q(l);
+    for (const std::string& l : NormalApproximationMemo(fit_, obs->decimals, freq != nullptr)) lines << TypedtableformsQ(l);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     Memo1->show();
 }

@@ -16,7 +16,7 @@ using namespace canvas;
 
 namespace {
 
-void Line(tcanvas& c, int x1, int y1, int x2, int y2) {
+void DecisionpageLine(tcanvas& c, int x1, int y1, int x2, int y2) {
     c.MoveTo(x1, y1);
     c.LineTo(x2, y2);
 }
@@ -70,7 +70,7 @@ int XMarker(tcanvas& c, const t_as& ha, extended xbar, int h) {
     const int x = ClampToPixel(Px(ha, xbar));
     c.Pen = tpen{};
     c.Pen.Width = 2;
-    Line(c, x, ha.y1 - h, x, ha.y1 + h);
+    DecisionpageLine(c, x, ha.y1 - h, x, ha.y1 + h);
     c.Pen.Width = 1;
     c.Brush.Style = bsSolid;
     c.Brush.Color = clBlack;
@@ -154,7 +154,7 @@ void LossCurves(tcanvas& c, const tdecisionpicture& pic, const std::vector<TPoin
     Label(c, expected[size_t(expectedlabel - 1)].X, expected[size_t(expectedlabel - 1)].Y, "E(Loss | ", ")");
     c.Pen.Width = 1;
     c.Pen.Color = clBlue;
-    Line(c, ex, pic.lossaxis, ex, ey);
+    DecisionpageLine(c, ex, pic.lossaxis, ex, ey);
     c.Brush.Color = clBlue;
     c.Brush.Style = bsSolid;
     c.Rectangle(ex - 2, ey - 2, ex + 2, ey + 2);
@@ -246,7 +246,7 @@ tdecisionpicture DrawDecisionPage(const tdecisioninput& in, tdecisionmodel& mode
     pic.lossbottom = H - 2 * h;
     auto ly = [&](extended v) { return ClampToPixel(pic.lossaxis + (-v / 12) * (pic.lossbottom - pic.lossaxis)); };
     c.Pen = tpen{};
-    Line(c, ha.x1, pic.lossaxis, ha.x2, pic.lossaxis);
+    DecisionpageLine(c, ha.x1, pic.lossaxis, ha.x2, pic.lossaxis);
     // Losses beyond -12 million leave the panel.
     c.SetClipRect(Rect(0, pic.lossaxis - 2 * h, W, pic.lossbottom + 1));
     std::vector<TPoint> loss, expected, cumulative;
@@ -414,14 +414,14 @@ tdecisionpicture DrawTwoSidedPage(const ttwosidedinput& in, ttwosidedmodel& mode
         pic.lossbottom = H - 2 * h;
         auto ly = [&](extended v) { return ClampToPixel(pic.lossaxis + (-v / 12) * (pic.lossbottom - pic.lossaxis)); };
         c.Pen = tpen{};
-        Line(c, ha.x1, pic.lossaxis, ha.x2, pic.lossaxis);
+        DecisionpageLine(c, ha.x1, pic.lossaxis, ha.x2, pic.lossaxis);
         c.SetClipRect(Rect(0, pic.lossaxis - 2 * h, W, pic.lossbottom + 1));
         std::vector<TPoint> loss;
         for (int k = 1; k <= 100; ++k) loss.push_back({ClampToPixel(Px(ha, k * TwoSidedStep)), ly(L(k * TwoSidedStep))});
         c.Pen.Width = 2;
         Polyline(c, loss, clBlack);
         const int x0 = ClampToPixel(Px(ha, 0));
-        Line(c, x0, pic.lossaxis, ClampToPixel(Px(ha, -0.3L)), ly(-0.3L * in.al));
+        DecisionpageLine(c, x0, pic.lossaxis, ClampToPixel(Px(ha, -0.3L)), ly(-0.3L * in.al));
         c.Pen.Width = 1;
         c.Brush.Style = bsClear;
         pic.handlex = loss[32].X;
@@ -446,7 +446,7 @@ tdecisionpicture DrawTwoSidedPage(const ttwosidedinput& in, ttwosidedmodel& mode
         pic.closurey = ly(-in.C);
         pic.closurex = (ha.x2 + W) / 2;
         c.Pen = tpen{};
-        Line(c, ha.x1, pic.closurey, W, pic.closurey);
+        DecisionpageLine(c, ha.x1, pic.closurey, W, pic.closurey);
         c.Ellipse(pic.closurex - 5, pic.closurey - 5, pic.closurex + 6, pic.closurey + 6);
         c.ResetClip();
         LossAxis(c, assen, 4 * h, pic.lossaxis, pic.lossbottom);
@@ -510,7 +510,7 @@ std::vector<std::string> DrawClassicalPanel(const tboundaries& b, extended xbar,
     for (extended g : {b.grenslinks, b.grensrechts}) {
         if (!defined(g) || g < ha.minimum || g > ha.maximum) continue;
         const int x = ClampToPixel(Px(ha, g));
-        Line(c, x, ha.y1, x, ha.y1 - h);
+        DecisionpageLine(c, x, ha.y1, x, ha.y1 - h);
     }
     c.Pen = tpen{};
     y = ha.y1 + 2 * h;

@@ -94,9 +94,9 @@ extended FillShape(int item, bool prior, tbayesclasses& w, extended& normalmean,
     }
 }
 
-int Round(extended v) { return ClampToPixel(v); }
+int DiscretepageRound(extended v) { return ClampToPixel(v); }
 
-void Line(tcanvas& c, int x1, int y1, int x2, int y2) {
+void DiscretepageLine(tcanvas& c, int x1, int y1, int x2, int y2) {
     c.MoveTo(x1, y1);
     c.LineTo(x2, y2);
 }
@@ -205,16 +205,16 @@ void tdiscretepage::tekenen(const tbayesdist& m, tbitmap& bitmap, t_assen& assen
     onder = H - 3 * h;
     boven = 2 * h;
     c.Pen = tpen{};
-    Line(c, links, boven, links, onder);
-    Line(c, links, onder, rechts, onder);
+    DiscretepageLine(c, links, boven, links, onder);
+    DiscretepageLine(c, links, onder, rechts, onder);
     for (int k = 0; k <= 80; k += 2) {
         const int x = Column(k);
         if (k % 20 == 0) {
-            Line(c, x, onder, x, onder + h / 2);
+            DiscretepageLine(c, x, onder, x, onder + h / 2);
             const std::string label = rtl::IntToStr(k / 2);
             c.TextOut(x - c.TextWidth(label) / 2, onder + h, label);
         } else {
-            Line(c, x, onder, x, onder + h / 4);
+            DiscretepageLine(c, x, onder, x, onder + h / 4);
         }
     }
 
@@ -225,7 +225,7 @@ void tdiscretepage::tekenen(const tbayesdist& m, tbitmap& bitmap, t_assen& assen
         c.Pen.Width = thick ? 3 : 2;
         for (int k = 0; k <= 80; ++k) {
             const int x = Column(k) + dx;
-            Line(c, x, onder, x, Round(height(k) + onder));
+            DiscretepageLine(c, x, onder, x, DiscretepageRound(height(k) + onder));
         }
     };
     bars(clRed, -3, adapt == MousePrior, [&](int k) { return priorgewichten[k] * priorschaal; });

@@ -13,9 +13,9 @@ using namespace canvas;
 
 namespace {
 
-int Round(extended v) { return int(rtl::Round(v)); }
+int ProportionpageRound(extended v) { return int(rtl::Round(v)); }
 
-void Line(tcanvas& c, int x1, int y1, int x2, int y2) {
+void ProportionpageLine(tcanvas& c, int x1, int y1, int x2, int y2) {
     c.MoveTo(x1, y1);
     c.LineTo(x2, y2);
 }
@@ -91,7 +91,7 @@ void tekenschuiven(tcanvas& c, const t_assen& assen, tbayesschuiven& s, t_schuif
     const int th = c.TextHeight("h");
     for (t_schuif* sl : {&first, &second}) {
         sl->value = std::clamp(sl->value, h.minimum, h.maximum);
-        sl->pixel = Round(sl->value * s.schuifschaal + s.schuifoffset);
+        sl->pixel = ProportionpageRound(sl->value * s.schuifschaal + s.schuifoffset);
         const int x = sl->pixel;
         c.Pen = tpen{};
         c.Brush.Color = clYellow;
@@ -99,7 +99,7 @@ void tekenschuiven(tcanvas& c, const t_assen& assen, tbayesschuiven& s, t_schuif
         c.Ellipse(x - 4, h.y1, x + 4, h.y1 + 8);
         c.Pen.Style = psDash;
         c.Brush.Style = bsClear;  // the dashes' gaps show the picture
-        Line(c, x, h.y1, x, v.y1);
+        ProportionpageLine(c, x, h.y1, x, v.y1);
         c.Pen.Style = psSolid;
         const bool left = sl == &first;
         const std::string texts[3] = {(left ? "<=" : ">=") + rtl::Format("%.2f", {sl->value}),
@@ -129,7 +129,7 @@ void DrawBayesLegend(tcanvas& c, int W, bool likelihood) {
     c.Brush.Style = bsClear;
     auto legend = [&](TColor colour, int row, const char* text) {
         c.Pen.Color = colour;
-        Line(c, x0, row * h + h / 2, x0 + 4 * h, row * h + h / 2);
+        ProportionpageLine(c, x0, row * h + h / 2, x0 + 4 * h, row * h + h / 2);
         c.Font.Color = clBlack;
         c.TextOut(x0 + 5 * h, row * h, text);
     };
@@ -199,10 +199,10 @@ tproportionpicture DrawProportionPage(const tproportioninput& in, tproportionbet
     va.x1 = va.x2 = ha.x1;
     va.y1 = 2 * h;
     va.y2 = ha.y1;
-    Line(c, va.x1, va.y2, va.x1, va.y1);
+    ProportionpageLine(c, va.x1, va.y2, va.x1, va.y1);
     if (va.maximum >= 1) {
-        const int y = Round(va.y2 - (va.y2 - va.y1) / va.maximum);
-        Line(c, va.x1 - 5, y, va.x1, y);
+        const int y = ProportionpageRound(va.y2 - (va.y2 - va.y1) / va.maximum);
+        ProportionpageLine(c, va.x1 - 5, y, va.x1, y);
         c.Brush.Style = bsClear;
         c.TextOut(va.x1 - 6 - c.TextWidth("1"), y - h / 2, "1");
     }
@@ -214,7 +214,7 @@ tproportionpicture DrawProportionPage(const tproportioninput& in, tproportionbet
     c.Pen.Width = 2;
     auto curve = [&](const tverdeling& d, TColor colour) -> int {
         assen.DrawDensityCurve(d, colour);
-        const int x = Round(PixelOf(ha, d.real1 / (d.real1 + d.real2)));
+        const int x = ProportionpageRound(PixelOf(ha, d.real1 / (d.real1 + d.real2)));
         Triangle(c, x, ha.y1, h, colour);
         return x;
     };
@@ -228,7 +228,7 @@ tproportionpicture DrawProportionPage(const tproportioninput& in, tproportionbet
     }
     // The data: a lime ball standing on the axis above the sample proportion.
     const extended n = in.X + in.nminX;
-    const int xd = Round(PixelOf(ha, n > 0 ? in.X / n : 0));
+    const int xd = ProportionpageRound(PixelOf(ha, n > 0 ? in.X / n : 0));
     c.Pen.Width = 1;
     c.Pen.Color = clLime;
     c.Brush.Color = clLime;

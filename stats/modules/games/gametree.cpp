@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t kPalette[13] = {0x0000FF, 0xFF0000, 0xFF00FF, 0x808000, 0x800000, 0x000080, 0x00FF00,
                                   0x008080, 0x800080, 0xC0C0C0, 0xFFFF00, 0x008000, 0x000000};
 
-tbreuk Fraction(const std::string& text)
+tbreuk GametreeFraction(const std::string& text)
 {
     tbreuk f;
     f.SetText(text);
@@ -213,8 +213,8 @@ tgamesboom::tgamesboom(bool noexample) : comment(std::make_unique<common::trtf>(
                 p1->playernumber = 1;
                 for (int k = 0; k < 2; ++k) {
                     tgamestak* end = p1->AddChild(k == 0 ? "a" : "b");
-                    end->payoffs.push_back(Fraction("0"));
-                    for (int l = 1; l <= 2; ++l) end->payoffs.push_back(Fraction(std::to_string(j * 100 + k * 10 + l)));
+                    end->payoffs.push_back(GametreeFraction("0"));
+                    for (int l = 1; l <= 2; ++l) end->payoffs.push_back(GametreeFraction(std::to_string(j * 100 + k * 10 + l)));
                 }
             }
         }

@@ -12,7 +12,7 @@ namespace stats {
 
 namespace {
 
-std::string ValueText(rtl::extended v) { return FormatReal(ActiveProfile().algdecimaal, v); }
+std::string InductionValueText(rtl::extended v) { return FormatReal(ActiveProfile().algdecimaal, v); }
 
 bool IsAncestorOrSelf(const tgamestak* a, const tgamestak* n)
 {
@@ -141,7 +141,7 @@ void tgamestak::InductionStep()
             payoffs[p].SetText("0");
             payoffs[p].value = v;
             payoffs[p].exact = false;
-            payoffs[p].displaytext = ValueText(v);
+            payoffs[p].displaytext = InductionValueText(v);
         }
         return;
     }
@@ -215,7 +215,7 @@ void tgamestak::ChanceExpectation()
         payoffs[p].exact = false;
     }
     for (auto& f : payoffs) {
-        f.displaytext = ValueText(f.value);
+        f.displaytext = InductionValueText(f.value);
         f.inputtext = f.displaytext;
     }
 }

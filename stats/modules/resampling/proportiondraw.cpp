@@ -18,7 +18,7 @@ using rtl::Trunc;
 
 namespace {
 
-int R(extended v) { return int(Round(v)); }
+int ProportiondrawR(extended v) { return int(Round(v)); }
 
 void Blank(tcanvas& c, int w, int h) {
     c.Brush.Color = clWhite;
@@ -76,7 +76,7 @@ void CountRule(t_as& vy, int32_t maxcount) {
     }
 }
 
-void Triangle(tcanvas& c, int x, int tip, TColor fill) {
+void ProportiondrawTriangle(tcanvas& c, int x, int tip, TColor fill) {
     c.Pen.Color = clBlack;
     c.Brush.Color = fill;
     c.Brush.Style = bsSolid;
@@ -150,7 +150,7 @@ void tekenworp(tcanvas& c, int h, const tsample& run, int32_t k, const tsampleba
     auto bar = [&](int x1, int x2, int32_t count, TColor fill, int centre) {
         c.Brush.Style = bsSolid;
         c.Brush.Color = fill;
-        const int y = std::max(bars.top, R(count * bars.countscale + bars.countbase));
+        const int y = std::max(bars.top, ProportiondrawR(count * bars.countscale + bars.countbase));
         if (count > 0) c.FillRect({x1, y, x2, bars.bottom - 1});
         c.Font = ChartFont();
         c.Brush.Color = clWhite;
@@ -214,7 +214,7 @@ void tekentrekking4(tcanvas& c, int w, int h, const tsample* run, t_assen& axes)
     extended dh = extended(bottom - top) / vy.maximum;
     if (dh > 8) {
         dh = 8;
-        top = R(bottom - 8 * vy.maximum);
+        top = ProportiondrawR(bottom - 8 * vy.maximum);
     }
     vy.y1 = top;
     vy.y2 = bottom;
@@ -242,7 +242,7 @@ void tekentrekking4(tcanvas& c, int w, int h, const tsample* run, t_assen& axes)
         const int bar = (run->bluecounts[size_t(i)] - first) / group;
         if (bar < 0 || bar > 100) continue;
         const int k = ++counters[size_t(bar)];
-        const int x = R(bar * wpx + x0), y = R(bottom - (k - 1) * dh);
+        const int x = ProportiondrawR(bar * wpx + x0), y = ProportiondrawR(bottom - (k - 1) * dh);
         if (y > limit) dots.Ellipse(x - 4, y - 4, x + 4, y + 4);
     }
 }
@@ -250,7 +250,7 @@ void tekentrekking4(tcanvas& c, int w, int h, const tsample* run, t_assen& axes)
 // ---------------------------------------------------------------- the Results histogram
 
 int thistogramlayout::Pixel(const t_as& hx, extended v) const {
-    return R(hx.x1 + (v - hx.minimum) / (hx.maximum - hx.minimum) * (hx.x2 - hx.x1));
+    return ProportiondrawR(hx.x1 + (v - hx.minimum) / (hx.maximum - hx.minimum) * (hx.x2 - hx.x1));
 }
 
 void MarginCounts(int32_t n, extended p, extended m, int32_t& low, int32_t& high) {
@@ -279,36 +279,36 @@ thistogramlayout LayoutHistogram(tcanvas& c, int W, int H, const tsample& run, t
     const int32_t n = run.ballspersample, S = run.samplestaken;
     const extended p = run.trueproportion;
     L.barwidth = 20;
-    int maxbars = std::max(1, R((W - 60) / 20.0L));
+    int maxbars = std::max(1, ProportiondrawR((W - 60) / 20.0L));
     const extended sigma = std::sqrt(p * (1 - p) / n);
     int32_t lo = int32_t(Trunc(100 * (p - 4 * sigma))), hi = int32_t(Round(100 * (p + 4 * sigma)));
     if (lo < 0) {
         lo = 0;
-        hi = R(800 * sigma);
+        hi = ProportiondrawR(800 * sigma);
     }
     if (hi > 100) {
         hi = 100;
-        lo = R(100 - 800 * sigma);
+        lo = ProportiondrawR(100 - 800 * sigma);
     }
     int32_t first, last;
     if (n < maxbars) {
         first = 0;
         last = n;
     } else {
-        first = std::max<int32_t>(0, R(extended(n) * lo / 100));
-        last = std::min<int32_t>(n, R(extended(n) * hi / 100));
+        first = std::max<int32_t>(0, ProportiondrawR(extended(n) * lo / 100));
+        last = std::min<int32_t>(n, ProportiondrawR(extended(n) * hi / 100));
     }
     const int32_t range = std::max(1, last - first + 1);
-    const int32_t centre = R(n * p);
-    int32_t group = std::max(1, R(extended(range) / maxbars));
+    const int32_t centre = ProportiondrawR(n * p);
+    int32_t group = std::max(1, ProportiondrawR(extended(range) / maxbars));
     if (!round && S > 50) {
         while (group > 1 && ExpectedCentralBar(group, n, p, S) > 30) --group;
         maxbars = std::max(1, range / group);
-        L.barwidth = R(extended(W - 60) / maxbars);
+        L.barwidth = ProportiondrawR(extended(W - 60) / maxbars);
     }
     if (maxbars > range) {
         maxbars = range;
-        L.pitch = R(extended(W - 60) / maxbars);
+        L.pitch = ProportiondrawR(extended(W - 60) / maxbars);
     } else {
         L.pitch = L.barwidth;
     }
@@ -356,14 +356,14 @@ thistogramlayout LayoutHistogram(tcanvas& c, int W, int H, const tsample& run, t
     L.h = extended(L.bottom - L.top) / vy.maximum;
     if (L.h > 20) {
         L.h = 20;
-        L.top = R(L.bottom - 20 * vy.maximum);
+        L.top = ProportiondrawR(L.bottom - 20 * vy.maximum);
     }
     vy.y1 = L.top;
     vy.y2 = L.bottom;
     const int vx = MeasureAxisText(vy, c) + 10;
     vy.x1 = vy.x2 = vx;
     hx.x1 = vx + 20;
-    hx.x2 = hypothesis ? hx.x1 + R(extended(maxbars) * L.pitch) : W - 30;
+    hx.x2 = hypothesis ? hx.x1 + ProportiondrawR(extended(maxbars) * L.pitch) : W - 30;
     hx.y1 = hx.y2 = L.axisline;
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;
@@ -419,13 +419,13 @@ void DrawSamples(tcanvas& c, const tsample& run, const thistogramlayout& L, cons
         const int x = left(size_t(r.bar));
         c.Brush.Color = r.fill;
         if (!round) {
-            c.FillRect({x, R(L.bottom - r.to * L.h), right(size_t(r.bar)), R(L.bottom - (r.from - 1) * L.h)});
+            c.FillRect({x, ProportiondrawR(L.bottom - r.to * L.h), right(size_t(r.bar)), ProportiondrawR(L.bottom - (r.from - 1) * L.h)});
             continue;
         }
         c.Pen.Color = r.fill;
-        auto middle = [&](int kk) { return R(L.bottom - kk * L.h) + R(L.h / 2); };
+        auto middle = [&](int kk) { return ProportiondrawR(L.bottom - kk * L.h) + ProportiondrawR(L.h / 2); };
         int top = r.to;  // circles whose top passes the limit are left out
-        while (top >= r.from && R(L.bottom - top * L.h) <= limit) --top;
+        while (top >= r.from && ProportiondrawR(L.bottom - top * L.h) <= limit) --top;
         if (top < r.from) continue;
         if (L.h >= 2 || top == r.from) {
             for (int kk = r.from; kk <= top; ++kk) {
@@ -444,7 +444,7 @@ void DrawSamples(tcanvas& c, const tsample& run, const thistogramlayout& L, cons
         c.Brush.Style = bsClear;
         for (size_t b = 0; b < k.size(); ++b) {
             if (k[b] == 0) continue;
-            c.Rectangle(left(b), R(L.bottom - k[b] * L.h), right(b) + 1, L.bottom + 1);
+            c.Rectangle(left(b), ProportiondrawR(L.bottom - k[b] * L.h), right(b) + 1, L.bottom + 1);
         }
     }
 }
@@ -497,7 +497,7 @@ thistogramlayout tekentrekking(tcanvas& c, int w, int h, tsample* run, t_assen& 
         if (!view.margin) return view.colours.sample;
         return low <= count && count <= high ? clLime : clRed;
     });
-    if (view.marksecret) Triangle(c, L.Pixel(hx, p), L.axisline, clBlack);
+    if (view.marksecret) ProportiondrawTriangle(c, L.Pixel(hx, p), L.axisline, clBlack);
     if (view.margin) {
         c.Font = ChartFont();
         c.Brush.Style = bsClear;
@@ -586,14 +586,14 @@ thistogramlayout DrawHypothesisView(tcanvas& c, int w, int h, tsample* run, cons
                 strip(L.Pixel(hx, (test.kU - 0.5L) / n), hx.x2);
                 break;
         }
-        Triangle(c, L.Pixel(hx, extended(test.k) / n), L.axisline, clBlack);
+        ProportiondrawTriangle(c, L.Pixel(hx, extended(test.k) / n), L.axisline, clBlack);
     }
     return L;
 }
 
 // ---------------------------------------------------------------- the interval list
 
-int tintervalaxis::X(extended v) const { return R(v * scale + offset); }
+int tintervalaxis::X(extended v) const { return ProportiondrawR(v * scale + offset); }
 
 tintervalaxis IntervalAxisFor(int32_t n, extended p) {
     tintervalaxis a;
@@ -669,7 +669,7 @@ void DrawIntervalBar(tcanvas& c, const TRect& cell, const tproportionintervals& 
         int lastright = -100000;
         c.Brush.Style = bsClear;
         for (int i = 0;; ++i) {
-            const int x = R(i * pixelstep + left);
+            const int x = ProportiondrawR(i * pixelstep + left);
             if (x > right) break;
             c.MoveTo(x, cell.Bottom - 10);
             c.LineTo(x, cell.Bottom);

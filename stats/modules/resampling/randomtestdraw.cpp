@@ -15,7 +15,7 @@ void ResetDrawFont(canvas::tcanvas& c);
 
 namespace {
 
-int Round(extended v) { return int(rtl::Round(v)); }
+int RandomtestdrawRound(extended v) { return int(rtl::Round(v)); }
 
 void Line(canvas::tcanvas& c, int x1, int y1, int x2, int y2) {
     c.MoveTo(x1, y1);
@@ -37,7 +37,7 @@ canvas::TRect Title(canvas::tcanvas& c, const char* text) {
     return at;
 }
 
-void Triangle(canvas::tcanvas& c, std::initializer_list<TPoint> points, canvas::TColor colour) {
+void RandomtestdrawTriangle(canvas::tcanvas& c, std::initializer_list<TPoint> points, canvas::TColor colour) {
     c.Pen = canvas::tpen{};
     c.Pen.Color = colour;
     c.Brush.Color = colour;
@@ -59,7 +59,7 @@ void DifferenceLine(canvas::tcanvas& c, int xa, int ya, int xb, int yb, int low,
     c.Pen.Width = 1;
     if (xa != xb) {
         const int d = xb > xa ? h / 3 : -(h / 3);
-        Triangle(c, {{xa, low}, {xa + d, low - h / 3}, {xa + d, low + h / 3}}, colour);
+        RandomtestdrawTriangle(c, {{xa, low}, {xa + d, low - h / 3}, {xa + d, low + h / 3}}, colour);
     }
     c.Pen.Color = canvas::clBlack;
 }
@@ -98,7 +98,7 @@ void FillCanvas(canvas::tcanvas& c, canvas::TColor colour) {
 
 // A marker of a group's statistic: its tip on the base line, its base 2h/3 below.
 void DrawStatisticMarker(canvas::tcanvas& c, int x, int base, int h, canvas::TColor colour) {
-    Triangle(c, {{x, base}, {x - h / 3, base + 2 * h / 3}, {x + h / 3, base + 2 * h / 3}}, colour);
+    RandomtestdrawTriangle(c, {{x, base}, {x - h / 3, base + 2 * h / 3}, {x + h / 3, base + 2 * h / 3}}, colour);
 }
 
 // The data axis drawn with its ticks and labels on the line y.
@@ -130,7 +130,7 @@ void DrawBall(canvas::tcanvas& c, int x, int y, int r, canvas::TColor colour) {
 
 void DrawBoxPlot(canvas::tcanvas& c, int y, int b, extended offset, extended scale, extended max, extended q3,
                  extended median, extended q1, extended min) {
-    auto x = [&](extended v) { return Round(offset + scale * v); };
+    auto x = [&](extended v) { return RandomtestdrawRound(offset + scale * v); };
     c.Pen = canvas::tpen{};
     Line(c, x(min), y - b, x(min), y + b);
     Line(c, x(min), y, x(q1), y);
@@ -204,12 +204,12 @@ void tekendotplot(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
     }
     run.datascale = (right - left) / (axis.maximum - axis.minimum);
     run.dataoffset = left - run.datascale * axis.minimum;
-    for (tposition& p : roll.positions) p.x = Round(p.value * run.datascale + run.dataoffset);
+    for (tposition& p : roll.positions) p.x = RandomtestdrawRound(p.value * run.datascale + run.dataoffset);
     FillCanvas(c, canvas::clWhite);
     const int n = int(roll.positions.size());
     const int nA = std::min(roll.countA, n);
     const bool both = nA > 0 && n > nA;
-    auto xof = [&](extended v) { return Round(v * run.datascale + run.dataoffset); };
+    auto xof = [&](extended v) { return RandomtestdrawRound(v * run.datascale + run.dataoffset); };
     if (!run.running) {
         DrawDataAxisAt(c, axis, Y);
         Title(c, "Dotplots");
@@ -268,7 +268,7 @@ void tekenshuffle(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
     const int Y = c.Height() - 3 * h;
     const int n = int(roll.positions.size());
     const int nA = std::min(roll.countA, n);
-    for (tposition& p : roll.positions) p.x = Round(p.value * run.datascale + run.dataoffset);
+    for (tposition& p : roll.positions) p.x = RandomtestdrawRound(p.value * run.datascale + run.dataoffset);
     std::vector<tposition*> order = SlotPointers(roll);
     const int q = Y / 2;
     const int width = run.dataaxis.x2 - run.dataaxis.x1;
@@ -292,7 +292,7 @@ void tekenshuffle(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
         DrawBall(c, p->x, p->y, 6, p->group % 2 ? GroupBColour : GroupAColour);
     }
     if (run.shufflecount > 0 && all && nA > 0 && n > nA) {
-        auto xof = [&](extended v) { return Round(v * run.datascale + run.dataoffset); };
+        auto xof = [&](extended v) { return RandomtestdrawRound(v * run.datascale + run.dataoffset); };
         const int xI = xof(roll.statkind == 1 ? roll.medianI : roll.meanI);
         const int xII = xof(roll.statkind == 1 ? roll.medianII : roll.meanII);
         DrawStatisticMarker(c, xI, q, h, canvas::clGray);
@@ -349,7 +349,7 @@ void tekendots(trandomtestrun& run, canvas::tcanvas& c) {
     if (count <= 0) return;
     for (int k = 0; k < count; ++k) {
         tposition& p = run.diffdots[size_t(k)];
-        p.x = Round(p.value * run.distscale + run.distoffset);
+        p.x = RandomtestdrawRound(p.value * run.distscale + run.distoffset);
     }
     const int h = c.TextHeight("h");
     StackDotPositions(run.distbottom, run.distbottom - 2 * h, 0, count - 1, 4, std::span<tposition>(run.diffdots));
@@ -386,8 +386,8 @@ void DrawHistogram(canvas::tcanvas& c, const std::array<int, HistogramClasses + 
     c.Pen.Color = canvas::clBlue;
     for (int k = 0; k < HistogramClasses; ++k) {
         if (counts[size_t(k)] == 0) continue;
-        const int xa = Round(hx.x1 + k * bw), xb = Round(hx.x1 + (k + 1) * bw);
-        const int yt = bottom + Round(extended(counts[size_t(k)]) * (top - bottom) / T);
+        const int xa = RandomtestdrawRound(hx.x1 + k * bw), xb = RandomtestdrawRound(hx.x1 + (k + 1) * bw);
+        const int yt = bottom + RandomtestdrawRound(extended(counts[size_t(k)]) * (top - bottom) / T);
         c.Rectangle(xa, yt, std::max(xb, xa + 1), bottom);
     }
     c.Pen = canvas::tpen{};
@@ -417,7 +417,7 @@ void tekensample(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
     const int axisy = run.distbottom;
     const extended observed = roll.Observed();
     if (both && observed != MissingReal) {
-        const int x = Round(observed * run.distscale + run.distoffset);
+        const int x = RandomtestdrawRound(observed * run.distscale + run.distoffset);
         const std::string t = Fixed(roll.statkind == 1 ? roll.maxdecimals + 1 : roll.decimals, observed);
         c.Font.Color = canvas::clRed;
         c.Font.SetBold(true);
@@ -466,7 +466,7 @@ void tekensample(tRoll& roll, trandomtestrun& run, canvas::tcanvas& c) {
 void SetLandingPlace(const tRoll& roll, trandomtestrun& run) {
     if (run.shufflecount <= 0) return;
     const extended s = run.Statistic(roll, run.shufflecount - 1);
-    run.dropx = Round(s * run.distscale + run.distoffset);
+    run.dropx = RandomtestdrawRound(s * run.distscale + run.distoffset);
     if (run.shufflecount < trandomtestrun::DotLimit)
         run.dropy = run.diffdots[size_t(run.shufflecount - 1)].y;
     else

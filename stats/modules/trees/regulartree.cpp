@@ -365,9 +365,9 @@ void tboom::MeasureTextHeight()
 
 namespace {
 
-bool ReadFlag(stream::Stream& s) { return stream::ReadByte(s) != 0; }
+bool RegulartreeReadFlag(stream::Stream& s) { return stream::ReadByte(s) != 0; }
 
-extended ReadReal(stream::Stream& s)
+extended RegulartreeReadReal(stream::Stream& s)
 {
     const extended v = stream::ReadExtended(s);
     if (!std::isfinite(double(v)))
@@ -380,21 +380,21 @@ extended ReadReal(stream::Stream& s)
 std::unique_ptr<tboom> tboom::ReadFromStream(stream::Stream& s, canvas::tcanvas* c)
 {
     auto t = std::make_unique<tboom>(c);
-    t->showtexts = ReadFlag(s);
+    t->showtexts = RegulartreeReadFlag(s);
     t->steps = stream::ReadInt32(s);
     t->builtsteps = stream::ReadInt32(s);
     t->branches = stream::ReadInt32(s);
     if (t->steps < MinRegularTreeSteps || t->steps > MaxRegularTreeSteps || t->branches < MinRegularTreeBranches ||
         t->branches > MaxRegularTreeBranches || t->Outcomes() > MaxRegularTreeOutcomes)
         throw stream::read_error("steps or branches out of range");
-    t->reservedflag = ReadFlag(s);
-    t->shownumbers = ReadFlag(s);
-    t->showtable = ReadFlag(s);
-    t->hideprobabilities = ReadFlag(s);
-    t->numbersincells = ReadFlag(s);
+    t->reservedflag = RegulartreeReadFlag(s);
+    t->shownumbers = RegulartreeReadFlag(s);
+    t->showtable = RegulartreeReadFlag(s);
+    t->hideprobabilities = RegulartreeReadFlag(s);
+    t->numbersincells = RegulartreeReadFlag(s);
     t->steplabelprefix = common::ReadStreamString(s);
     t->total = stream::ReadInt32(s);
-    t->reservedreal = ReadReal(s);
+    t->reservedreal = RegulartreeReadReal(s);
     t->root = std::make_unique<ttak>(t.get());
     t->root->count = t->total;
     t->builtsteps = 0;
@@ -403,16 +403,16 @@ std::unique_ptr<tboom> tboom::ReadFromStream(stream::Stream& s, canvas::tcanvas*
     for (auto& b : t->root->children) {
         b->name = common::ReadStreamString(s);
         b->typedtext = common::ReadStreamString(s);
-        b->pathprobability = ReadReal(s);
-        b->probability = ReadReal(s);
+        b->pathprobability = RegulartreeReadReal(s);
+        b->probability = RegulartreeReadReal(s);
         b->numerator = stream::ReadInt32(s);
         b->denominator = stream::ReadInt32(s);
-        b->isfraction = ReadFlag(s);
-        b->ispercentage = ReadFlag(s);
+        b->isfraction = RegulartreeReadFlag(s);
+        b->ispercentage = RegulartreeReadFlag(s);
         if (b->isfraction && b->denominator <= 0)
             throw stream::read_error("a fraction without a denominator");
     }
-    t->showpercentages = s.Remaining() > 0 ? ReadFlag(s) : false;
+    t->showpercentages = s.Remaining() > 0 ? RegulartreeReadFlag(s) : false;
     t->root->CopyTemplate(*t->root);
     t->RecomputeCountColumn();
     return t;

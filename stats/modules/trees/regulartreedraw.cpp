@@ -19,12 +19,12 @@ int32_t TableRoom(const tboom& t, const canvas::tcanvas& c)
     return t.showtable ? c.TextWidth("Result") + c.TextWidth("steps     result") + 20 : 0;
 }
 
-bool StrictlyInside(const rtl::TRect& r, int32_t x, int32_t y)
+bool RegulartreedrawStrictlyInside(const rtl::TRect& r, int32_t x, int32_t y)
 {
     return x > r.Left && x < r.Right && y > r.Top && y < r.Bottom;
 }
 
-void WriteText(canvas::tcanvas& c, int x, int y, const std::string& text)
+void RegulartreedrawWriteText(canvas::tcanvas& c, int x, int y, const std::string& text)
 {
     const canvas::TBrushStyle kept = c.Brush.Style;
     c.Brush.Style = canvas::bsClear;
@@ -195,7 +195,7 @@ void tboom::Draw(int32_t offsetx, int32_t offsety)
             c.Pen.Color = canvas::clSilver;
         }
         if (i < steps && view.showtexts)
-            WriteText(c, left, labeltop, label);
+            RegulartreedrawWriteText(c, left, labeltop, label);
         if (!(showtable && i == steps)) {
             c.MoveTo(x, headery);
             c.LineTo(x, r.bandbottom);
@@ -221,11 +221,11 @@ void tboom::Draw(int32_t offsetx, int32_t offsety)
         const ttak* named = view.root && i < view.root->children.size() ? view.root->children[i].get() : &b;
         c.Rectangle(b.nameframe);
         if (view.showtexts)
-            WriteText(c, b.nameframe.Left + 5, b.nameframe.Top + 2, named->name);
+            RegulartreedrawWriteText(c, b.nameframe.Left + 5, b.nameframe.Top + 2, named->name);
         if (!view.hideprobabilities) {
             c.Rectangle(b.probabilityframe);
             if (view.showtexts)
-                WriteText(c, b.probabilityframe.Left + 5, b.probabilityframe.Top + 2, b.probabilitytext);
+                RegulartreedrawWriteText(c, b.probabilityframe.Left + 5, b.probabilityframe.Top + 2, b.probabilitytext);
         }
     }
     c.Pen.Color = pencolour;
@@ -254,7 +254,7 @@ void ttak::Draw(canvas::tcanvas& c)
         c.Rectangle(box);
         c.Brush.Color = brush;
         if (t.numbersincells)
-            WriteText(c, rightx - 5 - t.DrawnWidth(c, counttext), centrey - b, counttext);
+            RegulartreedrawWriteText(c, rightx - 5 - t.DrawnWidth(c, counttext), centrey - b, counttext);
         if (this == t.root.get())
             t.totalcountframe = box;
         t.lastnodex = rightx + 2;
@@ -295,14 +295,14 @@ void ttak::Draw(canvas::tcanvas& c)
             y = (ch.centrey + 2 * centrey) / 3 - 2 * b;
         }
         if (t.showtexts && (namesfit || t.hideprobabilities))
-            WriteText(c, x, y, ch.name);
+            RegulartreedrawWriteText(c, x, y, ch.name);
         ch.nameframe = canvas::Rect(x - 5, y - 2, x + w + 5, y + 2 * b + 2);
 
         const int32_t wp = t.DrawnWidth(c, ch.probabilitytext);
         const int32_t px = (2 * ch.leftx + rightx - w) / 3 - wp / 2;
         const int32_t py = (2 * ch.centrey + centrey) / 3 - 2 * b;
         if (probabilitiesfit && !t.hideprobabilities && t.showtexts)
-            WriteText(c, px, py, ch.probabilitytext);
+            RegulartreedrawWriteText(c, px, py, ch.probabilitytext);
         ch.probabilityframe = canvas::Rect(px - 5, py - 2, px + wp + 5, py + 2 * b + 2);
     }
 }
@@ -324,9 +324,9 @@ void tboom::DrawTable(canvas::tcanvas& c)
         c.LineTo(resultcolumnright, root->bandbottom);
     }
     const int32_t y = RegularTreeHeaderTextTop(c, root->bandtop - 3 * th, th);
-    WriteText(c, (tableleft + resultcolumnright - c.TextWidth("Result")) / 2, y, "Result");
+    RegulartreedrawWriteText(c, (tableleft + resultcolumnright - c.TextWidth("Result")) / 2, y, "Result");
     if (!hideprobabilities)
-        WriteText(c, (resultcolumnright + tableright - c.TextWidth("Probabilities")) / 2, y, "Probabilities");
+        RegulartreedrawWriteText(c, (resultcolumnright + tableright - c.TextWidth("Probabilities")) / 2, y, "Probabilities");
     root->DrawResultRows(c);
     c.Pen.Width = width;
 }
@@ -349,11 +349,11 @@ void ttak::DrawResultRows(canvas::tcanvas& c)
             decimals = 5;
     }
     if (t.showtexts)
-        WriteText(c, (t.tableleft + t.resultcolumnright - t.DrawnWidth(c, pathname)) / 2, centrey - th / 2, pathname);
+        RegulartreedrawWriteText(c, (t.tableleft + t.resultcolumnright - t.DrawnWidth(c, pathname)) / 2, centrey - th / 2, pathname);
     const std::string value = t.showpercentages ? FormatRealTrim(3, pathprobability * 100) + " %"
                                                 : FormatRealTrim(decimals + 2, pathprobability);
     if (!t.hideprobabilities && t.showtexts)
-        WriteText(c, t.resultcolumnright + th, centrey - th / 2, value);
+        RegulartreedrawWriteText(c, t.resultcolumnright + th, centrey - th / 2, value);
     c.MoveTo(t.lastnodex, bandtop);
     c.LineTo(t.tableright, bandtop);
     c.Pen.Width = width;
@@ -375,18 +375,18 @@ tboom::ttarget tboom::HitTest(int32_t x, int32_t y, int32_t& branch) const
 {
     ttarget hit = ttarget::none;
     branch = -1;
-    if (StrictlyInside(totalcountframe, x, y))
+    if (RegulartreedrawStrictlyInside(totalcountframe, x, y))
         hit = ttarget::total;
-    if (StrictlyInside(steplabelframe, x, y))
+    if (RegulartreedrawStrictlyInside(steplabelframe, x, y))
         hit = ttarget::label;
     for (int32_t i = 0; i < FirstStepCount(); ++i)
-        if (StrictlyInside(Branch(i).nameframe, x, y)) {
+        if (RegulartreedrawStrictlyInside(Branch(i).nameframe, x, y)) {
             hit = ttarget::name;
             branch = i;
         }
     if (!hideprobabilities)
         for (int32_t i = 0; i < FirstStepCount(); ++i)
-            if (StrictlyInside(Branch(i).probabilityframe, x, y)) {
+            if (RegulartreedrawStrictlyInside(Branch(i).probabilityframe, x, y)) {
                 hit = ttarget::probability;
                 branch = i;
             }

@@ -17,7 +17,7 @@ namespace {
 // replacement) would otherwise ask for more rows than any picture holds.
 constexpr int32_t MaxSplitRowsPower = 10;
 
-void WriteText(canvas::tcanvas& c, int x, int y, const std::string& text)
+void UrndrawWriteText(canvas::tcanvas& c, int x, int y, const std::string& text)
 {
     const canvas::TBrushStyle kept = c.Brush.Style;
     c.Brush.Style = canvas::bsClear;
@@ -236,8 +236,8 @@ void tedge::Draw(canvas::tcanvas& c)
     if (Shows(c, x, middle - 2 * h, branchx, middle + 2 * h)) {
         const int32_t right = x + t.labelwidth;
         const std::string upper = rtl::IntToStr(remaining1), lower = rtl::IntToStr(remaining2);
-        WriteText(c, right - c.TextWidth(upper), middle - 2 * h, upper);
-        WriteText(c, right - c.TextWidth(lower), middle, lower);
+        UrndrawWriteText(c, right - c.TextWidth(upper), middle - 2 * h, upper);
+        UrndrawWriteText(c, right - c.TextWidth(lower), middle, lower);
         Disc(c, right + h, middle - h, SmallRadius(h), t.colour1);
         Disc(c, right + h, middle + h, SmallRadius(h), t.colour2);
     }
@@ -280,7 +280,7 @@ void tedge::Draw(canvas::tcanvas& c)
             c.Brush.Color = canvas::clYellow;
             c.Brush.Style = canvas::bsSolid;
             c.Rectangle(branchx, middle - h - 2, branchx + w + 7, middle + h + 2);
-            WriteText(c, branchx + 4, middle - h, text);
+            UrndrawWriteText(c, branchx + 4, middle - h, text);
         }
         t.Reached(branchx + w + 7);
     }
@@ -320,8 +320,8 @@ void tvaas::DrawTable(canvas::tcanvas& c)
     c.Pen.Width = 1;
     c.Font.Color = canvas::clBlack;
     const int32_t titley = headertop + 3 * h / 2 - h;
-    WriteText(c, (tableleft + tableseparator - c.TextWidth("Result")) / 2, titley, "Result");
-    WriteText(c, (tableseparator + tableright - c.TextWidth("Probabilities")) / 2, titley, "Probabilities");
+    UrndrawWriteText(c, (tableleft + tableseparator - c.TextWidth("Result")) / 2, titley, "Result");
+    UrndrawWriteText(c, (tableseparator + tableright - c.TextWidth("Probabilities")) / 2, titley, "Probabilities");
     Reached(tableright + 1);
     for (tedge* e : leaves) e->DrawTableRow(c);
 }
@@ -336,7 +336,7 @@ void tedge::DrawTableRow(canvas::tcanvas& c)
     if (t.combined) {
         for (const bool colour1 : {true, false}) {
             const std::string count = rtl::Format("%3d", {colour1 ? drawn1 : drawn2});
-            WriteText(c, at, middle - h, count);
+            UrndrawWriteText(c, at, middle - h, count);
             at += c.TextWidth(count);
             Disc(c, at + h, middle, SmallRadius(h), colour1 ? t.colour1 : t.colour2);
             at += 2 * h + 5;
@@ -348,7 +348,7 @@ void tedge::DrawTableRow(canvas::tcanvas& c)
         }
     }
     const std::string text = t.NodeText(*this);
-    WriteText(c, t.tableright - 5 - c.TextWidth(text), middle - h, text);
+    UrndrawWriteText(c, t.tableright - 5 - c.TextWidth(text), middle - h, text);
 }
 
 }  // namespace stats

@@ -42,7 +42,7 @@ namespace fs = std::filesystem;
 using namespace stats;
 using testsupport::OnNextModal;
 
-std::string Slurp(const std::string& path)
+std::string PrintppnSlurp(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -187,13 +187,13 @@ TEST_F(PrintPpnTest, FileOutputNumbersTheRowsAsTheDataTableDoesAndAppends)
     std::string expected = "\n" + Title() + "\nNo.\tname\tage\n1\ta\t95\n";
     for (int k : {3, 4, 6, 7, 8, 10}) expected += std::to_string(k) + "\tn" + std::to_string(k) + "xxxx\t" + std::to_string(10000 + k) + "\n";
     expected += "\n";
-    EXPECT_EQ(Slurp(OutputFileName), expected);  // read while the file is still open
+    EXPECT_EQ(PrintppnSlurp(OutputFileName), expected);  // read while the file is still open
     EXPECT_TRUE(OutputTextFile.IsOpen());
 
     // A second output in the run appends without asking for a file (no dialog would be answered).
     form.show();
     form.done(QDialog::Accepted);
-    EXPECT_EQ(Slurp(OutputFileName), expected + expected);
+    EXPECT_EQ(PrintppnSlurp(OutputFileName), expected + expected);
     EXPECT_TRUE(sink_.messages.empty());
 }
 
@@ -222,8 +222,8 @@ TEST_F(PrintPpnTest, TheFileIsChosenOnceAndCancellingWithoutOneGoesBackToThePrin
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(OutputFileName, path);
     EXPECT_EQ(form.RadioItem(1)->text().toStdString(), "File " + path);
-    EXPECT_EQ(Slurp(path).substr(0, 5), "old\n\n");
-    EXPECT_NE(Slurp(path).find("3\tn3xxxx\t10003\n"), std::string::npos);
+    EXPECT_EQ(PrintppnSlurp(path).substr(0, 5), "old\n\n");
+    EXPECT_NE(PrintppnSlurp(path).find("3\tn3xxxx\t10003\n"), std::string::npos);
 }
 
 TEST_F(PrintPpnTest, NoIncludedCaseWritesNothing)
@@ -244,7 +244,7 @@ TEST_F(PrintPpnTest, NoIncludedCaseWritesNothing)
         ASSERT_EQ(sink_.messages.size(), 1u) << t.target;
         EXPECT_EQ(sink_.messages[0].text, "No suitable records");
         EXPECT_EQ(sink_.messages[0].kind, common::mtInformation);
-        EXPECT_EQ(Slurp(OutputFileName), "");
+        EXPECT_EQ(PrintppnSlurp(OutputFileName), "");
         EXPECT_FALSE(fs::exists(pdf_));
     }
 }
@@ -345,7 +345,7 @@ TEST_F(PrintPpnTest, LineWriterTextRunToTheFileIsFramedAndClosesTheFile)
     EXPECT_FALSE(OutputTextFile.IsOpen());
     const std::string expected = "\n" + Title() + "\tDate" + rtl::DateToStr(rtl::Date()) +
                                  "\nname\tage\na\t95\nn3xxxx\t10003\n\n";
-    EXPECT_EQ(Slurp(OutputFileName), expected);
+    EXPECT_EQ(PrintppnSlurp(OutputFileName), expected);
     EXPECT_TRUE(sink_.messages.empty());
 }
 
@@ -496,15 +496,15 @@ TEST_F(ClassicRecordsOutput, ClipboardAndFileLinesStartWithTheTitleAndTheDatumWo
     form.done(QDialog::Accepted);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(OutputFileName, path);
-    EXPECT_EQ(Slurp(path), "old\n\n" + Title() + "\tDatum " + date + "\nname\tage\na\t95\nn2xxxx\t10002\n\n");
+    EXPECT_EQ(PrintppnSlurp(path), "old\n\n" + Title() + "\tDatum " + date + "\nname\tage\na\t95\nn2xxxx\t10002\n\n");
 
     // Cancelled, the choice does nothing: the dialog stays and the file keeps what it had.
-    const std::string before = Slurp(path);
+    const std::string before = PrintppnSlurp(path);
     Ready(form, 1);
     OnNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     form.done(QDialog::Accepted);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(Slurp(path), before);
+    EXPECT_EQ(PrintppnSlurp(path), before);
     EXPECT_TRUE(sink_.messages.empty());
 }
 

@@ -77,7 +77,7 @@ void Tppnform::DrawCardCell(QPainter& p, int col, int row, const QRect& r, unsig
     }
     tvariabele* v = CardVariable(col, row);
     if (!v) {
-        p.fillRect(r, ButtonFace);
+        p.fillRect(r, ppn::ButtonFace);
         return;
     }
     const int pair = col / 2;
@@ -85,10 +85,10 @@ void Tppnform::DrawCardCell(QPainter& p, int col, int row, const QRect& r, unsig
     const bool lastOfPair = row == cardRows_ - 1 || index == int(shownVariables_.size()) - 1;
     QFontMetrics fm(p.font());
     if (col % 2 == 0) {
-        p.fillRect(r, ButtonFace);
+        p.fillRect(r, ppn::ButtonFace);
         // Pairs after the first start their frame 10 pixels in, leaving a gap between pairs.
         const int frameLeft = pair == 0 ? r.left() : r.left() + 10;
-        if (pair > 0) p.fillRect(QRect(r.left(), r.top(), 10, r.height()), ButtonFace);
+        if (pair > 0) p.fillRect(QRect(r.left(), r.top(), 10, r.height()), ppn::ButtonFace);
         p.setPen(Qt::black);
         p.save();
         p.setClipRect(QRect(frameLeft, r.top(), r.right() - frameLeft, r.height()));

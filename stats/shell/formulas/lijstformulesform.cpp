@@ -29,8 +29,8 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-std::string S(const QString& s) { return codec::FromQString(s); }
+QString LijstformulesQ(const std::string& s) { return codec::ToQString(s); }
+std::string LijstformulesS(const QString& s) { return codec::FromQString(s); }
 
 constexpr int HelpContext = 530;
 
@@ -137,21 +137,21 @@ Tlijstformulesform::~Tlijstformulesform() = default;
 void Tlijstformulesform::SetLines(const std::vector<std::string>& lines) {
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
-    Memo1->setPlainText(Q(text));
+    Memo1->setPlainText(LijstformulesQ(text));
 }
 
 std::vector<std::string> Tlijstformulesform::Lines() const {
     std::vector<std::string> lines;
     const QString text = Memo1->toPlainText();
     if (text.isEmpty()) return lines;
-    for (const QString& l : text.split(QLatin1Char('\n'))) lines.push_back(S(l));
+    for (const QString& l : text.split(QLatin1Char('\n'))) lines.push_back(LijstformulesS(l));
     return lines;
 }
 
 void Tlijstformulesform::prepareform() { buttons_->Fill(FormulaButtonList(dataset_)); }
 
 void Tlijstformulesform::zendtext(const std::string& text) {
-    Memo1->insertPlainText(Q(text));
+    Memo1->insertPlainText(LijstformulesQ(text));
     Memo1->setFocus();
 }
 
@@ -235,7 +235,7 @@ void Tlijstformulesform::PrintList(bool choose) {
         common::ShowMessageBox("Printing not allowed", "", common::mtWarning, common::mbOK);
     } else {
         out->Memo1->Clear();
-        if (!choose) out->Memo1->Add(S(windowTitle()));
+        if (!choose) out->Memo1->Add(LijstformulesS(windowTitle()));
         for (const std::string& line : Lines()) out->Memo1->Add(line);
         out->doit(true);
     }
@@ -255,7 +255,7 @@ void Tlijstformulesform::NewVariable() {
     const std::string text = v->name + " = CREATEVAR(" + rtl::IntToStr(v->kind) + "," +
                              rtl::IntToStr(VariableDecimals(*v)) + ",'" + v->description + "')";
     // Through the clipboard, which keeps the text afterwards.
-    QGuiApplication::clipboard()->setText(Q(text));
+    QGuiApplication::clipboard()->setText(LijstformulesQ(text));
     Memo1->paste();
     Memo1->setFocus();
 }

@@ -27,18 +27,18 @@ trecodeforms::~trecodeforms() { hercodeform = nullptr; }
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString HercodeQ(const std::string& s) { return codec::ToQString(s); }
 
-constexpr const char* NewVariableEntry = "<New variable>";
+constexpr const char* HercodeNewVariableEntry = "<New variable>";
 
 template <class W>
-W* Named(W* w, const char* name) {
+W* HercodeNamed(W* w, const char* name) {
     w->setObjectName(QString::fromUtf8(name));
     return w;
 }
 
 QTableWidgetItem* Cell(const std::string& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
-    auto* item = new QTableWidgetItem(Q(text));
+    auto* item = new QTableWidgetItem(HercodeQ(text));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(align);
     return item;
@@ -46,7 +46,7 @@ QTableWidgetItem* Cell(const std::string& text, Qt::Alignment align = Qt::AlignL
 
 // A grid whose first row is the header, as the rule and label grids draw it.
 QTableWidget* HeaderGrid(QWidget* parent, const char* name, std::initializer_list<int> widths) {
-    auto* g = Named(new QTableWidget(parent), name);
+    auto* g = HercodeNamed(new QTableWidget(parent), name);
     g->setColumnCount(int(widths.size()));
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
@@ -71,21 +71,21 @@ Thercodeform::Thercodeform(QWidget* parent) : QDialog(parent) {
     auto* row = new QWidget(this);
     row->setObjectName(QStringLiteral("Panel1"));
     row->setFixedHeight(52);
-    Label1 = Named(new QLabel(QStringLiteral("If "), row), "Label1");
-    ComboBox1 = Named(new QComboBox(row), "ComboBox1");
-    Label2 = Named(new QLabel(QStringLiteral("Source variable"), row), "Label2");
-    ComboBox2 = Named(new QComboBox(row), "ComboBox2");
+    Label1 = HercodeNamed(new QLabel(QStringLiteral("If "), row), "Label1");
+    ComboBox1 = HercodeNamed(new QComboBox(row), "ComboBox1");
+    Label2 = HercodeNamed(new QLabel(QStringLiteral("Source variable"), row), "Label2");
+    ComboBox2 = HercodeNamed(new QComboBox(row), "ComboBox2");
     for (const char* op : RecodeOperators) ComboBox2->addItem(QString::fromUtf8(op));
     ComboBox2->setCurrentIndex(0);
-    Edit1 = Named(new QLineEdit(row), "Edit1");
-    Label3 = Named(new QLabel(QStringLiteral("value"), row), "Label3");
-    Label4 = Named(new QLabel(QStringLiteral("then"), row), "Label4");
-    ComboBox3 = Named(new QComboBox(row), "ComboBox3");
-    Label5 = Named(new QLabel(QStringLiteral("Target variable"), row), "Label5");
-    Label6 = Named(new QLabel(QStringLiteral("="), row), "Label6");
-    Edit2 = Named(new QLineEdit(row), "Edit2");
-    Label7 = Named(new QLabel(QStringLiteral("value"), row), "Label7");
-    AddBtn = Named(new QPushButton(QStringLiteral("Add"), row), "AddBtn");
+    Edit1 = HercodeNamed(new QLineEdit(row), "Edit1");
+    Label3 = HercodeNamed(new QLabel(QStringLiteral("value"), row), "Label3");
+    Label4 = HercodeNamed(new QLabel(QStringLiteral("then"), row), "Label4");
+    ComboBox3 = HercodeNamed(new QComboBox(row), "ComboBox3");
+    Label5 = HercodeNamed(new QLabel(QStringLiteral("Target variable"), row), "Label5");
+    Label6 = HercodeNamed(new QLabel(QStringLiteral("="), row), "Label6");
+    Edit2 = HercodeNamed(new QLineEdit(row), "Edit2");
+    Label7 = HercodeNamed(new QLabel(QStringLiteral("value"), row), "Label7");
+    AddBtn = HercodeNamed(new QPushButton(QStringLiteral("Add"), row), "AddBtn");
     AddBtn->setToolTip(QStringLiteral("Add to list with formulas"));
     constexpr int top = 24, height = 24;
     int x = 10;
@@ -105,19 +105,19 @@ Thercodeform::Thercodeform(QWidget* parent) : QDialog(parent) {
     place(AddBtn, 70);
     row->setMinimumWidth(x);
 
-    Label8 = Named(new QLabel(QStringLiteral("List with formulas"), this), "Label8");
+    Label8 = HercodeNamed(new QLabel(QStringLiteral("List with formulas"), this), "Label8");
     StringGrid1 = HeaderGrid(this, "StringGrid1", {29, 204});
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setStyleSheet(QStringLiteral("QTableWidget::item { padding-left: 6px; }"));
-    DeleteBtn = Named(new QPushButton(QStringLiteral("Delete"), this), "DeleteBtn");
+    DeleteBtn = HercodeNamed(new QPushButton(QStringLiteral("Delete"), this), "DeleteBtn");
     StringGrid2 = HeaderGrid(this, "StringGrid2", {60, 160});
     StringGrid2->setStyleSheet(QStringLiteral("QTableWidget::item { padding-left: 8px; }"));
-    OKBtn = Named(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
+    OKBtn = HercodeNamed(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
     OKBtn->setEnabled(false);
     OKBtn->setDefault(true);
-    CancelBtn = Named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn");
-    HelpBtn = Named(new QPushButton(QStringLiteral("Help"), this), "HelpBtn");
+    CancelBtn = HercodeNamed(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn");
+    HelpBtn = HercodeNamed(new QPushButton(QStringLiteral("Help"), this), "HelpBtn");
 
     auto* lower = new QGridLayout;
     lower->addWidget(Label8, 0, 0);
@@ -153,13 +153,13 @@ void Thercodeform::FillLists() {
     filling_ = true;
     ComboBox1->clear();
     ComboBox3->clear();
-    ComboBox3->addItem(QString::fromUtf8(NewVariableEntry), QVariant::fromValue<quintptr>(0));
+    ComboBox3->addItem(QString::fromUtf8(HercodeNewVariableEntry), QVariant::fromValue<quintptr>(0));
     if (dataset_) {
         tvariablelist list;
         ListVariables(*dataset_, list, false, KindInteger | KindReal | KindLabels, 0);
         for (const auto& [name, v] : list) {
-            ComboBox1->addItem(Q(name), QVariant::fromValue(quintptr(v)));
-            ComboBox3->addItem(Q(name), QVariant::fromValue(quintptr(v)));
+            ComboBox1->addItem(HercodeQ(name), QVariant::fromValue(quintptr(v)));
+            ComboBox3->addItem(HercodeQ(name), QVariant::fromValue(quintptr(v)));
         }
     }
     ComboBox1->setCurrentIndex(-1);

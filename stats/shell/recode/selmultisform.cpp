@@ -26,16 +26,16 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString SelmultisQ(const std::string& s) { return codec::ToQString(s); }
 std::string S(const QString& s) { return codec::FromQString(s); }
 
 template <class W>
-W* Named(W* w, const char* name) {
+W* SelmultisNamed(W* w, const char* name) {
     w->setObjectName(QString::fromUtf8(name));
     return w;
 }
 
-constexpr int HelpContext = 1065;
+constexpr int SelmultisHelpContext = 1065;
 
 // ---------------------------------------------------------------- the two pictures
 using namespace canvas;
@@ -127,7 +127,7 @@ Tselmultisform::Tselmultisform(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("selmultisform"));
     setWindowTitle(QStringLiteral("Recode multiple-response"));
     auto big = [this](const char* name, const char* picture, const char* caption) {
-        auto* b = Named(new QPushButton(QString::fromUtf8(caption), this), name);
+        auto* b = SelmultisNamed(new QPushButton(QString::fromUtf8(caption), this), name);
         b->setIcon(QIcon(QPixmap::fromImage(MultiPicture(picture))));
         b->setIconSize(QSize(72, 48));
         b->setMinimumSize(360, 64);
@@ -136,9 +136,9 @@ Tselmultisform::Tselmultisform(QWidget* parent) : QDialog(parent) {
     };
     BitBtn1 = big("BitBtn1", "VANMULTI", "Recode from one multiple-response variable\nto several yes/no variables.");
     BitBtn2 = big("BitBtn2", "NAARMULTI", "Recode from several variables to\none multiple-response variable");
-    CloseBtn = Named(new QPushButton(QStringLiteral("Close"), this), "CloseBtn");
+    CloseBtn = SelmultisNamed(new QPushButton(QStringLiteral("Close"), this), "CloseBtn");
     CloseBtn->setToolTip(QStringLiteral("Close"));
-    HelpBtn = Named(new QPushButton(QStringLiteral("Help"), this), "HelpBtn");
+    HelpBtn = SelmultisNamed(new QPushButton(QStringLiteral("Help"), this), "HelpBtn");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(CloseBtn);
@@ -151,7 +151,7 @@ Tselmultisform::Tselmultisform(QWidget* parent) : QDialog(parent) {
     connect(BitBtn2, &QPushButton::clicked, this, &Tselmultisform::RulesClick);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [this] {
-        ShowHelpTopic(HelpContext);
+        ShowHelpTopic(SelmultisHelpContext);
         reject();
     });
 }
@@ -161,7 +161,7 @@ void Tselmultisform::SplitClick() {
     tsetup& ds = *CurrentDataSet;
     tvariablechoice choice;
     choice.caption = "Bar chart";
-    choice.helpcontext = HelpContext;
+    choice.helpcontext = SelmultisHelpContext;
     choice.mask = KindAnswerSet;
     choice.minimumvalues = 1;  // a selected case with an answer
     if (!ChooseOneVariable(choice) || choice.result.empty()) return;
@@ -202,27 +202,27 @@ TomzetmuliForm::TomzetmuliForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Recode multiple-response"));
     setWindowState(Qt::WindowMaximized);
 
-    Image1 = Named(new QLabel(this), "Image1");
+    Image1 = SelmultisNamed(new QLabel(this), "Image1");
     Image1->setPixmap(QPixmap::fromImage(MultiPicture("NAARMULTI")));
-    Memo2 = Named(new QPlainTextEdit(this), "Memo2");
+    Memo2 = SelmultisNamed(new QPlainTextEdit(this), "Memo2");
     Memo2->setReadOnly(true);
     Memo2->setMaximumHeight(56);
     Memo2->setPlainText(QStringLiteral("Recode from several variables to\none multiple-response variable"));
 
-    GroupBox1 = Named(new QGroupBox(QStringLiteral("From several variables"), this), "GroupBox1");
-    ChooseBtn = Named(new QPushButton(QStringLiteral("Choose variables"), GroupBox1), "ChooseBtn");
+    GroupBox1 = SelmultisNamed(new QGroupBox(QStringLiteral("From several variables"), this), "GroupBox1");
+    ChooseBtn = SelmultisNamed(new QPushButton(QStringLiteral("Choose variables"), GroupBox1), "ChooseBtn");
     auto* from = new QVBoxLayout(GroupBox1);
     from->addWidget(ChooseBtn);
     from->addStretch(1);
 
-    GroupBox2 = Named(new QGroupBox(QStringLiteral("To multiple-response"), this), "GroupBox2");
-    ComboBox1 = Named(new QComboBox(GroupBox2), "ComboBox1");
-    NewVarBtn = Named(new QPushButton(QStringLiteral("New variable"), GroupBox2), "NewVarBtn");
-    Memo1 = Named(new QPlainTextEdit(GroupBox2), "Memo1");
+    GroupBox2 = SelmultisNamed(new QGroupBox(QStringLiteral("To multiple-response"), this), "GroupBox2");
+    ComboBox1 = SelmultisNamed(new QComboBox(GroupBox2), "ComboBox1");
+    NewVarBtn = SelmultisNamed(new QPushButton(QStringLiteral("New variable"), GroupBox2), "NewVarBtn");
+    Memo1 = SelmultisNamed(new QPlainTextEdit(GroupBox2), "Memo1");
     Memo1->setReadOnly(true);
-    HelpBtn = Named(new QPushButton(QStringLiteral("Help"), GroupBox2), "HelpBtn");
-    CancelBtn = Named(new QPushButton(QStringLiteral("Cancel"), GroupBox2), "CancelBtn");
-    ExecuteBtn = Named(new QPushButton(QStringLiteral("Execute recode rules"), GroupBox2), "ExecuteBtn");
+    HelpBtn = SelmultisNamed(new QPushButton(QStringLiteral("Help"), GroupBox2), "HelpBtn");
+    CancelBtn = SelmultisNamed(new QPushButton(QStringLiteral("Cancel"), GroupBox2), "CancelBtn");
+    ExecuteBtn = SelmultisNamed(new QPushButton(QStringLiteral("Execute recode rules"), GroupBox2), "ExecuteBtn");
     ExecuteBtn->setDefault(true);
     auto* to = new QVBoxLayout(GroupBox2);
     auto* targetRow = new QHBoxLayout;
@@ -237,8 +237,8 @@ TomzetmuliForm::TomzetmuliForm(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(ExecuteBtn);
     to->addLayout(buttons);
 
-    Panel1 = Named(new QGroupBox(QStringLiteral("Recode rules"), this), "Panel1");
-    StringGrid1 = Named(new QTableWidget(Panel1), "StringGrid1");
+    Panel1 = SelmultisNamed(new QGroupBox(QStringLiteral("Recode rules"), this), "Panel1");
+    StringGrid1 = SelmultisNamed(new QTableWidget(Panel1), "StringGrid1");
     StringGrid1->setColumnCount(5);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
@@ -271,7 +271,7 @@ TomzetmuliForm::TomzetmuliForm(QWidget* parent) : QDialog(parent) {
     connect(NewVarBtn, &QPushButton::clicked, this, &TomzetmuliForm::NewVariableClick);
     connect(ExecuteBtn, &QPushButton::clicked, this, &TomzetmuliForm::ExecuteClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
+    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(SelmultisHelpContext); });
     connect(StringGrid1, &QTableWidget::cellChanged, this, &TomzetmuliForm::CellEdited);
 }
 
@@ -285,7 +285,7 @@ void TomzetmuliForm::FillTargets(const tvariabele* choose) {
         for (tvariabele& v : *CurrentDataSet->variables)
             if (v.kind == KindAnswerSet) {
                 if (&v == choose) chosen = ComboBox1->count();
-                ComboBox1->addItem(Q(v.name), QVariant::fromValue(quintptr(&v)));
+                ComboBox1->addItem(SelmultisQ(v.name), QVariant::fromValue(quintptr(&v)));
             }
     if (chosen < 0 && ComboBox1->count() > 0) chosen = 0;
     ComboBox1->setCurrentIndex(chosen);
@@ -303,7 +303,7 @@ void TomzetmuliForm::vulmemo() {
     target_ = v && CurrentDataSet ? tvariablehandle(*CurrentDataSet, v) : tvariablehandle();
     QStringList lines;
     if (const tvariabele* t = Target())
-        for (const tmultipunt& o : t->options()) lines << Q(std::string(1, o.code) + " " + o.text);
+        for (const tmultipunt& o : t->options()) lines << SelmultisQ(std::string(1, o.code) + " " + o.text);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
@@ -321,7 +321,7 @@ void TomzetmuliForm::FillGrid() {
     StringGrid1->clearContents();
     StringGrid1->setRowCount(int(rules_.size()) + 1);
     auto cell = [&](int row, int col, const std::string& text, bool editable) {
-        auto* item = new QTableWidgetItem(Q(text));
+        auto* item = new QTableWidgetItem(SelmultisQ(text));
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (editable) flags |= Qt::ItemIsEditable;
@@ -375,8 +375,8 @@ void TomzetmuliForm::ChooseClick() {
     }
     const tvariabele* t = Target();
     form->setWindowTitle(
-        Q("Select variables in order to recode a multiple-response variable " + (t ? t->name : std::string())));
-    form->helpcontext = HelpContext;
+        SelmultisQ("Select variables in order to recode a multiple-response variable " + (t ? t->name : std::string())));
+    form->helpcontext = SelmultisHelpContext;
     form->lock = false;
     for (QToolButton* b : {form->IncludeBtn, form->IncAllBtn, form->ExcludeBtn, form->ExAllBtn}) b->setVisible(true);
     form->ClearLists();

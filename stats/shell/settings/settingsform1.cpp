@@ -34,7 +34,7 @@ namespace stats {
 namespace {
 
 using K = tsettingkind;
-constexpr int HelpContext = 830;
+constexpr int SettingsHelpContext = 830;
 constexpr int Unbounded = std::numeric_limits<int>::max();
 
 // ------------------------------------------------------------------ the pages and their groups
@@ -344,7 +344,7 @@ const tnamedcolour NamedColours[] = {
     {canvas::clWhite, "White"},
 };
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString SettingsQ(const std::string& s) { return codec::ToQString(s); }
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QColor ToQColor(int32_t c)
@@ -466,12 +466,12 @@ void Tsettingsform1::Build()
             QTabWidget*& sub = subpages[top];
             if (!sub) {
                 sub = new QTabWidget;
-                sub->setObjectName(Q("Pages " + top));
-                PageControl1->addTab(sub, Q(top));
+                sub->setObjectName(SettingsQ("Pages " + top));
+                PageControl1->addTab(sub, SettingsQ(top));
             }
             tabs = sub;
         }
-        return columns[path] = AddPage(tabs, path, Q(title));
+        return columns[path] = AddPage(tabs, path, SettingsQ(title));
     };
     for (const tsettinggroup& g : SettingsGroups()) AddGroup(pageColumns(g.page), g.column, g.name, g.title, g.hidden);
 
@@ -518,7 +518,7 @@ void Tsettingsform1::Build()
         if (slash == std::string::npos) continue;
         auto found = subpages.find(p.substr(0, slash));
         if (found == subpages.end()) continue;
-        const QString title = Q(p.substr(slash + 1));
+        const QString title = SettingsQ(p.substr(slash + 1));
         for (int i = 0; i < found->second->count(); ++i)
             if (found->second->tabText(i) == title) found->second->setCurrentIndex(i);
     }
@@ -626,7 +626,7 @@ void Tsettingsform1::vulobjects()
         case K::Text:
         case K::FileText:
         case K::FolderText:
-            static_cast<QLineEdit*>(w)->setText(Q(Text(p, row)));
+            static_cast<QLineEdit*>(w)->setText(SettingsQ(Text(p, row)));
             break;
         case K::Colour:
             SelectColour(static_cast<QComboBox*>(w), Integer(p, row));
@@ -643,7 +643,7 @@ void Tsettingsform1::vulobjects()
             const int32_t n = Integer(p, row);
             for (size_t i = 0; i < TurboCounts.size(); ++i)
                 if (TurboCounts[i] == n) static_cast<QComboBox*>(w)->setCurrentIndex(int(i));
-            static_cast<QCheckBox*>(Control("CheckTurbo"))->setText(Q("Turbo " + rtl::IntToStr(n)));
+            static_cast<QCheckBox*>(Control("CheckTurbo"))->setText(SettingsQ("Turbo " + rtl::IntToStr(n)));
             break;
         }
         case K::Label:
@@ -788,7 +788,7 @@ void Tsettingsform1::OKClick()
     done(QDialog::Accepted);
 }
 
-void Tsettingsform1::HelpClick() { ShowHelpTopic(HelpContext); }
+void Tsettingsform1::HelpClick() { ShowHelpTopic(SettingsHelpContext); }
 
 void Tsettingsform1::done(int result)
 {

@@ -68,10 +68,10 @@ public:
 
 namespace {
 
-QString Q(const std::string& cp1252) { return richtext::FromModel(cp1252); }
-std::string M(const QString& s) { return richtext::ToModel(s); }
+QString EnqmaakQ(const std::string& cp1252) { return richtext::FromModel(cp1252); }
+std::string EnqmaakM(const QString& s) { return richtext::ToModel(s); }
 
-constexpr int ItemRole = Qt::UserRole + 1;
+constexpr int EnqmaakItemRole = Qt::UserRole + 1;
 
 richtext::ControlData WithFont(richtext::ControlData d, const QFont& f)
 {
@@ -150,9 +150,9 @@ QTreeWidgetItem* SiblingUpwards(QTreeWidgetItem* n, QTreeWidgetItem* (*step)(QTr
 QTreeWidgetItem* NewNode(QTreeWidget* tree, QTreeWidgetItem* under, std::unique_ptr<tquestion> item, tsurveystore& store)
 {
     auto* node = under ? new QTreeWidgetItem(under) : new QTreeWidgetItem(tree);
-    node->setText(0, Q(item->title));
+    node->setText(0, EnqmaakQ(item->title));
     node->setFlags(node->flags() | Qt::ItemIsEditable);
-    node->setData(0, ItemRole, QVariant::fromValue(static_cast<void*>(item.get())));
+    node->setData(0, EnqmaakItemRole, QVariant::fromValue(static_cast<void*>(item.get())));
     store.push_back(std::move(item));
     return node;
 }
@@ -174,13 +174,13 @@ std::unique_ptr<tquestion> CopyOfNode(const QTreeWidgetItem* node, bool keepInpu
         c->firstInput = q->firstInput;
         c->nextInput = q->nextInput;
     }
-    c->title = M(node->text(0));
+    c->title = EnqmaakM(node->text(0));
     for (int i = 0; i < node->childCount(); ++i)
         c->children.push_back(CopyOfNode(node->child(i), keepInputs));
     return c;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
+QPushButton* EnqmaakButton(QWidget* parent, const char* name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -192,7 +192,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
 // ---------------------------------------------------------------- the trees
 tquestion* NodeItem(const QTreeWidgetItem* node)
 {
-    return node ? static_cast<tquestion*>(node->data(0, ItemRole).value<void*>()) : nullptr;
+    return node ? static_cast<tquestion*>(node->data(0, EnqmaakItemRole).value<void*>()) : nullptr;
 }
 
 void ClearChildren(QTreeWidget* tree, tsurveystore& store)
@@ -261,7 +261,7 @@ Tenqmaakform::Tenqmaakform(QWidget* parent) : TshoweditForm(parent)
     common::RegisterAnswerCellProperties();
     RegisterSurveyControlClasses();
     BuildControls();
-    setWindowTitle(Q("Ontwerpen enqu\xEAte"));
+    setWindowTitle(EnqmaakQ("Ontwerpen enqu\xEAte"));
     resize(1100, 720);
 }
 
@@ -294,9 +294,9 @@ void Tenqmaakform::BuildControls()
     tf.setBold(true);
     title->setFont(tf);
     sp->addWidget(title, 0, Qt::AlignHCenter);
-    NewSurveyButton = Button(StartPanel, "NewSurveyButton", QStringLiteral("New survey"));
-    SelectSurveyButton = Button(StartPanel, "SelectSurveyButton", QStringLiteral("Select an existing survey"));
-    CloseButton = Button(StartPanel, "CloseButton", QStringLiteral("Close"));
+    NewSurveyButton = EnqmaakButton(StartPanel, "NewSurveyButton", QStringLiteral("New survey"));
+    SelectSurveyButton = EnqmaakButton(StartPanel, "SelectSurveyButton", QStringLiteral("Select an existing survey"));
+    CloseButton = EnqmaakButton(StartPanel, "CloseButton", QStringLiteral("Close"));
     for (QPushButton* b : {NewSurveyButton, SelectSurveyButton, CloseButton}) {
         b->setMinimumSize(240, 44);
         sp->addSpacing(8);
@@ -352,7 +352,7 @@ void Tenqmaakform::BuildControls()
     cl->setContentsMargins(0, 0, 0, 0);
     auto* closerow = new QHBoxLayout();
     closerow->addWidget(new QLabel(QStringLiteral("Current survey"), copyview), 1);
-    CloseCopyButton = Button(copyview, "CloseCopyButton", QStringLiteral("X"));
+    CloseCopyButton = EnqmaakButton(copyview, "CloseCopyButton", QStringLiteral("X"));
     CloseCopyButton->setToolTip(QStringLiteral("Afsluiten"));
     CloseCopyButton->setFixedWidth(28);
     closerow->addWidget(CloseCopyButton);
@@ -464,15 +464,15 @@ void Tenqmaakform::BuildControls()
     ButtonRow->setObjectName(QStringLiteral("ButtonRow"));
     auto* row = new QHBoxLayout(ButtonRow);
     row->setContentsMargins(4, 2, 4, 2);
-    FillInButton = Button(ButtonRow, "FillInButton", QStringLiteral("Fill-in-the-blank"));
-    OpenQuestionButton = Button(ButtonRow, "OpenQuestionButton", QStringLiteral("Open-ended question"));
-    ListButton = Button(ButtonRow, "ListButton", QStringLiteral("List"));
-    MultipleChoiceButton = Button(ButtonRow, "MultipleChoiceButton", QStringLiteral("Multiple choice"));
-    CheckTableButton = Button(ButtonRow, "CheckTableButton", QStringLiteral("Checkboxes"));
-    CheckBoxButton = Button(ButtonRow, "CheckBoxButton", QStringLiteral("Checkboxes"));
+    FillInButton = EnqmaakButton(ButtonRow, "FillInButton", QStringLiteral("Fill-in-the-blank"));
+    OpenQuestionButton = EnqmaakButton(ButtonRow, "OpenQuestionButton", QStringLiteral("Open-ended question"));
+    ListButton = EnqmaakButton(ButtonRow, "ListButton", QStringLiteral("List"));
+    MultipleChoiceButton = EnqmaakButton(ButtonRow, "MultipleChoiceButton", QStringLiteral("Multiple choice"));
+    CheckTableButton = EnqmaakButton(ButtonRow, "CheckTableButton", QStringLiteral("Checkboxes"));
+    CheckBoxButton = EnqmaakButton(ButtonRow, "CheckBoxButton", QStringLiteral("Checkboxes"));
     CheckBoxButton->setToolTip(QStringLiteral("One check box"));
     CheckTableButton->setToolTip(QStringLiteral("A table of check boxes"));
-    RankedButton = Button(ButtonRow, "RankedButton", QStringLiteral("Ranked Choices"));
+    RankedButton = EnqmaakButton(ButtonRow, "RankedButton", QStringLiteral("Ranked Choices"));
     for (QPushButton* b : {FillInButton, OpenQuestionButton, ListButton, MultipleChoiceButton, CheckTableButton,
                            CheckBoxButton, RankedButton})
         row->addWidget(b);
@@ -480,8 +480,8 @@ void Tenqmaakform::BuildControls()
     DateBox = new QCheckBox(QStringLiteral("Date\nvariable"), ButtonRow);
     DateBox->setObjectName(QStringLiteral("DateBox"));
     row->addWidget(DateBox);
-    TryButton = Button(ButtonRow, "TryButton", QStringLiteral("Try survey"));
-    ReleaseButton = Button(ButtonRow, "ReleaseButton", QStringLiteral("Release survey"));
+    TryButton = EnqmaakButton(ButtonRow, "TryButton", QStringLiteral("Try survey"));
+    ReleaseButton = EnqmaakButton(ButtonRow, "ReleaseButton", QStringLiteral("Release survey"));
     row->addWidget(TryButton);
     row->addWidget(ReleaseButton);
 
@@ -570,7 +570,7 @@ void Tenqmaakform::BuildControls()
         Editor()->SelectControl(position);
     });
     connect(editor, &richtext::ui::Editor::fileNameChanged, this, [this] {
-        setWindowTitle(CurrentSurvey ? QStringLiteral("Design  a survey  ") + Q(CurrentSurvey->fileName)
+        setWindowTitle(CurrentSurvey ? QStringLiteral("Design  a survey  ") + EnqmaakQ(CurrentSurvey->fileName)
                                      : QStringLiteral("Design  a survey"));
     });
 
@@ -768,7 +768,7 @@ void Tenqmaakform::StorePage()
     const QColor back = editor->Doc()->Background();
     q->pageColour = back.isValid() ? ToColourRef(back) : 0xFFFFFF;
     q->name.clear();
-    q->title = M(current_->text(0));
+    q->title = EnqmaakM(current_->text(0));
     editor->document()->setModified(false);
 }
 
@@ -1130,7 +1130,7 @@ void Tenqmaakform::InsertControlFrom(Tbewerkcontrolform& dialog, int page)
         CurrentSurvey->controlFont = SurveyFontRecord(dialog.font, CurrentSurvey->controlFont);
     richtext::ControlData d;
     QString itemName;
-    const QString tag = Q(dialog.tag);
+    const QString tag = EnqmaakQ(dialog.tag);
     switch (page) {
     case Tbewerkcontrolform::PageEdit:
         d.className = "TEdit";
@@ -1189,15 +1189,15 @@ void Tenqmaakform::EditControlFrom(Tbewerkcontrolform& dialog)
     editor->SyncControls();
     richtext::ControlData d = richtext::ControlAt(doc, pos);
     const QString cls = d.className;
-    const QString tag = Q(dialog.tag);
+    const QString tag = EnqmaakQ(dialog.tag);
     const QStringList lines = dialog.Lines();
     if (cls == "TEdit" || cls == "TenqEdit") {
         d = WithFont(d, dialog.font);
         d.color = dialog.colour;
         std::vector<std::string> model;
         for (const QString& l : lines)
-            model.push_back(M(l));
-        d.text = Q(TrimmedListText(model));
+            model.push_back(EnqmaakM(l));
+        d.text = EnqmaakQ(TrimmedListText(model));
         d.hint = tag;
     } else if (cls == "Tenqcombobox" || cls == "TComboBox") {
         d = WithFont(d, dialog.font);
@@ -1271,7 +1271,7 @@ void Tenqmaakform::InsertChoiceTable(bool checkboxes, int count, bool below, con
                 richtext::SetCellSides(t, r, col, 0);
                 common::SetCellKind(t, r, col, checkboxes ? common::rvcCheck : common::rvcRadio);
             }
-        richtext::SetTableHint(t, Q(hint));
+        richtext::SetTableHint(t, EnqmaakQ(hint));
         richtext::RefreshTable(t);
     }
     c.endEditBlock();

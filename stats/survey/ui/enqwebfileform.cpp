@@ -21,7 +21,7 @@ namespace stats {
 namespace {
 
 template <class W>
-W* Named(W* w, const char* name)
+W* EnqwebfileNamed(W* w, const char* name)
 {
     w->setObjectName(QString::fromLatin1(name));
     return w;
@@ -36,7 +36,7 @@ Tenqwebfileform::Tenqwebfileform(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Import data"));
 
     auto* layout = new QVBoxLayout(this);
-    HeadingLabel = Named(new QLabel(QStringLiteral("Importing Web completed surveys"), this), "HeadingLabel");
+    HeadingLabel = EnqwebfileNamed(new QLabel(QStringLiteral("Importing Web completed surveys"), this), "HeadingLabel");
     QFont big = HeadingLabel->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.25);
@@ -47,14 +47,14 @@ Tenqwebfileform::Tenqwebfileform(QWidget* parent) : QDialog(parent)
     auto* source = new QGroupBox(this);
     source->setObjectName(QStringLiteral("SourceGroup"));
     auto* grid = new QGridLayout(source);
-    WebRadio = Named(new QRadioButton(QStringLiteral("File on web"), source), "WebRadio");
-    WebsiteLabel = Named(new QLabel(QStringLiteral("Name website"), source), "WebsiteLabel");
-    WebsiteEdit = Named(new QLineEdit(source), "WebsiteEdit");
+    WebRadio = EnqwebfileNamed(new QRadioButton(QStringLiteral("File on web"), source), "WebRadio");
+    WebsiteLabel = EnqwebfileNamed(new QLabel(QStringLiteral("Name website"), source), "WebsiteLabel");
+    WebsiteEdit = EnqwebfileNamed(new QLineEdit(source), "WebsiteEdit");
     WebsiteEdit->setMinimumWidth(320);
     WebsiteLabel->setBuddy(WebsiteEdit);
-    LocalRadio = Named(new QRadioButton(QStringLiteral("Local file"), source), "LocalRadio");
-    FileLabel = Named(new QLabel(QStringLiteral("Name file"), source), "FileLabel");
-    FileEdit = Named(new widgets::tfilenameedit(source, widgets::tfiledialog::Open), "FileEdit");
+    LocalRadio = EnqwebfileNamed(new QRadioButton(QStringLiteral("Local file"), source), "LocalRadio");
+    FileLabel = EnqwebfileNamed(new QLabel(QStringLiteral("Name file"), source), "FileLabel");
+    FileEdit = EnqwebfileNamed(new widgets::tfilenameedit(source, widgets::tfiledialog::Open), "FileEdit");
     FileEdit->SetFilter("Web answers (*.txt;*.php)|*.txt;*.php|All files (*.*)|*.*");
     FileLabel->setBuddy(FileEdit->Edit());
     grid->addWidget(LocalRadio, 0, 0, 1, 2);
@@ -67,14 +67,14 @@ Tenqwebfileform::Tenqwebfileform(QWidget* parent) : QDialog(parent)
     grid->setColumnStretch(1, 1);
     layout->addWidget(source);
 
-    DeleteCheck = Named(new QCheckBox(QStringLiteral("Delete old data"), this), "DeleteCheck");
+    DeleteCheck = EnqwebfileNamed(new QCheckBox(QStringLiteral("Delete old data"), this), "DeleteCheck");
     DeleteCheck->setChecked(true);
     layout->addWidget(DeleteCheck);
     layout->addStretch(1);
 
     auto* buttons = new QHBoxLayout();
-    OKButton = Named(new QPushButton(QStringLiteral("OK"), this), "OKButton");
-    CancelButton = Named(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton");
+    OKButton = EnqwebfileNamed(new QPushButton(QStringLiteral("OK"), this), "OKButton");
+    CancelButton = EnqwebfileNamed(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton");
     OKButton->setDefault(true);
     buttons->addStretch(1);
     buttons->addWidget(OKButton);

@@ -48,8 +48,8 @@ using common::ShowMessageBox;
 
 namespace {
 
-QString Q(const std::string& cp1252) { return richtext::FromModel(cp1252); }
-std::string M(const QString& s) { return richtext::ToModel(s); }
+QString ToonenqueteQ(const std::string& cp1252) { return richtext::FromModel(cp1252); }
+std::string ToonenqueteM(const QString& s) { return richtext::ToModel(s); }
 // File-system paths are UTF-8; model texts Windows-1252.
 std::string PathText(const std::string& path) { return codec::FromUtf8(path); }
 std::string BareName(const std::string& path)
@@ -58,7 +58,7 @@ std::string BareName(const std::string& path)
     return p == std::string::npos ? path : path.substr(p + 1);
 }
 
-constexpr int ItemRole = Qt::UserRole + 1;
+constexpr int ToonenqueteItemRole = Qt::UserRole + 1;
 constexpr int IconRole = Qt::UserRole + 2;
 
 // The four tree icons: complete, incomplete, required (or shown and not stored), optional.
@@ -91,7 +91,7 @@ QIcon TreeIcon(int index)
     return icons[index];
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
+QPushButton* ToonenqueteButton(QWidget* parent, const char* name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -172,10 +172,10 @@ void Ttoonenqueteform::BuildControls()
     FileNameLabel->setObjectName(QStringLiteral("FileNameLabel"));
     CountLabel = new QLabel(CenterPanel);
     CountLabel->setObjectName(QStringLiteral("CountLabel"));
-    PersonButton = Button(CenterPanel, "PersonButton", QStringLiteral("Complete by next person"));
-    SelectButton = Button(CenterPanel, "SelectButton", QStringLiteral("Select an existing survey"));
-    WebButton = Button(CenterPanel, "WebButton", QStringLiteral("Create webversion"));
-    CloseButton = Button(CenterPanel, "CloseButton", QStringLiteral("Close"));
+    PersonButton = ToonenqueteButton(CenterPanel, "PersonButton", QStringLiteral("Complete by next person"));
+    SelectButton = ToonenqueteButton(CenterPanel, "SelectButton", QStringLiteral("Select an existing survey"));
+    WebButton = ToonenqueteButton(CenterPanel, "WebButton", QStringLiteral("Create webversion"));
+    CloseButton = ToonenqueteButton(CenterPanel, "CloseButton", QStringLiteral("Close"));
     for (QWidget* w : std::initializer_list<QWidget*>{EditorButton, TitleLabel, FileNameLabel, CountLabel, PersonButton,
                                                       SelectButton, WebButton, CloseButton}) {
         centre->addWidget(w, 0, Qt::AlignHCenter);
@@ -188,13 +188,13 @@ void Ttoonenqueteform::BuildControls()
     DataGroup = new QGroupBox(QStringLiteral("Data"), startpage);
     DataGroup->setObjectName(QStringLiteral("DataGroup"));
     auto* data = new QVBoxLayout(DataGroup);
-    SaveButton = Button(DataGroup, "SaveButton", QStringLiteral("Save"));
-    ViewDataButton = Button(DataGroup, "ViewDataButton", QStringLiteral("View data"));
-    ExcelButton = Button(DataGroup, "ExcelButton", QStringLiteral("Save data in Excel"));
-    TabulonButton = Button(DataGroup, "TabulonButton", QStringLiteral("Save data for Tabulon"));
-    TxtButton = Button(DataGroup, "TxtButton", QStringLiteral("Save data\r\nas TXT-file"));
-    MergeButton = Button(DataGroup, "MergeButton", QStringLiteral("Merge"));
-    DeleteButton = Button(DataGroup, "DeleteButton", QStringLiteral("Delete data"));
+    SaveButton = ToonenqueteButton(DataGroup, "SaveButton", QStringLiteral("Save"));
+    ViewDataButton = ToonenqueteButton(DataGroup, "ViewDataButton", QStringLiteral("View data"));
+    ExcelButton = ToonenqueteButton(DataGroup, "ExcelButton", QStringLiteral("Save data in Excel"));
+    TabulonButton = ToonenqueteButton(DataGroup, "TabulonButton", QStringLiteral("Save data for Tabulon"));
+    TxtButton = ToonenqueteButton(DataGroup, "TxtButton", QStringLiteral("Save data\r\nas TXT-file"));
+    MergeButton = ToonenqueteButton(DataGroup, "MergeButton", QStringLiteral("Merge"));
+    DeleteButton = ToonenqueteButton(DataGroup, "DeleteButton", QStringLiteral("Delete data"));
     for (QPushButton* b : {SaveButton, ViewDataButton, ExcelButton, TabulonButton, TxtButton, MergeButton, DeleteButton}) {
         b->setMinimumSize(160, 40);
         data->addWidget(b);
@@ -233,15 +233,15 @@ void Ttoonenqueteform::BuildControls()
     BottomBar->setAutoFillBackground(true);
     BottomBar->setMinimumHeight(52);
     auto* bottom = new QHBoxLayout(BottomBar);
-    CancelButton = Button(BottomBar, "CancelButton", QStringLiteral("Cancel"));
-    PreviousButton = Button(BottomBar, "PreviousButton", QStringLiteral("Previous"));
-    NextButton = Button(BottomBar, "NextButton", QStringLiteral("Next"));
+    CancelButton = ToonenqueteButton(BottomBar, "CancelButton", QStringLiteral("Cancel"));
+    PreviousButton = ToonenqueteButton(BottomBar, "PreviousButton", QStringLiteral("Previous"));
+    NextButton = ToonenqueteButton(BottomBar, "NextButton", QStringLiteral("Next"));
     BottomRight = new QWidget(BottomBar);
     BottomRight->setObjectName(QStringLiteral("BottomRight"));
     BottomRight->setAutoFillBackground(true);
     auto* right = new QHBoxLayout(BottomRight);
     right->setContentsMargins(0, 0, 0, 0);
-    DoneButton = Button(BottomRight, "DoneButton", QStringLiteral("Done"));
+    DoneButton = ToonenqueteButton(BottomRight, "DoneButton", QStringLiteral("Done"));
     right->addWidget(DoneButton);
     for (QPushButton* b : {CancelButton, PreviousButton, NextButton, DoneButton})
         b->setMinimumSize(100, 34);
@@ -298,7 +298,7 @@ void Ttoonenqueteform::start()
 // ---------------------------------------------------------------- the tree
 tquestion* Ttoonenqueteform::ItemOf(QTreeWidgetItem* node) const
 {
-    return node ? static_cast<tquestion*>(node->data(0, ItemRole).value<void*>()) : nullptr;
+    return node ? static_cast<tquestion*>(node->data(0, ToonenqueteItemRole).value<void*>()) : nullptr;
 }
 
 tquestion* Ttoonenqueteform::CurrentItem() const { return ItemOf(current_); }
@@ -316,8 +316,8 @@ void Ttoonenqueteform::AddNodes(tquestion& item, QTreeWidgetItem* parent)
 {
     for (auto& c : item.children) {
         auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TreeView1);
-        node->setText(0, Q(c->title));
-        node->setData(0, ItemRole, QVariant::fromValue(static_cast<void*>(c.get())));
+        node->setText(0, ToonenqueteQ(c->title));
+        node->setData(0, ToonenqueteItemRole, QVariant::fromValue(static_cast<void*>(c.get())));
         AddNodes(*c, node);
     }
 }
@@ -387,10 +387,10 @@ void Ttoonenqueteform::PREPAREFORM()
     tenquete* e = CurrentSurvey.get();
     const std::string name = e ? PathText(e->fileName) : std::string();
     if (mode == WebMode) {
-        setWindowTitle(e ? QStringLiteral("Survey on the web  ") + Q(name) : QStringLiteral("Survey on the web"));
+        setWindowTitle(e ? QStringLiteral("Survey on the web  ") + ToonenqueteQ(name) : QStringLiteral("Survey on the web"));
         PersonButton->setText(QStringLiteral("Import web-based\r\ndata"));
     } else {
-        setWindowTitle(e ? QStringLiteral("Complete the survey  ") + Q(name) : QStringLiteral("Complete a survey"));
+        setWindowTitle(e ? QStringLiteral("Complete the survey  ") + ToonenqueteQ(name) : QStringLiteral("Complete a survey"));
         PersonButton->setText(QStringLiteral("Complete by next person"));
     }
     WebButton->setVisible(mode == WebMode);
@@ -448,7 +448,7 @@ void Ttoonenqueteform::PREPAREFORM()
     File1->setEnabled(mode != TryMode);
     TitleLabel->setText(mode == WebMode ? QStringLiteral("Survey on the web") : QStringLiteral("Complete the survey"));
     PersonButton->setEnabled(true);
-    FileNameLabel->setText(Q(BareName(name)));
+    FileNameLabel->setText(ToonenqueteQ(BareName(name)));
     FileNameLabel->show();
     SelectButton->hide();
     const int cases = e->dataSet->cases->Count();
@@ -457,7 +457,7 @@ void Ttoonenqueteform::PREPAREFORM()
     MergeButton->setEnabled(true);
     DeleteButton->setEnabled(true);
     SaveButton->setEnabled(e->changed);
-    CountLabel->setText(Q(RespondentCountText(cases)));
+    CountLabel->setText(ToonenqueteQ(RespondentCountText(cases)));
     CountLabel->show();
 }
 
@@ -491,7 +491,7 @@ void Ttoonenqueteform::ShowPage()
     tquestion* q = CurrentItem();
     if (!q || !CurrentSurvey || !CurrentSurvey->dataSet)
         return;
-    PageFrame->setTitle(Q(q->name));
+    PageFrame->setTitle(ToonenqueteQ(q->name));
     std::unique_ptr<richtext::Document> doc;
     try {
         doc = richtext::ReadAny(q->page.Bytes());
@@ -619,7 +619,7 @@ void Ttoonenqueteform::InstallKeyFilters()
             continue;
         if (QLineEdit* edit = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w) : w->findChild<QLineEdit*>()) {
             const richtext::ControlData d = richtext::ControlAt(*PageView1->Doc(), pos);
-            edit->setProperty("surveyFieldType", TagFieldType(M(richtext::ItemTag(*PageView1->Doc(), pos))));
+            edit->setProperty("surveyFieldType", TagFieldType(ToonenqueteM(richtext::ItemTag(*PageView1->Doc(), pos))));
             edit->setProperty("surveyTipe", d.className == "TenqEdit" ? SurveyControlProperty(d, PropTipe).toInt() : 0);
             edit->removeEventFilter(this);
             edit->installEventFilter(this);
@@ -715,9 +715,9 @@ bool Ttoonenqueteform::SaveAsClick()
         ShowMessageBox(x.what(), "", common::mtError, common::mbOK);
         return false;
     }
-    const QString name = Q(PathText(dialog.FileName));
+    const QString name = ToonenqueteQ(PathText(dialog.FileName));
     setWindowTitle(QStringLiteral("Complete a survey and analyze survey  ") + name);
-    FileNameLabel->setText(Q(BareName(PathText(dialog.FileName))));
+    FileNameLabel->setText(ToonenqueteQ(BareName(PathText(dialog.FileName))));
     SaveButton->setEnabled(CurrentSurvey->changed);
     return true;
 }
@@ -901,9 +901,9 @@ Tenqkoppelform::Tenqkoppelform(QWidget* parent) : QDialog(parent)
     FileEdit->SetDefaultExt("poll");
     layout->addWidget(FileEdit);
     auto* buttons = new QHBoxLayout();
-    OKButton = Button(this, "OKButton", QStringLiteral("OK"));
-    CancelButton = Button(this, "CancelButton", QStringLiteral("Cancel"));
-    HelpButton = Button(this, "HelpButton", QStringLiteral("Help"));
+    OKButton = ToonenqueteButton(this, "OKButton", QStringLiteral("OK"));
+    CancelButton = ToonenqueteButton(this, "CancelButton", QStringLiteral("Cancel"));
+    HelpButton = ToonenqueteButton(this, "HelpButton", QStringLiteral("Help"));
     HelpButton->setEnabled(false);  // the dialog has no help topic of its own
     OKButton->setEnabled(false);
     buttons->addStretch(1);

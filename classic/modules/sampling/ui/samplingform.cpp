@@ -45,9 +45,9 @@ using stats::samplingui::Tool;
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString SamplingQ(const std::string& s) { return codec::ToQString(s); }
 
-common::tmsclock& NextClock() {
+common::tmsclock& SamplingNextClock() {
     static common::tmsclock clock;
     return clock;
 }
@@ -99,7 +99,7 @@ constexpr int SideWidth = 230;
 
 }  // namespace
 
-void SetSamplingClock(common::tmsclock clock) { NextClock() = std::move(clock); }
+void SetSamplingClock(common::tmsclock clock) { SamplingNextClock() = std::move(clock); }
 
 TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     setObjectName(QStringLiteral("samplingForm"));
@@ -285,8 +285,8 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     for (QWidget* w : std::initializer_list<QWidget*>{popbox, marks, samplebox, Notebook4}) w->setFixedWidth(SideWidth);
 
     // ---- texts of the proportions page
-    Label1->setText(Q(rtl::Format("Proportion %s", {std::string("Red")})));
-    Label3->setText(Q(rtl::Format("Proportion %s", {std::string("Green")})));
+    Label1->setText(SamplingQ(rtl::Format("Proportion %s", {std::string("Red")})));
+    Label3->setText(SamplingQ(rtl::Format("Proportion %s", {std::string("Green")})));
     Notebook1->setCurrentIndex(1);
 
     // ---- wiring
@@ -418,7 +418,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         this, common::ClassicSamplingRunProfile(), std::move(run),
         common::trunbuttons{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
                             {SpeedButton0, SpeedButton1, SpeedButton2}},
-        std::exchange(NextClock(), common::tmsclock()));
+        std::exchange(SamplingNextClock(), common::tmsclock()));
 }
 
 QWidget* TsamplingForm::BuildTestPage(QWidget* parent) {
@@ -586,7 +586,7 @@ void TsamplingForm::getform() {
 void TsamplingForm::zettitel() {
     const char* name = model_->proportions() ? ProportionStatisticNames[std::clamp(setup_->proportionstatistic, 0, 1)]
                                              : StatisticNames[std::clamp(setup_->statistic, 0, 6)];
-    SamplesBox->setTitle(Q(rtl::Format("Stats %s", {rtl::LowerCase(name)})));
+    SamplesBox->setTitle(SamplingQ(rtl::Format("Stats %s", {rtl::LowerCase(name)})));
 }
 
 void TsamplingForm::aanpassenpagina() {
@@ -625,7 +625,7 @@ void TsamplingForm::schuivenbepalen() { model_->TestSliders(testsliders_[0], tes
 
 void TsamplingForm::verdelingaanpassen() {
     const stats::tverdeling d = model_->TestDistribution();
-    Label78->setText(Q(stats::DistributionName(d)) + QStringLiteral("\n") + Q(stats::DistributionDescription(d)));
+    Label78->setText(SamplingQ(stats::DistributionName(d)) + QStringLiteral("\n") + SamplingQ(stats::DistributionDescription(d)));
 }
 
 void TsamplingForm::verschuiftest() {
@@ -681,7 +681,7 @@ void TsamplingForm::tekentestteksten() {
 
 void TsamplingForm::Button1Click() {
     dragging_ = -1;
-    LMDGroupBox9->setTitle(Q(rtl::Format("Stats %s", {rtl::LowerCase(ComboBox3->currentText().toStdString())})));
+    LMDGroupBox9->setTitle(SamplingQ(rtl::Format("Stats %s", {rtl::LowerCase(ComboBox3->currentText().toStdString())})));
     setup_->testpageshown = 1;
     paginabepalen();
     schuivenbepalen();
@@ -702,7 +702,7 @@ void TsamplingForm::Button2Click() {
 void TsamplingForm::ComboBox3Change() {
     schuivenbepalen();
     Notebook3->setCurrentIndex(std::clamp(setup_->test, 0, 2));
-    LMDGroupBox9->setTitle(Q(rtl::Format("Stats %s", {rtl::LowerCase(ComboBox3->currentText().toStdString())})));
+    LMDGroupBox9->setTitle(SamplingQ(rtl::Format("Stats %s", {rtl::LowerCase(ComboBox3->currentText().toStdString())})));
     verdelingaanpassen();
     model_->grenzenbepalen();
     drawsamples();
@@ -1008,13 +1008,13 @@ void TsamplingForm::drawsamples() {
 void TsamplingForm::vullabels() {
     auto two = [](extended v) { return Known(v) ? rtl::Format("%.2f", {v}) : std::string(".."); };
     if (model_->proportions()) {
-        Label4->setText(Q(two(setup_->proportion1)));
-        Label5->setText(Q(two(1 - setup_->proportion1)));
+        Label4->setText(SamplingQ(two(setup_->proportion1)));
+        Label5->setText(SamplingQ(two(1 - setup_->proportion1)));
         return;
     }
     const stats::tclasspopulation& p = model_->population();
     const extended values[5] = {p.mean, p.sd, p.sd * p.sd, p.skewness, p.interquartilerange};
-    for (int i = 0; i < 5; ++i) PopulationLabels[size_t(i)]->setText(Q(two(values[i])));
+    for (int i = 0; i < 5; ++i) PopulationLabels[size_t(i)]->setText(SamplingQ(two(values[i])));
 }
 
 void TsamplingForm::tekenlabels(bool show) {
@@ -1024,7 +1024,7 @@ void TsamplingForm::tekenlabels(bool show) {
         for (QLabel* l : ProportionLabels) l->setText(QStringLiteral(".."));
         return;
     }
-    auto stat = [](extended v, const char* format) { return Known(v) ? Q(rtl::Format(format, {v})) : QString(); };
+    auto stat = [](extended v, const char* format) { return Known(v) ? SamplingQ(rtl::Format(format, {v})) : QString(); };
     const QString size = QString::number(LMDSpinEdit5->value());
     const bool spread = Known(u->sd);
     SampleLabels[0]->setText(size);
@@ -1044,13 +1044,13 @@ void TsamplingForm::tekenlabels(bool show) {
 void TsamplingForm::tekenlabelssample(bool show) {
     const auto texts = stats::CollectionTexts(model_->statistics.current, model_->taken,
                                               show && !model_->statistics.Empty());
-    for (int i = 0; i < 9; ++i) SamplesStatistics[size_t(i)]->setText(Q(texts[size_t(i)]));
+    for (int i = 0; i < 9; ++i) SamplesStatistics[size_t(i)]->setText(SamplingQ(texts[size_t(i)]));
 }
 
 void TsamplingForm::tekenlabelstest(bool show) {
     const auto texts = stats::CollectionTexts(model_->statistics.current, model_->taken,
                                               show && !model_->statistics.Empty());
-    for (int i = 0; i < 9; ++i) TestStatistics[size_t(i)]->setText(Q(texts[size_t(i)]));
+    for (int i = 0; i < 9; ++i) TestStatistics[size_t(i)]->setText(SamplingQ(texts[size_t(i)]));
 }
 
 void TsamplingForm::inforbuttonClick() {

@@ -22,7 +22,7 @@ namespace graphing {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString DefcomplexQ(const std::string& s) { return codec::ToQString(s); }
 
 tcomplexobject& Model()
 {
@@ -51,7 +51,7 @@ constexpr const char* PresetCaptions[4] = {"+5", "+10", "\xC2\xB1" "5", "\xC2\xB
 constexpr const char* PresetHints[4] = {"first quadrant to 5", "first quadrant to 10", "four quadrants to 5",
                                         "four quadrants to 10"};
 
-tnumberedit* RangeEdit(QWidget* parent, const char* name, int x, int y)
+tnumberedit* DefcomplexRangeEdit(QWidget* parent, const char* name, int x, int y)
 {
     auto* e = new tnumberedit(parent);
     e->setObjectName(QString::fromLatin1(name));
@@ -59,7 +59,7 @@ tnumberedit* RangeEdit(QWidget* parent, const char* name, int x, int y)
     return e;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const char* text, int x, int y, int w = 80)
+QLabel* DefcomplexCaption(QWidget* parent, const char* name, const char* text, int x, int y, int w = 80)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -67,7 +67,7 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, int x, int 
     return l;
 }
 
-QSpinBox* Spin(QWidget* parent, const char* name, int x, int y)
+QSpinBox* DefcomplexSpin(QWidget* parent, const char* name, int x, int y)
 {
     auto* s = new QSpinBox(parent);
     s->setObjectName(QString::fromLatin1(name));
@@ -111,7 +111,7 @@ struct tplaneedits {
     }
 };
 
-bool Incorrect(tnumberedit* e, const char* message)
+bool DefcomplexIncorrect(tnumberedit* e, const char* message)
 {
     if (e->correct())
         return false;
@@ -223,8 +223,8 @@ Tdefcomplexform::Tdefcomplexform(QWidget* parent) : QDialog(parent)
         g->setGeometry(x, 222, 336, 130);
         const int cx[4] = {10, 170, 10, 170}, cy[4] = {24, 24, 58, 58};
         for (int i = 0; i < 4; ++i) {
-            Caption(g, lnames[i], labels[i], cx[i], cy[i], i % 2 ? 30 : 80);
-            edits[i] = RangeEdit(g, enames[i], cx[i] + (i % 2 ? 34 : 84), cy[i]);
+            DefcomplexCaption(g, lnames[i], labels[i], cx[i], cy[i], i % 2 ? 30 : 80);
+            edits[i] = DefcomplexRangeEdit(g, enames[i], cx[i] + (i % 2 ? 34 : 84), cy[i]);
         }
         for (int t = 0; t < 4; ++t) {
             buttons[t] = new QPushButton(QString::fromUtf8(PresetCaptions[t]), g);
@@ -262,25 +262,25 @@ Tdefcomplexform::Tdefcomplexform(QWidget* parent) : QDialog(parent)
     GroupBox1 = new QGroupBox(QStringLiteral("Grid"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 360, 220, 90);
-    Caption(GroupBox1, "Label1", "Vertical lines", 10, 24, 120);
-    LMDSpinEdit1 = Spin(GroupBox1, "LMDSpinEdit1", 140, 24);
-    Caption(GroupBox1, "Label2", "Horizontal lines", 10, 56, 120);
-    LMDSpinEdit2 = Spin(GroupBox1, "LMDSpinEdit2", 140, 56);
+    DefcomplexCaption(GroupBox1, "Label1", "Vertical lines", 10, 24, 120);
+    LMDSpinEdit1 = DefcomplexSpin(GroupBox1, "LMDSpinEdit1", 140, 24);
+    DefcomplexCaption(GroupBox1, "Label2", "Horizontal lines", 10, 56, 120);
+    LMDSpinEdit2 = DefcomplexSpin(GroupBox1, "LMDSpinEdit2", 140, 56);
 
     GroupBox2 = new QGroupBox(QStringLiteral("Polar grid"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(236, 360, 200, 90);
-    Caption(GroupBox2, "Label3", "Circles", 10, 24, 100);
-    LMDSpinEdit3 = Spin(GroupBox2, "LMDSpinEdit3", 120, 24);
-    Caption(GroupBox2, "Label4", "Rays", 10, 56, 100);
-    LMDSpinEdit4 = Spin(GroupBox2, "LMDSpinEdit4", 120, 56);
+    DefcomplexCaption(GroupBox2, "Label3", "Circles", 10, 24, 100);
+    LMDSpinEdit3 = DefcomplexSpin(GroupBox2, "LMDSpinEdit3", 120, 24);
+    DefcomplexCaption(GroupBox2, "Label4", "Rays", 10, 56, 100);
+    LMDSpinEdit4 = DefcomplexSpin(GroupBox2, "LMDSpinEdit4", 120, 56);
 
     GroupBox3 = new QGroupBox(QStringLiteral("Cut point"), this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->setGeometry(444, 360, 248, 90);
-    tnumberedit1 = RangeEdit(GroupBox3, "tnumberedit1", 10, 24);
+    tnumberedit1 = DefcomplexRangeEdit(GroupBox3, "tnumberedit1", 10, 24);
     tnumberedit1->setFixedWidth(100);
-    Caption(GroupBox3, "Label5", "cutpoint<angle<cutpoint+2pi", 10, 56, 230);
+    DefcomplexCaption(GroupBox3, "Label5", "cutpoint<angle<cutpoint+2pi", 10, 56, 230);
 
     HelpBtn = new QPushButton(QStringLiteral("Help"), this);
     HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
@@ -320,20 +320,20 @@ void Tdefcomplexform::prepareform()
 void Tdefcomplexform::geefcaption()
 {
     const std::string& name = Model().fileName;
-    setWindowTitle(name.empty() ? QStringLiteral("Complex functions") : QStringLiteral("Complex functions | ") + Q(name));
+    setWindowTitle(name.empty() ? QStringLiteral("Complex functions") : QStringLiteral("Complex functions | ") + DefcomplexQ(name));
 }
 
 bool Tdefcomplexform::sluiten()
 {
     tcomplexobject& m = Model();
-    if (Incorrect(numberedit2, StartMessages[0]) || Incorrect(numberedit3, EndMessages[0]) ||
-        Incorrect(tnumberedit1, "Wrong cut") || Incorrect(numberedit4, StartMessages[1]) ||
-        Incorrect(numberedit5, EndMessages[1]))
+    if (DefcomplexIncorrect(numberedit2, StartMessages[0]) || DefcomplexIncorrect(numberedit3, EndMessages[0]) ||
+        DefcomplexIncorrect(tnumberedit1, "Wrong cut") || DefcomplexIncorrect(numberedit4, StartMessages[1]) ||
+        DefcomplexIncorrect(numberedit5, EndMessages[1]))
         return false;
     if (TooSmall(numberedit2, numberedit3) || TooSmall(numberedit4, numberedit5))
         return false;
-    if (Incorrect(tnumberedit2, StartMessages[0]) || Incorrect(tnumberedit3, EndMessages[0]) ||
-        Incorrect(tnumberedit4, StartMessages[1]) || Incorrect(tnumberedit5, EndMessages[1]))
+    if (DefcomplexIncorrect(tnumberedit2, StartMessages[0]) || DefcomplexIncorrect(tnumberedit3, EndMessages[0]) ||
+        DefcomplexIncorrect(tnumberedit4, StartMessages[1]) || DefcomplexIncorrect(tnumberedit5, EndMessages[1]))
         return false;
     if (TooSmall(tnumberedit2, tnumberedit3) || TooSmall(tnumberedit4, tnumberedit5))
         return false;

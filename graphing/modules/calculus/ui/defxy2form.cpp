@@ -28,7 +28,7 @@ namespace graphing {
 
 namespace {
 
-txyobject& Model()
+txyobject& Defxy2Model()
 {
     if (!currentTwoVariableModel)
         currentTwoVariableModel = txyobject::Create();
@@ -57,7 +57,7 @@ private:
     std::function<void()> paint_;
 };
 
-QLabel* Caption(QWidget* parent, const char* name, const char* text, int x, int y, int w)
+QLabel* Defxy2Caption(QWidget* parent, const char* name, const char* text, int x, int y, int w)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -65,7 +65,7 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, int x, int 
     return l;
 }
 
-tnumberedit* RangeEdit(QWidget* parent, const char* name, int x, int y)
+tnumberedit* Defxy2RangeEdit(QWidget* parent, const char* name, int x, int y)
 {
     auto* e = new tnumberedit(parent);
     e->setObjectName(QString::fromLatin1(name));
@@ -73,7 +73,7 @@ tnumberedit* RangeEdit(QWidget* parent, const char* name, int x, int y)
     return e;
 }
 
-QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, int x, int y)
+QSpinBox* Defxy2Spin(QWidget* parent, const char* name, int low, int high, int x, int y)
 {
     auto* s = new QSpinBox(parent);
     s->setObjectName(QString::fromLatin1(name));
@@ -82,7 +82,7 @@ QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, int x, int 
     return s;
 }
 
-bool Incorrect(tnumberedit* e, const char* message)
+bool Defxy2Incorrect(tnumberedit* e, const char* message)
 {
     if (e->correct())
         return false;
@@ -181,12 +181,12 @@ Tdefxy2form::Tdefxy2form(QWidget* parent) : QDialog(parent)
     QSpinBox* spins[3];
     for (int r = 0; r < 3; ++r) {
         const int y = 214 + 32 * r;
-        Caption(this, rows[r].lname, rows[r].label, 8, y, 80);
-        edits[2 * r] = RangeEdit(this, rows[r].from, 90, y);
-        Caption(this, ("Label" + std::to_string(12 + r)).c_str(), "To", 178, y, 24);
-        edits[2 * r + 1] = RangeEdit(this, rows[r].to, 204, y);
-        Caption(this, rows[r].clname, rows[r].countlabel, 300, y, 160);
-        spins[r] = Spin(this, rows[r].spin, 2, 200, 462, y);
+        Defxy2Caption(this, rows[r].lname, rows[r].label, 8, y, 80);
+        edits[2 * r] = Defxy2RangeEdit(this, rows[r].from, 90, y);
+        Defxy2Caption(this, ("Label" + std::to_string(12 + r)).c_str(), "To", 178, y, 24);
+        edits[2 * r + 1] = Defxy2RangeEdit(this, rows[r].to, 204, y);
+        Defxy2Caption(this, rows[r].clname, rows[r].countlabel, 300, y, 160);
+        spins[r] = Defxy2Spin(this, rows[r].spin, 2, 200, 462, y);
     }
     numberedit1 = edits[0], numberedit2 = edits[1], numberedit3 = edits[2];
     numberedit4 = edits[3], numberedit5 = edits[4], numberedit6 = edits[5];
@@ -198,24 +198,24 @@ Tdefxy2form::Tdefxy2form(QWidget* parent) : QDialog(parent)
     preview->setGeometry(8, 314, 205, 193);
     preview->picture = &previewbitmap.Image();
     PaintBox1 = preview;
-    Caption(this, "Label8", "Angle", 224, 330, 44);
-    QLabel* phi = Caption(this, "Label9", "\xCF\x86", 270, 330, 16);
+    Defxy2Caption(this, "Label8", "Angle", 224, 330, 44);
+    QLabel* phi = Defxy2Caption(this, "Label9", "\xCF\x86", 270, 330, 16);
     phi->setToolTip(QStringLiteral("phi"));
-    spinphi = Spin(this, "spinphi", -360, 360, 290, 330);
+    spinphi = Defxy2Spin(this, "spinphi", -360, 360, 290, 330);
     spinphi->setToolTip(QStringLiteral("Angle with x-axis"));
-    QLabel* angle2 = Caption(this, "Label10", "Angle", 224, 370, 44);
+    QLabel* angle2 = Defxy2Caption(this, "Label10", "Angle", 224, 370, 44);
     angle2->setToolTip(QStringLiteral("Hoek met de z-as"));
-    QLabel* teta = Caption(this, "Label11", "\xCE\xB8", 270, 370, 16);
+    QLabel* teta = Defxy2Caption(this, "Label11", "\xCE\xB8", 270, 370, 16);
     teta->setToolTip(QStringLiteral("teta"));
-    spinteta = Spin(this, "spinteta", -360, 360, 290, 370);
+    spinteta = Defxy2Spin(this, "spinteta", -360, 360, 290, 370);
     spinteta->setToolTip(QStringLiteral("Angle with positive z-axis"));
     connect(spinphi, &QSpinBox::valueChanged, this, [this](int v) {
-        Model().phi = v;
+        Defxy2Model().phi = v;
         tekenvb();
         PaintBox1->update();
     });
     connect(spinteta, &QSpinBox::valueChanged, this, [this](int v) {
-        Model().theta = v;
+        Defxy2Model().theta = v;
         tekenvb();
         PaintBox1->update();
     });
@@ -241,7 +241,7 @@ Tdefxy2form::~Tdefxy2form() = default;
 
 void Tdefxy2form::vullenform()
 {
-    txyobject& m = Model();
+    txyobject& m = Defxy2Model();
     filling_ = true;
     previewbitmap.SetSize(PaintBox1->width(), PaintBox1->height());
     numberedit1->SetNumberEditText(m.xmintext);
@@ -268,7 +268,7 @@ void Tdefxy2form::vullenform()
 
 void Tdefxy2form::geefcaption()
 {
-    const std::string& title = Model().filename;
+    const std::string& title = Defxy2Model().filename;
     const QString caption = QString::fromLatin1(TwoVariablesCaption);
     setWindowTitle(title.empty() ? caption : caption + " | " + codec::ToQString(title));
 }
@@ -281,7 +281,7 @@ void Tdefxy2form::tekenvb()
     extended ratio = 4.0L / 3;
     if (screen && screen->size().height() > 0)
         ratio = extended(screen->size().width()) / screen->size().height();
-    const txyobject& m = Model();
+    const txyobject& m = Defxy2Model();
     DrawOrientationPreview(previewbitmap.Canvas(), w, h, m.phi, m.theta, ratio,
                            canvas::FromQColor(palette().color(QPalette::Window)));
 }
@@ -293,16 +293,16 @@ bool Tdefxy2form::sluiten()
         formule1->setFocus();
         return false;
     }
-    if (Incorrect(numberedit1, "Starting point of the horizontal axis is incorrect") ||
-        Incorrect(numberedit2, "End point of the horizontal axis is incorrect") ||
-        Incorrect(numberedit3, "Minimum vertical axis not correct") ||
-        Incorrect(numberedit4, "End point of the vertical axis is incorrect"))
+    if (Defxy2Incorrect(numberedit1, "Starting point of the horizontal axis is incorrect") ||
+        Defxy2Incorrect(numberedit2, "End point of the horizontal axis is incorrect") ||
+        Defxy2Incorrect(numberedit3, "Minimum vertical axis not correct") ||
+        Defxy2Incorrect(numberedit4, "End point of the vertical axis is incorrect"))
         return false;
     if (std::fabs(numberedit2->value() - numberedit1->value()) < 1e-10) {
         WarnOK("Choose larger domain or range");
         return false;
     }
-    txyobject& m = Model();
+    txyobject& m = Defxy2Model();
     m.xmintext = numberedit1->Text();
     m.xmin = numberedit1->value();
     m.xmaxtext = numberedit2->Text();
@@ -330,7 +330,7 @@ void Tdefxy2form::done(int r)
 {
     if (r == QDialog::Accepted) {
         const bool ok = sluiten();
-        Model().defined = ok;
+        Defxy2Model().defined = ok;
         if (!ok)
             return;
     }
@@ -361,7 +361,7 @@ void Tdefxy2form::Open1Click()
     widgets::tfiledialog d(widgets::tfiledialog::Open, XyFileExtension);
     d.SetFilterText(XyFileFilter);
     d.InitialDir = dataFolder;
-    d.FileName = Model().filepath;
+    d.FileName = Defxy2Model().filepath;
     d.Title = "Open";
     if (!d.Execute(this))
         return;
@@ -376,7 +376,7 @@ void Tdefxy2form::Open1Click()
 bool Tdefxy2form::SaveUnder(const std::string& name)
 {
     std::string error;
-    if (Model().SaveToFile(name, error))
+    if (Defxy2Model().SaveToFile(name, error))
         return true;
     WarnOK("The file " + name + " could not be saved\r" + error);
     return false;
@@ -386,9 +386,9 @@ bool Tdefxy2form::Bewaar1Click()
 {
     if (!sluiten())
         return false;
-    if (Model().filepath.empty())
+    if (Defxy2Model().filepath.empty())
         return Bewaarals1Click();
-    const bool saved = SaveUnder(Model().filepath);
+    const bool saved = SaveUnder(Defxy2Model().filepath);
     geefcaption();
     return saved;
 }
@@ -400,7 +400,7 @@ bool Tdefxy2form::Bewaarals1Click()
     widgets::tfiledialog d(widgets::tfiledialog::Save, XyFileExtension);
     d.SetFilterText(XyFileFilter);
     d.InitialDir = dataFolder;
-    d.FileName = Model().filepath;
+    d.FileName = Defxy2Model().filepath;
     d.Title = "Save As";
     const bool saved = d.Execute(this) && SaveUnder(d.FileName);
     geefcaption();

@@ -32,14 +32,14 @@ namespace graphing {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString DeflindvQ(const std::string& s) { return codec::ToQString(s); }
 
-tlindvobject& Model() {
+tlindvobject& DeflindvModel() {
     if (!currentSimultaneousModel) currentSimultaneousModel = tlindvobject::Create();
     return *currentSimultaneousModel;
 }
 
-void Warning(const char* text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
+void DeflindvWarning(const char* text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
 
 // While f and g are compiled the vertical name is this placeholder, so that "y" is free as a
 // variable.
@@ -173,7 +173,7 @@ bool tlindvedits::CheckXRange() const {
     for (tnumberedit* e : {xfrom, xto}) {
         e->CheckNumberEditText();
         if (!e->correct()) {
-            Warning(NotCorrectFormulaMessage);
+            DeflindvWarning(NotCorrectFormulaMessage);
             e->setFocus();
             return false;
         }
@@ -183,7 +183,7 @@ bool tlindvedits::CheckXRange() const {
 
 void tlindvedits::TakeInto() const {
     for (tnumberedit* e : {tfrom, tto, xfrom, xto, yfrom, yto, startt, startx, starty}) e->CheckNumberEditText();
-    tlindvobject& m = Model();
+    tlindvobject& m = DeflindvModel();
     t_assen& a = *m.axes;
     a.yname = "y";
     a.xmintext = xfrom->Text();
@@ -296,7 +296,7 @@ bool Tdeflindvform::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Tdeflindvform::prepareformulier() {
-    tlindvobject& m = Model();
+    tlindvobject& m = DeflindvModel();
     const t_assen& a = *m.axes;
     Formule1->setFocus();
     edits.xfrom->SetNumberEditText(a.xmintext);
@@ -320,17 +320,17 @@ void Tdeflindvform::prepareformulier() {
     MethodButtons[method]->setChecked(true);
     Panel1->update();
     Panel2->update();
-    setWindowTitle(Q(geefcaption()));
+    setWindowTitle(DeflindvQ(geefcaption()));
 }
 
 std::string Tdeflindvform::geefcaption() const {
-    const std::string& name = Model().filename;
+    const std::string& name = DeflindvModel().filename;
     return name.empty() ? SimultaneousTitle : std::string(SimultaneousTitle) + " | " + name;
 }
 
 void Tdeflindvform::haalassen() {
     edits.TakeInto();
-    tlindvobject& m = Model();
+    tlindvobject& m = DeflindvModel();
     stepedit->CheckNumberEditText();
     m.step = stepedit->value();
     m.steptext = stepedit->Text();
@@ -338,7 +338,7 @@ void Tdeflindvform::haalassen() {
 }
 
 bool Tdeflindvform::sluiten() {
-    tlindvobject& m = Model();
+    tlindvobject& m = DeflindvModel();
     m.defined = false;
     // A refused input is replaced by what the model holds, the offending field keeping the focus.
     const auto refill = [this](QWidget* offending) {
@@ -348,7 +348,7 @@ bool Tdeflindvform::sluiten() {
     };
     for (Tformule* f : {Formule1, Formule2})
         if (!CorrectLindvFormula(f->Functie())) {
-            Warning(NotCorrectFormulaMessage);
+            DeflindvWarning(NotCorrectFormulaMessage);
             return refill(f);
         }
     if (!edits.CheckXRange()) return refill(focusWidget());
@@ -387,7 +387,7 @@ void Tdeflindvform::Bewaar1Click() {
         return;
     }
     WriteSimultaneousDocument(simultaneousFileName);
-    setWindowTitle(Q(geefcaption()));
+    setWindowTitle(DeflindvQ(geefcaption()));
 }
 
 void Tdeflindvform::Bewaarals1Click() {
@@ -395,7 +395,7 @@ void Tdeflindvform::Bewaarals1Click() {
     std::string name;
     if (!AskSimultaneousSaveName(this, "Save", name)) return;
     // The name becomes the path only once the file is written.
-    if (WriteSimultaneousDocument(name)) setWindowTitle(Q(geefcaption()));
+    if (WriteSimultaneousDocument(name)) setWindowTitle(DeflindvQ(geefcaption()));
 }
 
 // ---------------------------------------------------------------- axes dialog
@@ -441,7 +441,7 @@ Taslindvform::Taslindvform(QWidget* parent) : QDialog(parent) {
 Taslindvform::~Taslindvform() = default;
 
 void Taslindvform::brengassen() {
-    const tlindvobject& m = Model();
+    const tlindvobject& m = DeflindvModel();
     const t_assen& a = *m.axes;
     const std::pair<tnumberedit*, std::pair<const std::string*, extended>> ranges[] = {
         {edits.xfrom, {&a.xmintext, a.xmin}}, {edits.xto, {&a.xmaxtext, a.xmax}},

@@ -23,15 +23,15 @@ namespace graphing {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString DefsecdvQ(const std::string& s) { return codec::ToQString(s); }
 
-tsecdvobject& Model() {
+tsecdvobject& DefsecdvModel() {
     if (!currentSecondOrderModel) currentSecondOrderModel = tsecdvobject::Create();
     return *currentSecondOrderModel;
 }
 
 // d²y over dx² followed by "=", in bold 16-pixel Arial.
-class tlabelbox : public QWidget {
+class tdefsecdvlabelbox : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -43,8 +43,8 @@ protected:
         f.setBold(true);
         p.setFont(f);
         const QFontMetrics fm(f);
-        const std::string x = Model().axes->xname.empty() ? "x" : Model().axes->xname;
-        const QString top = QStringLiteral("d\xB2y"), bottom = QStringLiteral("d") + Q(x) + QStringLiteral("\xB2");
+        const std::string x = DefsecdvModel().axes->xname.empty() ? "x" : DefsecdvModel().axes->xname;
+        const QString top = QStringLiteral("d\xB2y"), bottom = QStringLiteral("d") + DefsecdvQ(x) + QStringLiteral("\xB2");
         const int w = std::max(fm.horizontalAdvance(top), fm.horizontalAdvance(bottom));
         const int line = height() / 2;
         p.drawText(10 + (w - fm.horizontalAdvance(top)) / 2, line - 3 - fm.descent(), top);
@@ -54,18 +54,18 @@ protected:
     }
 };
 
-struct tpreset {
+struct tdefsecdvpreset {
     const char *xmin, *xmax, *ymin, *ymax;
 };
-constexpr tpreset Presets[5] = {{"-0.5", "5", "-0.5", "5"},
+constexpr tdefsecdvpreset DefsecdvPresets[5] = {{"-0.5", "5", "-0.5", "5"},
                                 {"-1", "10", "-1", "10"},
                                 {"-5", "5", "-5", "5"},
                                 {"-10", "10", "-10", "10"},
                                 {"-0.5", "7", "-1.5", "1.5"}};
-constexpr const char* PresetHints[5] = {"first quadrant to 5", "first quadrant to 10", "four quadrants to 5",
+constexpr const char* DefsecdvPresetHints[5] = {"first quadrant to 5", "first quadrant to 10", "four quadrants to 5",
                                         "four quadrants to 10", "0 to 2\xCF\x80 by -1.5 to 1.5"};
 
-void Warning(const char* text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
+void DefsecdvWarning(const char* text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
 
 }  // namespace
 
@@ -109,7 +109,7 @@ Tdefsecdvform::Tdefsecdvform(QWidget* parent) : QDialog(parent) {
     };
     Keypad->AddRows(row1, 17);
     for (int i = 0; i < 7; ++i) Keypad->AddKey(row2[i], i, 1);
-    xbutton = Keypad->AddTextKey("xbutton", QStringLiteral("x"), [] { return Model().axes->xname; }, 7, 1);
+    xbutton = Keypad->AddTextKey("xbutton", QStringLiteral("x"), [] { return DefsecdvModel().axes->xname; }, 7, 1);
     Keypad->AddTextKey("ybutton", QStringLiteral("y"), [] { return std::string("y"); }, 8, 1);
     Keypad->AddTextKey("yaccentbutton", QStringLiteral("y'"), [] { return std::string("y'"); }, 9, 1);
     for (int i = 0; i < 5; ++i) Keypad->AddKey(row2b[i], 10 + i, 1);
@@ -128,7 +128,7 @@ Tdefsecdvform::Tdefsecdvform(QWidget* parent) : QDialog(parent) {
     QPalette pal = Panel1->palette();
     pal.setColor(QPalette::Window, Qt::white);
     Panel1->setPalette(pal);
-    LabelBox = new tlabelbox(Panel1);
+    LabelBox = new tdefsecdvlabelbox(Panel1);
     LabelBox->setObjectName(QStringLiteral("LabelBox"));
     LabelBox->setGeometry(0, 35, 90, 80);
     Formule1 = new Tformule(Panel1);
@@ -144,7 +144,7 @@ Tdefsecdvform::Tdefsecdvform(QWidget* parent) : QDialog(parent) {
     // The axes' preview with its four range edits; presets and buttons beside it.
     ymaxedit = MakeRangeEdit(this, "ymaxedit", QRect(8, 256, 80, 24), true);
     yminedit = MakeRangeEdit(this, "yminedit", QRect(8, 351, 80, 24), true);
-    PreviewBox = new tdvpreviewbox(this, []() -> t_assen& { return *Model().axes; });
+    PreviewBox = new tdvpreviewbox(this, []() -> t_assen& { return *DefsecdvModel().axes; });
     PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
     PreviewBox->setGeometry(96, 256, 256, 119);
     xminedit = MakeRangeEdit(this, "xminedit", QRect(96, 381, 80, 24), false);
@@ -152,7 +152,7 @@ Tdefsecdvform::Tdefsecdvform(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 5; ++i) {
         PresetButtons[i] = new QPushButton(QString::number(i + 1), this);
         PresetButtons[i]->setObjectName(QStringLiteral("PresetButton%1").arg(i + 1));
-        PresetButtons[i]->setToolTip(QString::fromUtf8(PresetHints[i]));
+        PresetButtons[i]->setToolTip(QString::fromUtf8(DefsecdvPresetHints[i]));
         PresetButtons[i]->setGeometry(380 + i * 60, 262, 52, 52);
         connect(PresetButtons[i], &QPushButton::clicked, this, [this, i] { Preset(i + 1); });
     }
@@ -175,7 +175,7 @@ Tdefsecdvform::Tdefsecdvform(QWidget* parent) : QDialog(parent) {
 Tdefsecdvform::~Tdefsecdvform() = default;
 
 bool Tdefsecdvform::Correct(tfunctie& f) const {
-    const t_assen& a = *Model().axes;
+    const t_assen& a = *DefsecdvModel().axes;
     return !f.IsEmpty() && CompileFunctie(f, a.xname, a.equationname, false, false, false, false, "", a.extraname);
 }
 
@@ -193,7 +193,7 @@ bool Tdefsecdvform::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Tdefsecdvform::preparerenform() {
-    tsecdvobject& m = Model();
+    tsecdvobject& m = DefsecdvModel();
     t_assen& a = *m.axes;
     Formule1->setFocus();
     ymaxedit->SetNumberEditText(a.ymaxtext);
@@ -203,7 +203,7 @@ void Tdefsecdvform::preparerenform() {
     Formule1->SetFunctie(CopyFunctie(*m.slope));
     Formule1->kanchange = true;
     if (a.xname.empty()) a.xname = "x";
-    xbutton->setText(Q(a.xname));
+    xbutton->setText(DefsecdvQ(a.xname));
     a.equationname = "y";
     a.extraname = "y'";
     a.yname = "y";
@@ -211,24 +211,24 @@ void Tdefsecdvform::preparerenform() {
     Formule1->update();
     LabelBox->update();
     PreviewBox->update();
-    setWindowTitle(Q(geefcaption()));
+    setWindowTitle(DefsecdvQ(geefcaption()));
 }
 
 std::string Tdefsecdvform::geefcaption() const {
-    const std::string& name = Model().filename;
+    const std::string& name = DefsecdvModel().filename;
     return name.empty() ? SecondOrderTitle : std::string(SecondOrderTitle) + " | " + name;
 }
 
 trangeedits Tdefsecdvform::Ranges() const { return {xminedit, xmaxedit, yminedit, ymaxedit}; }
 
-void Tdefsecdvform::haalassen() { Ranges().TakeInto(*Model().axes); }
+void Tdefsecdvform::haalassen() { Ranges().TakeInto(*DefsecdvModel().axes); }
 
 void Tdefsecdvform::Preset(int index) {
     if (index < 1 || index > 5) return;
-    const tpreset& p = Presets[index - 1];
+    const tdefsecdvpreset& p = DefsecdvPresets[index - 1];
     Ranges().Show(p.xmin, p.xmax, p.ymin, p.ymax);
     // The values reach the model at once, its texts only when the input is accepted.
-    t_assen& a = *Model().axes;
+    t_assen& a = *DefsecdvModel().axes;
     a.xmin = xminedit->value();
     a.xmax = xmaxedit->value();
     a.ymin = yminedit->value();
@@ -237,11 +237,11 @@ void Tdefsecdvform::Preset(int index) {
 }
 
 bool Tdefsecdvform::sluiten() {
-    tsecdvobject& m = Model();
+    tsecdvobject& m = DefsecdvModel();
     m.defined = false;
     tfunctie& f = Formule1->Functie();
     if (!Correct(f)) {
-        Warning(NotCorrectFormulaMessage);
+        DefsecdvWarning(NotCorrectFormulaMessage);
         Formule1->setFocus();
         return false;
     }
@@ -260,7 +260,7 @@ bool Tdefsecdvform::sluiten() {
 void Tdefsecdvform::done(int r) {
     if (r == QDialog::Accepted) {
         if (!sluiten()) return;
-        Model().defined = true;
+        DefsecdvModel().defined = true;
     }
     QDialog::done(r);
 }
@@ -282,7 +282,7 @@ void Tdefsecdvform::Opslaan1Click() {
         OpslaanAls1Click();
         return;
     }
-    if (WriteSecondOrderDocument(secondOrderFileName)) setWindowTitle(Q(geefcaption()));
+    if (WriteSecondOrderDocument(secondOrderFileName)) setWindowTitle(DefsecdvQ(geefcaption()));
 }
 
 void Tdefsecdvform::OpslaanAls1Click() {
@@ -290,7 +290,7 @@ void Tdefsecdvform::OpslaanAls1Click() {
     std::string name;
     if (!AskSecondOrderSaveName(this, "Save differential equation", name)) return;
     // The name is kept only once the file is written.
-    if (WriteSecondOrderDocument(name)) setWindowTitle(Q(geefcaption()));
+    if (WriteSecondOrderDocument(name)) setWindowTitle(DefsecdvQ(geefcaption()));
 }
 
 }  // namespace graphing

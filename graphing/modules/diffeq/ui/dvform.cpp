@@ -55,7 +55,7 @@ using namespace firstorder;
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString DvQ(const std::string& s) { return codec::ToQString(s); }
 
 // A radio button with a small picture before its caption, the caption wrapped over as many lines
 // as the narrow side panel needs ("Line segment(two directions)" is wider than the panel): lines
@@ -170,8 +170,8 @@ QPixmap FieldPicture(bool arrow) {
     return picture;
 }
 
-tdvobject& Model() { return CurrentModel(currentFirstOrderModel); }
-void Warning(const std::string& text) { WarnOK(text); }
+tdvobject& DvModel() { return CurrentModel(currentFirstOrderModel); }
+void DvWarning(const std::string& text) { WarnOK(text); }
 
 std::string StepText(extended h) {
     std::string s;
@@ -364,14 +364,14 @@ Tdvform::Tdvform(QWidget* parent)
     connect(curvebutton, &QToolButton::clicked, this, [this] { CurveClick(); });
     connect(Curve1, &QAction::triggered, this, [this] { CurveClick(); });
     connect(DeleteFunction1, &QAction::triggered, this, [this] {
-        Model().comparefunction.reset();
+        DvModel().comparefunction.reset();
         ShowFunction1->setChecked(true);
         updateformules();
         vulschuiven();
         rebuildscherm();
     });
     connect(DeleteCurve1, &QAction::triggered, this, [this] {
-        Model().comparecurve.reset();
+        DvModel().comparecurve.reset();
         ShowCurve1->setChecked(true);
         updateformules();
         vulschuiven();
@@ -395,20 +395,20 @@ Tdvform::Tdvform(QWidget* parent)
     connect(HighPrecision1, &QAction::triggered, this, [this] { SetDecimals(); });
     connect(DirectionField, &QCheckBox::toggled, this, [this](bool on) {
         if (!klaar) return;
-        Model().directionfield = on;
+        DvModel().directionfield = on;
         rebuildscherm();
     });
     connect(Random1, &QAction::triggered, this, [this](bool on) {
-        Model().randomfield = on;
+        DvModel().randomfield = on;
         rebuildscherm();
     });
     for (QAction* a : {Euler1, Predictor1, RungeKutta1})
         connect(a, &QAction::triggered, this, [this] {
-            Model().method = geefmethode();
+            DvModel().method = geefmethode();
             MethodLabel->setText(QString::fromLatin1(MethodName(geefmethode())));
         });
-    connect(BestX1, &QAction::triggered, this, [] { Model().bestfit = 0; });
-    connect(BestXY1, &QAction::triggered, this, [] { Model().bestfit = 1; });
+    connect(BestX1, &QAction::triggered, this, [] { DvModel().bestfit = 0; });
+    connect(BestXY1, &QAction::triggered, this, [] { DvModel().bestfit = 1; });
     connect(Step1, &QAction::triggered, this, [this] { StepClick(); });
     connect(ShowDe1, &QAction::triggered, this, [this] { updateformules(); });
     connect(ShowFunction1, &QAction::triggered, this, [this] { updateformules(); });
@@ -419,7 +419,7 @@ Tdvform::Tdvform(QWidget* parent)
 
 Tdvform::~Tdvform() = default;
 
-std::string Tdvform::Variable() const { return Model().axes->xname == "t" ? "t" : "x"; }
+std::string Tdvform::Variable() const { return DvModel().axes->xname == "t" ? "t" : "x"; }
 
 void Tdvform::SetDecimals() {
     // The start edits and the slope show 4 decimals, 8 with high precision.
@@ -428,7 +428,7 @@ void Tdvform::SetDecimals() {
 
 void Tdvform::prepareform() {
     klaar = false;
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     run.bezig = false;
     run_->control().SetSpeedMode(run_->control().speedmode());
     run_->control().zetwachttellen();
@@ -442,7 +442,7 @@ void Tdvform::prepareform() {
     (m.bestfit == 1 ? BestXY1 : BestX1)->setChecked(true);
     if (std::fabs(m.step) < 1e-30L) m.step = 0.1L;
     rekenstap = m.step;
-    Step1->setText(QStringLiteral("Calculation step ") + Q(ReadingText(StepText(rekenstap))));
+    Step1->setText(QStringLiteral("Calculation step ") + DvQ(ReadingText(StepText(rekenstap))));
     StepLabel->setText(Step1->text());
     Random1->setChecked(m.randomfield);
     if (m.nostart) {
@@ -466,7 +466,7 @@ void Tdvform::prepareform() {
     pic.regelhoogte = std::max(QFontMetrics(PaintBox1->font()).lineSpacing(), 4);
     run_->control().SetIdleInstalled(true);
     run_->Sync();
-    StartLabel->setText(Q(ReadingText(Variable() + " :")));
+    StartLabel->setText(DvQ(ReadingText(Variable() + " :")));
     updateformules();
     vulschuiven();
     MainMenuButton->setVisible(!NoMainMenu);
@@ -476,9 +476,9 @@ void Tdvform::prepareform() {
 }
 
 void Tdvform::geefcaption() {
-    const std::string& name = Model().filename;
+    const std::string& name = DvModel().filename;
     setWindowTitle(name.empty() ? QStringLiteral("Differential Equation")
-                                : QStringLiteral("Differential Equation | ") + Q(name));
+                                : QStringLiteral("Differential Equation | ") + DvQ(name));
 }
 
 int Tdvform::geefmethode() const { return Euler1->isChecked() ? Euler : Predictor1->isChecked() ? EulerPredictor : RungeKutta; }
@@ -493,13 +493,13 @@ void Tdvform::rebuildscherm() {
     run.bezig = true;
     if (!was) SetStepLabels(true);
     tdvscene scene{view.view, DirectionField->isChecked(), Random1->isChecked(), &stored, &hand};
-    pic.Rebuild(Model(), scene, PaintBox1->width(), PaintBox1->height());
+    pic.Rebuild(DvModel(), scene, PaintBox1->width(), PaintBox1->height());
     run.bezig = was;
     updatescherm();
 }
 
 void Tdvform::updatescherm() {
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     if (beginx == Undefined || beginy == Undefined) {
         // An undefined start point goes to the middle ticks of the axes.
         const auto& xt = m.axes->xticks;
@@ -532,7 +532,7 @@ void Tdvform::ShowStartPoint() {
     } else {
         std::string s;
         FormatDecimals(decimals, s, helling);
-        SlopeEdit->setText(Q(ReadingText(s)));
+        SlopeEdit->setText(DvQ(ReadingText(s)));
     }
 }
 
@@ -569,11 +569,11 @@ void Tdvform::SetRunning(bool on) {
 }
 
 bool Tdvform::startoplossen() {
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     if (!m.slope) return false;
     const tstepsettings s{rekenstap, geefmethode(), BestX1->isChecked()};
     if (!run.Start(*m.slope, s, beginx, beginy, omgekeerd, !pijl)) {
-        Warning(UseDifferentStartMessage);
+        DvWarning(UseDifferentStartMessage);
         return false;
     }
     StepCounter->setText(QStringLiteral(" 0 "));
@@ -583,7 +583,7 @@ bool Tdvform::startoplossen() {
 
 void Tdvform::volgendestap() {
     if (!run.bezig) return;
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     const trun::tcycle c = run.Cycle(*m.slope);
     for (const trun::tsegment& s : c.segments) pic.DrawRunSegment(s, run.settings.methode);
     if (c.moved) {
@@ -591,11 +591,11 @@ void Tdvform::volgendestap() {
         beginy = c.beginy;
         omgekeerd = c.omgekeerd;
     }
-    StepCounter->setText(Q(" " + ReadingText(std::to_string(run.stapnummer)) + " "));
+    StepCounter->setText(DvQ(" " + ReadingText(std::to_string(run.stapnummer)) + " "));
     updatescherm();
     if (c.ended) {
         run.bezig = false;
-        Warning(NoDerivativeMessage);
+        DvWarning(NoDerivativeMessage);
         run.bezig = true;
         run_->control().stopsimuleren();
     }
@@ -637,7 +637,7 @@ void Tdvform::MouseDown(QMouseEvent* e) {
     Y1 = Y2 = y;
     muisneer = true;
     const tworldpoint p = ToWorld(pic.mapping, x, y);
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     if (Hand1->isChecked()) {
         extended s = 0;
         if (e->button() == Qt::LeftButton && m.slope && SlopeAt(*m.slope, p.x, p.y, s)) {
@@ -692,8 +692,8 @@ void Tdvform::Zoom(bool out) {
         return;
     }
     // The start point goes to the middle ticks of the axes as they were.
-    const auto& xt = Model().axes->xticks;
-    const auto& yt = Model().axes->yticks;
+    const auto& xt = DvModel().axes->xticks;
+    const auto& yt = DvModel().axes->yticks;
     if (!xt.empty()) beginx = xt[xt.size() / 2].value;
     if (!yt.empty()) beginy = yt[yt.size() / 2].value;
     (void)before;
@@ -708,7 +708,7 @@ void Tdvform::SquareClick() {
 }
 
 void Tdvform::OriginalClick() {
-    view.origineel(*Model().axes);
+    view.origineel(*DvModel().axes);
     rebuildscherm();
 }
 
@@ -718,7 +718,7 @@ void Tdvform::EraseClick() {
 }
 
 void Tdvform::DeleteAllClick() {
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     stored.clear();
     hand.clear();
     m.comparefunction.reset();
@@ -736,21 +736,21 @@ void Tdvform::StepClick() {
     extended v = 0;
     std::string error;
     if (!TextToNumber(text, v, error)) {
-        Warning(error);
+        DvWarning(error);
         return;
     }
     if (v == 0) {
-        Warning("Choose a non-zero number");
+        DvWarning("Choose a non-zero number");
         return;
     }
     rekenstap = v;
-    Model().step = v;
-    Step1->setText(QStringLiteral("Calculation step ") + Q(ReadingText(text)));
+    DvModel().step = v;
+    Step1->setText(QStringLiteral("Calculation step ") + DvQ(ReadingText(text)));
     StepLabel->setText(Step1->text());
 }
 
 void Tdvform::updateformules() {
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     const std::string v = Variable();
     ShowWithFraction(*EquationDisplay, *m.slope, "dy", "d" + v);
     EquationDisplay->setVisible(ShowDe1->isChecked());
@@ -780,27 +780,27 @@ void Tdvform::updateformules() {
 }
 
 void Tdvform::vulschuiven() {
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     schuifnamen = SliderNames(m.comparefunction.get(), m.comparecurve.get());
     const std::string chosen = FillSliderFrame(*Frame1, schuifnamen, schuifnaam);
     if (!chosen.empty()) schuifaanpassen(chosen);
 }
 
 void Tdvform::schuifaanpassen(const std::string& name) {
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     tparam* p = FindSlidingParameter(m.comparefunction.get(), m.comparecurve.get(), name);
     if (!p) return;
     schuifnaam = name;
     schuifmin = p->minimum;
     schuifmax = p->maximum;
-    Frame1->Label1->setText(Q(name));
+    Frame1->Label1->setText(DvQ(name));
     Frame1->SetParameter(true, p->slidervalue, p->maximum, p->minimum);
 }
 
 void Tdvform::TekenenMetSchuif() {
     if (run.bezig || schuifnaam.empty()) return;
     if (!Frame1->TakeEditValue()) return;
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     const extended v = Frame1->Value();
     SetSliderValue(m.comparefunction.get(), m.comparecurve.get(), schuifnaam, v);
     rebuildscherm();
@@ -808,14 +808,14 @@ void Tdvform::TekenenMetSchuif() {
 
 void Tdvform::definedv() {
     if (run_->control().running()) run_->control().stopsimuleren();
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     const std::string oldvariable = m.axes->xname;
     auto copy = tdvobject::CreateCopy(m);
     Tdefdvform dialog(this);
     dialog.Hoofdmenu1->setText(QStringLiteral("Close"));
     const int r = execdialog(dialog);
     if (r == QDialog::Accepted) {
-        tdvobject& n = Model();
+        tdvobject& n = DvModel();
         n.nostart = true;
         if (n.axes->xname != oldvariable) {
             n.comparefunction.reset();
@@ -834,7 +834,7 @@ void Tdvform::definedv() {
 
 void Tdvform::FunctionClick() {
     StopRun();
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     if (!EditComparisonFunction(this, *m.axes, "f(" + Variable() + ") =", m.comparefunction)) return;
     SetDocumentChanged();
     updateformules();
@@ -845,7 +845,7 @@ void Tdvform::FunctionClick() {
 void Tdvform::CurveClick() {
     if (Variable() != "x") return;
     StopRun();
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     if (!EditComparisonCurve(this, CopyAxes(*m.axes), m.comparecurve)) return;
     SetDocumentChanged();
     updateformules();
@@ -857,16 +857,16 @@ void Tdvform::AxesClick() {
     if (run_->control().running()) run_->control().stopsimuleren();
     bool nameschanged = false, ok = false;
     std::unique_ptr<t_assen> axes;
-    AxisSettingsDialog(true, nullptr, false, nameschanged, ok, axes, *Model().axes, this);
+    AxisSettingsDialog(true, nullptr, false, nameschanged, ok, axes, *DvModel().axes, this);
     if (!ok || !axes) return;
-    Model().axes = std::move(axes);
-    Model().axes->equationname = "y";
+    DvModel().axes = std::move(axes);
+    DvModel().axes->equationname = "y";
     SetDocumentChanged();
     prepareform();
 }
 
 void Tdvform::verzameldata() {
-    tdvobject& m = Model();
+    tdvobject& m = DvModel();
     m.lineplot = ArrowRadio->isChecked();
     m.startx = beginx;
     m.starty = beginy;
@@ -893,7 +893,7 @@ bool Tdvform::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
         if (watched == FunctionDisplay) {
-            if (Model().comparefunction) FunctionClick();
+            if (DvModel().comparefunction) FunctionClick();
             else CurveClick();
             return true;
         }

@@ -32,10 +32,10 @@ using namespace simultaneous;
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString LindvQ(const std::string& s) { return codec::ToQString(s); }
 
-tlindvobject& Model() { return CurrentModel(currentSimultaneousModel); }
-void Warning(const std::string& text) { WarnOK(text); }
+tlindvobject& LindvModel() { return CurrentModel(currentSimultaneousModel); }
+void LindvWarning(const std::string& text) { WarnOK(text); }
 
 constexpr tview PaneViews[4] = {ViewXT, View3D, ViewYT, ViewXY};
 
@@ -121,7 +121,7 @@ Tlindvform::Tlindvform(QWidget* parent)
     connect(SpeedButton8, &QToolButton::clicked, this, [this] { AxesClick(); });
     connect(Veegbutton, &QToolButton::clicked, this, [this] { schoon(); });
     connect(SpeedButton22, &QToolButton::clicked, this, [this] {
-        Model().direction = !Model().direction;
+        LindvModel().direction = !LindvModel().direction;
         toonpositie(true);
     });
     const std::pair<tnumberedit*, int> starts[] = {{tnumberedit1, 0}, {tnumberedit2, 1}, {tnumberedit3, 2}};
@@ -138,9 +138,9 @@ void Tlindvform::prepareform() {
     klaar = false;
     run_->control().SetSpeedMode(run_->control().speedmode());
     run_->control().zetwachttellen();
-    tlindvobject& m = Model();
+    tlindvobject& m = LindvModel();
     MethodLabel->setText(QString::fromLatin1(MethodName(m.method)));
-    StepLabel->setText(QStringLiteral("Calculation step ") + Q(m.steptext));
+    StepLabel->setText(QStringLiteral("Calculation step ") + LindvQ(m.steptext));
     ShowWithFraction(*FormulaX, *m.formula1, "dx", "dt");
     ShowWithFraction(*FormulaY, *m.formula2, "dy", "dt");
     for (Tformule* d : {FormulaX, FormulaY}) {
@@ -162,8 +162,8 @@ void Tlindvform::prepareform() {
 }
 
 void Tlindvform::geefcaption() {
-    const std::string& name = Model().filename;
-    setWindowTitle(Q(name.empty() ? std::string(SimultaneousTitle) : std::string(SimultaneousTitle) + " | " + name));
+    const std::string& name = LindvModel().filename;
+    setWindowTitle(LindvQ(name.empty() ? std::string(SimultaneousTitle) : std::string(SimultaneousTitle) + " | " + name));
 }
 
 void Tlindvform::AskRebuild() {
@@ -182,7 +182,7 @@ void Tlindvform::rebuildscherm() {
         return canvas::TSize{PaintBoxes[size_t(pane)]->width(), PaintBoxes[size_t(pane)]->height()};
     };
     views.SetSizes(size(1), size(0), size(2), size(3));
-    views.Rebuild(Model());
+    views.Rebuild(LindvModel());
     toonpositie(true);
 }
 
@@ -191,17 +191,17 @@ void Tlindvform::updatescherm() {
 }
 
 void Tlindvform::toonpositie(bool draw) {
-    views.Position(Model(), draw);
+    views.Position(LindvModel(), draw);
     if (draw) updatescherm();
 }
 
 void Tlindvform::schoon() {
-    views.Clear(Model());
+    views.Clear(LindvModel());
     toonpositie(true);
 }
 
 void Tlindvform::SetEdits(bool astext) {
-    const tlindvobject& m = Model();
+    const tlindvobject& m = LindvModel();
     const bool live = editslive;
     editslive = false;
     if (astext) {
@@ -220,15 +220,15 @@ void Tlindvform::StartEdited(int which) {
     if (!editslive || views.bezig) return;
     tnumberedit* e = which == 0 ? tnumberedit1 : which == 1 ? tnumberedit2 : tnumberedit3;
     if (!e->correct()) return;
-    tlindvobject& m = Model();
+    tlindvobject& m = LindvModel();
     (which == 0 ? m.start0 : which == 1 ? m.start1 : m.start2) = e->value();
     toonpositie(true);
 }
 
 bool Tlindvform::startoplossen() {
-    tlindvobject& m = Model();
+    tlindvobject& m = LindvModel();
     if (!views.StartRun(m)) {
-        Warning(UseDifferentStartMessage);
+        LindvWarning(UseDifferentStartMessage);
         return false;
     }
     for (QWidget* w : std::initializer_list<QWidget*>{tnumberedit1, tnumberedit2, tnumberedit3, SplitterPanel1})
@@ -238,10 +238,10 @@ bool Tlindvform::startoplossen() {
 
 void Tlindvform::volgendestap() {
     if (!views.bezig || views.busy) return;
-    tlindvobject& m = Model();
+    tlindvobject& m = LindvModel();
     const tlindvviews::tstep r = views.Step(m, true);
     if (r == tlindvviews::Failed) {
-        Warning(NoDerivativeMessage);
+        LindvWarning(NoDerivativeMessage);
         StopRun();
         return;
     }
@@ -254,7 +254,7 @@ void Tlindvform::sluitenoplossen() {
     for (QWidget* w : std::initializer_list<QWidget*>{tnumberedit1, tnumberedit2, tnumberedit3, SplitterPanel1})
         w->setEnabled(true);
     if (!currentSimultaneousModel) return;
-    views.EndRun(Model());
+    views.EndRun(LindvModel());
     SetEdits(false);
     toonpositie(true);
 }

@@ -50,10 +50,10 @@ using namespace secondorder;
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString SecdvQ(const std::string& s) { return codec::ToQString(s); }
 
-tsecdvobject& Model() { return CurrentModel(currentSecondOrderModel); }
-void Warning(const std::string& text) { WarnOK(text); }
+tsecdvobject& SecdvModel() { return CurrentModel(currentSecondOrderModel); }
+void SecdvWarning(const std::string& text) { WarnOK(text); }
 
 std::string NumberText(extended v) {
     std::string s;
@@ -240,14 +240,14 @@ Tsecdvform::Tsecdvform(QWidget* parent)
     connect(BitBtn10, &QToolButton::clicked, this, [this] { CurveClick(); });
     connect(Curve1, &QAction::triggered, this, [this] { CurveClick(); });
     connect(DeleteFunction1, &QAction::triggered, this, [this] {
-        Model().comparefunction.reset();
+        SecdvModel().comparefunction.reset();
         ShowFunction1->setChecked(true);
         updateformules();
         vulschuiven();
         rebuildscherm();
     });
     connect(DeleteCurve1, &QAction::triggered, this, [this] {
-        Model().comparecurve.reset();
+        SecdvModel().comparecurve.reset();
         ShowCurve1->setChecked(true);
         updateformules();
         vulschuiven();
@@ -256,14 +256,14 @@ Tsecdvform::Tsecdvform(QWidget* parent)
     connect(DeleteAll1, &QAction::triggered, this, [this] { DeleteAllClick(); });
     connect(Veegbutton, &QToolButton::clicked, this, [this] { schoon(); });
     connect(SpeedButton22, &QToolButton::clicked, this, [this] {
-        Model().direction = !Model().direction;
+        SecdvModel().direction = !SecdvModel().direction;
         updatescherm();
     });
     for (QAction* a : {Euler1, Eulermetvoorspeller1, RungaKutta1})
         connect(a, &QAction::triggered, this, [this, a] { MethodLabel->setText(a->text()); });
     // The stepping mode follows the check at once, as in the first-order window.
-    connect(BestX1, &QAction::triggered, this, [] { Model().option = BestX; });
-    connect(BestXY1, &QAction::triggered, this, [] { Model().option = BestXOrY; });
+    connect(BestX1, &QAction::triggered, this, [] { SecdvModel().option = BestX; });
+    connect(BestXY1, &QAction::triggered, this, [] { SecdvModel().option = BestXOrY; });
     connect(Rekenstap1, &QAction::triggered, this, [this] { Rekenstap1Click(); });
     for (QAction* a : {ShowDe1, ShowFunction1, ShowCurve1})
         connect(a, &QAction::triggered, this, [this] { updateformules(); });
@@ -276,13 +276,13 @@ Tsecdvform::~Tsecdvform() = default;
 
 void Tsecdvform::prepareform() {
     klaar = false;
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     run_->control().SetSpeedMode(run_->control().speedmode());
     run_->control().zetwachttellen();
     view.origineel(*m.axes);
     MethodLabel->setText(QString::fromLatin1(MethodName(m.method)));
     if (m.steptext.empty()) m.steptext = NumberText(m.step);
-    Rekenstap1->setText(QStringLiteral("Calculation step ") + Q(m.steptext));
+    Rekenstap1->setText(QStringLiteral("Calculation step ") + SecdvQ(m.steptext));
     StepLabel->setText(Rekenstap1->text());
     updateformules();
     // The start goes to the middle ticks of the axes as this view draws them.
@@ -309,18 +309,18 @@ void Tsecdvform::prepareform() {
 }
 
 void Tsecdvform::geefcaption() {
-    const std::string& name = Model().filename;
-    setWindowTitle(Q(name.empty() ? std::string(SecondOrderTitle) : std::string(SecondOrderTitle) + " | " + name));
+    const std::string& name = SecdvModel().filename;
+    setWindowTitle(SecdvQ(name.empty() ? std::string(SecondOrderTitle) : std::string(SecondOrderTitle) + " | " + name));
 }
 
-void Tsecdvform::zetbuttons() { XLabel->setText(Model().axes->xname == "t" ? QStringLiteral("t :") : QStringLiteral("x :")); }
+void Tsecdvform::zetbuttons() { XLabel->setText(SecdvModel().axes->xname == "t" ? QStringLiteral("t :") : QStringLiteral("x :")); }
 
 int Tsecdvform::geefmethode() const {
     return Euler1->isChecked() ? Euler : Eulermetvoorspeller1->isChecked() ? EulerPredictor : RungeKutta;
 }
 
 void Tsecdvform::rebuildscherm() {
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     // A replay steps the model's own values; the start, direction and step stay.
     const tstate start{m.start0, m.start1, m.start2};
     const bool direction = m.direction;
@@ -340,7 +340,7 @@ void Tsecdvform::rebuildscherm() {
 }
 
 void Tsecdvform::zetstartwaarden() {
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     const bool was = klaar;
     klaar = false;
     Edit1->SetValueDirect(m.start0);
@@ -350,7 +350,7 @@ void Tsecdvform::zetstartwaarden() {
 }
 
 void Tsecdvform::updatescherm() {
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     canvas::tbitmap screen(pic.picture.Image());
     markering.mapping = pic.mapping;
     markering.paintbox = &screen.Canvas();
@@ -386,7 +386,7 @@ void Tsecdvform::updatescherm() {
     if (!m.slope || m.slope->code.empty()) return;
     extended f = 0;
     if (allcorrect && AccelerationAt(*m.slope, {m.start0, m.start1, m.start2}, f))
-        Edit4->setText(Q(ReadingText(NumberText(f))));
+        Edit4->setText(SecdvQ(ReadingText(NumberText(f))));
     else
         Edit4->clear();
 }
@@ -397,7 +397,7 @@ void Tsecdvform::StartEdited(int which) {
     if (!klaar) return;
     tnumberedit* e = which == 0 ? Edit1 : which == 1 ? Edit2 : Edit3;
     e->CheckNumberEditText();
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     if (e->correct()) (which == 0 ? m.start0 : which == 1 ? m.start1 : m.start2) = e->value();
     updatescherm();
 }
@@ -410,12 +410,12 @@ void Tsecdvform::SetRunning(bool on) {
 }
 
 bool Tsecdvform::startoplossen() {
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     const bool bestex = BestX1->isChecked();
     m.option = bestex ? BestX : BestXOrY;
     m.method = geefmethode();
     if (!m.slope || !run.Start(*m.slope, {m.step, m.method, bestex}, {m.start0, m.start1, m.start2}, m.direction)) {
-        Warning(UseDifferentStartMessage);
+        SecdvWarning(UseDifferentStartMessage);
         return false;
     }
     SetRunning(true);
@@ -427,13 +427,13 @@ bool Tsecdvform::startoplossen() {
 
 void Tsecdvform::volgendestap() {
     if (!run.bezig || oplossingen.empty()) return;
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     const tstate from = run.current;
     tstate next;
     const bool ok = run.Step(*m.slope, next);
     oplossingen.back().aantalstappen = run.stapnummer;
     if (!ok) {
-        Warning(NoDerivativeMessage);
+        SecdvWarning(NoDerivativeMessage);
         StopRun();
         return;
     }
@@ -447,7 +447,7 @@ void Tsecdvform::volgendestap() {
 }
 
 void Tsecdvform::sluitenoplossen() {
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     tstate start{m.start0, m.start1, m.start2};
     bool direction = m.direction;
     run.End(start, direction);
@@ -481,7 +481,7 @@ void Tsecdvform::MouseDown(QMouseEvent* e) {
     kaderx1 = kaderx2 = x;
     kadery1 = kadery2 = y;
     muisneer = true;
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     pic.ToWorld(x, y, m.start0, m.start1);
     zetstartwaarden();
     updatescherm();
@@ -535,7 +535,7 @@ void Tsecdvform::SquareClick() {
 }
 
 void Tsecdvform::origineel() {
-    const t_assen& a = *Model().axes;
+    const t_assen& a = *SecdvModel().axes;
     view.view = {a.xmin, a.xmax, a.ymin, a.ymax};
     if (a.ymin == a.ymax) {
         const extended d = (a.xmax - a.xmin) / 2;
@@ -551,7 +551,7 @@ void Tsecdvform::schoon() {
 }
 
 void Tsecdvform::DeleteAllClick() {
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     oplossingen.clear();
     m.comparefunction.reset();
     m.comparecurve.reset();
@@ -561,27 +561,27 @@ void Tsecdvform::DeleteAllClick() {
 }
 
 void Tsecdvform::Rekenstap1Click() {
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     std::string text = NumberText(m.step);
     if (!common::AskText("Input increment", "Step size calculation", text)) return;
     extended v = 0;
     std::string error;
     if (!TextToNumber(text, v, error)) {
-        Warning(error);
+        SecdvWarning(error);
         return;
     }
     if (v == 0) {
-        Warning("Choose a non-zero number");
+        SecdvWarning("Choose a non-zero number");
         return;
     }
     m.step = v;
     m.steptext = text;
-    Rekenstap1->setText(QStringLiteral("Calculation step ") + Q(text));
+    Rekenstap1->setText(QStringLiteral("Calculation step ") + SecdvQ(text));
     StepLabel->setText(Rekenstap1->text());
 }
 
 void Tsecdvform::updateformules() {
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     if (m.slope) EquationDisplay->SetFunctieWithPrefix(*m.slope, "y''=");
     EquationDisplay->setVisible(ShowDe1->isChecked() && m.slope);
     const bool f = m.comparefunction && ShowFunction1->isChecked();
@@ -607,18 +607,18 @@ void Tsecdvform::updateformules() {
 }
 
 void Tsecdvform::vulschuiven() {
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     schuifnamen = SliderNames(m.comparefunction.get(), m.comparecurve.get());
     const std::string chosen = FillSliderFrame(*Frame1, schuifnamen, schuifnaam);
     if (!chosen.empty()) schuifaanpassen(chosen);
 }
 
 void Tsecdvform::schuifaanpassen(const std::string& name) {
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     tparam* p = FindSlidingParameter(m.comparefunction.get(), m.comparecurve.get(), name);
     if (!p) return;
     schuifnaam = name;
-    Frame1->Label1->setText(Q(name));
+    Frame1->Label1->setText(SecdvQ(name));
     Frame1->SetParameter(true, p->slidervalue, p->maximum, p->minimum);
 }
 
@@ -630,7 +630,7 @@ void Tsecdvform::tekenenmetschuif() {
     if (run.bezig && !schuifbezig.Busy()) return;
     schuifbezig.Run([this] {
         if (!Frame1->isVisible()) return;
-        tsecdvobject& m = Model();
+        tsecdvobject& m = SecdvModel();
         SetSliderValue(m.comparefunction.get(), m.comparecurve.get(), schuifnaam, Frame1->Value());
         // Meanwhile the window counts as running.
         run.bezig = true;
@@ -661,7 +661,7 @@ void Tsecdvform::definedv() {
 
 void Tsecdvform::FunctionClick() {
     StopRun();
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     if (!EditComparisonFunction(this, *m.axes, "f(x) =", m.comparefunction)) return;
     SetDocumentChanged();
     updateformules();
@@ -671,7 +671,7 @@ void Tsecdvform::FunctionClick() {
 
 void Tsecdvform::CurveClick() {
     StopRun();
-    tsecdvobject& m = Model();
+    tsecdvobject& m = SecdvModel();
     auto axes = t_assen::CreateWithRanges("-5", "5", "-5", "5");
     axes->xname = "x";
     axes->yname = "y";
@@ -686,11 +686,11 @@ void Tsecdvform::AxesClick() {
     StopRun();
     bool nameschanged = false, ok = false;
     std::unique_ptr<t_assen> axes;
-    AxisSettingsDialog(true, nullptr, false, nameschanged, ok, axes, *Model().axes, this);
+    AxisSettingsDialog(true, nullptr, false, nameschanged, ok, axes, *SecdvModel().axes, this);
     if (!ok || !axes) return;
-    Model().axes = std::move(axes);
-    Model().axes->equationname = "y";
-    Model().axes->extraname = "y'";
+    SecdvModel().axes = std::move(axes);
+    SecdvModel().axes->equationname = "y";
+    SecdvModel().axes->extraname = "y'";
     SetDocumentChanged();
     // The stored runs stay and are drawn again on the new axes.
     prepareform();
@@ -711,7 +711,7 @@ bool Tsecdvform::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
         if (watched == FunctionDisplay) {
-            if (Model().comparefunction) FunctionClick();
+            if (SecdvModel().comparefunction) FunctionClick();
             else CurveClick();
             return true;
         }

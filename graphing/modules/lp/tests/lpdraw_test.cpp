@@ -11,9 +11,7 @@
 #include "common/messages/messages.h"
 #include "graphing/modules/lp/lpdocument.h"
 #include "testsupport/guiapp.h"
-
-// Readable failures of texts and colours.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "testsupport/qstringprint.h"
 
 namespace graphing::lp {
 namespace {

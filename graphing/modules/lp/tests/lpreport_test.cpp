@@ -12,9 +12,7 @@
 #include "graphing/modules/lp/lpdocument.h"
 #include "platform/richtext/rtf.h"
 #include "testsupport/guiapp.h"
-
-// Readable failures of texts and colours.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "testsupport/qstringprint.h"
 
 namespace graphing::lp {
 namespace {

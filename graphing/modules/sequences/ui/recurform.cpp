@@ -39,7 +39,7 @@ namespace graphing {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString RecurQ(const std::string& s) { return codec::ToQString(s); }
 
 trecurobject& Model() {
     if (!currentSequenceModel) currentSequenceModel = trecurobject::CreateDefault();
@@ -229,8 +229,8 @@ void Trecurform::geefcaption() {
     const trecurobject* m = currentSequenceModel.get();
     std::string c = "Series";
     if (m && !m->filename.empty()) c += " | " + m->filename;
-    setWindowTitle(Q(c));
-    title->SetTitle(Q(c));
+    setWindowTitle(RecurQ(c));
+    title->SetTitle(RecurQ(c));
 }
 
 void Trecurform::SetViewForStart() {
@@ -287,7 +287,7 @@ void Trecurform::FillPhaseMenu() {
         head->setEnabled(false);
         auto* g = new QActionGroup(head);
         for (size_t i = 0; i < m.displayRecords.size(); ++i) {
-            QAction* a = PhaseMenu->addAction(Q(m.displayRecords[i]->name));
+            QAction* a = PhaseMenu->addAction(RecurQ(m.displayRecords[i]->name));
             a->setObjectName(QString::fromLatin1(prefix) + QString::number(i));
             a->setCheckable(true);
             a->setChecked(i == checked);
@@ -337,7 +337,7 @@ void Trecurform::vulschuiven() {
         for (const auto& p : m.sliders)
             if (p.name == name) {
                 frameParameter[frame] = name;
-                Frames[frame]->Label1->setText(Q(name));
+                Frames[frame]->Label1->setText(RecurQ(name));
                 Frames[frame]->SetParameter(true, p.param.slidervalue, p.param.maximum, p.param.minimum);
                 return;
             }
@@ -492,12 +492,12 @@ void Trecurform::DrawTableCell(QPainter& p, int col, int row, const QRect& r) {
     p.setPen(Qt::black);
     if (row == 0) {
         QString t = QStringLiteral("n");
-        if (col > 0 && size_t(col) < columnMap.size()) t = Q(m.displayRecords[size_t(columnMap[size_t(col)])]->name);
+        if (col > 0 && size_t(col) < columnMap.size()) t = RecurQ(m.displayRecords[size_t(columnMap[size_t(col)])]->name);
         p.drawText(r.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, t);
         return;
     }
     const std::string text = SequenceTableText(m, columnMap, col, row);
-    p.drawText(r.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, Q(text));
+    p.drawText(r.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, RecurQ(text));
 }
 
 void Trecurform::ListPress(Qt::MouseButton button, int x, int y) {

@@ -28,7 +28,7 @@ namespace graphing {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString GroeiQ(const std::string& s) { return codec::ToQString(s); }
 
 }  // namespace
 
@@ -146,7 +146,7 @@ void Tgroeiform::zetshape() {
     const canvas::TColor c = canvas::ColorToRGB(s.colour);
     pal.setColor(QPalette::Window, QColor(canvas::GetRValue(c), canvas::GetGValue(c), canvas::GetBValue(c)));
     Shape1->setPalette(pal);
-    PercentGroup->setTitle(Q(s.caption));
+    PercentGroup->setTitle(GroeiQ(s.caption));
 }
 
 void Tgroeiform::getalEdit1Change() {
@@ -163,7 +163,7 @@ void Tgroeiform::getalEdit2Change() {
         zetshape();
         if (Valid()) {
             const int d = PercentDecimals(getalEdit2->Text(), getalEdit2->IsPlainNumber());
-            Shape1->setText(Q(PercentText(getalEdit2->value(), d)));
+            Shape1->setText(GroeiQ(PercentText(getalEdit2->value(), d)));
         }
         guard_ = false;
     }

@@ -41,7 +41,7 @@ namespace graphing {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString KoordeQ(const std::string& s) { return codec::ToQString(s); }
 const QString Delta = QString(QChar(0x0394));
 
 std::string XName() { return moduleGraphDocument && moduleGraphDocument->axes ? moduleGraphDocument->axes->xname : "x"; }
@@ -190,7 +190,7 @@ Tkoordeform::Tkoordeform(QWidget* parent) : common::TshoweditForm(parent) {
     auto* gl = new QVBoxLayout(group);
     // (f(x+h) - f(x)) over h in the axis names, h written as delta x with the profile's delta.
     Formule3 = new tpaintedfraction(group, [] {
-        const QString x = Q(XName());
+        const QString x = KoordeQ(XName());
         const QString h = ActiveProfile().delta ? Delta + x : QStringLiteral("h");
         return std::make_pair(QStringLiteral("f(") + x + QStringLiteral("+") + h + QStringLiteral(")") + QChar(0x2212) +
                                   QStringLiteral("f(") + x + QStringLiteral(")  "),
@@ -251,7 +251,7 @@ Tkoordeform::Tkoordeform(QWidget* parent) : common::TshoweditForm(parent) {
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int r, const QRect& rect, unsigned) {
         p.save();
         if (r == 0) {
-            const QString xs = Delta + Q(XName()), ys = Delta + Q(YName());
+            const QString xs = Delta + KoordeQ(XName()), ys = Delta + KoordeQ(YName());
             if (col < 2) {
                 p.drawText(rect, Qt::AlignCenter, col == 0 ? xs : ys);
             } else {
@@ -263,20 +263,20 @@ Tkoordeform::Tkoordeform(QWidget* parent) : common::TshoweditForm(parent) {
                 p.drawText(QRect(rect.left(), mid + 1, rect.width(), rect.bottom() - mid), Qt::AlignHCenter | Qt::AlignTop, xs);
             }
         } else {
-            p.drawText(rect, Qt::AlignCenter, Q(chords.CellText(col, r)));
+            p.drawText(rect, Qt::AlignCenter, KoordeQ(chords.CellText(col, r)));
         }
         p.restore();
     };
     DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int r, const QRect& rect, unsigned) {
         if (r == 0) {
-            const QString t = col == 0 ? Q(XName()) : col == 1 ? Q(YName()) : QStringLiteral("Slope");
+            const QString t = col == 0 ? KoordeQ(XName()) : col == 1 ? KoordeQ(YName()) : QStringLiteral("Slope");
             p.drawText(rect, Qt::AlignCenter, t);
             return;
         }
         if (size_t(r) > sweep.rows.size()) return;
         const thelling& h = sweep.rows[size_t(r - 1)];
         p.drawText(rect.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter,
-                   Q(col == 0 ? h.x : col == 1 ? h.fx : h.slope));
+                   KoordeQ(col == 0 ? h.x : col == 1 ? h.fx : h.slope));
     };
     // The tables only show.
     DrawGrid1->OnSelectCell = [](int, int, bool& can) { can = false; };
@@ -423,11 +423,11 @@ void Tkoordeform::prepareform() {
 
 void Tkoordeform::preparebuttons() {
     const std::string x = XName(), y = YName();
-    Label1->setText(Q(x + " = "));
-    Label2->setText(Q(y + " = "));
-    PaintBox2->setText(Delta + Q(x + " = "));
+    Label1->setText(KoordeQ(x + " = "));
+    Label2->setText(KoordeQ(y + " = "));
+    PaintBox2->setText(Delta + KoordeQ(x + " = "));
     const bool delta = ActiveProfile().delta;
-    PaintBox4->setText(delta ? Delta + Q(x) : QStringLiteral("for h is"));
+    PaintBox4->setText(delta ? Delta + KoordeQ(x) : QStringLiteral("for h is"));
     Formule3->update();
     if (calculusFunction) {
         if (calculusFunction->IsTable()) {
@@ -438,7 +438,7 @@ void Tkoordeform::preparebuttons() {
     }
     Formule1->setMaximumWidth(std::max(PaintBox1->width() / 2, 50));
     if (calculusDerivative) {
-        Label4->setText(Q(DerivativePrefix()));
+        Label4->setText(KoordeQ(DerivativePrefix()));
         Formule2->SetFunctie(CopyFunctie(*calculusDerivative));
         Label4->adjustSize();
         Formule2->adjustSize();
@@ -479,7 +479,7 @@ void Tkoordeform::zetstartpunten() {
         Edit1->SetNumberEditText(NumberToText(-1, s.x0));
         numberedit2->SetNumberEditText(NumberToText(-1, s.dx));
     }
-    Label3->setText(ok ? Q(NumberToText(-1, chords.fx0)) : QStringLiteral("****"));
+    Label3->setText(ok ? KoordeQ(NumberToText(-1, chords.fx0)) : QStringLiteral("****"));
     chords.xchanged = !ok;
     chords.ClearChord();
     tekenrest();
@@ -526,11 +526,11 @@ bool Tkoordeform::startoplossen1() {
     if (!ok && chords.xchanged) {
         const std::string text = Edit1->Text();
         Tgetalform d(this);
-        d.Label1()->setText(Q("The program cannot calculate f(" + text + ")"));
-        d.Label3()->setText(Q("f(" + text + ")="));
+        d.Label1()->setText(KoordeQ("The program cannot calculate f(" + text + ")"));
+        d.Label3()->setText(KoordeQ("f(" + text + ")="));
         if (execdialog(d) != QDialog::Accepted) return false;
         chords.fx0 = d.number;
-        Label3->setText(Q(NumberToText(-1, chords.fx0)));
+        Label3->setText(KoordeQ(NumberToText(-1, chords.fx0)));
         chords.xchanged = false;
     } else if (ok && chords.xchanged) {
         chords.fx0 = y;
@@ -581,9 +581,9 @@ void Tkoordeform::FillSlopeColumns() {
     const tticklist& ticks = moduleGraphDocument->axes->xticks;
     const std::string heads[3] = {XName(), YName(), "Slope"};
     for (int col = 0; col < 3; ++col) {
-        int w = fm.horizontalAdvance(Q(heads[col]));
+        int w = fm.horizontalAdvance(KoordeQ(heads[col]));
         for (const std::string& t : sweep.ColumnTexts(*calculusFunction, ticks, col))
-            w = std::max(w, fm.horizontalAdvance(Q(t)));
+            w = std::max(w, fm.horizontalAdvance(KoordeQ(t)));
         DrawGrid2->SetColWidth(col, w + 10);
     }
 }
@@ -640,7 +640,7 @@ void Tkoordeform::Edit1Change() {
     chords.ClearChord();
     tekenrest();
     ShowOverlay();
-    Label3->setText(ok ? Q(NumberToText(-1, chords.fx0)) : QStringLiteral("..."));
+    Label3->setText(ok ? KoordeQ(NumberToText(-1, chords.fx0)) : QStringLiteral("..."));
 }
 
 void Tkoordeform::numberedit2Change() {
@@ -758,7 +758,7 @@ void Tkoordeform::SpeedButton14Click() {
     dialog.isnew = !wastable;
     dialog.table = wastable ? calculusFunction : nullptr;
     dialog.vultabel(&d);
-    if (!wastable) dialog.NameField()->setText(Q(d.NewFunctionName()));
+    if (!wastable) dialog.NameField()->setText(KoordeQ(d.NewFunctionName()));
     if (execdialog(dialog) == QDialog::Accepted && !wastable && d.Count() > 0) {
         // The new table was appended; it takes the place of the studied function.
         tgraphitem added = std::move(d.items.back());
@@ -787,7 +787,7 @@ void Tkoordeform::afgeleidebuttonClick() {
     d.axes = CopyAxes(*moduleGraphDocument->axes);
     d.allowempty = true;
     d.isnew = !calculusDerivative;
-    d.xbutton->setText(Q(XName()));
+    d.xbutton->setText(KoordeQ(XName()));
     d.Formule1->SetFunctie(calculusDerivative ? CopyFunctie(*calculusDerivative) : CreateFunctieFromText("", d.Formule1));
     d.Formule2->font.Size = 12;
     d.Formule2->SetFunctie(CreateFunctieFromText(DerivativePrefix(), nullptr));

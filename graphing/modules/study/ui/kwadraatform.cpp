@@ -23,7 +23,7 @@ namespace graphing {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString KwadraatQ(const std::string& s) { return codec::ToQString(s); }
 
 QRadioButton* Radio(QWidget* parent, const char* name, const char* text) {
     auto* b = new QRadioButton(QString::fromLatin1(text), parent);
@@ -195,7 +195,7 @@ void Tkwadraatform::writefuncties() {
     }
     VertexDisplay->setVisible(on && k.bp != 0);
 
-    ZeroHeaderLabel->setText(Q(ZeroHeader(k)));
+    ZeroHeaderLabel->setText(KwadraatQ(ZeroHeader(k)));
     ZeroHeaderLabel->setVisible(k.a != 0);
     // Exact zeros whose terms exceed 32 bits are not shown; the approximation still is.
     const bool exact = k.exact && k.a != 0;
@@ -211,7 +211,7 @@ void Tkwadraatform::writefuncties() {
     }
     const std::string approximation = maakfunctiestring3(k, X);
     if (!approximation.empty()) {
-        DecimalsLabel->setText(Q(approximation));
+        DecimalsLabel->setText(KwadraatQ(approximation));
         ApproximationLabel->show();
         DecimalsLabel->show();
     }

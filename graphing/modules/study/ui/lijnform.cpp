@@ -23,7 +23,7 @@ namespace graphing {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString LijnQ(const std::string& s) { return codec::ToQString(s); }
 
 // A group with a formula display and its On and Off switch (Off at start).
 QGroupBox* DisplayGroup(QWidget* parent, const char* name, const QString& caption, Tformule*& display,
@@ -154,8 +154,8 @@ void TlijnForm::prepareform() {
     PrinterButton->setVisible(profile.printen);
     ShowMainMenuButton(MainMenuButton);
     ShowDisplays();
-    InterceptGroup->setTitle(Q(profile.startgetal));
-    SlopeGroup->setTitle(Q(profile.hellingsgetal));
+    InterceptGroup->setTitle(LijnQ(profile.startgetal));
+    SlopeGroup->setTitle(LijnQ(profile.hellingsgetal));
     t_assen& a = TheLineAxes();
     model.xmin = a.xmin;
     model.xmax = a.xmax;

@@ -41,7 +41,7 @@ namespace graphing {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString NumeriekQ(const std::string& s) { return codec::ToQString(s); }
 
 void Warn(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
 
@@ -194,7 +194,7 @@ Tnumeriekform::Tnumeriekform(QWidget* parent) : common::TshoweditForm(parent) {
             if (col == 0) {
                 p.setFont(big);
                 p.drawText(QRect(r.left(), r.top() + 18 - QFontMetrics(big).ascent(), r.width() - 5, 40),
-                           Qt::AlignRight | Qt::AlignTop, Q(letter));
+                           Qt::AlignRight | Qt::AlignTop, NumeriekQ(letter));
             } else if (moduleGraphDocument && moduleGraphDocument->axes) {
                 std::string name = col == 1 ? moduleGraphDocument->axes->xname : moduleGraphDocument->axes->yname;
                 if (!ActiveProfile().left_to_right) {
@@ -203,7 +203,7 @@ Tnumeriekform::Tnumeriekform(QWidget* parent) : common::TshoweditForm(parent) {
                     name = reversed;
                 }
                 p.setFont(big);
-                p.drawText(QRect(r.left(), r.top() + 1, r.width(), 18), Qt::AlignHCenter | Qt::AlignTop, Q(name));
+                p.drawText(QRect(r.left(), r.top() + 1, r.width(), 18), Qt::AlignHCenter | Qt::AlignTop, NumeriekQ(name));
                 p.setFont(f);
                 const QFontMetrics fm(f);
                 const int centre = r.left() + r.width() / 2;
@@ -212,10 +212,10 @@ Tnumeriekform::Tnumeriekform(QWidget* parent) : common::TshoweditForm(parent) {
                 const std::string index = col == 1 ? letter : letter + "+1";
                 const QFont small = Larger(f, -2);
                 p.setFont(small);
-                p.drawText(centre, r.top() + 26 + QFontMetrics(small).ascent(), Q(index));
+                p.drawText(centre, r.top() + 26 + QFontMetrics(small).ascent(), NumeriekQ(index));
             }
         } else {
-            p.drawText(r.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop, Q(web.CellText(col, row)));
+            p.drawText(r.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop, NumeriekQ(web.CellText(col, row)));
         }
         p.restore();
     };

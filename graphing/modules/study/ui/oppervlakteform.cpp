@@ -36,7 +36,7 @@ namespace graphing {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString OppervlakteQ(const std::string& s) { return codec::ToQString(s); }
 
 std::string XName() { return moduleGraphDocument && moduleGraphDocument->axes ? moduleGraphDocument->axes->xname : "x"; }
 std::string YName() { return moduleGraphDocument && moduleGraphDocument->axes ? moduleGraphDocument->axes->yname : "y"; }
@@ -424,7 +424,7 @@ void Toppervlakteform::ShowPrimitive(int margin) {
     Label4->setVisible(shown);
     Formule2->setVisible(shown);
     if (!shown) return;
-    Label4->setText(Q(PrimitivePrefix()));
+    Label4->setText(OppervlakteQ(PrimitivePrefix()));
     Formule2->SetFunctie(CopyFunctie(*calculusSecondFunction));
     Label4->adjustSize();
     Formule2->adjustSize();
@@ -466,7 +466,7 @@ void Toppervlakteform::startenoplossen() {
     sum.method = CheckedMethod();
     sum.Start(interval.a, interval.b, interval.s, CheckBox7->isChecked());
     drawing.baseline = AreaBaseline(drawing);
-    Label8->setText(Q(AreaNumberText(0)));
+    Label8->setText(OppervlakteQ(AreaNumberText(0)));
     MoveTotalLabel();
 }
 
@@ -477,12 +477,12 @@ void Toppervlakteform::volgendestap(int count) {
     for (int i = 0; i < count && running(); ++i) {
         if (interval.shown == 0) {
             const tareastrip st = sum.StepArea(f);
-            Label5->setText(Q("  " + position + AreaNumberText(st.x + st.q)));
+            Label5->setText(OppervlakteQ("  " + position + AreaNumberText(st.x + st.q)));
             DrawAreaStrip(picture.Canvas(), drawing, sum.method, st, sum.ascending, f, ActiveProfile().diktegrafiek);
-            Label8->setText(Q(sum.TotalText()));
+            Label8->setText(OppervlakteQ(sum.TotalText()));
         } else {
             const tareastrip st = sum.StepFunction(f);
-            Label9->setText(Q("   " + position + AreaNumberText(st.x + st.q)));
+            Label9->setText(OppervlakteQ("   " + position + AreaNumberText(st.x + st.q)));
             DrawAreaDots(picture.Canvas(), drawing, st, sum);
             for (int m = 0; m < AreaMethodCount; ++m) {
                 QLabel* v = ValueLabels[size_t(m)];
@@ -490,7 +490,7 @@ void Toppervlakteform::volgendestap(int count) {
                     SetFailed(v, true);
                     v->setText(QString::fromLatin1(FailedMethodText));
                 } else if (st.dotted[size_t(m)]) {
-                    v->setText(Q(AreaNumberText(sum.sums[size_t(m)])));
+                    v->setText(OppervlakteQ(AreaNumberText(sum.sums[size_t(m)])));
                 }
             }
         }
@@ -541,13 +541,13 @@ void Toppervlakteform::primitievebuttonClick() {
     d.axes = CopyAxes(*moduleGraphDocument->axes);
     d.allowempty = true;
     d.isnew = !calculusSecondFunction;
-    d.xbutton->setText(Q(XName()));
+    d.xbutton->setText(OppervlakteQ(XName()));
     d.Formule1->SetFunctie(calculusSecondFunction ? CopyFunctie(*calculusSecondFunction)
                                                   : CreateFunctieFromText("", d.Formule1));
     d.Edit1->hide();
     d.Label1->hide();
     d.parameterbutton->hide();
-    d.Label2->setText(ActiveProfile().left_to_right ? Q("F(" + XName() + ")=") : QStringLiteral("Primitive"));
+    d.Label2->setText(ActiveProfile().left_to_right ? OppervlakteQ("F(" + XName() + ")=") : QStringLiteral("Primitive"));
     d.CheckBox2->show();
     d.CheckBox2->setChecked(ModifyConstant);
     d.noprefix = true;

@@ -43,7 +43,7 @@ namespace graphing {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString ZoekQ(const std::string& s) { return codec::ToQString(s); }
 
 constexpr int TableRows = 10;
 const char* const CaptionStart = "Finding the formula  ";
@@ -329,7 +329,7 @@ void TZoekform::FillCategories() {
     ComboBox1->clear();
     if (currentFormulaList)
         for (tzoekcategorie* c : PlayableCategories(*currentFormulaList))
-            ComboBox1->addItem(QStringLiteral(" ") + Q(c->name), QVariant::fromValue<void*>(c));
+            ComboBox1->addItem(QStringLiteral(" ") + ZoekQ(c->name), QVariant::fromValue<void*>(c));
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     SpinEdit1->setValue(1);
 }
@@ -342,7 +342,7 @@ void TZoekform::prepareform() {
     SideButton->setChecked(profile.toonzoek);
     SidePanel->setVisible(profile.toonzoek);
     SecondVariableKey->setVisible(profile.yis == 2);
-    setWindowTitle(QString::fromLatin1(CaptionStart) + Q(formulaListFileName));
+    setWindowTitle(QString::fromLatin1(CaptionStart) + ZoekQ(formulaListFileName));
     zetmax();
     Formule1->kanchange = true;
     const bool any = ComboBox1->count() > 0;
@@ -393,8 +393,8 @@ void TZoekform::startzoeken() {
     if (!OtherButton->isChecked()) game.Start(*selected);
     else game.StartOther(std::move(game.working));
     TakeRanges();
-    VariableKey->setText(Q(game.working->axes->xname));
-    SecondVariableKey->setText(Q(game.working->axes->yname));
+    VariableKey->setText(ZoekQ(game.working->axes->xname));
+    SecondVariableKey->setText(ZoekQ(game.working->axes->yname));
     Formule1->show();
     Formule1->setEnabled(true);
     NewYisFormula();
@@ -403,7 +403,7 @@ void TZoekform::startzoeken() {
     AnotherButton->setEnabled(false);
     EraseButton->setEnabled(false);
     NextButton->setEnabled(true);
-    TableGrid->setHorizontalHeaderLabels({Q(game.working->axes->xname), Q(game.working->axes->yname)});
+    TableGrid->setHorizontalHeaderLabels({ZoekQ(game.working->axes->xname), ZoekQ(game.working->axes->yname)});
     tekenf();
     Formule1->setFocus();
 }
@@ -435,7 +435,7 @@ void TZoekform::plotbuttonClick() {
     const std::string text = attempt->edittree ? FormulaText(*attempt->edittree).value_or("") : std::string();
     const int32_t category = ComboBox1->currentIndex();
     game.Judge(std::move(attempt), ranges, ActiveProfile().aantalpogingen, category, SpinEdit1->value());
-    AttemptsList->addItem(Q(text));
+    AttemptsList->addItem(ZoekQ(text));
     Formule1->setEnabled(game.editing);
     AnotherButton->setEnabled(game.anothertry);
     EraseButton->setEnabled(true);
@@ -554,7 +554,7 @@ void TZoekform::OpenPreview(std::unique_ptr<tzoekfunctie> entry) {
     PlotButton->setText(QStringLiteral("Show graph"));
     PlotButton->setEnabled(true);
     TakeRanges();
-    VariableKey->setText(Q(game.working->axes->xname));
+    VariableKey->setText(ZoekQ(game.working->axes->xname));
     tableset = false;
     maakunvisible();
     tekenf();
@@ -603,7 +603,7 @@ void TZoekform::SpeedButton15Click() {
     CentreChoosePanel();
     ChoosePanel->show();
     ChoosePanel->raise();
-    setWindowTitle(QString::fromLatin1(CaptionStart) + Q(formulaListFileName));
+    setWindowTitle(QString::fromLatin1(CaptionStart) + ZoekQ(formulaListFileName));
     tekenf();
 }
 
@@ -655,7 +655,7 @@ void TZoekform::preparetabel() {
     for (int r = 1; r <= TableRows; ++r) {
         const tzoekrow row = ZoekTableRow(*game.working->formula, table, r);
         for (int c = 0; c < 2; ++c) {
-            auto* item = new QTableWidgetItem(Q(c == 0 ? row.xtext : row.ytext));
+            auto* item = new QTableWidgetItem(ZoekQ(c == 0 ? row.xtext : row.ytext));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             TableGrid->setItem(r - 1, c, item);
         }

@@ -22,10 +22,10 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return BayesText(s); }
+QString BayespagesQ(const std::string& s) { return BayesText(s); }
 
 template <class T>
-T* Named(T* w, const char* name) {
+T* BayespagesNamed(T* w, const char* name) {
     return BayesNamed(w, name);
 }
 
@@ -37,12 +37,12 @@ QDoubleSpinBox* Number(QWidget* parent, const char* name, double min, double max
 
 // ------------------------------------------------------------------------------ proportion
 QWidget* Tbayesform::BuildProportionPage() {
-    auto* sheet = Named(new QWidget, "TabSheet2");
+    auto* sheet = BayespagesNamed(new QWidget, "TabSheet2");
     auto* row = new QHBoxLayout(sheet);
     auto* column = new QVBoxLayout;
     row->addLayout(column);
 
-    GroupBox3 = Named(new QGroupBox(QStringLiteral("Prior beta"), sheet), "GroupBox3");
+    GroupBox3 = BayespagesNamed(new QGroupBox(QStringLiteral("Prior beta"), sheet), "GroupBox3");
     auto* prior = new QFormLayout(GroupBox3);
     RVSpinEdit1 = Number(GroupBox3, "RVSpinEdit1", 0, 1000, 2, 3);
     RVSpinEdit2 = Number(GroupBox3, "RVSpinEdit2", 0, 1000, 2, 5);
@@ -50,28 +50,28 @@ QWidget* Tbayesform::BuildProportionPage() {
     prior->addRow(QStringLiteral("b"), RVSpinEdit2);
     column->addWidget(GroupBox3);
 
-    GroupBox4 = Named(new QGroupBox(QStringLiteral("Data"), sheet), "GroupBox4");
+    GroupBox4 = BayespagesNamed(new QGroupBox(QStringLiteral("Data"), sheet), "GroupBox4");
     auto* data = new QFormLayout(GroupBox4);
     RVSpinEdit6 = Number(GroupBox4, "RVSpinEdit6", 0, 1000, 0, 4);
     RVSpinEdit5 = Number(GroupBox4, "RVSpinEdit5", 1, 1000, 0, 2);
-    Label34 = Named(new QLabel(GroupBox4), "Label34");
+    Label34 = BayespagesNamed(new QLabel(GroupBox4), "Label34");
     data->addRow(QStringLiteral("X"), RVSpinEdit6);
     data->addRow(QStringLiteral("n - X"), RVSpinEdit5);
     data->addRow(QStringLiteral("n"), Label34);
     column->addWidget(GroupBox4);
 
-    CheckBox1 = Named(new QCheckBox(QStringLiteral("Show likelihood"), sheet), "CheckBox1");
+    CheckBox1 = BayespagesNamed(new QCheckBox(QStringLiteral("Show likelihood"), sheet), "CheckBox1");
     column->addWidget(CheckBox1);
 
-    GroupBox5 = Named(new QGroupBox(QStringLiteral("Posterior beta"), sheet), "GroupBox5");
+    GroupBox5 = BayespagesNamed(new QGroupBox(QStringLiteral("Posterior beta"), sheet), "GroupBox5");
     auto* posterior = new QFormLayout(GroupBox5);
-    Label29 = Named(new QLabel(GroupBox5), "Label29");
-    Label30 = Named(new QLabel(GroupBox5), "Label30");
+    Label29 = BayespagesNamed(new QLabel(GroupBox5), "Label29");
+    Label30 = BayespagesNamed(new QLabel(GroupBox5), "Label30");
     posterior->addRow(QStringLiteral("a"), Label29);
     posterior->addRow(QStringLiteral("b"), Label30);
     column->addWidget(GroupBox5);
 
-    CheckBox6 = Named(new QCheckBox(QStringLiteral("Separators"), sheet), "CheckBox6");
+    CheckBox6 = BayespagesNamed(new QCheckBox(QStringLiteral("Separators"), sheet), "CheckBox6");
     CheckBox6->setChecked(true);
     column->addWidget(CheckBox6);
     column->addStretch(1);
@@ -105,9 +105,9 @@ tproportioninput Tbayesform::ProportionInput() const {
 void Tbayesform::tekenproportie() {
     DrawPage(PaintBox2, [this] {
         proportionpicture_ = DrawProportionPage(ProportionInput(), betas, assen, schuiven, bitmap);
-        Label29->setText(Q(proportionpicture_.posteriora));
-        Label30->setText(Q(proportionpicture_.posteriorb));
-        Label34->setText(Q(proportionpicture_.n));
+        Label29->setText(BayespagesQ(proportionpicture_.posteriora));
+        Label30->setText(BayespagesQ(proportionpicture_.posteriorb));
+        Label34->setText(BayespagesQ(proportionpicture_.n));
         PaintBox2->SetPicture(bitmap.Image());
     });
 }
@@ -133,12 +133,12 @@ void Tbayesform::PaintBox2MouseUp(QMouseEvent*) { schuiven.gepaktschuif = nullpt
 
 // ------------------------------------------------------------------------------ categories
 QWidget* Tbayesform::BuildCategoriesPage() {
-    auto* sheet = Named(new QWidget, "TabSheet6");
+    auto* sheet = BayespagesNamed(new QWidget, "TabSheet6");
     auto* column = new QVBoxLayout(sheet);
     auto* panel = new QHBoxLayout;
     // The delete button's hint ("Verwijderen variabele         Ctrl Del") is not shown.
     auto button = [&](const char* name, const char* text, const char* hint) {
-        auto* b = Named(new QToolButton(sheet), name);
+        auto* b = BayespagesNamed(new QToolButton(sheet), name);
         b->setText(QString::fromLatin1(text));
         if (hint) b->setToolTip(QString::fromLatin1(hint));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -151,7 +151,7 @@ QWidget* Tbayesform::BuildCategoriesPage() {
     panel->addStretch(1);
     column->addLayout(panel);
 
-    DrawGrid1 = Named(new widgets::TDrawGrid(sheet), "DrawGrid1");
+    DrawGrid1 = BayespagesNamed(new widgets::TDrawGrid(sheet), "DrawGrid1");
     QFont font = DrawGrid1->font();
     font.setPixelSize(16);
     DrawGrid1->setFont(font);
@@ -193,8 +193,8 @@ QString Tbayesform::CategoryCellText(int col, int row) const {
     if (row == n + 1) {
         switch (col) {
             case 1: return QStringLiteral("Sum");
-            case 2: return Q(list->priorsom.displaytext);
-            case 4: return list->geldig ? Q(list->productsom.displaytext) : QString();
+            case 2: return BayespagesQ(list->priorsom.displaytext);
+            case 4: return list->geldig ? BayespagesQ(list->productsom.displaytext) : QString();
             case 5: return list->geldig ? QStringLiteral("1") : QString();
             default: return {};
         }
@@ -203,11 +203,11 @@ QString Tbayesform::CategoryCellText(int col, int row) const {
     const tbayesline& l = list->categorieen[size_t(row - 1)];
     switch (col) {
         case 0: return QString::number(row);
-        case 1: return Q(l.text);
-        case 2: return Q(l.object.prior.displaytext);
-        case 3: return Q(l.object.likelihood.displaytext);
-        case 4: return list->geldig ? Q(l.object.product.displaytext) : QString();
-        case 5: return list->geldig ? Q(l.object.posterior.displaytext) : QString();
+        case 1: return BayespagesQ(l.text);
+        case 2: return BayespagesQ(l.object.prior.displaytext);
+        case 3: return BayespagesQ(l.object.likelihood.displaytext);
+        case 4: return list->geldig ? BayespagesQ(l.object.product.displaytext) : QString();
+        case 5: return list->geldig ? BayespagesQ(l.object.posterior.displaytext) : QString();
         default: return {};
     }
 }

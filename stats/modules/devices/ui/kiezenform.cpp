@@ -42,14 +42,14 @@ namespace {
 
 const char* const Caption = "What distribution is it?";
 
-std::function<int64_t()> NextClock;
+std::function<int64_t()> KiezenNextClock;
 
 int64_t SteadyMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-QToolButton* Tool(QWidget* parent, const char* name, const char* hint) {
+QToolButton* KiezenTool(QWidget* parent, const char* name, const char* hint) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(hint);
@@ -58,12 +58,12 @@ QToolButton* Tool(QWidget* parent, const char* name, const char* hint) {
 }
 
 template <class W>
-W* Named(W* w, const char* name) {
+W* KiezenNamed(W* w, const char* name) {
     w->setObjectName(name);
     return w;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) { return Named(new QLabel(text, parent), name); }
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) { return KiezenNamed(new QLabel(text, parent), name); }
 
 QString Css(canvas::TColor c) {
     return QString("rgb(%1, %2, %3)").arg(canvas::GetRValue(c)).arg(canvas::GetGValue(c)).arg(canvas::GetBValue(c));
@@ -95,7 +95,7 @@ const char* const RulesText =
 
 }  // namespace
 
-void SetGuessingGameClock(std::function<int64_t()> clock) { NextClock = std::move(clock); }
+void SetGuessingGameClock(std::function<int64_t()> clock) { KiezenNextClock = std::move(clock); }
 
 // ---------------------------------------------------------------- the window
 
@@ -103,7 +103,7 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
     setObjectName("kiezenform");
     setWindowTitle(Caption);
     rtl::Randomize();
-    clock_ = NextClock ? NextClock : std::function<int64_t()>(SteadyMilliseconds);
+    clock_ = KiezenNextClock ? KiezenNextClock : std::function<int64_t()>(SteadyMilliseconds);
     Timer1.setInterval(30);
     if (!CurrentGuessingGame) {
         // The start-up document is read once; a refused one leaves the defaults, after its message.
@@ -117,28 +117,28 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
     main->setSpacing(3);
 
     // ---- tool bar, in the upper right hand corner
-    ToolBar1 = Named(new QWidget(this), "ToolBar1");
+    ToolBar1 = KiezenNamed(new QWidget(this), "ToolBar1");
     auto* tools = new QHBoxLayout(ToolBar1);
     tools->setContentsMargins(0, 0, 0, 0);
     tools->addStretch(1);
-    SpeedButton2 = Tool(ToolBar1, "SpeedButton2", "Start game again");
-    SpeedButton5 = Tool(ToolBar1, "SpeedButton5", "Open");
-    SpeedButton1 = Tool(ToolBar1, "SpeedButton1", "Save");
-    BitBtn1 = Tool(ToolBar1, "BitBtn1", "Output");
-    inforbutton = Tool(ToolBar1, "inforbutton", "Info");
+    SpeedButton2 = KiezenTool(ToolBar1, "SpeedButton2", "Start game again");
+    SpeedButton5 = KiezenTool(ToolBar1, "SpeedButton5", "Open");
+    SpeedButton1 = KiezenTool(ToolBar1, "SpeedButton1", "Save");
+    BitBtn1 = KiezenTool(ToolBar1, "BitBtn1", "Output");
+    inforbutton = KiezenTool(ToolBar1, "inforbutton", "Info");
     editorbutton = makeeditorbutton(ToolBar1);
-    infobutton = Tool(ToolBar1, "infobutton", "Help");
-    OKBtn = Tool(ToolBar1, "OKBtn", "Close");
+    infobutton = KiezenTool(ToolBar1, "infobutton", "Help");
+    OKBtn = KiezenTool(ToolBar1, "OKBtn", "Close");
     for (QToolButton* b : {SpeedButton2, SpeedButton5, SpeedButton1, BitBtn1, inforbutton, editorbutton, infobutton, OKBtn})
         tools->addWidget(b);
     SpeedButton2->setEnabled(false);
     main->addWidget(ToolBar1);
 
     // ---- the three set-up pages
-    PageControl1 = Named(new QTabWidget(this), "PageControl1");
-    TabSheet3 = Named(new QWidget(PageControl1), "TabSheet3");
-    TabSheet1 = Named(new QWidget(PageControl1), "TabSheet1");
-    TabSheet2 = Named(new QWidget(PageControl1), "TabSheet2");
+    PageControl1 = KiezenNamed(new QTabWidget(this), "PageControl1");
+    TabSheet3 = KiezenNamed(new QWidget(PageControl1), "TabSheet3");
+    TabSheet1 = KiezenNamed(new QWidget(PageControl1), "TabSheet1");
+    TabSheet2 = KiezenNamed(new QWidget(PageControl1), "TabSheet2");
     PageControl1->addTab(TabSheet3, " Number pool  ");
     PageControl1->addTab(TabSheet1, " Proportions  ");
     PageControl1->addTab(TabSheet2, "  Normal distribution  ");
@@ -153,9 +153,9 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
         auto* l = new QHBoxLayout(TabSheet3);
         auto pool = [&](QGroupBox*& box, const char* boxname, const char* title, QPlainTextEdit*& memo,
                         const char* memoname) {
-            box = Named(new QGroupBox(title, TabSheet3), boxname);
+            box = KiezenNamed(new QGroupBox(title, TabSheet3), boxname);
             auto* bl = new QVBoxLayout(box);
-            memo = Named(new QPlainTextEdit(box), memoname);
+            memo = KiezenNamed(new QPlainTextEdit(box), memoname);
             bl->addWidget(memo);
             box->setFixedWidth(170);
         };
@@ -173,13 +173,13 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
         auto distribution = [&](QGroupBox*& box, const char* boxname, QLabel*& black, const char* blackname,
                                 QLabel*& blackvalue, const char* blackvaluename, QLabel*& white, const char* whitename,
                                 QLabel*& whitevalue, const char* whitevaluename, QSlider*& track, const char* trackname) {
-            box = Named(new QGroupBox(boxname[11] == '1' ? "Distribution 1" : "Distribution 2", TabSheet1), boxname);
+            box = KiezenNamed(new QGroupBox(boxname[11] == '1' ? "Distribution 1" : "Distribution 2", TabSheet1), boxname);
             auto* g = new QGridLayout(box);
             black = NewLabel(box, blackname, Proportion("Black"));
             blackvalue = NewLabel(box, blackvaluename, "");
             white = NewLabel(box, whitename, Proportion("White"));
             whitevalue = NewLabel(box, whitevaluename, "");
-            track = Named(new QSlider(Qt::Horizontal, box), trackname);
+            track = KiezenNamed(new QSlider(Qt::Horizontal, box), trackname);
             track->setRange(0, 100);
             g->addWidget(black, 0, 0);
             g->addWidget(blackvalue, 0, 1);
@@ -206,7 +206,7 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
         auto* column = new QVBoxLayout;
         auto normal = [&](QGroupBox*& box, const char* boxname, const char* title, QDoubleSpinBox*& mean,
                           const char* meanname, QDoubleSpinBox*& sd, const char* sdname) {
-            box = Named(new QGroupBox(title, TabSheet2), boxname);
+            box = KiezenNamed(new QGroupBox(title, TabSheet2), boxname);
             auto* g = new QGridLayout(box);
             mean = common::NewRealSpinEdit(box, meanname, 0);
             sd = common::NewRealSpinEdit(box, sdname, 1);
@@ -229,12 +229,12 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
         l->addWidget(PaintBox4, 1);
     }
     // The view of the set-up pictures, beside the tabs of the pages it serves.
-    viewbox = Named(new QWidget(PageControl1), "viewbox");
+    viewbox = KiezenNamed(new QWidget(PageControl1), "viewbox");
     {
         auto* vl = new QHBoxLayout(viewbox);
         vl->setContentsMargins(0, 0, 4, 0);
-        RadioButton1 = Named(new QRadioButton("Balls", viewbox), "RadioButton1");
-        RadioButton2 = Named(new QRadioButton("Bar chart", viewbox), "RadioButton2");
+        RadioButton1 = KiezenNamed(new QRadioButton("Balls", viewbox), "RadioButton1");
+        RadioButton2 = KiezenNamed(new QRadioButton("Bar chart", viewbox), "RadioButton2");
         RadioButton1->setChecked(true);
         vl->addWidget(RadioButton1);
         vl->addWidget(RadioButton2);
@@ -247,7 +247,7 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
     main->addLayout(lower, 1);
     PaintBox3 = picture(this, "PaintBox3");
     lower->addWidget(PaintBox3, 1);
-    auto* side = Named(new QWidget(this), "Panel3");
+    auto* side = KiezenNamed(new QWidget(this), "Panel3");
     side->setFixedWidth(300);
     auto* sl = new QVBoxLayout(side);
     sl->setContentsMargins(0, 0, 0, 0);
@@ -280,31 +280,31 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
     Label44->hide();
     Label42->hide();
     sl->addLayout(counts);
-    CheckBox1 = Named(new QCheckBox("Percentages", side), "CheckBox1");
+    CheckBox1 = KiezenNamed(new QCheckBox("Percentages", side), "CheckBox1");
     sl->addWidget(CheckBox1);
 
-    GroupBox2 = Named(new QGroupBox("Drawings", side), "GroupBox2");
+    GroupBox2 = KiezenNamed(new QGroupBox("Drawings", side), "GroupBox2");
     {
         auto* g = new QGridLayout(GroupBox2);
-        RadioButton3 = Named(new QRadioButton("1 X", GroupBox2), "RadioButton3");
-        RadioButton6 = Named(new QRadioButton("10 X", GroupBox2), "RadioButton6");
-        RadioButton4 = Named(new QRadioButton("100 X", GroupBox2), "RadioButton4");
-        RadioButton5 = Named(new QRadioButton("1000 X", GroupBox2), "RadioButton5");
+        RadioButton3 = KiezenNamed(new QRadioButton("1 X", GroupBox2), "RadioButton3");
+        RadioButton6 = KiezenNamed(new QRadioButton("10 X", GroupBox2), "RadioButton6");
+        RadioButton4 = KiezenNamed(new QRadioButton("100 X", GroupBox2), "RadioButton4");
+        RadioButton5 = KiezenNamed(new QRadioButton("1000 X", GroupBox2), "RadioButton5");
         RadioButton3->setChecked(true);
         g->addWidget(RadioButton3, 0, 0);
         g->addWidget(RadioButton6, 0, 1);
         g->addWidget(RadioButton4, 1, 0);
         g->addWidget(RadioButton5, 1, 1);
-        BitBtn4 = Named(new QPushButton("Play", GroupBox2), "BitBtn4");
+        BitBtn4 = KiezenNamed(new QPushButton("Play", GroupBox2), "BitBtn4");
         g->addWidget(BitBtn4, 0, 2, 2, 1);
     }
     sl->addWidget(GroupBox2);
 
-    GroupBox3 = Named(new QGroupBox("Conclusion", side), "GroupBox3");
+    GroupBox3 = KiezenNamed(new QGroupBox("Conclusion", side), "GroupBox3");
     {
         auto* g = new QGridLayout(GroupBox3);
-        BitBtn2 = Named(new QPushButton("Pool 1", GroupBox3), "BitBtn2");
-        BitBtn3 = Named(new QPushButton("Pool 2", GroupBox3), "BitBtn3");
+        BitBtn2 = KiezenNamed(new QPushButton("Pool 1", GroupBox3), "BitBtn2");
+        BitBtn3 = KiezenNamed(new QPushButton("Pool 2", GroupBox3), "BitBtn3");
         BitBtn2->setProperty("Tag", 1);
         BitBtn3->setProperty("Tag", 2);
         FontColour(BitBtn2, GokColour1);
@@ -318,12 +318,12 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
         g->addWidget(PaintBox5, 0, 1, 2, 1);
     }
     sl->addWidget(GroupBox3);
-    Button6 = Named(new QPushButton("Rules of the game", side), "Button6");
+    Button6 = KiezenNamed(new QPushButton("Rules of the game", side), "Button6");
     sl->addWidget(Button6);
-    CheckBox2 = Named(new QCheckBox("Show scores", side), "CheckBox2");
+    CheckBox2 = KiezenNamed(new QCheckBox("Show scores", side), "CheckBox2");
     sl->addWidget(CheckBox2);
 
-    Panel12 = Named(new QFrame(side), "Panel12");
+    Panel12 = KiezenNamed(new QFrame(side), "Panel12");
     {
         auto* g = new QGridLayout(Panel12);
         g->setHorizontalSpacing(2);
@@ -340,11 +340,11 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
     }
     sl->addWidget(Panel12);
 
-    GroupBox1 = Named(new QGroupBox("Results game", side), "GroupBox1");
+    GroupBox1 = KiezenNamed(new QGroupBox("Results game", side), "GroupBox1");
     {
         auto* g = new QGridLayout(GroupBox1);
         auto* above = NewLabel(GroupBox1, "Label16", "P(Orange | outcome)");
-        auto* line = Named(new QFrame(GroupBox1), "Bevel1");
+        auto* line = KiezenNamed(new QFrame(GroupBox1), "Bevel1");
         line->setFrameShape(QFrame::HLine);
         auto* below = NewLabel(GroupBox1, "Label17", "P(Blue | outcome)");
         Label19 = NewLabel(GroupBox1, "Label19", "1");
@@ -359,10 +359,10 @@ Tkiezenform::Tkiezenform() : common::TshoweditForm(nullptr) {
     sl->addWidget(GroupBox1);
 
     // Never offered: the box plots of the comparison samples stay out of the window.
-    Panel5 = Named(new QFrame(side), "Panel5");
+    Panel5 = KiezenNamed(new QFrame(side), "Panel5");
     {
         auto* l = new QVBoxLayout(Panel5);
-        CheckBox3 = Named(new QCheckBox("Simulation info", Panel5), "CheckBox3");
+        CheckBox3 = KiezenNamed(new QCheckBox("Simulation info", Panel5), "CheckBox3");
         l->addWidget(CheckBox3);
         l->addWidget(new QLabel("Show boxplot on the basis of 100 samples from each distribution", Panel5));
     }

@@ -87,9 +87,9 @@ const char* const FormulaExamples[21] = {
 
 namespace {
 
-common::tmsclock NextClock;
+common::tmsclock RandomNextClock;
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString RandomQ(const std::string& s) { return codec::ToQString(s); }
 
 std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
     std::vector<std::string> lines;
@@ -101,7 +101,7 @@ std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
 
 void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
     QStringList l;
-    for (const std::string& s : lines) l << Q(s);
+    for (const std::string& s : lines) l << RandomQ(s);
     memo->setPlainText(l.join('\n'));
 }
 
@@ -116,7 +116,7 @@ public:
     int rowCount(const QModelIndex& = {}) const override { return std::max(0, form_.TableRows() - 1); }
     int columnCount(const QModelIndex& = {}) const override { return form_.TableColumns(); }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role == Qt::DisplayRole) return Q(form_.CellText(index.row() + 1, index.column()));
+        if (role == Qt::DisplayRole) return RandomQ(form_.CellText(index.row() + 1, index.column()));
         if (role == Qt::TextAlignmentRole) {
             bool left = false;
             form_.Run().CellText(index.row() + 1, index.column(), form_.TableColumns(), left);
@@ -126,7 +126,7 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (role != Qt::DisplayRole || o != Qt::Horizontal) return {};
-        return Q(form_.CellText(0, section));
+        return RandomQ(form_.CellText(0, section));
     }
     void Reset() {
         beginResetModel();
@@ -156,20 +156,20 @@ Ttoonrandomform::Ttoonrandomform(QWidget* owner) : QWidget(owner, Qt::Window | Q
 namespace {
 
 template <class W>
-W* Named(W* w, const char* name) {
+W* RandomNamed(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
 
 QSpinBox* Spin(QWidget* parent, const char* name, int lo, int hi, int value) {
-    auto* s = Named(new QSpinBox(parent), name);
+    auto* s = RandomNamed(new QSpinBox(parent), name);
     s->setRange(lo, hi);
     s->setValue(value);
     return s;
 }
 
 QDoubleSpinBox* RealSpin(QWidget* parent, const char* name, double value, double lo = -1e9, double hi = 1e9) {
-    auto* s = Named(new QDoubleSpinBox(parent), name);
+    auto* s = RandomNamed(new QDoubleSpinBox(parent), name);
     s->setDecimals(4);
     s->setRange(lo, hi);
     s->setValue(value);
@@ -177,19 +177,19 @@ QDoubleSpinBox* RealSpin(QWidget* parent, const char* name, double value, double
 }
 
 QLineEdit* Edit(QWidget* parent, const char* name, const char* text) {
-    auto* e = Named(new QLineEdit(QString::fromLatin1(text), parent), name);
+    auto* e = RandomNamed(new QLineEdit(QString::fromLatin1(text), parent), name);
     return e;
 }
 
-QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint = nullptr) {
-    auto* b = Named(new QToolButton(parent), name);
+QToolButton* RandomTool(QWidget* parent, const char* name, const char* text, const char* hint = nullptr) {
+    auto* b = RandomNamed(new QToolButton(parent), name);
     b->setText(QString::fromLatin1(text));
     if (hint) b->setToolTip(QString::fromLatin1(hint));
     return b;
 }
 
 QPushButton* Push(QWidget* parent, const char* name, const char* text) {
-    return Named(new QPushButton(QString::fromLatin1(text), parent), name);
+    return RandomNamed(new QPushButton(QString::fromLatin1(text), parent), name);
 }
 
 }  // namespace
@@ -203,14 +203,14 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
 
     auto* root = new QVBoxLayout(this);
     // Tool bar.
-    ExcelButton = Tool(this, "ExcelButton", "Excel");
-    LoadButton = Tool(this, "LoadButton", "Load simulation");
-    SaveButton = Tool(this, "SaveButton", "Save simulation");
-    OutputButton = Tool(this, "OutputButton", "Output");
-    inforbutton = Tool(this, "inforbutton", "Info");
-    editorbutton = Tool(this, "editorbutton", "Assignment");
-    HelpButton = Tool(this, "HelpButton", "Help");
-    CloseButton = Tool(this, "CloseButton", "Close");
+    ExcelButton = RandomTool(this, "ExcelButton", "Excel");
+    LoadButton = RandomTool(this, "LoadButton", "Load simulation");
+    SaveButton = RandomTool(this, "SaveButton", "Save simulation");
+    OutputButton = RandomTool(this, "OutputButton", "Output");
+    inforbutton = RandomTool(this, "inforbutton", "Info");
+    editorbutton = RandomTool(this, "editorbutton", "Assignment");
+    HelpButton = RandomTool(this, "HelpButton", "Help");
+    CloseButton = RandomTool(this, "CloseButton", "Close");
     titelpanel = new common::ttitlepanel(this, QStringLiteral("Random numbers"));
     for (QToolButton* b : {ExcelButton, LoadButton, SaveButton, OutputButton, inforbutton, editorbutton, HelpButton, CloseButton})
         titelpanel->AddWidget(b);
@@ -222,12 +222,12 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     body->addLayout(left);
 
     // Model.
-    modelgroup = Named(new QGroupBox(QStringLiteral("Model"), this), "modelgroup");
+    modelgroup = RandomNamed(new QGroupBox(QStringLiteral("Model"), this), "modelgroup");
     auto* ml = new QVBoxLayout(modelgroup);
-    ComboBox1 = Named(new QComboBox(modelgroup), "ComboBox1");
+    ComboBox1 = RandomNamed(new QComboBox(modelgroup), "ComboBox1");
     for (const char* n : RandomModelNames) ComboBox1->addItem(QString::fromLatin1(n));
     ml->addWidget(ComboBox1);
-    PageControl1 = Named(new QStackedWidget(modelgroup), "PageControl1");
+    PageControl1 = RandomNamed(new QStackedWidget(modelgroup), "PageControl1");
     ml->addWidget(PageControl1);
     auto page = [&](std::initializer_list<std::pair<const char*, QWidget*>> rows) {
         auto* p = new QWidget(PageControl1);
@@ -266,7 +266,7 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     totdespinedit = Spin(this, "totdespinedit", 1, 1000000, d.throwtimes);
     page({{"From", LMDSpinEdit3}, {"To", LMDSpinEdit5}, {"Throw until the number", keereen}, {"comes up", totdespinedit},
           {"", new QLabel(QStringLiteral("times"))}});
-    Memo2 = Named(new QPlainTextEdit(this), "Memo2");
+    Memo2 = RandomNamed(new QPlainTextEdit(this), "Memo2");
     SetMemoLines(Memo2, d.listlines);
     page({{"List of numbers", Memo2}});
     LMDSpinEdit2 = Spin(this, "LMDSpinEdit2", -1000000, 1000000, d.differentfrom);
@@ -293,7 +293,7 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     left->addWidget(modelgroup);
 
     // Simulate.
-    simulategroup = Named(new QGroupBox(QStringLiteral("Simulate"), this), "simulategroup");
+    simulategroup = RandomNamed(new QGroupBox(QStringLiteral("Simulate"), this), "simulategroup");
     auto* sl = new QGridLayout(simulategroup);
     Label1 = new QLabel(QStringLiteral("Number at a time"), simulategroup);
     Aantalkeertrekken = Spin(simulategroup, "Aantalkeertrekken", 1, 10000, 1);
@@ -303,13 +303,13 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     sl->addWidget(new QLabel(QStringLiteral("Number of times"), simulategroup), 1, 0);
     sl->addWidget(LMDSpinEdit4, 1, 1);
     auto* runrow = new QHBoxLayout;
-    Startbutton = Tool(simulategroup, "Startbutton", "Start", "Begin");
-    onderbrbutton = Tool(simulategroup, "onderbrbutton", "Interrupt", "Interrupt");
-    doorgaanbutton = Tool(simulategroup, "doorgaanbutton", "Next", "Continue");
-    SpeedButton0 = Tool(simulategroup, "SpeedButton0", "Step", "Step");
-    SpeedButton1 = Tool(simulategroup, "SpeedButton1", "Normal", "Normal");
-    SpeedButton2 = Tool(simulategroup, "SpeedButton2", "Fast", "Fast");
-    stopbutton = Tool(simulategroup, "stopbutton", "Stop", "Stop");
+    Startbutton = RandomTool(simulategroup, "Startbutton", "Start", "Begin");
+    onderbrbutton = RandomTool(simulategroup, "onderbrbutton", "Interrupt", "Interrupt");
+    doorgaanbutton = RandomTool(simulategroup, "doorgaanbutton", "Next", "Continue");
+    SpeedButton0 = RandomTool(simulategroup, "SpeedButton0", "Step", "Step");
+    SpeedButton1 = RandomTool(simulategroup, "SpeedButton1", "Normal", "Normal");
+    SpeedButton2 = RandomTool(simulategroup, "SpeedButton2", "Fast", "Fast");
+    stopbutton = RandomTool(simulategroup, "stopbutton", "Stop", "Stop");
     for (QToolButton* b : {Startbutton, onderbrbutton, doorgaanbutton, SpeedButton0, SpeedButton1, SpeedButton2, stopbutton})
         runrow->addWidget(b);
     sl->addLayout(runrow, 2, 0, 1, 2);
@@ -320,15 +320,15 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     // View.
     auto* viewgroup = new QGroupBox(QStringLiteral("View"), this);
     auto* vl = new QGridLayout(viewgroup);
-    CheckBoxTable = Named(new QCheckBox(QStringLiteral("Table"), viewgroup), "CheckBoxTable");
-    CheckBoxGraph = Named(new QCheckBox(QStringLiteral("Graph"), viewgroup), "CheckBoxGraph");
+    CheckBoxTable = RandomNamed(new QCheckBox(QStringLiteral("Table"), viewgroup), "CheckBoxTable");
+    CheckBoxGraph = RandomNamed(new QCheckBox(QStringLiteral("Graph"), viewgroup), "CheckBoxGraph");
     CheckBoxTable->setChecked(true);
     CheckBoxGraph->setChecked(true);
-    CheckBoxSum = Named(new QCheckBox(QStringLiteral("Sum"), viewgroup), "CheckBoxSum");
-    CheckBoxMean = Named(new QCheckBox(QStringLiteral("Mean"), viewgroup), "CheckBoxMean");
-    CheckBoxSpread = Named(new QCheckBox(QStringLiteral("Spread"), viewgroup), "CheckBoxSpread");
-    ComboBox3 = Named(new QComboBox(viewgroup), "ComboBox3");
-    CheckBox3 = Named(new QCheckBox(QStringLiteral("Normal approximation"), viewgroup), "CheckBox3");
+    CheckBoxSum = RandomNamed(new QCheckBox(QStringLiteral("Sum"), viewgroup), "CheckBoxSum");
+    CheckBoxMean = RandomNamed(new QCheckBox(QStringLiteral("Mean"), viewgroup), "CheckBoxMean");
+    CheckBoxSpread = RandomNamed(new QCheckBox(QStringLiteral("Spread"), viewgroup), "CheckBoxSpread");
+    ComboBox3 = RandomNamed(new QComboBox(viewgroup), "ComboBox3");
+    CheckBox3 = RandomNamed(new QCheckBox(QStringLiteral("Normal approximation"), viewgroup), "CheckBox3");
     LabelClassCount = new QLabel(QStringLiteral("Class count"), viewgroup);
     SpinEdit1 = Spin(viewgroup, "SpinEdit1", 1, 100, 1);
     SpinEdit1->setSpecialValueText(QStringLiteral(" "));
@@ -365,30 +365,30 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     auto* formulas = new QGroupBox(QStringLiteral("Extra Formulas"), this);
     auto* fl = new QVBoxLayout(formulas);
     auto* frow = new QHBoxLayout;
-    EmptyFormulasButton = Tool(formulas, "EmptyFormulasButton", "Empty list of formulas");
-    PrintButton = Tool(formulas, "PrintButton", "Print");
-    BitBtn1 = Tool(formulas, "BitBtn1", "Examples");
-    CheckFormulasButton = Tool(formulas, "CheckFormulasButton", "Check formulas");
+    EmptyFormulasButton = RandomTool(formulas, "EmptyFormulasButton", "Empty list of formulas");
+    PrintButton = RandomTool(formulas, "PrintButton", "Print");
+    BitBtn1 = RandomTool(formulas, "BitBtn1", "Examples");
+    CheckFormulasButton = RandomTool(formulas, "CheckFormulasButton", "Check formulas");
     for (QToolButton* b : {EmptyFormulasButton, PrintButton, BitBtn1, CheckFormulasButton}) frow->addWidget(b);
     fl->addLayout(frow);
-    Memo1 = Named(new QPlainTextEdit(formulas), "Memo1");
+    Memo1 = RandomNamed(new QPlainTextEdit(formulas), "Memo1");
     fl->addWidget(Memo1);
     left->addWidget(formulas, 1);
 
     // Results and preview.
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
-    previewpanel = Named(new QWidget(this), "previewpanel");
+    previewpanel = RandomNamed(new QWidget(this), "previewpanel");
     auto* pl = new QVBoxLayout(previewpanel);
-    previewcaption = Named(new QLabel(previewpanel), "previewcaption");
+    previewcaption = RandomNamed(new QLabel(previewpanel), "previewcaption");
     PaintBox2 = new tdevicebox(previewpanel, "PaintBox2", previewpicture_);
     PaintBox2->setMinimumSize(300, 150);
     pl->addWidget(previewcaption);
     pl->addWidget(PaintBox2, 1);
     previewpanel->hide();
     right->addWidget(previewpanel);
-    auto* split = Named(new QSplitter(Qt::Horizontal, this), "Splitter1");
-    DrawGrid1 = Named(new QTableView(split), "DrawGrid1");
+    auto* split = RandomNamed(new QSplitter(Qt::Horizontal, this), "Splitter1");
+    DrawGrid1 = RandomNamed(new QTableView(split), "DrawGrid1");
     model_ = new trandomtablemodel(*this);
     model_->setParent(this);
     DrawGrid1->setModel(model_);
@@ -480,7 +480,7 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
         if (i.isValid()) sortcolumn_ = i.column();
         const tvariabele* v = run_.ColumnVariable(sortcolumn_);
         QMenu menu(this);
-        QAction* sort = menu.addAction(v ? Q("Sort " + v->name) : QStringLiteral("Sort"));
+        QAction* sort = menu.addAction(v ? RandomQ("Sort " + v->name) : QStringLiteral("Sort"));
         sort->setEnabled(v != nullptr && !running_);
         if (menu.exec(DrawGrid1->viewport()->mapToGlobal(p)) == sort) SortBy(sortcolumn_);
     });
@@ -496,7 +496,7 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     connect(Edit9, &QLineEdit::textChanged, this, [this] {
         extended p;
         std::string error;
-        if (TextToReal(Text(Edit9), p, error)) Edit10->setText(Q(FormatReal(-1, 1 - p)));
+        if (TextToReal(Text(Edit9), p, error)) Edit10->setText(RandomQ(FormatReal(-1, 1 - p)));
         tekenuniform();
     });
     connect(Memo2, &QPlainTextEdit::textChanged, this, [this] { tekenuniform(); });
@@ -521,7 +521,7 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     actions.onstart = [this] { OnStart(); };
     actions.onstop = [this] { OnStop(); };
     actions.step = [this](bool draw) { volgendestap(draw); };
-    if (!clock) clock = std::exchange(NextClock, {});
+    if (!clock) clock = std::exchange(RandomNextClock, {});
     bar_ = std::make_unique<common::SimulationRunBar>(
         this, common::ChanceRunProfile(), std::move(actions),
         common::trunbuttons{Startbutton, stopbutton, onderbrbutton, doorgaanbutton, {SpeedButton0, SpeedButton1, SpeedButton2}},
@@ -617,11 +617,11 @@ void Ttoevalform::WriteControls(const trandomform& f) {
     totgeheel->setValue(in.intto);
     minirandom->setValue(in.withoutfrom);
     maxirandom->setValue(in.withoutto);
-    Edit1->setText(Q(in.bernoullip));
-    Editkansp->setText(Q(in.binomialp));
+    Edit1->setText(RandomQ(in.bernoullip));
+    Editkansp->setText(RandomQ(in.binomialp));
     SpinEditn->setValue(in.binomialn);
-    Edit4->setText(Q(in.normalmean));
-    Edit6->setText(Q(in.normalsd));
+    Edit4->setText(RandomQ(in.normalmean));
+    Edit6->setText(RandomQ(in.normalsd));
     RVSpinEditpoisson->setValue(double(in.poissonlambda));
     RVSpinEditexp->setValue(double(in.exponentialmean));
     LMDSpinEdit3->setValue(in.throwfrom);
@@ -632,11 +632,11 @@ void Ttoevalform::WriteControls(const trandomform& f) {
     LMDSpinEdit2->setValue(in.differentfrom);
     LMDSpinEdit6->setValue(in.differentto);
     LMDSpinEdit7->setValue(in.differentcount);
-    Edit2->setText(Q(in.shotmean1));
-    Edit3->setText(Q(in.shotsd1));
-    Edit8->setText(Q(in.shotmean2));
-    Edit7->setText(Q(in.shotsd2));
-    Edit9->setText(Q(in.shotprob));
+    Edit2->setText(RandomQ(in.shotmean1));
+    Edit3->setText(RandomQ(in.shotsd1));
+    Edit8->setText(RandomQ(in.shotmean2));
+    Edit7->setText(RandomQ(in.shotsd2));
+    Edit9->setText(RandomQ(in.shotprob));
     RVSpinEdit1->setValue(double(in.popsize));
     RVSpinEdit2->setValue(double(in.subgroupsize));
     RVSpinEdit5->setValue(double(in.samplesize));
@@ -686,7 +686,7 @@ bool Ttoevalform::startcheck(std::string& reason) {
     ComboBox3->blockSignals(true);
     ComboBox3->clear();
     if (ok)
-        for (const std::string& n : run_.ShownVariables(run_.newdataset.get())) ComboBox3->addItem(Q(n));
+        for (const std::string& n : run_.ShownVariables(run_.newdataset.get())) ComboBox3->addItem(RandomQ(n));
     ComboBox3->blockSignals(false);
     return ok;
 }
@@ -696,7 +696,7 @@ void Ttoevalform::vulcombobox() {
     const tsetup* ds = run_.data ? run_.data : run_.newdataset.get();
     ComboBox3->blockSignals(true);
     ComboBox3->clear();
-    for (const std::string& n : run_.ShownVariables(ds)) ComboBox3->addItem(Q(n));
+    for (const std::string& n : run_.ShownVariables(ds)) ComboBox3->addItem(RandomQ(n));
     const int i = ComboBox3->findText(previous);
     ComboBox3->setCurrentIndex(i >= 0 ? i : (ComboBox3->count() > 0 ? 0 : -1));
     ComboBox3->blockSignals(false);
@@ -1111,7 +1111,7 @@ void Ttoevalform::FormClose() {
     formula::FormulaNameTable.verwijdersimulaties();
 }
 
-void SetRandomNumbersClock(common::tmsclock clock) { NextClock = std::move(clock); }
+void SetRandomNumbersClock(common::tmsclock clock) { RandomNextClock = std::move(clock); }
 
 }  // namespace stats
 

@@ -24,7 +24,7 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString CountiesQ(const std::string& s) { return codec::ToQString(s); }
 
 }  // namespace
 
@@ -156,7 +156,7 @@ void Tcountiesform::DrawGrid1MouseDown(int x, int y) {
 
 void Tcountiesform::DrawCountyCell(QPainter& p, int col, int row, const QRect& rect) {
     PrepareResultCell(p, *DrawGrid1, rect, row, row > 0 && row == DrawGrid1->Row());
-    const QString t = Q(model_.CellText(col, row));
+    const QString t = CountiesQ(model_.CellText(col, row));
     if (row == 0)
         p.drawText(rect.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, t);
     else if (col <= ColCounty)
@@ -167,7 +167,7 @@ void Tcountiesform::DrawCountyCell(QPainter& p, int col, int row, const QRect& r
 
 void Tcountiesform::DrawSummaryCell(QPainter& p, int col, int row, const QRect& rect) {
     PrepareResultCell(p, *DrawGrid2, rect, row == 0 || col == 0 ? 0 : row, false);
-    const QString t = Q(model_.SummaryText(col, row)).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString t = CountiesQ(model_.SummaryText(col, row)).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // The grid wraps nothing itself: the captions are broken into lines here.
     if (row == 0 || col == 0)
         p.drawText(rect.adjusted(10, 5, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t);

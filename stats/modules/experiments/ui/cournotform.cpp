@@ -28,7 +28,7 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString CournotQ(const std::string& s) { return codec::ToQString(s); }
 
 QPoint At(QMouseEvent* e) { return e->position().toPoint(); }
 
@@ -183,8 +183,8 @@ void TcournotForm::showEvent(QShowEvent* e) {
 }
 
 void TcournotForm::maaklabels() {
-    Label1->setText(Q(rtl::Format(design_.costlabel1, {model_.c1})));
-    Label2->setText(Q(rtl::Format(design_.costlabel2, {model_.c2})));
+    Label1->setText(CournotQ(rtl::Format(design_.costlabel1, {model_.c1})));
+    Label2->setText(CournotQ(rtl::Format(design_.costlabel2, {model_.c2})));
 }
 
 void TcournotForm::tekenaanbod() {

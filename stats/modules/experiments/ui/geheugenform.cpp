@@ -50,8 +50,8 @@ using namespace memory;
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-std::string S(const QString& s) { return codec::FromQString(s); }
+QString GeheugenQ(const std::string& s) { return codec::ToQString(s); }
+std::string GeheugenS(const QString& s) { return codec::FromQString(s); }
 
 const char* const NotEnough = "Not enough observations";
 
@@ -178,7 +178,7 @@ Tgeheugenform::Tgeheugenform(QWidget* parent) : common::TshoweditForm(parent) {
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         const bool header = row == 0;
         const bool name = col == 0 && model_.ClassKind();
-        CellText(p, rect, Q(model_.ResultText(col, row)),
+        CellText(p, rect, GeheugenQ(model_.ResultText(col, row)),
                  header ? Qt::AlignHCenter : (name ? Qt::AlignLeft : Qt::AlignRight));
     };
     DrawGrid1->OnSelectCell = [this](int col, int row, bool& can) {
@@ -187,12 +187,12 @@ Tgeheugenform::Tgeheugenform(QWidget* parent) : common::TshoweditForm(parent) {
     };
     DrawGrid1->OnGetEditText = [this](int col, int row) {
         editstart_ = model_.EditText(col, row);
-        return Q(editstart_);
+        return GeheugenQ(editstart_);
     };
     // The editor reports every change: a text that is no acceptable count puts back the value
     // the editing began with, so "20" of 15 words leaves it as it was, though "2" was taken first.
     DrawGrid1->OnSetEditText = [this](int col, int row, const QString& text) {
-        if (!model_.Enter(col, row, S(text), RVSpinEdit1->value()) && !editstart_.empty())
+        if (!model_.Enter(col, row, GeheugenS(text), RVSpinEdit1->value()) && !editstart_.empty())
             model_.Enter(col, row, editstart_, std::numeric_limits<int32_t>::max());
     };
     right->addWidget(DrawGrid1, 1);
@@ -210,7 +210,7 @@ Tgeheugenform::Tgeheugenform(QWidget* parent) : common::TshoweditForm(parent) {
     DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         p.fillRect(rect, col == 0 || row == 0 ? DrawGrid2->palette().button() : QBrush(Qt::white));
         p.setPen(DrawGrid2->palette().text().color());
-        CellText(p, rect, Q(model_.ExperimentText(col, row)), row == 0 ? Qt::AlignHCenter : Qt::AlignRight);
+        CellText(p, rect, GeheugenQ(model_.ExperimentText(col, row)), row == 0 ? Qt::AlignHCenter : Qt::AlignRight);
     };
     gp->addWidget(DrawGrid2);
     Notebook1 = Named(new QStackedWidget(GroupBox1), "Notebook1");
@@ -321,7 +321,7 @@ void Tgeheugenform::ReadPlayerNames() { RefreshPlayers(); }
 
 void Tgeheugenform::RefreshPlayers() {
     std::vector<std::string> lines;
-    for (const QString& l : Memo1->toPlainText().split(QLatin1Char('\n'))) lines.push_back(S(l));
+    for (const QString& l : Memo1->toPlainText().split(QLatin1Char('\n'))) lines.push_back(GeheugenS(l));
     int count = 0;
     if (model_.kind == WithClass) {
         count = model_.SetNames(lines);
@@ -531,7 +531,7 @@ void Tgeheugenform::BitBtn9Click() {
     auto lines = ReadDocumentReported(d.FileName, MaxNameListBytes, [](stream::Stream& s) { return ReadNameList(s); });
     if (!lines) return;
     QStringList text;
-    for (const std::string& l : *lines) text << Q(l);
+    for (const std::string& l : *lines) text << GeheugenQ(l);
     Memo1->setPlainText(text.join(QLatin1Char('\n')));
 }
 
@@ -543,7 +543,7 @@ void Tgeheugenform::BitBtn10Click() {
     showeditor();
     if (!chosen) return;
     std::vector<std::string> lines;
-    for (const QString& l : Memo1->toPlainText().split(QLatin1Char('\n'))) lines.push_back(S(l));
+    for (const QString& l : Memo1->toPlainText().split(QLatin1Char('\n'))) lines.push_back(GeheugenS(l));
     try {
         SaveNameList(d.FileName, lines);
     } catch (const std::exception&) {

@@ -31,7 +31,7 @@ using namespace typing;
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString LerenQ(const std::string& s) { return codec::ToQString(s); }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ Tlerenform::Tlerenform(QWidget* parent) : common::TshoweditForm(parent) {
         case 0: text = QString::fromLatin1(c.name); break;
         case 1: text = QString::number(c.count); break;
         case 2: text = QString::number(c.ones); break;
-        default: text = Q(rtl::Format("%.4f", {c.probability})); break;
+        default: text = LerenQ(rtl::Format("%.4f", {c.probability})); break;
         }
         p.drawText(rect.adjusted(0, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter, text);
     };
@@ -192,7 +192,7 @@ bool Tlerenform::Edit1KeyPress(char key) {
 bool Tlerenform::FormKeyPress(char key) {
     if (!model_.predicting || (key != '0' && key != '1')) return false;
     if (!model_.Key(key)) return true;
-    Label3->setText(Q(model_.PercentText()));
+    Label3->setText(LerenQ(model_.PercentText()));
     tekenpaintbox2();
     tekentikafdeling();
     DrawGrid1->Invalidate();

@@ -45,7 +45,7 @@ using namespace metronome;
 
 namespace {
 
-std::string S(const QString& s) { return codec::FromQString(s); }
+std::string MetronoomS(const QString& s) { return codec::FromQString(s); }
 
 int64_t SteadyMs() {
     using namespace std::chrono;
@@ -264,7 +264,7 @@ void Tmetronoomform::LMDRadioGroup1Change() {
 
 void Tmetronoomform::Edit1Change() {
     if (LMDRadioGroup1->ItemIndex() != OwnSpeed) return;
-    if (!model_.TypedTempo(S(Edit1->text()))) return;
+    if (!model_.TypedTempo(MetronoomS(Edit1->text()))) return;
     Timer1.setInterval(model_.interval);
     tekenpaint();
 }
@@ -338,7 +338,7 @@ void Tmetronoomform::FormKeyPress(char key) {
     if (!model_.playing) startsimuleren();
     const extended now = stopwatch_.StopWatchElapsed();
     bool over = false;
-    if (model_.Press(now, LMDRadioGroup1->ItemIndex(), S(ComboBox1->currentText()), SpinEdit1->value(), over)) {
+    if (model_.Press(now, LMDRadioGroup1->ItemIndex(), MetronoomS(ComboBox1->currentText()), SpinEdit1->value(), over)) {
         sound::Beep(ToneHz, ToneMs);
         tekenpaint();
         if (over) stopsimuleren();

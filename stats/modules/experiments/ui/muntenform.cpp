@@ -32,17 +32,17 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-std::string S(const QString& s) { return codec::FromQString(s); }
+QString MuntenQ(const std::string& s) { return codec::ToQString(s); }
+std::string MuntenS(const QString& s) { return codec::FromQString(s); }
 
-QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint) {
+QToolButton* MuntenTool(QWidget* parent, const char* name, const char* text, const char* hint) {
     auto* b = Named(new QToolButton(parent), name);
     b->setText(QString::fromLatin1(text));
     b->setToolTip(QString::fromLatin1(hint));
     return b;
 }
 
-const char* const GeneralHint =
+const char* const MuntenGeneralHint =
     "Each experiment consists of a number of throws of one or two coins.\r\nYou can see how each experiment "
     "develops.\r\nThe results of all of the experiments together are also given.";
 
@@ -76,9 +76,9 @@ Tmuntenform::Tmuntenform(QWidget* parent)
     auto* sl = new QVBoxLayout(spin);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(0);
-    SpinButton3Up = Tool(spin, "SpinButton3Up", "", "");
+    SpinButton3Up = MuntenTool(spin, "SpinButton3Up", "", "");
     SpinButton3Up->setArrowType(Qt::UpArrow);
-    SpinButton3Down = Tool(spin, "SpinButton3Down", "", "");
+    SpinButton3Down = MuntenTool(spin, "SpinButton3Down", "", "");
     SpinButton3Down->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {SpinButton3Up, SpinButton3Down}) {
         b->setFixedSize(18, 12);
@@ -169,8 +169,8 @@ Tmuntenform::Tmuntenform(QWidget* parent)
     RadioButton3->setChecked(true);
     g1->addWidget(RadioButton3, 4, 0);
     g1->addWidget(RadioButton4, 4, 1);
-    SpeedButton3 = Tool(page1, "SpeedButton3", "Bar chart", "Bar chart");
-    SpeedButton5 = Tool(page1, "SpeedButton5", "Frequency table", "Frequency-table");
+    SpeedButton3 = MuntenTool(page1, "SpeedButton3", "Bar chart", "Bar chart");
+    SpeedButton5 = MuntenTool(page1, "SpeedButton5", "Frequency table", "Frequency-table");
     g1->addWidget(SpeedButton3, 4, 2);
     g1->addWidget(SpeedButton5, 4, 3);
     auto* page2 = new QWidget(Notebook1);
@@ -193,15 +193,15 @@ Tmuntenform::Tmuntenform(QWidget* parent)
         g2->addWidget(box);
     }
     auto* twobuttons = new QVBoxLayout;
-    SpeedButton7 = Tool(page2, "SpeedButton7", "Bar chart", "Bar chart");
-    SpeedButton8 = Tool(page2, "SpeedButton8", "Frequency table", "Frequency-table");
+    SpeedButton7 = MuntenTool(page2, "SpeedButton7", "Bar chart", "Bar chart");
+    SpeedButton8 = MuntenTool(page2, "SpeedButton8", "Frequency table", "Frequency-table");
     twobuttons->addWidget(SpeedButton7);
     twobuttons->addWidget(SpeedButton8);
     g2->addLayout(twobuttons);
     Notebook1->addWidget(page1);
     Notebook1->addWidget(page2);
     statsrow->addWidget(Notebook1, 1);
-    boxplotbutton = Tool(this, "boxplotbutton", "Boxplot", "Boxplot");
+    boxplotbutton = MuntenTool(this, "boxplotbutton", "Boxplot", "Boxplot");
     boxplotbutton->setCheckable(true);
     boxplotbutton->setChecked(true);
     statsrow->addWidget(boxplotbutton, 0, Qt::AlignTop);
@@ -304,14 +304,14 @@ void Tmuntenform::tekenworpen() {
 void Tmuntenform::vullabels() {
     const tcoinlabels t = model_.Labels(RadioButton4->isChecked());
     const std::string* values[7] = {&t.mean, &t.sd, &t.minimum, &t.maximum, &t.lower, &t.median, &t.upper};
-    for (int i = 0; i < 7; ++i) ValueLabels[size_t(i)]->setText(Q(*values[i]));
+    for (int i = 0; i < 7; ++i) ValueLabels[size_t(i)]->setText(MuntenQ(*values[i]));
 }
 
 void Tmuntenform::ShowOutcomeLabels() {
     for (int k = 0; k < 3; ++k) {
         const toutcomelabels t = model_.OutcomeLabels(k);
         const std::string* values[4] = {&t.mean, &t.sd, &t.minimum, &t.maximum};
-        for (int i = 0; i < 4; ++i) OutcomeLabels[size_t(k)][size_t(i)]->setText(Q(*values[i]));
+        for (int i = 0; i < 4; ++i) OutcomeLabels[size_t(k)][size_t(i)]->setText(MuntenQ(*values[i]));
     }
 }
 
@@ -351,7 +351,7 @@ void Tmuntenform::BeginExperiment() {
         if (batch) DrawFunnel(model_, views_, Options(), funnel_.Canvas());
     }
     const int c = model_.RecordCount();
-    LabelExperiment->setText(Q(rtl::Format("Experiment %d", {int64_t(c)})));
+    LabelExperiment->setText(MuntenQ(rtl::Format("Experiment %d", {int64_t(c)})));
     widgets::TDrawGrid* grid = model_.runcoins == 1 ? DrawGrid1 : DrawGrid2;
     grid->SetRow(NewestGridRow(c));
     if (NewestGridRow(c) >= 1) grid->MakeVisible(0, NewestGridRow(c));
@@ -361,7 +361,7 @@ void Tmuntenform::ThrowCoins() {
     const int mode = SpeedMode();
     const bool fast = mode == common::ModeFast;
     const int outcome = model_.Throw(fast);
-    LabelThrow->setText(fast ? QStringLiteral("...") : Q(rtl::Format("Throw %d", {int64_t(model_.d)})));
+    LabelThrow->setText(fast ? QStringLiteral("...") : MuntenQ(rtl::Format("Throw %d", {int64_t(model_.d)})));
     if (model_.runcoins == 1) {
         DrawFunnelThrow(model_, views_, funnel_.Canvas());
         if (!fast) {
@@ -408,7 +408,7 @@ void Tmuntenform::FinishExperiment() {
 void Tmuntenform::Edit1Change() {
     model_.ClearPaths();
     extended v = model_.p;
-    if (!ReadCoinProbability(S(Edit1->text()), v)) return;
+    if (!ReadCoinProbability(MuntenS(Edit1->text()), v)) return;
     if (v == model_.p) return;
     model_.p = v;
     prepareform();
@@ -416,9 +416,9 @@ void Tmuntenform::Edit1Change() {
 
 void Tmuntenform::SpinButton3Click(bool up) {
     extended v = model_.p;
-    if (!ReadCoinProbability(S(Edit1->text()), v)) v = model_.p;
+    if (!ReadCoinProbability(MuntenS(Edit1->text()), v)) v = model_.p;
     const extended next = up ? CoinProbabilityUp(v) : CoinProbabilityDown(v);
-    Edit1->setText(Q(rtl::FloatToStr(next)));
+    Edit1->setText(MuntenQ(rtl::FloatToStr(next)));
 }
 
 void Tmuntenform::SpinEdit1Change() {
@@ -484,7 +484,7 @@ void Tmuntenform::SpeedButton3Click(int tag) {
 }
 
 void Tmuntenform::inforbuttonClick() {
-    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(GeneralHint), QPoint(350, 200));
+    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(MuntenGeneralHint), QPoint(350, 200));
     hints->ShowPointingAt(QStringLiteral("shintgrid"), QStringLiteral("Survey of the results. One line for each experiment."),
                           GridPages);
     hints->ShowPointingAt(QStringLiteral("shintgrafiek"),

@@ -37,8 +37,8 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-std::string S(const QString& s) { return codec::FromQString(s); }
+QString ReactieQ(const std::string& s) { return codec::ToQString(s); }
+std::string ReactieS(const QString& s) { return codec::FromQString(s); }
 
 // A plain area that paints itself through the window and tells it of clicks and new sizes.
 class tarea : public QWidget {
@@ -300,7 +300,7 @@ void TreactieForm::startvolgendeworp() {
 
 void TreactieForm::Timer1Timer() {
     if (!model_.Tick()) return;
-    Panel1->setText(Q(ReactionClockText(0)));
+    Panel1->setText(ReactieQ(ReactionClockText(0)));
     model_.stimulustime = rtl::Now();
     stopwatch_.StopWatchStart();
     Timer1.stop();
@@ -320,7 +320,7 @@ void TreactieForm::Timer1Timer() {
 void TreactieForm::toonstraal() {
     if (!model_.running || !model_.stimulus) return;
     const rtl::TDateTime d = rtl::Now() - model_.stimulustime;
-    Panel1->setText(Q(ReactionClockText(d)));
+    Panel1->setText(ReactieQ(ReactionClockText(d)));
     if (model_.mouseattempt) return;
     int minutes = 0, seconds = 0, msec = 0;
     SplitClockTime(d, minutes, seconds, msec);
@@ -356,7 +356,7 @@ void TreactieForm::Panel2Click() {
 
 void TreactieForm::afrondenworp() {
     stopwatch_.StopWatchStop();
-    const bool done = model_.Answer(stopwatch_.StopWatchInterval(), Both(), S(ComboBox1->currentText()), SpinEdit1->value());
+    const bool done = model_.Answer(stopwatch_.StopWatchInterval(), Both(), ReactieS(ComboBox1->currentText()), SpinEdit1->value());
     picture_.Canvas().Brush.Color = ReactionLook.area;
     DrawGrid1->Invalidate();
     if (done) {
@@ -385,11 +385,11 @@ void TreactieForm::DrawGrid1DrawCell(QPainter& p, int col, int row, const QRect&
     p.fillRect(rect, col == 0 || row == 0 ? DrawGrid1->palette().button() : QBrush(Qt::white));
     p.setPen(DrawGrid1->palette().text().color());
     if (col == 0) {
-        p.drawText(rect.adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(model_.GridText(col, row)));
+        p.drawText(rect.adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, ReactieQ(model_.GridText(col, row)));
     } else if (row == 0) {
-        p.drawText(rect, Qt::AlignCenter, Q(model_.GridText(col, row)));
+        p.drawText(rect, Qt::AlignCenter, ReactieQ(model_.GridText(col, row)));
     } else {
-        p.drawText(rect.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop, Q(model_.GridText(col, row)));
+        p.drawText(rect.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop, ReactieQ(model_.GridText(col, row)));
     }
 }
 

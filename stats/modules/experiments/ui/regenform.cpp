@@ -28,9 +28,9 @@ bool RainAnalysisHints = true;
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString RegenQ(const std::string& s) { return codec::ToQString(s); }
 
-QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int value, int step = 1) {
+QSpinBox* RegenSpin(QWidget* parent, const char* name, int min, int max, int value, int step = 1) {
     auto* s = Named(new QSpinBox(parent), name);
     s->setRange(min, max);
     s->setValue(value);
@@ -38,7 +38,7 @@ QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int value, i
     return s;
 }
 
-QToolButton* Tool(QWidget* parent, const char* name, const QString& text, const char* hint) {
+QToolButton* RegenTool(QWidget* parent, const char* name, const QString& text, const char* hint) {
     auto* b = Named(new QToolButton(parent), name);
     b->setText(text);
     b->setToolTip(QString::fromLatin1(hint));
@@ -68,10 +68,10 @@ Tregenform::Tregenform(QWidget* parent)
     auto* side = new QWidget(Splitter1);
     auto* right = new QVBoxLayout(side);
     auto* settings = new QGridLayout;
-    SpinEdit1 = Spin(side, "SpinEdit1", 1, 500, model_.rows);
-    SpinEdit2 = Spin(side, "SpinEdit2", 1, 500, model_.columns);
-    SpinEdit3 = Spin(side, "SpinEdit3", 0, 1000000, model_.drops);
-    SpinEdit4 = Spin(side, "SpinEdit4", 1, 1000000000, model_.target, 1000);
+    SpinEdit1 = RegenSpin(side, "SpinEdit1", 1, 500, model_.rows);
+    SpinEdit2 = RegenSpin(side, "SpinEdit2", 1, 500, model_.columns);
+    SpinEdit3 = RegenSpin(side, "SpinEdit3", 0, 1000000, model_.drops);
+    SpinEdit4 = RegenSpin(side, "SpinEdit4", 1, 1000000000, model_.target, 1000);
     Label5 = Named(new QLabel(side), "Label5");
     settings->addWidget(new QLabel(QStringLiteral("Number of rows"), side), 0, 0);
     settings->addWidget(SpinEdit1, 0, 1);
@@ -96,13 +96,13 @@ Tregenform::Tregenform(QWidget* parent)
     groups->addWidget(GroupBox2);
     GroupBox3 = Named(new QGroupBox(QStringLiteral("Analysis"), side), "GroupBox3");
     auto* analysis = new QVBoxLayout(GroupBox3);
-    SpeedButton7 = Tool(GroupBox3, "SpeedButton7", QStringLiteral("Bar chart"), "Bar chart");
-    SpeedButton8 = Tool(GroupBox3, "SpeedButton8", QStringLiteral("Frequency-table"), "Frequency-table");
+    SpeedButton7 = RegenTool(GroupBox3, "SpeedButton7", QStringLiteral("Bar chart"), "Bar chart");
+    SpeedButton8 = RegenTool(GroupBox3, "SpeedButton8", QStringLiteral("Frequency-table"), "Frequency-table");
     if (!RainAnalysisHints) {
         SpeedButton7->setToolTip(QString());
         SpeedButton8->setToolTip(QString());
     }
-    SpeedButton9 = Tool(GroupBox3, "SpeedButton9", QStringLiteral("Descriptive statistics"), "Descriptive statistics");
+    SpeedButton9 = RegenTool(GroupBox3, "SpeedButton9", QStringLiteral("Descriptive statistics"), "Descriptive statistics");
     for (QToolButton* b : {SpeedButton7, SpeedButton8, SpeedButton9}) {
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -112,9 +112,9 @@ Tregenform::Tregenform(QWidget* parent)
     right->addLayout(groups);
 
     auto* caption = new QHBoxLayout;
-    SpeedButton5 = Tool(side, "SpeedButton5", QString(), "");
+    SpeedButton5 = RegenTool(side, "SpeedButton5", QString(), "");
     SpeedButton5->setArrowType(Qt::LeftArrow);
-    SpeedButton6 = Tool(side, "SpeedButton6", QString(), "");
+    SpeedButton6 = RegenTool(side, "SpeedButton6", QString(), "");
     SpeedButton6->setArrowType(Qt::RightArrow);
     caption->addStretch();
     caption->addWidget(SpeedButton5);
@@ -269,15 +269,15 @@ void Tregenform::DrawCell(QPainter& p, int col, int row, const QRect& rect) {
     const bool selected = row > 0 && row == DrawGrid1->Row() && row <= model_.Done();
     PrepareResultCell(p, *DrawGrid1, rect, row == 0 || col == 0 ? 0 : row, selected && col > 0);
     if (row == 0) {
-        p.drawText(rect.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, Q(model_.HeaderText(col)));
+        p.drawText(rect.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, RegenQ(model_.HeaderText(col)));
         return;
     }
-    p.drawText(rect.adjusted(0, 2, -10, 0), Qt::AlignRight | Qt::AlignTop, Q(model_.CellText(col, row)));
+    p.drawText(rect.adjusted(0, 2, -10, 0), Qt::AlignRight | Qt::AlignTop, RegenQ(model_.CellText(col, row)));
 }
 
 void Tregenform::DrawMeanCell(QPainter& p, int col, const QRect& rect) {
     PrepareResultCell(p, *DrawGrid2, rect, col == 0 ? 0 : 1, false);
-    p.drawText(rect, Qt::AlignCenter, Q(model_.MeanText(col)));
+    p.drawText(rect, Qt::AlignCenter, RegenQ(model_.MeanText(col)));
 }
 
 void startenregen() { StartExperimentWindow<Tregenform>(); }

@@ -32,9 +32,9 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString RouletteQ(const std::string& s) { return QString::fromStdString(s); }
 
-QSpinBox* Spin(QWidget* parent, const QString& name, int max, int step, int value) {
+QSpinBox* RouletteSpin(QWidget* parent, const QString& name, int max, int step, int value) {
     auto* s = new QSpinBox(parent);
     s->setObjectName(name);
     s->setRange(0, max);
@@ -137,8 +137,8 @@ Tshowrouletteform::Tshowrouletteform(QWidget* parent)
     // "Amounts": the assets and stake that "Fill" gives everybody.
     amounts = Named(new QGroupBox(QStringLiteral("Amounts"), this), "GroupBox1");
     auto* ga = new QGridLayout(amounts);
-    SpinEdit21 = Spin(amounts, QStringLiteral("SpinEdit21"), 100000, 100, RouletteAssets);
-    SpinEdit22 = Spin(amounts, QStringLiteral("SpinEdit22"), 100000, 10, RouletteStake);
+    SpinEdit21 = RouletteSpin(amounts, QStringLiteral("SpinEdit21"), 100000, 100, RouletteAssets);
+    SpinEdit22 = RouletteSpin(amounts, QStringLiteral("SpinEdit22"), 100000, 10, RouletteStake);
     ga->addWidget(Caption(amounts, "Assets"), 0, 0);
     ga->addWidget(SpinEdit21, 0, 1);
     ga->addWidget(Caption(amounts, "Stake"), 1, 0);
@@ -172,8 +172,8 @@ Tshowrouletteform::Tshowrouletteform(QWidget* parent)
         kind[k]->setObjectName(QStringLiteral("ComboBox%1").arg(i));
         kind[k]->addItems(texts);
         kind[k]->setCurrentIndex(pl.kind);
-        assets[k] = Spin(playerpanel, AssetName(i), 1000000, 100, RouletteAssets);
-        stake[k] = Spin(playerpanel, StakeName(i), 1000000, 1, RouletteStake);
+        assets[k] = RouletteSpin(playerpanel, AssetName(i), 1000000, 100, RouletteAssets);
+        stake[k] = RouletteSpin(playerpanel, StakeName(i), 1000000, 1, RouletteStake);
         bar[k] = new QFrame(playerpanel);
         bar[k]->setObjectName(QStringLiteral("Shape%1").arg(i));
         bar[k]->setFrameShape(QFrame::Box);
@@ -183,7 +183,7 @@ Tshowrouletteform::Tshowrouletteform(QWidget* parent)
         ruin[k]->hide();
         for (QWidget* w : std::initializer_list<QWidget*>{radio[k], kind[k], assets[k], stake[k], bar[k], ruin[k]})
             w->setProperty("Tag", i);
-        radio[k]->setToolTip(Q(BetHint(pl.kind, pl.anchor)));
+        radio[k]->setToolTip(RouletteQ(BetHint(pl.kind, pl.anchor)));
         // A spin edit's focus goes to its line edit: that one says which player it is too.
         for (QWidget* w : std::initializer_list<QWidget*>{radio[k], kind[k], assets[k], stake[k]}) {
             w->installEventFilter(this);
@@ -198,7 +198,7 @@ Tshowrouletteform::Tshowrouletteform(QWidget* parent)
             model_.SetKind(i, index);
             Select(i);
             const troulettePlayer& p = model_.players[size_t(i - 1)];
-            radio[size_t(i - 1)]->setToolTip(Q(BetHint(p.kind, p.anchor)));
+            radio[size_t(i - 1)]->setToolTip(RouletteQ(BetHint(p.kind, p.anchor)));
         });
         connect(stake[k], &QSpinBox::valueChanged, this, [this, i](int v) {
             current_ = i;
@@ -260,9 +260,9 @@ void Tshowrouletteform::afsluitensimulatie() {
 void Tshowrouletteform::Throw() {
     if (!run_->control().running()) return;
     const bool over = model_.Throw();
-    Label15->setText(Q(model_.PocketText()));
+    Label15->setText(RouletteQ(model_.PocketText()));
     ShowPockets();
-    Label14->setText(Q(model_.ThrowsText()));
+    Label14->setText(RouletteQ(model_.ThrowsText()));
     for (int i = 1; i <= RoulettePlayers; ++i) toonspeler(i);
     toonspeler(0);
     DrawGrid2->Invalidate();
@@ -284,7 +284,7 @@ void Tshowrouletteform::Ended() {
         BitBtn1Click();
         model_.bank = 0;
         model_.throws = 0;
-        Label14->setText(Q(model_.ThrowsText()));
+        Label14->setText(RouletteQ(model_.ThrowsText()));
         toonspeler(0);
         LayOut();
     }
@@ -315,7 +315,7 @@ void Tshowrouletteform::BitBtn1Click() {
 void Tshowrouletteform::wisbuttonClick() {
     BitBtn1Click();
     model_.Clear(SpinEdit21->value(), SpinEdit22->value());
-    Label14->setText(Q(model_.ThrowsText()));
+    Label14->setText(RouletteQ(model_.ThrowsText()));
     toonspeler(0);
     LayOut();
 }
@@ -335,7 +335,7 @@ void Tshowrouletteform::toonspeler(int i) {
     s->resize(b.width, s->height());
     s->setVisible(b.visible && b.width > 0);
     if (p.assets <= 0) {
-        ruin[k]->setText(Q(model_.RuinText(i)));
+        ruin[k]->setText(RouletteQ(model_.RuinText(i)));
         ruin[k]->setVisible(p.ruin > 0);
     } else {
         ruin[k]->hide();

@@ -31,10 +31,10 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-std::string S(const QString& s) { return codec::FromQString(s); }
+QString RrQ(const std::string& s) { return codec::ToQString(s); }
+std::string RrS(const QString& s) { return codec::FromQString(s); }
 
-const char* const GeneralHint =
+const char* const RrGeneralHint =
     "Randomized response is a technique which tries to obtain answers to sensitive questions such as what "
     "proportion of people has ever been involved in shoplifting. For details see Help.\r\nYou select the "
     "proportion of people who answer the real question, and the proportion of \"Yes\" responses to the "
@@ -201,7 +201,7 @@ void Trrform::prepareform() {
 }
 
 bool Trrform::goedeparameters() {
-    model_.valid = ReadRRSettings(SpinEdit1->value(), tnumberedit1->value(), S(Edit1->text()), tnumberedit2->value(),
+    model_.valid = ReadRRSettings(SpinEdit1->value(), tnumberedit1->value(), RrS(Edit1->text()), tnumberedit2->value(),
                                   model_.settings);
     DrawGrid2->Invalidate();
     return model_.valid;
@@ -245,10 +245,10 @@ void Trrform::AskOne() {
 }
 
 void Trrform::maaklabels() {
-    ValueLabels[0]->setText(Q(model_.MaximumText()));
-    ValueLabels[1]->setText(Q(model_.MinimumText()));
-    ValueLabels[2]->setText(Q(model_.MeanText()));
-    ValueLabels[3]->setText(Q(model_.SDText()));
+    ValueLabels[0]->setText(RrQ(model_.MaximumText()));
+    ValueLabels[1]->setText(RrQ(model_.MinimumText()));
+    ValueLabels[2]->setText(RrQ(model_.MeanText()));
+    ValueLabels[3]->setText(RrQ(model_.SDText()));
 }
 
 void Trrform::tekenworpen() {
@@ -257,8 +257,8 @@ void Trrform::tekenworpen() {
 }
 
 QString Trrform::CellText(int col, int row) const {
-    if (row == 0) return Q(trrsimulation::HeaderLine(col, 0) + "\n" + trrsimulation::HeaderLine(col, 1)).trimmed();
-    return Q(model_.CellText(col, row));
+    if (row == 0) return RrQ(trrsimulation::HeaderLine(col, 0) + "\n" + trrsimulation::HeaderLine(col, 1)).trimmed();
+    return RrQ(model_.CellText(col, row));
 }
 
 void Trrform::DrawCell(QPainter& p, int col, int row, const QRect& rect) {
@@ -266,9 +266,9 @@ void Trrform::DrawCell(QPainter& p, int col, int row, const QRect& rect) {
     PrepareResultCell(p, *DrawGrid1, rect, row, selected);
     if (row == 0) {
         p.drawText(QRect(rect.left(), rect.top() + 2, rect.width(), 16), Qt::AlignCenter,
-                   Q(trrsimulation::HeaderLine(col, 0)));
+                   RrQ(trrsimulation::HeaderLine(col, 0)));
         p.drawText(QRect(rect.left(), rect.top() + 18, rect.width(), 16), Qt::AlignCenter,
-                   Q(trrsimulation::HeaderLine(col, 1)));
+                   RrQ(trrsimulation::HeaderLine(col, 1)));
         return;
     }
     if (col >= 7) {
@@ -282,7 +282,7 @@ void Trrform::DrawCell(QPainter& p, int col, int row, const QRect& rect) {
 void Trrform::DrawExpectedCell(QPainter& p, int col, int row, const QRect& rect) {
     p.fillRect(rect, row == 0 || col == 0 ? palette().button() : QBrush(Qt::white));
     p.setPen(palette().text().color());
-    const QString t = Q(model_.ExpectedText(col, row));
+    const QString t = RrQ(model_.ExpectedText(col, row));
     if (row == 0 || col == 0)
         p.drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (row == 0 ? Qt::AlignHCenter : Qt::AlignLeft), t);
     else
@@ -322,7 +322,7 @@ void Trrform::Button1Click() {
 }
 
 void Trrform::inforbuttonClick() {
-    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(GeneralHint),
+    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(RrGeneralHint),
                   QPoint(width() * 4 / 5, height() / 2));
     hints->ShowPointingAt(QStringLiteral("shinttabel"), QStringLiteral("Theoretical values."), DrawGrid2);
     hints->ShowPointingAt(QStringLiteral("shintresultaat"), QStringLiteral("Results of all of the experiments so far."),

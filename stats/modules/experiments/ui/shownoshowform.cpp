@@ -24,9 +24,9 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString ShownoshowQ(const std::string& s) { return codec::ToQString(s); }
 
-QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int value) {
+QSpinBox* ShownoshowSpin(QWidget* parent, const char* name, int min, int max, int value) {
     auto* s = new QSpinBox(parent);
     s->setObjectName(QString::fromLatin1(name));
     s->setRange(min, max);
@@ -50,11 +50,11 @@ Tshownoshowform::Tshownoshowform(QWidget* parent)
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* gs = new QGridLayout(GroupBox1);
     const tnoshowsettings d;
-    LMDSpinEdit1 = Spin(GroupBox1, "LMDSpinEdit1", 0, 10000, d.x);
-    LMDSpinEdit2 = Spin(GroupBox1, "LMDSpinEdit2", 0, MaxNoShowPercentage, d.d);
-    LMDSpinEdit3 = Spin(GroupBox1, "LMDSpinEdit3", 0, 10000, d.a);
-    LMDSpinEdit4 = Spin(GroupBox1, "LMDSpinEdit4", 0, 10000, d.b);
-    LMDSpinEdit5 = Spin(GroupBox1, "LMDSpinEdit5", 1, 1000, d.S);
+    LMDSpinEdit1 = ShownoshowSpin(GroupBox1, "LMDSpinEdit1", 0, 10000, d.x);
+    LMDSpinEdit2 = ShownoshowSpin(GroupBox1, "LMDSpinEdit2", 0, MaxNoShowPercentage, d.d);
+    LMDSpinEdit3 = ShownoshowSpin(GroupBox1, "LMDSpinEdit3", 0, 10000, d.a);
+    LMDSpinEdit4 = ShownoshowSpin(GroupBox1, "LMDSpinEdit4", 0, 10000, d.b);
+    LMDSpinEdit5 = ShownoshowSpin(GroupBox1, "LMDSpinEdit5", 1, 1000, d.S);
     const std::pair<const char*, QSpinBox*> settings[] = {{"Number of chairs", LMDSpinEdit5},
                                                           {"Number of oversold", LMDSpinEdit1},
                                                           {"Perc. of no-shows", LMDSpinEdit2},
@@ -173,10 +173,10 @@ void Tshownoshowform::SettingsChanged() {
 }
 
 void Tshownoshowform::schrijflabels() {
-    LabelResult->setText(Q(model_.ResultCaption()));
+    LabelResult->setText(ShownoshowQ(model_.ResultCaption()));
     const std::string values[5] = {model_.FreeChairs(), model_.Oversold(), model_.AverageLoss(),
                                    model_.PercentageFree(), model_.PercentageOversold()};
-    for (int i = 0; i < 5; ++i) ValueLabels[size_t(i)]->setText(Q(values[i]));
+    for (int i = 0; i < 5; ++i) ValueLabels[size_t(i)]->setText(ShownoshowQ(values[i]));
 }
 
 void Tshownoshowform::tekengrafiek() {
@@ -188,8 +188,8 @@ void Tshownoshowform::tekengrafiek() {
 
 QString Tshownoshowform::CellText(int col, int row) const {
     if (row == 0)
-        return Q(tnoshowsimulation::HeaderLine(col, 0) + "\n" + tnoshowsimulation::HeaderLine(col, 1)).trimmed();
-    return Q(model_.CellText(col, row));
+        return ShownoshowQ(tnoshowsimulation::HeaderLine(col, 0) + "\n" + tnoshowsimulation::HeaderLine(col, 1)).trimmed();
+    return ShownoshowQ(model_.CellText(col, row));
 }
 
 void Tshownoshowform::DrawCell(QPainter& p, int col, int row, const QRect& rect) {
@@ -198,7 +198,7 @@ void Tshownoshowform::DrawCell(QPainter& p, int col, int row, const QRect& rect)
     if (row == 0) {
         for (int line = 0; line < 2; ++line)
             p.drawText(QRect(rect.left(), rect.top() + 20 * line, rect.width(), 20), Qt::AlignCenter,
-                       Q(tnoshowsimulation::HeaderLine(col, line)));
+                       ShownoshowQ(tnoshowsimulation::HeaderLine(col, line)));
         return;
     }
     p.drawText(rect.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, CellText(col, row));

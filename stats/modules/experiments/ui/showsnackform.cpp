@@ -25,13 +25,13 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString ShowsnackQ(const std::string& s) { return QString::fromStdString(s); }
 
-QLabel* Text(QWidget* parent, const char* name, const char* text) {
+QLabel* ShowsnackText(QWidget* parent, const char* name, const char* text) {
     return Named(new QLabel(QString::fromLatin1(text), parent), name);
 }
 
-QFrame* Bar(QWidget* parent, const char* name, const QColor& colour) {
+QFrame* ShowsnackBar(QWidget* parent, const char* name, const QColor& colour) {
     auto* f = Named(new QFrame(parent), name);
     f->setAutoFillBackground(true);
     QPalette p = f->palette();
@@ -41,7 +41,7 @@ QFrame* Bar(QWidget* parent, const char* name, const QColor& colour) {
     return f;
 }
 
-QSpinBox* Spin(QWidget* parent, const char* name, int lo, int hi, int value) {
+QSpinBox* ShowsnackSpin(QWidget* parent, const char* name, int lo, int hi, int value) {
     auto* s = Named(new QSpinBox(parent), name);
     s->setRange(lo, hi);
     s->setValue(value);
@@ -63,15 +63,15 @@ Tshowsnackform::Tshowsnackform(QWidget* parent)
     // The results: the queue and the staff as bars beside the clock.
     GroupBox1 = Named(new QGroupBox(QStringLiteral("Results simulation"), this), "GroupBox1");
     auto* results = new QGridLayout(GroupBox1);
-    Label1 = Text(GroupBox1, "Label1", "A queue");
-    Label2 = Text(GroupBox1, "Label2", "Assistant at work");
-    Label3 = Text(GroupBox1, "Label3", "Assistants not at work");
-    queuelabel = Text(GroupBox1, "queuelabel", "0");
-    busylabel = Text(GroupBox1, "busylabel", "0");
-    freelabel = Text(GroupBox1, "freelabel", "0");
-    queuebar = Bar(GroupBox1, "queuebar", Qt::red);
-    busybar = Bar(GroupBox1, "busybar", Qt::darkGreen);
-    freebar = Bar(GroupBox1, "freebar", Qt::yellow);
+    Label1 = ShowsnackText(GroupBox1, "Label1", "A queue");
+    Label2 = ShowsnackText(GroupBox1, "Label2", "Assistant at work");
+    Label3 = ShowsnackText(GroupBox1, "Label3", "Assistants not at work");
+    queuelabel = ShowsnackText(GroupBox1, "queuelabel", "0");
+    busylabel = ShowsnackText(GroupBox1, "busylabel", "0");
+    freelabel = ShowsnackText(GroupBox1, "freelabel", "0");
+    queuebar = ShowsnackBar(GroupBox1, "queuebar", Qt::red);
+    busybar = ShowsnackBar(GroupBox1, "busybar", Qt::darkGreen);
+    freebar = ShowsnackBar(GroupBox1, "freebar", Qt::yellow);
     QLabel* captions[3] = {Label1, Label2, Label3};
     QLabel* numbers[3] = {queuelabel, busylabel, freelabel};
     QFrame* bars[3] = {queuebar, busybar, freebar};
@@ -94,10 +94,10 @@ Tshowsnackform::Tshowsnackform(QWidget* parent)
     totals->addWidget(GroupBox3);
     totals->addWidget(GroupBox4);
     auto* customers = new QGridLayout(GroupBox3);
-    lengthlabel = Text(GroupBox3, "lengthlabel", "");
-    servedlabel = Text(GroupBox3, "servedlabel", "");
-    averagelabel = Text(GroupBox3, "averagelabel", "");
-    passedlabel = Text(GroupBox3, "passedlabel", "");
+    lengthlabel = ShowsnackText(GroupBox3, "lengthlabel", "");
+    servedlabel = ShowsnackText(GroupBox3, "servedlabel", "");
+    averagelabel = ShowsnackText(GroupBox3, "averagelabel", "");
+    passedlabel = ShowsnackText(GroupBox3, "passedlabel", "");
     const char* customercaptions[4] = {"Length simulation", "Served", "Average waiting time", "Passed by"};
     QLabel* customervalues[4] = {lengthlabel, servedlabel, averagelabel, passedlabel};
     for (int i = 0; i < 4; ++i) {
@@ -105,8 +105,8 @@ Tshowsnackform::Tshowsnackform(QWidget* parent)
         customers->addWidget(customervalues[i], i, 1);
     }
     auto* staff = new QGridLayout(GroupBox4);
-    workedlabel = Text(GroupBox4, "workedlabel", "");
-    notworkedlabel = Text(GroupBox4, "notworkedlabel", "");
+    workedlabel = ShowsnackText(GroupBox4, "workedlabel", "");
+    notworkedlabel = ShowsnackText(GroupBox4, "notworkedlabel", "");
     staff->addWidget(new QLabel(QStringLiteral("Worked"), GroupBox4), 0, 0);
     staff->addWidget(workedlabel, 0, 1);
     staff->addWidget(new QLabel(QStringLiteral("Not worked "), GroupBox4), 1, 0);
@@ -122,10 +122,10 @@ Tshowsnackform::Tshowsnackform(QWidget* parent)
     // The settings.
     GroupBox5 = Named(new QGroupBox(QStringLiteral("Settings"), this), "GroupBox5");
     auto* settings = new QGridLayout(GroupBox5);
-    SpinEdit1 = Spin(GroupBox5, "SpinEdit1", 1, 1000, model_.perfive);
-    SpinEdit2 = Spin(GroupBox5, "SpinEdit2", 1, 9999, model_.service);
+    SpinEdit1 = ShowsnackSpin(GroupBox5, "SpinEdit1", 1, 1000, model_.perfive);
+    SpinEdit2 = ShowsnackSpin(GroupBox5, "SpinEdit2", 1, 9999, model_.service);
     // The shop holds 20 assistants: the edit keeps to them.
-    SpinEdit3 = Spin(GroupBox5, "SpinEdit3", 1, SnackMostStaff, model_.staff);
+    SpinEdit3 = ShowsnackSpin(GroupBox5, "SpinEdit3", 1, SnackMostStaff, model_.staff);
     const char* names[3][2] = {{"Number of customers", "per 5 minutes"}, {"Service time", "minutes"}, {"Staff", "assistants"}};
     QSpinBox* spins[3] = {SpinEdit1, SpinEdit2, SpinEdit3};
     for (int i = 0; i < 3; ++i) {
@@ -136,7 +136,7 @@ Tshowsnackform::Tshowsnackform(QWidget* parent)
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int v) { model_.perfive = v; });
     connect(SpinEdit2, &QSpinBox::valueChanged, this, [this](int v) { model_.service = v; });
     connect(SpinEdit3, &QSpinBox::valueChanged, this, [this](int v) { model_.staff = v; });
-    tablelabel = Text(GroupBox5, "tablelabel", "Percentage of potential customers who walk on if they have to wait ... minutes");
+    tablelabel = ShowsnackText(GroupBox5, "tablelabel", "Percentage of potential customers who walk on if they have to wait ... minutes");
     tablelabel->setWordWrap(true);
     settings->addWidget(tablelabel, 3, 0, 1, 3);
     auto* grids = new QHBoxLayout;
@@ -254,12 +254,12 @@ void Tshowsnackform::schrijflabels() {
     queuebar->setFixedWidth(W * queue);
     busybar->setFixedWidth(W * busy);
     freebar->setFixedWidth(W * free);
-    lengthlabel->setText(Q(model_.LengthText()));
+    lengthlabel->setText(ShowsnackQ(model_.LengthText()));
     servedlabel->setText(QString::number(model_.served));
     passedlabel->setText(QString::number(model_.walked));
-    averagelabel->setText(Q(model_.AverageText()));
-    workedlabel->setText(Q(tsnackshop::MinutesText(model_.worked)));
-    notworkedlabel->setText(Q(tsnackshop::MinutesText(model_.notworked)));
+    averagelabel->setText(ShowsnackQ(model_.AverageText()));
+    workedlabel->setText(ShowsnackQ(tsnackshop::MinutesText(model_.worked)));
+    notworkedlabel->setText(ShowsnackQ(tsnackshop::MinutesText(model_.notworked)));
 }
 
 void Tshowsnackform::tekenklok(int m) {

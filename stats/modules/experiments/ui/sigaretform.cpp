@@ -28,7 +28,7 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString SigaretQ(const std::string& s) { return codec::ToQString(s); }
 
 constexpr int LegendRowHeight = 44;
 constexpr int PanelFontSize = 10;
@@ -203,7 +203,7 @@ void Tsigaretform::PlaceLegend() {
         const bool shown = LegendVisible(model_, b);
         QCheckBox* box = CheckBoxes[size_t(b)];
         QFrame* shape = Shapes[size_t(b)];
-        box->setText(Q(LegendText(model_, b)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        box->setText(SigaretQ(LegendText(model_, b)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         const int y = LegendPlace(model_, b) * LegendRowHeight;
         shape->move(0, y + 8);
         box->setGeometry(30, y, 160, LegendRowHeight - 4);
@@ -257,7 +257,7 @@ void Tsigaretform::Draw() {
 void Tsigaretform::FinishExperiment() {
     model_.CloseExperiment();
     tekenresultaten(model_.done);
-    GroupBox2->setTitle(Q(rtl::Format("Statistics: Number of simulations %d", {int64_t(model_.experiments)})));
+    GroupBox2->setTitle(SigaretQ(rtl::Format("Statistics: Number of simulations %d", {int64_t(model_.experiments)})));
     tekenstatistiek();
 }
 

@@ -42,7 +42,7 @@ const char* ColoursCaption() { return CombinatoricsColorSpelling ? "Number of co
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString SlimQ(const std::string& s) { return QString::fromStdString(s); }
 
 QColor ObjectQColor(int32_t object) {
     const uint32_t c = ObjectColour(object);
@@ -78,7 +78,7 @@ QTableWidget* Grid(QWidget* parent, const char* name, int columns, tcelldelegate
     return g;
 }
 
-QLabel* Text(QWidget* parent, const char* name, const QString& text = QString()) {
+QLabel* SlimText(QWidget* parent, const char* name, const QString& text = QString()) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     return l;
@@ -101,7 +101,7 @@ int Put(QLabel* l, int x, int y) {
     return x + l->width();
 }
 
-QFrame* Bar(QWidget* parent, const char* name) {
+QFrame* SlimBar(QWidget* parent, const char* name) {
     auto* f = new QFrame(parent);
     f->setObjectName(name);
     f->setFrameShape(QFrame::HLine);
@@ -138,7 +138,7 @@ void TreeBox(QWidget* page, QVBoxLayout* column, const char* box, const char* pa
              QLabel*& picture) {
     area = new QScrollArea(page);
     area->setObjectName(box);
-    picture = Text(area, paint);
+    picture = SlimText(area, paint);
     area->setWidget(picture);
     area->setBackgroundRole(QPalette::Base);
     column->addWidget(area, 1);
@@ -193,7 +193,7 @@ Tslimform::Tslimform() {
     RadioButton4->setObjectName("RadioButton4");
     CheckBox1 = new QCheckBox("Show tree", Panel2);
     CheckBox1->setObjectName("CheckBox1");
-    Label34 = Text(Panel2, "Label34", " Number of objects");
+    Label34 = SlimText(Panel2, "Label34", " Number of objects");
     LMDSpinEdit5 = new QSpinBox(Panel2);
     LMDSpinEdit5->setObjectName("LMDSpinEdit5");
     strip->addWidget(RadioButton3);
@@ -212,12 +212,12 @@ Tslimform::Tslimform() {
     auto* seq = new QWidget(Notebook2);
     auto* seqLayout = new QHBoxLayout(seq);
     auto* seqLeft = new QVBoxLayout;
-    Label1 = Text(seq, "Label1", ColoursCaption());
+    Label1 = SlimText(seq, "Label1", ColoursCaption());
     LMDSpinEdit1 = new QSpinBox(seq);
     LMDSpinEdit1->setObjectName("LMDSpinEdit1");
     LMDSpinEdit1->setRange(0, CombinatoricsMaxObjects);
     LMDSpinEdit1->setValue(3);
-    Label2 = Text(seq, "Label2", "Length sequence");
+    Label2 = SlimText(seq, "Label2", "Length sequence");
     LMDSpinEdit2 = new QSpinBox(seq);
     LMDSpinEdit2->setObjectName("LMDSpinEdit2");
     LMDSpinEdit2->setRange(-1, 1000000);
@@ -234,7 +234,7 @@ Tslimform::Tslimform() {
             if (object >= edit->value()) return;
             if (Characters()) {
                 p.setPen(Qt::black);
-                p.drawText(r.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, Q(ObjectLetter(object)));
+                p.drawText(r.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, SlimQ(ObjectLetter(object)));
             } else {
                 p.fillRect(r, ObjectQColor(object));
             }
@@ -255,11 +255,11 @@ Tslimform::Tslimform() {
     LMDGroupBox1 = new QGroupBox(seq);
     LMDGroupBox1->setObjectName("LMDGroupBox1");
     LMDGroupBox1->setMinimumHeight(110);
-    Label12 = Text(LMDGroupBox1, "Label12");
-    Label3 = Text(LMDGroupBox1, "Label3");
-    Label4 = Text(LMDGroupBox1, "Label4");
-    Label20 = Text(LMDGroupBox1, "Label20");
-    Label24 = Text(LMDGroupBox1, "Label24");
+    Label12 = SlimText(LMDGroupBox1, "Label12");
+    Label3 = SlimText(LMDGroupBox1, "Label3");
+    Label4 = SlimText(LMDGroupBox1, "Label4");
+    Label20 = SlimText(LMDGroupBox1, "Label20");
+    Label24 = SlimText(LMDGroupBox1, "Label24");
     seqMiddle->addWidget(LMDGroupBox1);
     StepBar(seq, seqMiddle, "ToolBar2", {"BitBtn7", "LMDButton2", "BitBtn9", "LMDButton1", "fastBtn8", "BitBtn10"}, 0,
             {&BitBtn7, &LMDButton2, &BitBtn9, &LMDButton1, &fastBtn8, &BitBtn10});
@@ -288,12 +288,12 @@ Tslimform::Tslimform() {
     auto* grp = new QWidget(Notebook2);
     auto* grpLayout = new QHBoxLayout(grp);
     auto* grpLeft = new QVBoxLayout;
-    Label5 = Text(grp, "Label5", ColoursCaption());
+    Label5 = SlimText(grp, "Label5", ColoursCaption());
     LMDSpinEdit4 = new QSpinBox(grp);
     LMDSpinEdit4->setObjectName("LMDSpinEdit4");
     LMDSpinEdit4->setRange(1, CombinatoricsMaxObjects);
     LMDSpinEdit4->setValue(4);
-    Label6 = Text(grp, "Label6", "Size of group");
+    Label6 = SlimText(grp, "Label6", "Size of group");
     LMDSpinEdit3 = new QSpinBox(grp);
     LMDSpinEdit3->setObjectName("LMDSpinEdit3");
     LMDSpinEdit3->setRange(-1, 1000000);
@@ -311,34 +311,34 @@ Tslimform::Tslimform() {
     LMDGroupBox2 = new QGroupBox("Combinations", grp);
     LMDGroupBox2->setObjectName("LMDGroupBox2");
     LMDGroupBox2->setMinimumHeight(130);
-    Label16 = Text(LMDGroupBox2, "Label16");
-    Label7 = Text(LMDGroupBox2, "Label7");
-    Label8 = Text(LMDGroupBox2, "Label8", "Calculation:");
-    Label44 = Text(LMDGroupBox2, "Label44", "Variations");
-    Label45 = Text(LMDGroupBox2, "Label45", "Permutations");
-    Label47 = Text(LMDGroupBox2, "Label47", "=");
-    Label9 = Text(LMDGroupBox2, "Label9");
-    Label10 = Text(LMDGroupBox2, "Label10");
-    Label11 = Text(LMDGroupBox2, "Label11");
-    Label25 = Text(LMDGroupBox2, "Label25", "Notation:");
-    Label26 = Text(LMDGroupBox2, "Label26", "(");
-    Label27 = Text(LMDGroupBox2, "Label27", ")");
-    Label28 = Text(LMDGroupBox2, "Label28");
-    Label29 = Text(LMDGroupBox2, "Label29");
+    Label16 = SlimText(LMDGroupBox2, "Label16");
+    Label7 = SlimText(LMDGroupBox2, "Label7");
+    Label8 = SlimText(LMDGroupBox2, "Label8", "Calculation:");
+    Label44 = SlimText(LMDGroupBox2, "Label44", "Variations");
+    Label45 = SlimText(LMDGroupBox2, "Label45", "Permutations");
+    Label47 = SlimText(LMDGroupBox2, "Label47", "=");
+    Label9 = SlimText(LMDGroupBox2, "Label9");
+    Label10 = SlimText(LMDGroupBox2, "Label10");
+    Label11 = SlimText(LMDGroupBox2, "Label11");
+    Label25 = SlimText(LMDGroupBox2, "Label25", "Notation:");
+    Label26 = SlimText(LMDGroupBox2, "Label26", "(");
+    Label27 = SlimText(LMDGroupBox2, "Label27", ")");
+    Label28 = SlimText(LMDGroupBox2, "Label28");
+    Label29 = SlimText(LMDGroupBox2, "Label29");
     for (QLabel* l : {Label26, Label27}) {
         QFont f = l->font();
         f.setPointSize(22);
         l->setFont(f);
     }
-    GroupBar1 = Bar(LMDGroupBox2, "GroupBar1");
-    GroupBar2 = Bar(LMDGroupBox2, "GroupBar2");
+    GroupBar1 = SlimBar(LMDGroupBox2, "GroupBar1");
+    GroupBar2 = SlimBar(LMDGroupBox2, "GroupBar2");
     grpMiddle->addWidget(LMDGroupBox2);
     StepBar(grp, grpMiddle, "ToolBar3", {"Bitbtn1", "LMDButton3", "LMDButton4", "LMDButton5", "LMDButton6", "BitBtn2"}, 1,
             {&Bitbtn1, &LMDButton3, &LMDButton4, &LMDButton5, &LMDButton6, &BitBtn2});
     TreeBox(grp, grpMiddle, "ScrollBox2", "PaintBox2", ScrollBox2, PaintBox2);
     grpLayout->addLayout(grpMiddle, 1);
     auto* grpRight = new QVBoxLayout;
-    auto* panel8 = Text(grp, "Panel8", "All possible groups");
+    auto* panel8 = SlimText(grp, "Panel8", "All possible groups");
     grpRight->addWidget(panel8);
     DrawGrid4 = Grid(grp, "DrawGrid4", 2, [this](QPainter& p, const QRect& r, int row, int column, bool) {
         p.setPen(Qt::black);
@@ -352,7 +352,7 @@ Tslimform::Tslimform() {
         const std::vector<int32_t>& g = groups.groups[size_t(row)];
         if (Characters()) {
             QString text;
-            for (int32_t o : g) text += " " + Q(ObjectLetter(o));
+            for (int32_t o : g) text += " " + SlimQ(ObjectLetter(o));
             p.drawText(r, Qt::AlignCenter, groups.tooLarge ? QString(" ") : text);
             return;
         }
@@ -391,18 +391,18 @@ Tslimform::Tslimform() {
             p.drawText(r.adjusted(10, 5, 0, 0), Qt::AlignLeft | Qt::AlignTop, column == 0 ? "n" : "n!");
             return;
         }
-        QString text = column == 0 ? QString::number(row - 1) : Q(FactorialText(row - 1));
+        QString text = column == 0 ? QString::number(row - 1) : SlimQ(FactorialText(row - 1));
         if (column == 1 && p.fontMetrics().horizontalAdvance(text) > r.width() - 10) text = "Too large to fit";
         p.drawText(r.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop, text);
     });
     s4->addWidget(DrawGrid6, 1);
     auto* perm = new QWidget(sheet4);
     perm->setMinimumWidth(420);
-    Label37 = Text(perm, "Label37", "Permutations");
-    Label23 = Text(perm, "Label23");
-    Label21 = Text(perm, "Label21");
-    Label22 = Text(perm, "Label22");
-    Label48 = Text(perm, "Label48");
+    Label37 = SlimText(perm, "Label37", "Permutations");
+    Label23 = SlimText(perm, "Label23");
+    Label21 = SlimText(perm, "Label21");
+    Label22 = SlimText(perm, "Label22");
+    Label48 = SlimText(perm, "Label48");
     s4->addWidget(perm);
     PageControl2->addTab(sheet4, "Permutations");
 
@@ -420,11 +420,11 @@ Tslimform::Tslimform() {
                 return;
             }
             if (column == 0) {
-                p.drawText(r, Qt::AlignCenter, Q(rtl::Format("%d  out of  %d ", {row - 1, tableN})));
+                p.drawText(r, Qt::AlignCenter, SlimQ(rtl::Format("%d  out of  %d ", {row - 1, tableN})));
                 return;
             }
             if (row - 1 >= int(texts->size())) return;
-            QString text = Q((*texts)[size_t(row - 1)]);
+            QString text = SlimQ((*texts)[size_t(row - 1)]);
             if (p.fontMetrics().horizontalAdvance(text) > r.width() - 10) text = "Too large to fit";
             p.drawText(r.adjusted(0, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter, text);
         };
@@ -436,40 +436,40 @@ Tslimform::Tslimform() {
     s5->addLayout(grids, 1);
     auto* labels = new QWidget(sheet5);
     labels->setMinimumHeight(230);
-    Label35 = Text(labels, "Label35", "Variations");
-    Label36 = Text(labels, "Label36", "Combinations");
-    Label14 = Text(labels, "Label14", "Calculation");
-    Label15 = Text(labels, "Label15");
-    Label18 = Text(labels, "Label18");
-    Label56 = Text(labels, "Label56");
-    Label19 = Text(labels, "Label19", "Notations: V");
-    Label40 = Text(labels, "Label40", "Group");
-    Label41 = Text(labels, "Label41", "Sequences");
-    Label30 = Text(labels, "Label30");
-    Label31 = Text(labels, "Label31", "V");
-    Label32 = Text(labels, "Label32");
-    Label49 = Text(labels, "Label49");
-    Label13 = Text(labels, "Label13");
-    teller = Text(labels, "teller");
-    noemer = Text(labels, "noemer");
-    TableBar = Bar(labels, "TableBar");
-    Label17 = Text(labels, "Label17");
-    Label50 = Text(labels, "Label50", "Notations");
-    Label38 = Text(labels, "Label38", "(");
-    Label39 = Text(labels, "Label39", ")");
+    Label35 = SlimText(labels, "Label35", "Variations");
+    Label36 = SlimText(labels, "Label36", "Combinations");
+    Label14 = SlimText(labels, "Label14", "Calculation");
+    Label15 = SlimText(labels, "Label15");
+    Label18 = SlimText(labels, "Label18");
+    Label56 = SlimText(labels, "Label56");
+    Label19 = SlimText(labels, "Label19", "Notations: V");
+    Label40 = SlimText(labels, "Label40", "Group");
+    Label41 = SlimText(labels, "Label41", "Sequences");
+    Label30 = SlimText(labels, "Label30");
+    Label31 = SlimText(labels, "Label31", "V");
+    Label32 = SlimText(labels, "Label32");
+    Label49 = SlimText(labels, "Label49");
+    Label13 = SlimText(labels, "Label13");
+    teller = SlimText(labels, "teller");
+    noemer = SlimText(labels, "noemer");
+    TableBar = SlimBar(labels, "TableBar");
+    Label17 = SlimText(labels, "Label17");
+    Label50 = SlimText(labels, "Label50", "Notations");
+    Label38 = SlimText(labels, "Label38", "(");
+    Label39 = SlimText(labels, "Label39", ")");
     for (QLabel* l : {Label38, Label39}) {
         QFont f = l->font();
         f.setPointSize(22);
         l->setFont(f);
     }
-    boven = Text(labels, "boven");
-    onder = Text(labels, "onder");
-    Label46 = Text(labels, "Label46", "C");
-    Label52 = Text(labels, "Label52");
-    Label51 = Text(labels, "Label51");
-    Label53 = Text(labels, "Label53");
-    Label54 = Text(labels, "Label54", "C");
-    Label55 = Text(labels, "Label55");
+    boven = SlimText(labels, "boven");
+    onder = SlimText(labels, "onder");
+    Label46 = SlimText(labels, "Label46", "C");
+    Label52 = SlimText(labels, "Label52");
+    Label51 = SlimText(labels, "Label51");
+    Label53 = SlimText(labels, "Label53");
+    Label54 = SlimText(labels, "Label54", "C");
+    Label55 = SlimText(labels, "Label55");
     for (QLabel* l : {Label30, Label31, Label32, Label53, Label54, Label55, Label40, Label41, Label52, Label51}) {
         QFont f = l->font();
         f.setPointSize(std::max(6, f.pointSize() - 2));
@@ -650,11 +650,11 @@ void Tslimform::PlaceSequenceLabels() {
 void Tslimform::CountSequences() {
     recorded.clear();
     sequences = stats::CountSequences(seqN, seqK, RadioButton1->isChecked());
-    LMDGroupBox1->setTitle(Q(sequences.caption));
-    Label3->setText(Q(sequences.result));
-    Label4->setText(Q(sequences.calculation));
-    Label20->setText(Q(sequences.notation));
-    Label24->setText(Q(sequences.exponent));
+    LMDGroupBox1->setTitle(SlimQ(sequences.caption));
+    Label3->setText(SlimQ(sequences.result));
+    Label4->setText(SlimQ(sequences.calculation));
+    Label20->setText(SlimQ(sequences.notation));
+    Label24->setText(SlimQ(sequences.exponent));
     DrawGrid2->setColumnCount(seqK + 1);
     DrawGrid2->setColumnWidth(0, 64);
     for (int c = 1; c <= seqK && c < 64; ++c) DrawGrid2->setColumnWidth(c, 25);
@@ -663,7 +663,7 @@ void Tslimform::CountSequences() {
 
 void Tslimform::tekenboom(bool record) {
     const bool repetition = RadioButton1->isChecked();
-    Label12->setText(Q(SelectionText(seqN, seqK, Characters())));
+    Label12->setText(SlimQ(SelectionText(seqN, seqK, Characters())));
     if (!repetition && seqN < seqK) {
         Panel11->setParent(ScrollBox1);
         Panel11->ShowMessage("Sequences too large");
@@ -776,13 +776,13 @@ void Tslimform::tekengroep(int selected) {
         return;
     }
     groups = CountGroups(groupN, groupK);
-    Label9->setText(Q(groups.numerator));
-    Label10->setText(Q(groups.denominator));
-    Label11->setText(Q(groups.equals));
+    Label9->setText(SlimQ(groups.numerator));
+    Label10->setText(SlimQ(groups.denominator));
+    Label11->setText(SlimQ(groups.equals));
     Label28->setText(QString::number(groupN));
     Label29->setText(QString::number(groupK));
-    Label16->setText(Q(SelectionText(groupN, groupK, Characters())));
-    Label7->setText(Q(groups.groupsText));
+    Label16->setText(SlimQ(SelectionText(groupN, groupK, Characters())));
+    Label7->setText(SlimQ(groups.groupsText));
     PlaceGroupLabels();
     DrawGrid4->setRowCount(groups.groupsCount);
     // Idle with "Show tree", the whole tree; an animation keeps its step.
@@ -957,7 +957,7 @@ void Tslimform::berekenvariaties() {
     variationTexts = VariationTexts(tableN);
     const QFontMetrics fm(DrawGrid7->font());
     variationWidth = fm.horizontalAdvance("Number of variations") + 10;
-    for (const std::string& t : variationTexts) variationWidth = std::max(variationWidth, int32_t(fm.horizontalAdvance(Q(t))));
+    for (const std::string& t : variationTexts) variationWidth = std::max(variationWidth, int32_t(fm.horizontalAdvance(SlimQ(t))));
     variationWidth += 20;
 }
 
@@ -966,7 +966,7 @@ void Tslimform::berekencombinaties() {
     const QFontMetrics fm(DrawGrid5->font());
     combinationWidth = fm.horizontalAdvance("Number of combinations") + 10;
     for (const std::string& t : combinationTexts)
-        combinationWidth = std::max(combinationWidth, int32_t(fm.horizontalAdvance(Q(t))));
+        combinationWidth = std::max(combinationWidth, int32_t(fm.horizontalAdvance(SlimQ(t))));
     combinationWidth += 20;
 }
 
@@ -994,7 +994,7 @@ void Tslimform::maaklabels(int p, int k) {
     const int room = std::max(Label22->parentWidget()->width(), Label22->parentWidget()->minimumWidth()) - 20;
     auto wrapped = [room](QLabel* l, const std::string& text, int y) {
         l->setWordWrap(false);
-        l->setText(Q(text));
+        l->setText(SlimQ(text));
         Put(l, 10, y);
         if (l->width() > room) {
             l->setWordWrap(true);
@@ -1006,7 +1006,7 @@ void Tslimform::maaklabels(int p, int k) {
     y = wrapped(Label21, t.sequences, y);
     wrapped(Label22, t.calculation, y);
     const int end = Label22->x() + Label22->width();
-    Label48->setText(Q(t.notation));
+    Label48->setText(SlimQ(t.notation));
     Label48->adjustSize();
     if (end + 20 + Label48->width() > room + 10)
         Put(Label48, 10, Label22->y() + Label22->height() + 6);
@@ -1014,11 +1014,11 @@ void Tslimform::maaklabels(int p, int k) {
         Put(Label48, end + 20, Label22->y());
     // Variations.
     Put(Label35, 10, 5);
-    Label15->setText(Q(t.selection));
+    Label15->setText(SlimQ(t.selection));
     Put(Label15, 10, 28);
-    Label18->setText(Q(t.variations));
+    Label18->setText(SlimQ(t.variations));
     Put(Label18, 10, 48);
-    Label56->setText(Q(t.variationCalculation));
+    Label56->setText(SlimQ(t.variationCalculation));
     const int calc = Put(Label56, 10, 70);
     int x = Put(Label19, t.variationCalculation.empty() ? 10 : calc + 30, 70);
     Label40->setText(n);
@@ -1032,15 +1032,15 @@ void Tslimform::maaklabels(int p, int k) {
     Put(Label32, x, 72);
     // Combinations.
     Put(Label36, 10, 105);
-    Label49->setText(Q(t.selection));
+    Label49->setText(SlimQ(t.selection));
     Put(Label49, 10, 128);
-    Label13->setText(Q(t.groups));
+    Label13->setText(SlimQ(t.groups));
     Put(Label13, 10, 148);
     x = Put(Label14, 10, 180) + 10;
-    teller->setText(Q(t.numerator));
-    noemer->setText(Q(t.denominator));
+    teller->setText(SlimQ(t.numerator));
+    noemer->setText(SlimQ(t.denominator));
     x = Fraction(teller, noemer, TableBar, x, 170, 0) + 20;
-    Label17->setText(Q(t.equals));
+    Label17->setText(SlimQ(t.equals));
     x = Put(Label17, x, 180) + 30;
     x = Put(Label50, x, 180) + 10;
     x = Put(Label38, x, 168);
@@ -1063,7 +1063,7 @@ void Tslimform::maaklabels(int p, int k) {
     x = Put(Label54, x, 180);
     Put(Label55, x, 182);
     if (CombinatoricsColorSpelling)
-        Label7->setText(Q(SelectionText(LMDSpinEdit4->value(), LMDSpinEdit3->value(), Characters())));
+        Label7->setText(SlimQ(SelectionText(LMDSpinEdit4->value(), LMDSpinEdit3->value(), Characters())));
 }
 
 void Tslimform::RemakeTableLabels() {

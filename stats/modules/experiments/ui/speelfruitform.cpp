@@ -25,7 +25,7 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString SpeelfruitQ(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Value(QWidget* parent, const char* name) {
     auto* l = Named(new QLabel(parent), name);
@@ -86,7 +86,7 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent, tfruitlook look)
         QFont f = p.font();
         f.setBold(row == 0);
         p.setFont(f);
-        const QString t = Q(model_.PrizeCell(col, row));
+        const QString t = SpeelfruitQ(model_.PrizeCell(col, row));
         if (row == 0)
             p.drawText(rect, Qt::AlignCenter, t);
         else if (col >= 1 && col <= 3)
@@ -137,7 +137,7 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent, tfruitlook look)
                 p.drawText(rect, Qt::AlignCenter, col == 0 ? QStringLiteral("Hour") : QStringLiteral("Costs"));
                 return;
             }
-            const QString t = col == 0 ? QString::number(row) : Q(model_.HourText(row));
+            const QString t = col == 0 ? QString::number(row) : SpeelfruitQ(model_.HourText(row));
             p.drawText(rect.adjusted(0, 0, -20, 0), Qt::AlignRight | Qt::AlignVCenter, t);
         };
         DrawGrid1->setMinimumHeight(200);
@@ -338,18 +338,18 @@ void Tspeelfruitform::toonshow() {
 }
 
 void Tspeelfruitform::schrijflabels() {
-    GroupBox2->setTitle(Q(model_.StatisticsCaption()));
-    LabelTotal->setText(Q(model_.TotalPayoutText()));
-    LabelProfitCaption->setText(Q(model_.ProfitCaption()));
-    LabelProfit->setText(Q(model_.ProfitAmount()));
-    LabelObserved->setText(Q(model_.ObservedText(look_.percentsigns)));
-    if (LabelCost) LabelCost->setText(Q(model_.CostPerHourText()));
+    GroupBox2->setTitle(SpeelfruitQ(model_.StatisticsCaption()));
+    LabelTotal->setText(SpeelfruitQ(model_.TotalPayoutText()));
+    LabelProfitCaption->setText(SpeelfruitQ(model_.ProfitCaption()));
+    LabelProfit->setText(SpeelfruitQ(model_.ProfitAmount()));
+    LabelObserved->setText(SpeelfruitQ(model_.ObservedText(look_.percentsigns)));
+    if (LabelCost) LabelCost->setText(SpeelfruitQ(model_.CostPerHourText()));
 }
 
 void Tspeelfruitform::docalculations() {
     model_.docalculations();
     const QString sign = look_.percentsigns ? QStringLiteral(" %") : QString();
-    const QString t = model_.expected ? QStringLiteral(" ") + Q(ExpectedPercentage(model_.expected)) + sign : QString();
+    const QString t = model_.expected ? QStringLiteral(" ") + SpeelfruitQ(ExpectedPercentage(model_.expected)) + sign : QString();
     // The settings and the statistics both show it.
     LabelExpected->setText(t);
     LabelExpected2->setText(t);

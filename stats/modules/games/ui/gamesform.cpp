@@ -48,14 +48,14 @@ namespace stats {
 
 namespace {
 
-enum { cmAddAfter, cmAddBefore, cmDelete, cmCopy, cmPaste, cmCut };
+enum { cmGamesAddAfter, cmGamesAddBefore, cmGamesDelete, cmGamesCopy, cmGamesPaste, cmGamesCut };
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString GamesQ(const std::string& s) { return codec::ToQString(s); }
 
-QColor ToQColor(int32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+QColor GamesToQColor(int32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
 int32_t FromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
-QFont TreeQFont() { return canvas::ToQFont(GameTreeFont(), 96); }
+QFont GamesTreeQFont() { return canvas::ToQFont(GameTreeFont(), 96); }
 
 void PrepareCanvas(canvas::tcanvas& c) { SetGameTreeFont(c); }
 
@@ -127,7 +127,7 @@ private:
     TgamesForm* form_;
 };
 
-tgamesarray& Set() { return *GamesModule().set; }
+tgamesarray& GamesSet() { return *GamesModule().set; }
 
 std::string CutAtDot(const std::string& s)
 {
@@ -278,7 +278,7 @@ TgamesForm::TgamesForm(QWidget* parent, tgamesrules rules) : common::TshoweditFo
     body->addWidget(ScrollBox1, 1);
     Edit2 = new widgets::TPictureLineEdit(ScrollBox1->PaintBox());
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setFont(TreeQFont());
+    Edit2->setFont(GamesTreeQFont());
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -288,13 +288,13 @@ TgamesForm::TgamesForm(QWidget* parent, tgamesrules rules) : common::TshoweditFo
         if (command >= 0) connect(a, &QAction::triggered, this, [this, command] { MenuCommand(command); });
         return a;
     };
-    AddAfter = item(PopupMenu1, "AddAfter", "Add branch after node", cmAddAfter);
-    AddBefore = item(PopupMenu1, "AddBefore", "Add branch before node", cmAddBefore);
-    DeleteBranches = item(PopupMenu1, "DeleteBranches", "Delete branches after nodes", cmDelete);
+    AddAfter = item(PopupMenu1, "AddAfter", "Add branch after node", cmGamesAddAfter);
+    AddBefore = item(PopupMenu1, "AddBefore", "Add branch before node", cmGamesAddBefore);
+    DeleteBranches = item(PopupMenu1, "DeleteBranches", "Delete branches after nodes", cmGamesDelete);
     PopupMenu1->addSeparator();
-    CopyNode = item(PopupMenu1, "CopyNode", "Copy", cmCopy);
-    PasteNode = item(PopupMenu1, "PasteNode", "Paste", cmPaste);
-    CutNode = item(PopupMenu1, "CutNode", "Cut", cmCut);
+    CopyNode = item(PopupMenu1, "CopyNode", "Copy", cmGamesCopy);
+    PasteNode = item(PopupMenu1, "PasteNode", "Paste", cmGamesPaste);
+    CutNode = item(PopupMenu1, "CutNode", "Cut", cmGamesCut);
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     EditName = item(PopupMenu2, "EditName", "Edit name", -1);
@@ -379,9 +379,9 @@ void TgamesForm::prepareform()
     prepareeditorbuttons(editorbutton);
     schermbepalen();
     if (!GamesModule().set) GamesModule().set = std::make_unique<tgamesarray>(false);
-    if (Set().trees.empty()) Set().trees.push_back(std::make_unique<tgamesboom>(true));
+    if (GamesSet().trees.empty()) GamesSet().trees.push_back(std::make_unique<tgamesboom>(true));
     BuildTabs();
-    SetCurrentGameTree(Set().trees.front().get());
+    SetCurrentGameTree(GamesSet().trees.front().get());
     activerenboom();
 }
 
@@ -389,7 +389,7 @@ void TgamesForm::BuildTabs()
 {
     changing_ = true;
     while (TabControl1->count() > 0) TabControl1->removeTab(0);
-    for (auto& t : Set().trees) TabControl1->addTab(Q(t->name));
+    for (auto& t : GamesSet().trees) TabControl1->addTab(GamesQ(t->name));
     TabControl1->addTab(QString());
     TabControl1->setCurrentIndex(0);
     changing_ = false;
@@ -563,14 +563,14 @@ void TgamesForm::TabChosen(int index)
     allesafsluiten();
     normalnietgeldig();
     edit1afsluiten();
-    if (index < int(Set().trees.size())) {
-        SetCurrentGameTree(Set().trees[size_t(index)].get());
+    if (index < int(GamesSet().trees.size())) {
+        SetCurrentGameTree(GamesSet().trees[size_t(index)].get());
     } else {
-        Set().trees.push_back(std::make_unique<tgamesboom>(true));
-        tgamesboom* t = Set().trees.back().get();
+        GamesSet().trees.push_back(std::make_unique<tgamesboom>(true));
+        tgamesboom* t = GamesSet().trees.back().get();
         t->name = "Games " + std::to_string(index + 1);
         changing_ = true;
-        TabControl1->setTabText(index, Q(t->name));
+        TabControl1->setTabText(index, GamesQ(t->name));
         TabControl1->addTab(QStringLiteral("+"));
         changing_ = false;
         SetCurrentGameTree(t);
@@ -582,7 +582,7 @@ bool TgamesForm::eventFilter(QObject* o, QEvent* e)
 {
     if (o == TabControl1 && e->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(e);
-        EditName->setEnabled(TabControl1->currentIndex() < int(Set().trees.size()));
+        EditName->setEnabled(TabControl1->currentIndex() < int(GamesSet().trees.size()));
         PopupMenu2->popup(TabControl1->mapToGlobal(m->pos()));
     }
     if (o == Edit1 && e->type() == QEvent::KeyPress) {
@@ -603,7 +603,7 @@ bool TgamesForm::eventFilter(QObject* o, QEvent* e)
 void TgamesForm::EditTabName()
 {
     const int i = TabControl1->currentIndex();
-    if (i < 0 || i >= int(Set().trees.size())) return;
+    if (i < 0 || i >= int(GamesSet().trees.size())) return;
     std::string text = codec::FromQString(TabControl1->tabText(i));
     if (common::AskText("Name tab", "Enter name", text)) {
         TabControl1->setTabText(i, codec::ToQString(text));
@@ -614,7 +614,7 @@ void TgamesForm::EditTabName()
 void TgamesForm::DeleteGame()
 {
     const int i = TabControl1->currentIndex();
-    if (i < 0 || i >= int(Set().trees.size())) return;
+    if (i < 0 || i >= int(GamesSet().trees.size())) return;
     const std::string caption = codec::FromQString(TabControl1->tabText(i));
     if (common::ShowMessageBox("Really delete gametree " + caption, "Information", common::mtInformation,
                                common::mbYesNo) != common::mrYes)
@@ -624,18 +624,18 @@ void TgamesForm::DeleteGame()
     SetDocumentChanged();
     Tree().root->FreeChoosers();
     PlaceChoosers();
-    if (Set().trees.size() == 1) {
-        Set().trees[0] = std::make_unique<tgamesboom>(true);
-        Set().trees[0]->name = caption;
-        SetCurrentGameTree(Set().trees[0].get());
+    if (GamesSet().trees.size() == 1) {
+        GamesSet().trees[0] = std::make_unique<tgamesboom>(true);
+        GamesSet().trees[0]->name = caption;
+        SetCurrentGameTree(GamesSet().trees[0].get());
     } else {
-        Set().trees.erase(Set().trees.begin() + i);
+        GamesSet().trees.erase(GamesSet().trees.begin() + i);
         changing_ = true;
         TabControl1->removeTab(i);
         const int now = std::max(0, i - 1);
         TabControl1->setCurrentIndex(now);
         changing_ = false;
-        SetCurrentGameTree(Set().trees[size_t(now)].get());
+        SetCurrentGameTree(GamesSet().trees[size_t(now)].get());
     }
     activerenboom();
 }
@@ -647,16 +647,16 @@ void TgamesForm::PaintPlayerList(QPainter& p)
     if (!GamesModule().current) return;
     tgamesboom& t = Tree();
     const int h = t.rowheight;
-    p.setFont(TreeQFont());
+    p.setFont(GamesTreeQFont());
     for (size_t i = 0; i < t.players.size(); ++i) {
         const int top = int(i) * h;
-        const QColor colour = ToQColor(t.players[i]->colour);
+        const QColor colour = GamesToQColor(t.players[i]->colour);
         if (i == 0) DrawNature(p, QRect(0, top, h, h));
         else DrawPlayer(p, QRect(0, top, h, h), colour);
         DrawSwatch(p, QRect(h, top, h, h));
         p.setPen(colour);
         p.drawText(QRect(2 * h, top + 10, width() - 2 * h, h - 10), Qt::AlignLeft | Qt::AlignTop,
-                   Q(t.players[i]->name));
+                   GamesQ(t.players[i]->name));
     }
 }
 
@@ -672,18 +672,18 @@ void TgamesForm::PlayerMouseDown(int x, int y)
         playerdrag_ = true;
         playerpress_ = QPoint(x, y);
     } else if (px <= t.listright) {
-        QColorDialog dialog(ToQColor(p.colour), this);
+        QColorDialog dialog(GamesToQColor(p.colour), this);
         dialog.setObjectName(QStringLiteral("ColorDialog1"));
         if (execdialog(dialog) != QDialog::Accepted) return;
         p.colour = FromQColor(dialog.selectedColor());
         PaintBox2->update();
         tekenen();
     } else {
-        Edit1->setFont(TreeQFont());
+        Edit1->setFont(GamesTreeQFont());
         QPalette pal = Edit1->palette();
-        pal.setColor(QPalette::Text, ToQColor(p.colour));
+        pal.setColor(QPalette::Text, GamesToQColor(p.colour));
         Edit1->setPalette(pal);
-        Edit1->setText(Q(p.name));
+        Edit1->setText(GamesQ(p.name));
         Edit1->setGeometry(t.listright, t.currentplayer * t.rowheight + 10, PaintBox2->width() - t.listright,
                            Edit1->sizeHint().height());
         Edit1->show();
@@ -765,22 +765,22 @@ void TgamesForm::NewFreeTree()
     PlaceChoosers();
     auto fresh = std::make_unique<tgamesboom>(true);
     fresh->name = "Games " + std::to_string(i + 1);
-    for (auto& t : Set().trees)
+    for (auto& t : GamesSet().trees)
         if (t.get() == GamesModule().current) {
             t = std::move(fresh);
             SetCurrentGameTree(t.get());
             break;
         }
-    TabControl1->setTabText(i, Q(Tree().name));
+    TabControl1->setTabText(i, GamesQ(Tree().name));
     // The other trees of the set are as they were; a set of one tree is new.
-    SetDocumentChanged(Set().trees.size() > 1);
+    SetDocumentChanged(GamesSet().trees.size() > 1);
     activerenboom();
 }
 
 void TgamesForm::ChooseFont()
 {
     edit2afsluiten();
-    QFontDialog dialog(TreeQFont(), this);
+    QFontDialog dialog(GamesTreeQFont(), this);
     dialog.setObjectName(QStringLiteral("FontDialog1"));
     if (execdialog(dialog) != QDialog::Accepted) return;
     const QFont f = dialog.selectedFont();
@@ -788,8 +788,8 @@ void TgamesForm::ChooseFont()
     g.Name = codec::FromQString(f.family());
     if (f.pointSize() > 0) g.Size = f.pointSize();
     g.Style = (f.bold() ? canvas::fsBold : 0) | (f.italic() ? canvas::fsItalic : 0);
-    Edit1->setFont(TreeQFont());
-    Edit2->setFont(TreeQFont());
+    Edit1->setFont(GamesTreeQFont());
+    Edit2->setFont(GamesTreeQFont());
     LayoutWhole(Tree(), picture_.Canvas());
     Tree().layoutneeded = true;
     tekenen();

@@ -34,7 +34,7 @@ namespace {
 const char* const OpenFilter = "*.games|*.games|Extensive form files(*.efg)|*.efg";
 const char* const SaveFilter = "*.games|*.games|*.efg|*.efg";
 
-const char* const HintGeneral =
+const char* const GamessolveHintGeneral =
     "Game theory is a branch of applied mathematics that is used in the social sciences, notably in economics.\r"
     "For further information see an encyclopedia on Game theory.\rYou add nodes by dragging from one of the players "
     "towards an existing node. With the right-hand mouse you can delete nodes.\rThis application will show you the "
@@ -50,9 +50,9 @@ const char* const HintZermelo =
     "of an information set you can go through the possibilities with an \"up/down\" button.";
 const char* const HintNash = "Once a normal form has been created, the program can show all Nash equilibria.";
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString GamessolveQ(const std::string& s) { return codec::ToQString(s); }
 
-tgamesarray& Set() { return *GamesModule().set; }
+tgamesarray& GamessolveSet() { return *GamesModule().set; }
 
 std::string UpperExtension(const std::string& path)
 {
@@ -147,7 +147,7 @@ void TgamesForm::tekennash()
         tspeler& p = *t.players[i];
         bool any = false;
         for (tgamestak* n : p.infosetnodes) any = any || n != nullptr;
-        if (any) strategies += QStringLiteral("(") + Q(p.ChoiceName(p.digits)) + QStringLiteral(")");
+        if (any) strategies += QStringLiteral("(") + GamessolveQ(p.ChoiceName(p.digits)) + QStringLiteral(")");
     }
     Label2->setText(strategies);
     if (t.spneshown) {
@@ -248,7 +248,7 @@ bool TgamesForm::ChooseFile(bool save, std::string& name)
     dialog.SetFilterText(save ? SaveFilter : OpenFilter);
     dialog.InitialDir = DataFolder;
     if (rules_.rememberfilename)
-        dialog.FileName = Set().filename;
+        dialog.FileName = GamessolveSet().filename;
     else
         dialog.FileName = save ? Tree().name : lastchosen_;
     verdwijneditor();
@@ -281,12 +281,12 @@ void TgamesForm::OpenFile(const std::string& path)
         // Without a remembered name the set keeps none.
         set->filename = rules_.rememberfilename ? path : std::string();
         GamesModule().set = std::move(set);
-        if (Set().trees.empty()) Set().trees.push_back(std::make_unique<tgamesboom>(true));
+        if (GamessolveSet().trees.empty()) GamessolveSet().trees.push_back(std::make_unique<tgamesboom>(true));
         BuildTabs();
         changing_ = true;
         TabControl1->setTabText(TabControl1->count() - 1, QStringLiteral("+"));
         changing_ = false;
-        SetCurrentGameTree(Set().trees.front().get());
+        SetCurrentGameTree(GamessolveSet().trees.front().get());
         SetDocumentChanged(false);
     } else {
         auto t = OpenEfgFile(path);
@@ -294,11 +294,11 @@ void TgamesForm::OpenFile(const std::string& path)
         t->root->SetTree(t.get());
         t->root->SetPendingAll(true);
         LinkEfgInfosets(*t->root);
-        Set().trees.push_back(std::move(t));
-        tgamesboom* added = Set().trees.back().get();
+        GamessolveSet().trees.push_back(std::move(t));
+        tgamesboom* added = GamessolveSet().trees.back().get();
         changing_ = true;
         const int i = TabControl1->count() - 1;
-        TabControl1->setTabText(i, Q(added->name));
+        TabControl1->setTabText(i, GamessolveQ(added->name));
         TabControl1->addTab(QStringLiteral("+"));
         TabControl1->setCurrentIndex(i);
         changing_ = false;
@@ -326,10 +326,10 @@ bool TgamesForm::SaveFile(const std::string& path)
             SaveEfgFile(Tree(), path);
             return !DocumentChanged();
         }
-        for (size_t i = 0; i < Set().trees.size() && int(i) < TabControl1->count(); ++i)
-            Set().trees[i]->name = codec::FromQString(TabControl1->tabText(int(i)));
-        SaveGamesFile(Set(), path);
-        if (rules_.rememberfilename) Set().filename = path;
+        for (size_t i = 0; i < GamessolveSet().trees.size() && int(i) < TabControl1->count(); ++i)
+            GamessolveSet().trees[i]->name = codec::FromQString(TabControl1->tabText(int(i)));
+        SaveGamesFile(GamessolveSet(), path);
+        if (rules_.rememberfilename) GamessolveSet().filename = path;
         SetDocumentChanged(false);
         return true;
     } catch (const std::exception& e) {
@@ -354,7 +354,7 @@ void TgamesForm::PictureOut(bool toword)
 void TgamesForm::ShowInfo()
 {
     if (!hints) hints = new common::thintset(this);
-    widgets::TBalloonHint* general = hints->Add(QStringLiteral("shintalgemeen"), QString::fromLatin1(HintGeneral));
+    widgets::TBalloonHint* general = hints->Add(QStringLiteral("shintalgemeen"), QString::fromLatin1(GamessolveHintGeneral));
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(15);
     f.setBold(true);
@@ -364,7 +364,7 @@ void TgamesForm::ShowInfo()
     hints->Add(QStringLiteral("shintspeler"), QString::fromLatin1(HintPlayer))->SetMaxTextWidth(250);
     hints->Add(QStringLiteral("shintzermelo"), QString::fromLatin1(HintZermelo))->SetMaxTextWidth(150);
     hints->Add(QStringLiteral("shintnash"), QString::fromLatin1(HintNash));
-    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(HintGeneral), QPoint(220, 370));
+    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(GamessolveHintGeneral), QPoint(220, 370));
     hints->ShowAt(QStringLiteral("shintlijst"), QString::fromLatin1(HintList), QPoint(400, 100));
     hints->ShowPointingAt(QStringLiteral("shintspeler"), QString::fromLatin1(HintPlayer), SpeedButton2);
     hints->ShowPointingAt(QStringLiteral("shintzermelo"), QString::fromLatin1(HintZermelo), BitBtn2);

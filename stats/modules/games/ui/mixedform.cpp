@@ -33,7 +33,7 @@ namespace {
 const char* const MixedFilter = "*.mixed|*.mixed";
 constexpr int EditWidth = 73;
 
-const char* const HintGeneral =
+const char* const MixedHintGeneral =
     "A mixed strategy is an assignment of a probability to each pure strategy. \r\nThe probabilities are indicated "
     "with arrows.\r\nYou can change the names of the strategies and the values of the payoffs at the bottom-left "
     "window.\r\nYou can drag the arrows and change the assigned probabilities.";
@@ -41,7 +41,7 @@ const char* const HintFormula =
     "The expected payoffs are calculated.\r\nThese resulting formulas are used in the calculation of the "
     "equilibrium point.";
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString MixedQ(const std::string& s) { return codec::ToQString(s); }
 
 canvas::tfont CanvasFont(const QFont& f)
 {
@@ -280,7 +280,7 @@ void Tmixedform::AddRichLine(const std::string& text, int style, bool newparagra
             f.setFontPointSize(10);
             break;
         }
-        cursor.insertText(Q(piece.text), f);
+        cursor.insertText(MixedQ(piece.text), f);
     }
 }
 
@@ -339,7 +339,7 @@ void Tmixedform::MouseDown(int x, int y)
         left = item < mixFirstRowName + 2 ? 0 : r.Left;
         top = r.Top;
     }
-    Edit1->ShowAt(QPoint(left, top), EditWidth, Q(g.ItemText(item)));
+    Edit1->ShowAt(QPoint(left, top), EditWidth, MixedQ(g.ItemText(item)));
 }
 
 void Tmixedform::MouseMove(int x, int y)
@@ -470,7 +470,7 @@ void Tmixedform::ShowInfo()
 {
     if (!hints)
         hints = new common::thintset(this);
-    widgets::TBalloonHint* general = hints->Add(QStringLiteral("shintalgemeen"), QString::fromLatin1(HintGeneral));
+    widgets::TBalloonHint* general = hints->Add(QStringLiteral("shintalgemeen"), QString::fromLatin1(MixedHintGeneral));
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(15);
     f.setBold(true);
@@ -478,7 +478,7 @@ void Tmixedform::ShowInfo()
     general->SetElliptic(true);
     widgets::TBalloonHint* formula = hints->Add(QStringLiteral("shintformule"), QString::fromLatin1(HintFormula));
     formula->SetMaxTextWidth(150);
-    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(HintGeneral), QPoint(150, 450));
+    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(MixedHintGeneral), QPoint(150, 450));
     hints->ShowPointingAt(QStringLiteral("shintformule"), QString::fromLatin1(HintFormula), PaintBox2);
     // Closing the formula balloon closes the general one too.
     hints->SetLeader(QStringLiteral("shintformule"));

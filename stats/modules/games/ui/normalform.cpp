@@ -36,9 +36,9 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-QColor ToQColor(int32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
-QFont TreeQFont() { return canvas::ToQFont(GameTreeFont(), 96); }
+QString NormalQ(const std::string& s) { return codec::ToQString(s); }
+QColor NormalToQColor(int32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+QFont NormalTreeQFont() { return canvas::ToQFont(GameTreeFont(), 96); }
 
 std::string Value(rtl::extended v) { return FormatReal(ActiveProfile().algdecimaal, v); }
 
@@ -188,7 +188,7 @@ bool TNormalForm::prepareform()
         rows_[l] = count(a_, l) * count(b_, l) + 1;
         cols_[l] = count(c_, l) * count(d_, l) + 1;
     }
-    DrawGrid1->setFont(TreeQFont());
+    DrawGrid1->setFont(NormalTreeQFont());
     Apply();
     Button1->setVisible(DrawGrid1->RowCount() == 3 && DrawGrid1->ColCount() == 3);
     return true;
@@ -307,9 +307,9 @@ bool TNormalForm::Dominated(int col, int row) const
 
 int TNormalForm::SlotWidth(const std::string& text) const
 {
-    const QFontMetrics m(TreeQFont());
+    const QFontMetrics m(NormalTreeQFont());
     const int w = m.horizontalAdvance(QStringLiteral("WW"));
-    return std::max(2 * w / 3, m.horizontalAdvance(Q(text))) + w / 8;
+    return std::max(2 * w / 3, m.horizontalAdvance(NormalQ(text))) + w / 8;
 }
 
 int TNormalForm::PayoffWidth(int col, int row) const
@@ -325,17 +325,17 @@ int TNormalForm::PayoffWidth(int col, int row) const
 void TNormalForm::DrawCell(QPainter& p, int col, int row, const QRect& r)
 {
     tgamesboom& t = Tree();
-    p.setFont(TreeQFont());
+    p.setFont(NormalTreeQFont());
     const int h = Header();
     auto headerparts = [&](const std::vector<std::pair<std::string, int>>& parts) {
         p.fillRect(r, QColor(240, 240, 240));
         QString all;
-        for (size_t i = 0; i < parts.size(); ++i) all += (i ? QStringLiteral(" ") : QString()) + Q(parts[i].first);
+        for (size_t i = 0; i < parts.size(); ++i) all += (i ? QStringLiteral(" ") : QString()) + NormalQ(parts[i].first);
         const QFontMetrics m(p.font());
         int x = r.left() + (r.width() - m.horizontalAdvance(all)) / 2;
         for (size_t i = 0; i < parts.size(); ++i) {
-            const QString s = (i ? QStringLiteral(" ") : QString()) + Q(parts[i].first);
-            p.setPen(ToQColor(t.players[size_t(parts[i].second)]->colour));
+            const QString s = (i ? QStringLiteral(" ") : QString()) + NormalQ(parts[i].first);
+            p.setPen(NormalToQColor(t.players[size_t(parts[i].second)]->colour));
             p.drawText(QPoint(x, r.top() + 2 + m.ascent()), s);
             x += m.horizontalAdvance(s);
         }
@@ -347,8 +347,8 @@ void TNormalForm::DrawCell(QPainter& p, int col, int row, const QRect& r)
         const QFontMetrics m(p.font());
         if (row == 0 || col == 0) {
             const int player = row == 0 ? 2 : 1;
-            p.setPen(ToQColor(t.players[size_t(player)]->colour));
-            p.drawText(QPoint(r.left() + 5, r.top() + 2 + m.ascent()), Q(t.players[size_t(player)]->name));
+            p.setPen(NormalToQColor(t.players[size_t(player)]->colour));
+            p.drawText(QPoint(r.left() + 5, r.top() + 2 + m.ascent()), NormalQ(t.players[size_t(player)]->name));
             return;
         }
         if (!shown) return;
@@ -360,8 +360,8 @@ void TNormalForm::DrawCell(QPainter& p, int col, int row, const QRect& r)
                 QFont f = p.font();
                 f.setUnderline(true);
                 p.setFont(f);
-                p.setPen(ToQColor(t.players[size_t(k)]->colour));
-                p.drawText(QPoint(x - m.horizontalAdvance(Q(s)), r.top() + 2 + m.ascent()), Q(s));
+                p.setPen(NormalToQColor(t.players[size_t(k)]->colour));
+                p.drawText(QPoint(x - m.horizontalAdvance(NormalQ(s)), r.top() + 2 + m.ascent()), NormalQ(s));
             }
             return;
         }
@@ -370,8 +370,8 @@ void TNormalForm::DrawCell(QPainter& p, int col, int row, const QRect& r)
         const int player = isrow ? 2 : 1;
         const auto& probs = isrow ? shown->probabilities2 : shown->probabilities1;
         const int s = Strategy(player, q);
-        const QString text = Q(FormatRealTrim(-1, size_t(s) < probs.size() ? probs[size_t(s)] : 0));
-        p.setPen(ToQColor(t.players[size_t(player)]->colour));
+        const QString text = NormalQ(FormatRealTrim(-1, size_t(s) < probs.size() ? probs[size_t(s)] : 0));
+        p.setPen(NormalToQColor(t.players[size_t(player)]->colour));
         p.drawText(r, Qt::AlignCenter, text);
         return;
     }
@@ -391,26 +391,26 @@ void TNormalForm::DrawCell(QPainter& p, int col, int row, const QRect& r)
     for (size_t k = 1; k < t.players.size(); ++k) {
         const std::string s = Value(t.payofftable[size_t(n)][k]);
         x += SlotWidth(s);
-        QFont f = TreeQFont();
+        QFont f = NormalTreeQFont();
         f.setUnderline(underline && t.bestresponse[size_t(n)][k]);
         p.setFont(f);
-        p.setPen(dominated ? QColor(Qt::gray) : ToQColor(t.players[k]->colour));
-        p.drawText(QPoint(x - QFontMetrics(f).horizontalAdvance(Q(s)), r.top() + 2 + m.ascent()), Q(s));
+        p.setPen(dominated ? QColor(Qt::gray) : NormalToQColor(t.players[k]->colour));
+        p.drawText(QPoint(x - QFontMetrics(f).horizontalAdvance(NormalQ(s)), r.top() + 2 + m.ascent()), NormalQ(s));
     }
 }
 
 void TNormalForm::Autofit()
 {
-    const QFontMetrics m(TreeQFont());
+    const QFontMetrics m(NormalTreeQFont());
     auto headerwidth = [&](const std::vector<std::pair<std::string, int>>& parts) {
         QString all;
-        for (size_t i = 0; i < parts.size(); ++i) all += (i ? QStringLiteral(" ") : QString()) + Q(parts[i].first);
+        for (size_t i = 0; i < parts.size(); ++i) all += (i ? QStringLiteral(" ") : QString()) + NormalQ(parts[i].first);
         return m.horizontalAdvance(all) + 10;
     };
     const int h = Header();
     int w0 = 10;
     for (int r = 1 + h; r < DrawGrid1->RowCount(); ++r) w0 = std::max(w0, headerwidth(geefnaamrij(r)));
-    if (h == 1) w0 = std::max(w0, m.horizontalAdvance(Q(Tree().players[1]->name)) + 10);
+    if (h == 1) w0 = std::max(w0, m.horizontalAdvance(NormalQ(Tree().players[1]->name)) + 10);
     DrawGrid1->SetColWidth(0, w0);
     int total = w0 + 60;
     if (h == 1 && size_t(shown_) < solutions_.size()) {

@@ -64,7 +64,7 @@ const char* const HintGraph = "The development of the states represented graphic
 enum { cmName, cmWidth, cmHeight, cmTop, cmLeft, cmRight, cmUnder };
 enum { cmFlip, cmArrowWidth, cmArrowHeight, cmCorner };
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString MarkovQ(const std::string& s) { return codec::ToQString(s); }
 
 QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint, bool checkable = false)
 {
@@ -83,9 +83,9 @@ QColor QC(canvas::TColor c) { return canvas::ToQColor(c); }
 // less 15 pixels holds.
 QString FittedValue(const QFontMetrics& fm, int width, extended v)
 {
-    QString text = Q(FormatReal(5, v));
+    QString text = MarkovQ(FormatReal(5, v));
     for (int precision = 15; precision >= 1 && fm.horizontalAdvance(text) > width - 15; --precision)
-        text = Q(rtl::Format("%.*g", {precision, v}));
+        text = MarkovQ(rtl::Format("%.*g", {precision, v}));
     return text;
 }
 
@@ -367,7 +367,7 @@ void Tmarkovform::BuildGrids(QWidget* page)
     DrawGrid1->SetOption(widgets::goEditing, true);
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned) { DrawMatrixCell(p, col, row, r); };
     DrawGrid1->OnGetEditText = [this](int col, int row) {
-        return currentMatrix ? Q(FormatReal(-1, currentMatrix->cells(row, col))) : QString();
+        return currentMatrix ? MarkovQ(FormatReal(-1, currentMatrix->cells(row, col))) : QString();
     };
     DrawGrid1->OnSetEditText = [this](int col, int row, const QString& text) { CellChanged(col, row, text); };
     DrawGrid1->OnKeyPress = NumberKeys;
@@ -378,7 +378,7 @@ void Tmarkovform::BuildGrids(QWidget* page)
     DrawGrid3->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned) { DrawVectorCell(p, col, row, r); };
     DrawGrid3->OnSelectCell = [this](int col, int, bool&) { DrawGrid3->SetOption(widgets::goEditing, col == 1); };
     DrawGrid3->OnGetEditText = [this](int, int row) {
-        return currentMatrix && row <= currentMatrix->dimension ? Q(FormatReal(-1, currentMatrix->startVector.values[size_t(row)]))
+        return currentMatrix && row <= currentMatrix->dimension ? MarkovQ(FormatReal(-1, currentMatrix->startVector.values[size_t(row)]))
                                                                   : QString();
     };
     DrawGrid3->OnSetEditText = [this](int col, int row, const QString& text) {
@@ -498,7 +498,7 @@ void Tmarkovform::SetTabs()
     settingTabs_ = true;
     while (TabBar1->count() > 0) TabBar1->removeTab(0);
     for (const auto& m : matrices_) {
-        TabBar1->addTab(Q(m->name));
+        TabBar1->addTab(MarkovQ(m->name));
         m->CopyArrowValues();
     }
     settingTabs_ = false;
@@ -572,7 +572,7 @@ void Tmarkovform::FillCheckList()
     CheckListBox1->clear();
     const tmatrix& m = *currentMatrix;
     for (int i = 1; i <= m.dimension + 1; ++i) {
-        auto* item = new QListWidgetItem(i <= m.dimension ? Q(m.stateNames[size_t(i)]) : CheckBox1->text(), CheckListBox1);
+        auto* item = new QListWidgetItem(i <= m.dimension ? MarkovQ(m.stateNames[size_t(i)]) : CheckBox1->text(), CheckListBox1);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(i <= m.dimension || CheckBox1->isChecked() ? Qt::Checked : Qt::Unchecked);
         item->setForeground(QC(GroupColour(i)));
@@ -588,11 +588,11 @@ void Tmarkovform::DrawMatrixCell(QPainter& p, int col, int row, const QRect& r)
     const tmatrix& m = *currentMatrix;
     p.setPen(Qt::black);
     if (row == 0 && col >= 1)
-        CellText(p, r, Q(m.stateNames[size_t(col)]), Qt::AlignHCenter, 3);
+        CellText(p, r, MarkovQ(m.stateNames[size_t(col)]), Qt::AlignHCenter, 3);
     else if (col == 0 && row >= 1)
-        CellText(p, r, Q(m.stateNames[size_t(row)]), Qt::AlignLeft, 3, 5);
+        CellText(p, r, MarkovQ(m.stateNames[size_t(row)]), Qt::AlignLeft, 3, 5);
     else if (col >= 1 && row >= 1)
-        CellText(p, r, Q(FormatReal(-1, m.cells(row, col))), Qt::AlignRight, 3, 10);
+        CellText(p, r, MarkovQ(FormatReal(-1, m.cells(row, col))), Qt::AlignRight, 3, 10);
 }
 
 void Tmarkovform::DrawVectorCell(QPainter& p, int col, int row, const QRect& r)
@@ -602,11 +602,11 @@ void Tmarkovform::DrawVectorCell(QPainter& p, int col, int row, const QRect& r)
     const int n = m.dimension;
     p.setPen(Qt::black);
     if (col == 0) {
-        if (row >= 1) CellText(p, r, row <= n ? Q(m.stateNames[size_t(row)]) : QStringLiteral("Sum"), Qt::AlignHCenter, 4);
+        if (row >= 1) CellText(p, r, row <= n ? MarkovQ(m.stateNames[size_t(row)]) : QStringLiteral("Sum"), Qt::AlignHCenter, 4);
         return;
     }
     if (row == 0) {
-        CellText(p, r, Q(m.vectorName) + QString::number(col - 1), Qt::AlignHCenter, 4);
+        CellText(p, r, MarkovQ(m.vectorName) + QString::number(col - 1), Qt::AlignHCenter, 4);
         return;
     }
     if (size_t(col - 1) >= run.states.size() || row > n + 1) return;
@@ -628,11 +628,11 @@ void Tmarkovform::DrawPowersCell(QPainter& p, int col, int row, const QRect& r)
     const int block = col / (n + 1), o = col % (n + 1);
     p.setPen(Qt::black);
     if (row == 0) {
-        if (o >= 1) CellText(p, r, Q(m.stateNames[size_t(o)]), Qt::AlignHCenter, 4);
+        if (o >= 1) CellText(p, r, MarkovQ(m.stateNames[size_t(o)]), Qt::AlignHCenter, 4);
         return;
     }
     if (col == 0) {
-        if (row <= n) CellText(p, r, Q(m.stateNames[size_t(row)]), Qt::AlignHCenter, 4);
+        if (row <= n) CellText(p, r, MarkovQ(m.stateNames[size_t(row)]), Qt::AlignHCenter, 4);
         return;
     }
     if (block >= powerCount) return;
@@ -646,7 +646,7 @@ void Tmarkovform::DrawPowersCell(QPainter& p, int col, int row, const QRect& r)
         QFont f = p.font();
         f.setBold(true);
         p.setFont(f);
-        CellText(p, r, Q(PowerLabel(block)), Qt::AlignHCenter, 4);
+        CellText(p, r, MarkovQ(PowerLabel(block)), Qt::AlignHCenter, 4);
         f.setBold(false);
         p.setFont(f);
     }
@@ -824,7 +824,7 @@ void Tmarkovform::ShowNameEditor(int node)
     const tpunt& p = currentMatrix->nodes[size_t(node)];
     const int width = 80;
     Edit1->ShowAt(QPoint((p.nameRect.Left + p.nameRect.Right - width) / 2, p.nameRect.Top), width,
-                  Q(currentMatrix->stateNames[size_t(node)]));
+                  MarkovQ(currentMatrix->stateNames[size_t(node)]));
 }
 
 void Tmarkovform::afsluitenedit()
@@ -1020,7 +1020,7 @@ void Tmarkovform::SpeedButton5Click()
     matrices_.push_back(std::move(m));
     currentMatrix = matrices_.back().get();
     settingTabs_ = true;
-    TabBar1->addTab(Q(currentMatrix->name));
+    TabBar1->addTab(MarkovQ(currentMatrix->name));
     TabBar1->setCurrentIndex(TabBar1->count() - 1);
     settingTabs_ = false;
     currentMatrix->PrepareDraws();
@@ -1034,7 +1034,7 @@ void Tmarkovform::SpeedButton4Click()
     Tmarkovnamesform dialog(this);
     dialog.Fill(*currentMatrix, codec::FromQString(TabBar1->tabText(TabBar1->currentIndex())));
     if (execdialog(dialog) != QDialog::Accepted) return;
-    TabBar1->setTabText(TabBar1->currentIndex(), Q(dialog.Apply(*currentMatrix)));
+    TabBar1->setTabText(TabBar1->currentIndex(), MarkovQ(dialog.Apply(*currentMatrix)));
     SetDocumentChanged();
     start();
 }

@@ -22,7 +22,7 @@ bool lastKindLeslie = false;
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString MarkovnieuwQ(const std::string& s) { return codec::ToQString(s); }
 
 }  // namespace
 
@@ -140,7 +140,7 @@ void Tmarkovnieuwform::prepareform(const std::string* name)
 {
     const QString n = QString::number(dimension);
     Label2->setText(n + QStringLiteral(" x ") + n + QStringLiteral(" Matrix"));
-    if (name) Edit1->setText(Q(*name));
+    if (name) Edit1->setText(MarkovnieuwQ(*name));
     UpDown1->SetPosition(dimension);
     while (int(names.size()) < dimension) names.push_back(varsmarkov::DefaultStateName(int(names.size()) + 1));
     StringGrid1->HideEditor();
@@ -149,7 +149,7 @@ void Tmarkovnieuwform::prepareform(const std::string* name)
     StringGrid1->SetCells(1, 0, QStringLiteral("Names"));
     for (int r = 1; r <= dimension; ++r) {
         StringGrid1->SetCells(0, r, QString::number(r));
-        StringGrid1->SetCells(1, r, Q(names[size_t(r) - 1]));
+        StringGrid1->SetCells(1, r, MarkovnieuwQ(names[size_t(r) - 1]));
     }
 }
 

@@ -39,11 +39,11 @@ using namespace formparts;
 
 namespace {
 
-common::tmsclock NextClock;
+common::tmsclock DancingNextClock;
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString DancingQ(const std::string& s) { return codec::ToQString(s); }
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* text) {
+QCheckBox* DancingCheck(QWidget* parent, const char* name, const char* text) {
     auto* c = new QCheckBox(text, parent);
     c->setObjectName(name);
     return c;
@@ -57,8 +57,8 @@ QComboBox* List(QWidget* parent, const char* name) {
 
 }  // namespace
 
-void SetDancingClock(common::tmsclock clock) { NextClock = std::move(clock); }
-common::tmsclock TakeDancingClock() { return std::exchange(NextClock, {}); }
+void SetDancingClock(common::tmsclock clock) { DancingNextClock = std::move(clock); }
+common::tmsclock TakeDancingClock() { return std::exchange(DancingNextClock, {}); }
 
 // ---------------------------------------------------------------- the shared part
 
@@ -174,7 +174,7 @@ bool tdancingform::ChooseFile(int page, const std::function<void(Tsteekproeven2f
 Tveelplotsform::Tveelplotsform(QWidget* parent, common::tmsclock clock)
     : tdancingform(parent), model_(ActiveProfile().selbol_geheugen) {
     setObjectName("Tveelplotsform");
-    setWindowTitle(Q(caption));
+    setWindowTitle(DancingQ(caption));
     auto* main = new QVBoxLayout(this);
 
     main->addLayout(MakeTopRow("Open file and select variables", {}));
@@ -192,7 +192,7 @@ Tveelplotsform::Tveelplotsform(QWidget* parent, common::tmsclock clock)
     Label25 = NewLabel(GroupBox2, "Label25");
     Label2 = NewLabel(GroupBox2, "Label2");
     Label2->setWordWrap(true);
-    CheckBox2 = Check(GroupBox2, "CheckBox2", "Regression line");
+    CheckBox2 = DancingCheck(GroupBox2, "CheckBox2", "Regression line");
     auto* g2 = new QGridLayout(GroupBox2);
     g2->addWidget(Label22, 0, 0);
     g2->addWidget(Label25, 0, 1);
@@ -204,7 +204,7 @@ Tveelplotsform::Tveelplotsform(QWidget* parent, common::tmsclock clock)
     MakeRunPanel(GroupBox5);
     Label1 = NewLabel(GroupBox5, "Label1");
     Label1->setWordWrap(true);
-    CheckBox1 = Check(GroupBox5, "CheckBox1", "Show memory");
+    CheckBox1 = DancingCheck(GroupBox5, "CheckBox1", "Show memory");
     auto* g5 = new QGridLayout(GroupBox5);
     g5->addWidget(Label7, 0, 0);
     g5->addWidget(LMDSpinEdit2, 0, 1);
@@ -278,7 +278,7 @@ void Tveelplotsform::FillList(QComboBox* box, tvariabele* current) {
     box->addItem(QString(), QVariant::fromValue<quintptr>(0));
     tvariablelist list;
     ListVariables(*CurrentDataSet, list, true, 19, 2);
-    for (const auto& [name, v] : list) box->addItem(Q(name), QVariant::fromValue(quintptr(v)));
+    for (const auto& [name, v] : list) box->addItem(DancingQ(name), QVariant::fromValue(quintptr(v)));
     const int at = box->findData(QVariant::fromValue(quintptr(current)));
     box->setCurrentIndex(current && at >= 0 ? at : 0);
 }
@@ -389,7 +389,7 @@ void Tveelplotsform::BitBtn4Click() { ShowBitmapOutput(picture_, this); }
 
 void Tveelplotsform::inforbuttonClick() {
     if (!hints_) hints_ = new common::thintset(this);
-    hints_->ShowAt(QStringLiteral("shintalgemeen"), Q(generalhint), QPoint(50, 150));
+    hints_->ShowAt(QStringLiteral("shintalgemeen"), DancingQ(generalhint), QPoint(50, 150));
     hints_->ShowPointingAt(QStringLiteral("shintomvang"), QStringLiteral("Select the size and appearance of each sample."),
                            LMDSpinEdit2);
 }
@@ -416,7 +416,7 @@ void Tveelplotsform::tekensample() {
         ShowMessageOnBitmap(*PaintBox2, picture_, nodatamessage);
         return;
     }
-    setWindowTitle(Q(caption + " " + DataSetTitle(*CurrentDataSet)));
+    setWindowTitle(DancingQ(caption + " " + DataSetTitle(*CurrentDataSet)));
     if (!model_.x || !model_.y) {
         ShowMessageOnBitmap(*PaintBox2, picture_, novariablesmessage);
         return;

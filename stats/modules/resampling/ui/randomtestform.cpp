@@ -40,10 +40,10 @@ namespace {
 
 using namespace formparts;
 
-common::tmsclock NextClock;
+common::tmsclock RandomtestNextClock;
 
-constexpr int LeftBoxWidth = 270;
-constexpr int RightBoxWidth = 270;
+constexpr int RandomtestLeftBoxWidth = 270;
+constexpr int RandomtestRightBoxWidth = 270;
 
 const char* StepHint =
     "Each button click implies one extra ball is taken from the two groups, If enough balls are drawn for the "
@@ -51,7 +51,7 @@ const char* StepHint =
 
 }  // namespace
 
-void SetRandomTestClock(common::tmsclock clock) { NextClock = std::move(clock); }
+void SetRandomTestClock(common::tmsclock clock) { RandomtestNextClock = std::move(clock); }
 
 TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : common::TshoweditForm(parent) {
     setObjectName("randomTestform");
@@ -76,7 +76,7 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     auto [p1, top] = band("Panel1");
     Panel1 = p1;
     auto* memos = new QSplitter(Qt::Vertical, Panel1);
-    memos->setFixedWidth(LeftBoxWidth);
+    memos->setFixedWidth(RandomtestLeftBoxWidth);
     auto memo = [&](const char* label, const char* lname, const char* mname, const char* colour, QLabel*& l,
                     QPlainTextEdit*& m) {
         auto* w = new QWidget(memos);
@@ -96,7 +96,7 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     PaintBox1 = paintbox(Panel1, "PaintBox1");
     top->addWidget(PaintBox1, 1);
     auto* right1 = new QWidget(Panel1);
-    right1->setFixedWidth(RightBoxWidth);
+    right1->setFixedWidth(RandomtestRightBoxWidth);
     auto* r1 = new QVBoxLayout(right1);
     r1->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QWidget(right1);
@@ -154,7 +154,7 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     auto [p4, middle] = band("Panel4");
     Panel4 = p4;
     LMDGroupBox1 = NewBox(Panel4, "LMDGroupBox1", "Shuffle");
-    LMDGroupBox1->setFixedWidth(LeftBoxWidth);
+    LMDGroupBox1->setFixedWidth(RandomtestLeftBoxWidth);
     auto* g1 = new QGridLayout(LMDGroupBox1);
     Label44 = NewLabel(LMDGroupBox1, "Label44", "Number shuffle");
     Label42 = NewLabel(LMDGroupBox1, "Label42", "0");
@@ -184,7 +184,7 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     PaintBox2 = paintbox(Panel4, "PaintBox2");
     middle->addWidget(PaintBox2, 1);
     LMDGroupBox6 = NewBox(Panel4, "LMDGroupBox6", "Statistics of shuffle");
-    LMDGroupBox6->setFixedWidth(RightBoxWidth);
+    LMDGroupBox6->setFixedWidth(RandomtestRightBoxWidth);
     auto* g6 = new QGridLayout(LMDGroupBox6);
     Label63 = NewLabel(LMDGroupBox6, "Label63", "Number of values");
     Label64 = NewLabel(LMDGroupBox6, "Label64");
@@ -205,7 +205,7 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     auto [p5, bottom] = band("Panel5");
     Panel5 = p5;
     LMDGroupBox4 = NewBox(Panel5, "LMDGroupBox4", "Distribution of");
-    LMDGroupBox4->setFixedWidth(LeftBoxWidth);
+    LMDGroupBox4->setFixedWidth(RandomtestLeftBoxWidth);
     auto* g4 = new QVBoxLayout(LMDGroupBox4);
     Label5 = NewLabel(LMDGroupBox4, "Label5",
                       Roll().statkind == 1 ? "differences of the medians" : "differences of the means");
@@ -219,7 +219,7 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     PaintBox3->setMouseTracking(true);
     bottom->addWidget(PaintBox3, 1);
     LMDGroupBox7 = NewBox(Panel5, "LMDGroupBox7", "Statistics of differences");
-    LMDGroupBox7->setFixedWidth(RightBoxWidth);
+    LMDGroupBox7->setFixedWidth(RandomtestRightBoxWidth);
     auto* g7 = new QGridLayout(LMDGroupBox7);
     Label65 = NewLabel(LMDGroupBox7, "Label65", "Count");
     Label66 = NewLabel(LMDGroupBox7, "Label66");
@@ -275,7 +275,7 @@ TrandomTestform::TrandomTestform(QWidget* parent, common::tmsclock clock) : comm
     actions.changed = [this] {
         if (bar_) run_.fast = bar_->control().speedmode() == common::ModeFast;
     };
-    if (!clock) clock = std::exchange(NextClock, {});
+    if (!clock) clock = std::exchange(RandomtestNextClock, {});
     bar_ = std::make_unique<common::SimulationRunBar>(
         this, common::RandomTestRunProfile(), std::move(actions),
         common::trunbuttons{Startbutton, stopbutton, onderbrbutton, doorgaanbutton,

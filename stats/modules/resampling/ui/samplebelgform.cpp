@@ -58,13 +58,13 @@ using namespace formparts;
 
 namespace {
 
-common::tmsclock NextClock;
+common::tmsclock SamplebelgNextClock;
 
 constexpr int CellSize = 16;
 constexpr int StepMilliseconds = 1500;
 constexpr int LeftWidth = 215;
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString SamplebelgQ(const std::string& s) { return codec::ToQString(s); }
 std::string S(const QString& s) { return codec::FromQString(s); }
 
 QSpinBox* Spin(QWidget* parent, const char* name, int lo, int hi) {
@@ -94,7 +94,7 @@ widgets::TDrawGrid* Grid(QWidget* parent, const char* name) {
 
 }  // namespace
 
-void SetProportionSamplingClock(common::tmsclock clock) { NextClock = std::move(clock); }
+void SetProportionSamplingClock(common::tmsclock clock) { SamplebelgNextClock = std::move(clock); }
 
 // ---------------------------------------------------------------- the formula view
 
@@ -173,7 +173,7 @@ void Tsample_toonrekenwijzeform::NewParagraph(int parastyle) {
 Tsamplebelgform::Tsamplebelgform(QWidget* parent, common::tmsclock clock) : common::TshoweditForm(parent) {
     setObjectName("Tsamplebelgform");
     setWindowTitle("Simulations");
-    clock_ = clock ? clock : std::exchange(NextClock, {});
+    clock_ = clock ? clock : std::exchange(SamplebelgNextClock, {});
     if (!clock_) clock_ = [] { return common::SteadyMilliseconds(); };
     const tinstelobject& profile = ActiveProfile();
 
@@ -1060,12 +1060,12 @@ void Tsamplebelgform::DrawListCell(QPainter& p, int col, int row, const QRect& r
     if (row == 0) {
         const std::string t = ListCellText(col, 0);
         const size_t slash = t.find('/');
-        p.drawText(r.adjusted(0, 5, 0, 0), Qt::AlignHCenter | Qt::AlignTop, Q(t.substr(0, slash)));
+        p.drawText(r.adjusted(0, 5, 0, 0), Qt::AlignHCenter | Qt::AlignTop, SamplebelgQ(t.substr(0, slash)));
         p.drawText(QRect(r.left(), r.center().y(), r.width(), r.height() / 2), Qt::AlignHCenter | Qt::AlignTop,
-                   Q(t.substr(slash + 1)));
+                   SamplebelgQ(t.substr(slash + 1)));
         return;
     }
-    p.drawText(r.adjusted(0, 5, -10, 0), Qt::AlignRight | Qt::AlignTop, Q(ListCellText(col, row)));
+    p.drawText(r.adjusted(0, 5, -10, 0), Qt::AlignRight | Qt::AlignTop, SamplebelgQ(ListCellText(col, row)));
 }
 
 std::string Tsamplebelgform::IntervalText(int col, int row) const {
@@ -1084,7 +1084,7 @@ void Tsamplebelgform::DrawIntervalCell(QPainter& p, int col, int row, const QRec
         p.drawImage(r.topLeft(), cellimage_.Image());
         return;
     }
-    const QString t = Q(IntervalText(col, row));
+    const QString t = SamplebelgQ(IntervalText(col, row));
     if (row == 0)
         p.drawText(r.adjusted(0, 5, 0, 0), Qt::AlignHCenter | Qt::AlignTop, t);
     else
@@ -1159,7 +1159,7 @@ void Tsamplebelgform::BitBtn1Click() {
         view->NewParagraph();
         view->NewParagraph();
         view->NewParagraph(1);
-        view->AddText(Q(z), 0);
+        view->AddText(SamplebelgQ(z), 0);
         view->AddText(QString(QChar(0x221A)), 1);
         view->AddText(" ( ", 0);
         view->AddText("p", 2);
@@ -1181,7 +1181,7 @@ void Tsamplebelgform::BitBtn1Click() {
         } else {
             text += "These samples are not all taken.";
         }
-        view->AddText(Q(text), 0);
+        view->AddText(SamplebelgQ(text), 0);
     }
     execdialog(*view);
     delete view;

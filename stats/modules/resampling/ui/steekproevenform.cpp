@@ -44,7 +44,7 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString SteekproevenQ(const std::string& s) { return codec::ToQString(s); }
 
 tdancingwindows& Dancing() {
     static tdancingwindows windows;
@@ -207,7 +207,7 @@ tmanysamplesform::tmanysamplesform(QWidget* parent, bool fileWindow) : Tshowedit
     ListBox1->viewport()->installEventFilter(this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(ListBox2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (tvariabele* v = ItemVariable(item)) Label10->setText(Q(VariableDescription(*v)));
+        if (tvariabele* v = ItemVariable(item)) Label10->setText(SteekproevenQ(VariableDescription(*v)));
     });
     connect(ListBox2, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { ListBox2DblClick(ItemVariable(item)); });
@@ -265,10 +265,10 @@ void tmanysamplesform::prepareform() {
     ShowFirstPage();
     if (file) {
         const std::string title = ds ? DataSetTitle(*ds) : std::string();
-        const QString caption = QString::fromLatin1(PageTitles[std::clamp(file->page, 0, 2)]) + QStringLiteral(" | ") + Q(title);
+        const QString caption = QString::fromLatin1(PageTitles[std::clamp(file->page, 0, 2)]) + QStringLiteral(" | ") + SteekproevenQ(title);
         setWindowTitle(caption);
         titel->SetTitle(caption);
-        file->Label17->setText(Q(title));
+        file->Label17->setText(SteekproevenQ(title));
     }
 }
 
@@ -342,7 +342,7 @@ void tmanysamplesform::OKBtnClick() {
 void tmanysamplesform::ListBox1Click(tvariabele* variable) {
     dancing_ = variable && CurrentDataSet ? tvariablehandle(*CurrentDataSet, variable) : tvariablehandle();
     BitBtn1->setEnabled(variable != nullptr && CanOpenDancingSamples());
-    Label8->setText(variable ? Q(VariableDescription(*variable)) : QString());
+    Label8->setText(variable ? SteekproevenQ(VariableDescription(*variable)) : QString());
     if (!variable) ListBox1->clearSelection();
 }
 
@@ -389,8 +389,8 @@ void tmanysamplesform::RefreshPairLabels() {
     auto show = [](tvariablehandle& handle, QLabel* name, QLabel* description) {
         tvariabele* v = handle.Find(CurrentDataSet.get());
         if (v) {
-            name->setText(Q(v->name));
-            description->setText(Q(VariableDescription(*v)));
+            name->setText(SteekproevenQ(v->name));
+            description->setText(SteekproevenQ(VariableDescription(*v)));
             description->show();
         } else {
             handle.Clear();

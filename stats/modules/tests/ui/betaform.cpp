@@ -26,10 +26,10 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-std::string S(const QString& s) { return codec::FromQString(s); }
+QString BetaQ(const std::string& s) { return codec::ToQString(s); }
+std::string BetaS(const QString& s) { return codec::FromQString(s); }
 
-const char* const GeneralHint =
+const char* const BetaGeneralHint =
     "Power curve\r\nThe power of a test is the probability that the null hypothesis is rejected. This probability "
     "depends on the value of the alternative parameter. It is the part of the distribution above the critical "
     "region.";
@@ -63,7 +63,7 @@ Tbetaform::Tbetaform(QWidget* parent, std::unique_ptr<tpowertest> model, std::un
     g1->addWidget(new QLabel(QStringLiteral("Significance level (alpha)"), nul), 1, 0);
     ComboBox2 = Named(new QComboBox(nul), "ComboBox2");
     ComboBox2->setEditable(true);
-    for (extended a : {0.1L, 0.05L, 0.025L, 0.01L, 0.005L, 0.001L, 0.0005L}) ComboBox2->addItem(Q(rtl::FloatToStr(a)));
+    for (extended a : {0.1L, 0.05L, 0.025L, 0.01L, 0.005L, 0.001L, 0.0005L}) ComboBox2->addItem(BetaQ(rtl::FloatToStr(a)));
     ComboBox2->setCurrentIndex(1);
     g1->addWidget(ComboBox2, 1, 1);
     row->addWidget(nul);
@@ -113,13 +113,13 @@ Tbetaform::Tbetaform(QWidget* parent, std::unique_ptr<tpowertest> model, std::un
     faltbutton = Named(new common::trednotice(PaintBox1), "faltbutton");
     faltbutton->hide();
 
-    hints->Add(QStringLiteral("shintalgemeen"), QString::fromLatin1(GeneralHint));
+    hints->Add(QStringLiteral("shintalgemeen"), QString::fromLatin1(BetaGeneralHint));
     hints->Add(QStringLiteral("shintgrafiek"), QString::fromLatin1(CurveHint));
     // Closing the curve's hint closes the general one too.
     hints->SetLeader(QStringLiteral("shintgrafiek"));
 
     test_.maakallegrenzen();
-    Label5->setText(Q(test_.regiontext));
+    Label5->setText(BetaQ(test_.regiontext));
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(ComboBox2, &QComboBox::currentTextChanged, this, [this] { ComboBox2Change(); });
@@ -141,7 +141,7 @@ Tbetaform::~Tbetaform() = default;
 
 void Tbetaform::maakallegrenzen() {
     test_.maakallegrenzen();
-    Label5->setText(Q(test_.regiontext));
+    Label5->setText(BetaQ(test_.regiontext));
 }
 
 void Tbetaform::tekentweebin() {
@@ -158,7 +158,7 @@ void Tbetaform::tekentweebin() {
         pictures_ = drawn;
         PaintBox1->SetPicture(upper_.Image());
         PaintBox2->SetPicture(lower_.Image());
-        Label10->setText(Q(test_.PowerLabel()));
+        Label10->setText(BetaQ(test_.PowerLabel()));
     });
 }
 
@@ -166,17 +166,17 @@ void Tbetaform::tekentweebin() {
 // used is refused on the notice, and the region, the pictures and the power go blank until it is
 // mended, so that nothing on screen belongs to a value other than the one typed.
 void Tbetaform::Edit1Change() {
-    refused_[0] = !test_.SetP0Text(S(Edit1->text()));
+    refused_[0] = !test_.SetP0Text(BetaS(Edit1->text()));
     ShowResults();
 }
 
 void Tbetaform::ComboBox2Change() {
-    if (!test_.SetAlphaText(S(ComboBox2->currentText()))) return;
+    if (!test_.SetAlphaText(BetaS(ComboBox2->currentText()))) return;
     ShowResults();
 }
 
 void Tbetaform::LMDSpinEdit1Change() {
-    if (!test_.SetN(S(LMDSpinEdit1->cleanText()), LMDSpinEdit1->value())) return;
+    if (!test_.SetN(BetaS(LMDSpinEdit1->cleanText()), LMDSpinEdit1->value())) return;
     ShowResults();
 }
 
@@ -186,7 +186,7 @@ void Tbetaform::RadioButton1Click() {
 }
 
 void Tbetaform::Edit2Change() {
-    refused_[1] = !test_.SetP1Text(S(Edit2->text()));
+    refused_[1] = !test_.SetP1Text(BetaS(Edit2->text()));
     if (refused_[1]) test_.recompute = true;  // a refused drop must not keep the next typed p1 from rescaling
     ShowResults();
 }
@@ -194,12 +194,12 @@ void Tbetaform::Edit2Change() {
 void Tbetaform::ShowResults() {
     if (!Refused()) {
         faltbutton->hide();
-        Label5->setText(Q(test_.regiontext));
+        Label5->setText(BetaQ(test_.regiontext));
         tekentweebin();
         return;
     }
     const QLineEdit* edit = refused_[0] ? Edit1 : Edit2;
-    faltbutton->ShowMessage(Q(PowerProbabilityRefusal(S(edit->text()))));
+    faltbutton->ShowMessage(BetaQ(PowerProbabilityRefusal(BetaS(edit->text()))));
     Label5->clear();
     Label10->clear();
     ClearPictures();
@@ -243,14 +243,14 @@ void Tbetaform::DragTo(int x, bool ranged) {
     const extended p = lo.ValueAt(x);
     if (!(p > 0 && p < 1)) return;
     const std::string text = rtl::Format("%.5f", {p});
-    if (S(Edit2->text()) == text) return;
+    if (BetaS(Edit2->text()) == text) return;
     test_.recompute = false;
-    Edit2->setText(Q(text));
+    Edit2->setText(BetaQ(text));
 }
 
 // ------------------------------------------------------------------------------- tool bar
 void Tbetaform::inforbuttonClick() {
-    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(GeneralHint), QPoint(100, 200));
+    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(BetaGeneralHint), QPoint(100, 200));
     hints->ShowPointingAt(QStringLiteral("shintgrafiek"), QString::fromLatin1(CurveHint), PaintBox2);
 }
 

@@ -43,11 +43,11 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-std::string S(const QString& s) { return codec::FromQString(s); }
+QString HypotheseQ(const std::string& s) { return codec::ToQString(s); }
+std::string HypotheseS(const QString& s) { return codec::FromQString(s); }
 
 template <class T>
-T* Named(T* w, const char* name) {
+T* HypotheseNamed(T* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
@@ -59,7 +59,7 @@ QLabel* Text(QWidget* parent, const QString& text, const char* name = nullptr) {
 }
 
 QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int value) {
-    auto* s = Named(new QSpinBox(parent), name);
+    auto* s = HypotheseNamed(new QSpinBox(parent), name);
     s->setRange(min, max);
     s->setValue(value);
     s->setMinimumWidth(80);
@@ -68,9 +68,9 @@ QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int value) {
 
 // The significance levels of every page, 0.05 shown.
 QComboBox* AlphaList(QWidget* parent, const char* name) {
-    auto* c = Named(new QComboBox(parent), name);
+    auto* c = HypotheseNamed(new QComboBox(parent), name);
     c->setEditable(true);
-    for (extended a : {0.1L, 0.05L, 0.025L, 0.01L, 0.005L, 0.001L, 0.0005L}) c->addItem(Q(rtl::FloatToStr(a)));
+    for (extended a : {0.1L, 0.05L, 0.025L, 0.01L, 0.005L, 0.001L, 0.0005L}) c->addItem(HypotheseQ(rtl::FloatToStr(a)));
     c->setCurrentIndex(1);
     return c;
 }
@@ -86,7 +86,7 @@ void SetColoured(QLabel* label, const QColor& background, const QColor& text) {
     label->setAutoFillBackground(true);
 }
 
-const char* const GeneralHint =
+const char* const HypotheseGeneralHint =
     "Formulate the hypothesis and fill in the result for the sample.\nThe p-value or critical region is colored red.";
 const char* const ConclusionHint =
     "\nThe \"formulate\" button gives a full comment on the test data. The values and text are taken from this "
@@ -181,7 +181,7 @@ Thypotheseform1::Thypotheseform1(QWidget* parent)
     BitBtn1 = titelpanel->AddButton("BitBtn1", QStringLiteral("Close"), QStringLiteral("Close"));
     outer->addWidget(titelpanel);
 
-    Notebook1 = Named(new QStackedWidget(this), "Notebook1");
+    Notebook1 = HypotheseNamed(new QStackedWidget(this), "Notebook1");
     outer->addWidget(Notebook1, 1);
     QWidget* pages[4];
     for (int i = 0; i < 4; ++i) {
@@ -199,7 +199,7 @@ Thypotheseform1::Thypotheseform1(QWidget* parent)
     faltbutton->hide();
 
     hints = new common::thintset(this);
-    hints->Add(QStringLiteral("shintalgemeen"), QString::fromLatin1(GeneralHint));
+    hints->Add(QStringLiteral("shintalgemeen"), QString::fromLatin1(HypotheseGeneralHint));
     hints->Add(QStringLiteral("shintinvullen"), QString());
     hints->Add(QStringLiteral("shintconclusie"), QString::fromLatin1(ConclusionHint));
     hints->Add(QStringLiteral("shintslepen"), QString());
@@ -308,8 +308,8 @@ void Thypotheseform1::BuildPage0(QWidget* page) {
     hyp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label40 = Text(p.top, QString(), "Label40");
     Label40->hide();
-    Edit1 = Named(new QLineEdit(QStringLiteral("0.5"), p.top), "Edit1");
-    Edit9 = Named(new QLineEdit(p.top), "Edit9");
+    Edit1 = HypotheseNamed(new QLineEdit(QStringLiteral("0.5"), p.top), "Edit1");
+    Edit9 = HypotheseNamed(new QLineEdit(p.top), "Edit9");
     auto* subject = Text(p.top, QStringLiteral("Subject"), "Label1");
     subject->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     p.hypothesis->addWidget(subject, 0, 0);
@@ -321,7 +321,7 @@ void Thypotheseform1::BuildPage0(QWidget* page) {
     AddLevel(p, p.top, ComboBox2);
     RadioGroup2 = new ttestradiogroup(p.top, "RadioGroup2", QStringLiteral("Test"), SideItems());
     RadioGroup10 = new ttestradiogroup(p.top, "RadioGroup10", QStringLiteral("Draw"), DrawItems());
-    CheckBox1 = Named(new QCheckBox(QStringLiteral("Normal approximation"), p.top), "CheckBox1");
+    CheckBox1 = HypotheseNamed(new QCheckBox(QStringLiteral("Normal approximation"), p.top), "CheckBox1");
     p.toprow->addWidget(RadioGroup2);
     p.toprow->addWidget(RadioGroup10);
     p.toprow->addWidget(CheckBox1);
@@ -332,7 +332,7 @@ void Thypotheseform1::BuildPage0(QWidget* page) {
 
     LMDSpinEdit1 = Spin(p.sample, "LMDSpinEdit1", 0, 10000, 20);
     LMDSpinEdit2 = Spin(p.sample, "LMDSpinEdit2", 0, 10000, 5);
-    ComboBox5 = Named(new QComboBox(p.sample), "ComboBox5");
+    ComboBox5 = HypotheseNamed(new QComboBox(p.sample), "ComboBox5");
     ComboBox5->setEditable(true);
     ComboBox5->addItems({QStringLiteral("Number of successes"), QStringLiteral("Number of voters"),
                          QStringLiteral("Number of defects")});
@@ -347,7 +347,7 @@ void Thypotheseform1::BuildPage0(QWidget* page) {
     Label25 = Text(p.result, QString(), "Label25");
     Label4 = Text(p.result, QString(), "Label4");
     Label21 = Text(p.result, QString(), "Label21");
-    Button0 = Named(new QPushButton(QStringLiteral("Formulate"), p.result), "Button0");
+    Button0 = HypotheseNamed(new QPushButton(QStringLiteral("Formulate"), p.result), "Button0");
     for (QWidget* w : {static_cast<QWidget*>(Label34), static_cast<QWidget*>(Label36),
                        static_cast<QWidget*>(Label25), static_cast<QWidget*>(Label4),
                        static_cast<QWidget*>(Label21), static_cast<QWidget*>(Button0)})
@@ -379,8 +379,8 @@ void Thypotheseform1::BuildPage1(QWidget* page) {
     auto* mu = Text(p.top, QStringLiteral("\u00B5"), "Label14");
     Label37 = Text(p.top, QString(), "Label37");
     Label37->hide();
-    Edit2 = Named(new QLineEdit(QStringLiteral("6"), p.top), "Edit2");
-    Edit3 = Named(new QLineEdit(Q(rtl::FloatToStr(1.5L)), p.top), "Edit3");
+    Edit2 = HypotheseNamed(new QLineEdit(QStringLiteral("6"), p.top), "Edit2");
+    Edit3 = HypotheseNamed(new QLineEdit(HypotheseQ(rtl::FloatToStr(1.5L)), p.top), "Edit3");
     p.hypothesis->addWidget(hyp, 0, 0);
     p.hypothesis->addWidget(mu, 0, 1, Qt::AlignRight);
     p.hypothesis->addWidget(Label37, 0, 2);
@@ -399,7 +399,7 @@ void Thypotheseform1::BuildPage1(QWidget* page) {
     p.graphcol->addWidget(PaintBox1, 1);
 
     LMDSpinEdit4 = Spin(p.sample, "LMDSpinEdit4", 1, 10000, 30);
-    Edit4 = Named(new QLineEdit(Q(rtl::FloatToStr(5.7L)), p.sample), "Edit4");
+    Edit4 = HypotheseNamed(new QLineEdit(HypotheseQ(rtl::FloatToStr(5.7L)), p.sample), "Edit4");
     PaintBox6 = new tsymboltextbox(p.sample, "PaintBox6", 2, true);
     PaintBox6->SetText("{\\bar X}");
     PaintBox6->setMinimumWidth(40);
@@ -412,7 +412,7 @@ void Thypotheseform1::BuildPage1(QWidget* page) {
     PaintBox5->setMinimumSize(320, 22);
     Label12 = Text(p.result, QString(), "Label12");
     Label28 = Text(p.result, QString(), "Label28");
-    Button1 = Named(new QPushButton(QStringLiteral("Formulate"), p.result), "Button1");
+    Button1 = HypotheseNamed(new QPushButton(QStringLiteral("Formulate"), p.result), "Button1");
     p.resultcol->addWidget(PaintBox5);
     p.resultcol->addWidget(Label12, 0, Qt::AlignLeft);
     p.resultcol->addWidget(Label28);
@@ -436,7 +436,7 @@ void Thypotheseform1::BuildPage2(QWidget* page) {
     auto* mu = Text(p.top, QStringLiteral("\u00B5"), "Label19");
     Label42 = Text(p.top, QString(), "Label42");
     Label42->hide();
-    Edit6 = Named(new QLineEdit(QStringLiteral("0"), p.top), "Edit6");
+    Edit6 = HypotheseNamed(new QLineEdit(QStringLiteral("0"), p.top), "Edit6");
     p.hypothesis->addWidget(hyp, 0, 0);
     p.hypothesis->addWidget(mu, 0, 1, Qt::AlignRight);
     p.hypothesis->addWidget(Label42, 0, 2);
@@ -445,7 +445,7 @@ void Thypotheseform1::BuildPage2(QWidget* page) {
     AddLevel(p, p.top, ComboBox3);
     RadioGroup3 = new ttestradiogroup(p.top, "RadioGroup3", QStringLiteral("Test"), SideItems());
     radiogroup12 = new ttestradiogroup(p.top, "radiogroup12", QStringLiteral("Draw"), DrawItems());
-    CheckBox2 = Named(new QCheckBox(QStringLiteral("Normal approximation"), p.top), "CheckBox2");
+    CheckBox2 = HypotheseNamed(new QCheckBox(QStringLiteral("Normal approximation"), p.top), "CheckBox2");
     p.toprow->addWidget(RadioGroup3);
     p.toprow->addWidget(radiogroup12);
     p.toprow->addWidget(CheckBox2);
@@ -455,8 +455,8 @@ void Thypotheseform1::BuildPage2(QWidget* page) {
     p.graphcol->addWidget(PaintBox2, 1);
 
     LMDSpinEdit3 = Spin(p.sample, "LMDSpinEdit3", 2, 10000, 5);
-    Edit8 = Named(new QLineEdit(QStringLiteral("20"), p.sample), "Edit8");
-    Edit7 = Named(new QLineEdit(QStringLiteral("7"), p.sample), "Edit7");
+    Edit8 = HypotheseNamed(new QLineEdit(QStringLiteral("20"), p.sample), "Edit8");
+    Edit7 = HypotheseNamed(new QLineEdit(QStringLiteral("7"), p.sample), "Edit7");
     PaintBox7 = new tsymboltextbox(p.sample, "PaintBox7", 2, true);
     PaintBox7->SetText("{\\bar X}");
     PaintBox7->setMinimumWidth(40);
@@ -473,7 +473,7 @@ void Thypotheseform1::BuildPage2(QWidget* page) {
     PaintBox4->setMinimumSize(320, 22);
     Label24 = Text(p.result, QString(), "Label24");
     Label5 = Text(p.result, QString(), "Label5");
-    Button2 = Named(new QPushButton(QStringLiteral("Formulate"), p.result), "Button2");
+    Button2 = HypotheseNamed(new QPushButton(QStringLiteral("Formulate"), p.result), "Button2");
     p.resultcol->addWidget(PaintBox4);
     p.resultcol->addWidget(Label33);
     p.resultcol->addWidget(Label11);
@@ -500,8 +500,8 @@ void Thypotheseform1::BuildPage3(QWidget* page) {
     mean->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label43 = Text(p.top, QString(), "Label43");
     Label43->hide();
-    Edit5 = Named(new QLineEdit(QStringLiteral("1"), p.top), "Edit5");
-    Edit10 = Named(new QLineEdit(p.top), "Edit10");
+    Edit5 = HypotheseNamed(new QLineEdit(QStringLiteral("1"), p.top), "Edit5");
+    Edit10 = HypotheseNamed(new QLineEdit(p.top), "Edit10");
     auto* subject = Text(p.top, QStringLiteral("Subject"), "Label27");
     subject->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     p.hypothesis->addWidget(subject, 0, 0);
@@ -513,7 +513,7 @@ void Thypotheseform1::BuildPage3(QWidget* page) {
     AddLevel(p, p.top, ComboBox4);
     RadioGroup4 = new ttestradiogroup(p.top, "RadioGroup4", QStringLiteral("Test"), SideItems());
     RadioGroup13 = new ttestradiogroup(p.top, "RadioGroup13", QStringLiteral("Draw"), DrawItems());
-    CheckBox4 = Named(new QCheckBox(QStringLiteral("Normal approximation"), p.top), "CheckBox4");
+    CheckBox4 = HypotheseNamed(new QCheckBox(QStringLiteral("Normal approximation"), p.top), "CheckBox4");
     p.toprow->addWidget(RadioGroup4);
     p.toprow->addWidget(RadioGroup13);
     p.toprow->addWidget(CheckBox4);
@@ -531,7 +531,7 @@ void Thypotheseform1::BuildPage3(QWidget* page) {
     Label39 = Text(p.result, QString(), "Label39");
     Label23 = Text(p.result, QString(), "Label23");
     Label41 = Text(p.result, QString(), "Label41");
-    Button3 = Named(new QPushButton(QStringLiteral("Formulate"), p.result), "Button3");
+    Button3 = HypotheseNamed(new QPushButton(QStringLiteral("Formulate"), p.result), "Button3");
     p.resultcol->addWidget(Label29);
     p.resultcol->addWidget(Label38, 0, Qt::AlignLeft);
     p.resultcol->addWidget(Label39);
@@ -575,7 +575,7 @@ void Thypotheseform1::FormShow() {
     Redraw(Page());
 }
 
-void Thypotheseform1::teken(int side, QLabel* label) { label->setText(Q(thypothesispage::SignText(side))); }
+void Thypotheseform1::teken(int side, QLabel* label) { label->setText(HypotheseQ(thypothesispage::SignText(side))); }
 
 ttestpaintbox* Thypotheseform1::PaintBox(int page) const {
     switch (page) {
@@ -609,7 +609,7 @@ void Thypotheseform1::ShowNotice(const thypothesispage& t) {
     }
     ttestpaintbox* box = PaintBox(Page());
     faltbutton->SetPosition(box->mapTo(Notebook1, QPoint(20, 20)));
-    faltbutton->ShowMessage(Q(t.notice));
+    faltbutton->ShowMessage(HypotheseQ(t.notice));
 }
 
 void Thypotheseform1::VerdictColours(int, bool rejected, QColor& background, QColor& text) const {
@@ -624,16 +624,16 @@ void Thypotheseform1::ShowDecision(int page, const thypothesispage& t, QLabel* s
         significance->show();
         if (!decisionalways) decision->show();
         formulate->show();
-        significance->setText(Q(t.significancetext));
+        significance->setText(HypotheseQ(t.significancetext));
         QColor background, text;
         VerdictColours(page, t.rejected, background, text);
         SetColoured(significance, background, text);
-        decision->setText(Q(t.decisiontext));
+        decision->setText(HypotheseQ(t.decisiontext));
     } else {
         significance->hide();
         if (!decisionalways) decision->hide();
         formulate->hide();
-        decision->setText(Q(t.decisiontext));
+        decision->setText(HypotheseQ(t.decisiontext));
     }
     formulate->setEnabled(t.formulateenabled);
 }
@@ -654,12 +654,12 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
         case 0: {
             tbinomialtest& t = *Models().binomial;
             teken(RadioGroup2->ItemIndex(), Label40);
-            t.p0text = S(Edit1->text());
-            t.alphatext = S(ComboBox2->currentText());
+            t.p0text = HypotheseS(Edit1->text());
+            t.alphatext = HypotheseS(ComboBox2->currentText());
             t.side = RadioGroup2->ItemIndex();
             t.drawchoice = RadioGroup10->ItemIndex();
-            t.ntext = S(LMDSpinEdit1->cleanText());
-            t.ktext = S(LMDSpinEdit2->cleanText());
+            t.ntext = HypotheseS(LMDSpinEdit1->cleanText());
+            t.ktext = HypotheseS(LMDSpinEdit2->cleanText());
             t.normalcurve = CheckBox1->isChecked();
             t.switches = switches;
             t.Evaluate();
@@ -673,13 +673,13 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
                     Button0->setEnabled(false);
                 } else {
                     ShowDecision(0, t, Label36, Label25, Button0, false);
-                    Label34->setText(Q(t.pvaluetext));
+                    Label34->setText(HypotheseQ(t.pvaluetext));
                 }
             }
             if (t.failed) Button0->setEnabled(false);
             if (t.approximationvalid) {
-                Label4->setText(Q(t.label4));
-                Label21->setText(Q(t.label21));
+                Label4->setText(HypotheseQ(t.label4));
+                Label21->setText(HypotheseQ(t.label21));
                 Label4->setVisible(CheckBox1->isChecked());
                 Label21->setVisible(CheckBox1->isChecked() && t.label21shown);
             } else {
@@ -691,11 +691,11 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
         case 1: {
             tztest& t = *Models().z;
             teken(RadioGroup1->ItemIndex(), Label37);
-            t.mu0text = S(Edit2->text());
-            t.sigmatext = S(Edit3->text());
-            t.meantext = S(Edit4->text());
-            t.alphatext = S(ComboBox7->currentText());
-            t.ntext = S(LMDSpinEdit4->cleanText());
+            t.mu0text = HypotheseS(Edit2->text());
+            t.sigmatext = HypotheseS(Edit3->text());
+            t.meantext = HypotheseS(Edit4->text());
+            t.alphatext = HypotheseS(ComboBox7->currentText());
+            t.ntext = HypotheseS(LMDSpinEdit4->cleanText());
             t.side = RadioGroup1->ItemIndex();
             t.drawchoice = RadioGroup11->ItemIndex();
             t.switches = switches;
@@ -709,11 +709,11 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
         case 2: {
             tttest& t = *Models().t;
             teken(RadioGroup3->ItemIndex(), Label42);
-            t.mu0text = S(Edit6->text());
-            t.meantext = S(Edit8->text());
-            t.sdtext = S(Edit7->text());
-            t.alphatext = S(ComboBox3->currentText());
-            t.ntext = S(LMDSpinEdit3->cleanText());
+            t.mu0text = HypotheseS(Edit6->text());
+            t.meantext = HypotheseS(Edit8->text());
+            t.sdtext = HypotheseS(Edit7->text());
+            t.alphatext = HypotheseS(ComboBox3->currentText());
+            t.ntext = HypotheseS(LMDSpinEdit3->cleanText());
             t.side = RadioGroup3->ItemIndex();
             t.drawchoice = radiogroup12->ItemIndex();
             t.normalcurve = CheckBox2->isChecked();
@@ -723,7 +723,7 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
             model = &t;
             ShowDecision(2, t, Label24, Label5, Button2, true);
             if (t.decided) {
-                Label11->setText(Q(t.pvaluetext));
+                Label11->setText(HypotheseQ(t.pvaluetext));
                 PaintBox4->SetText(t.ComputationText());
             }
             break;
@@ -731,9 +731,9 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
         default: {
             tpoissontest& t = *Models().poisson;
             teken(RadioGroup4->ItemIndex(), Label43);
-            t.lambdatext = S(Edit5->text());
-            t.alphatext = S(ComboBox4->currentText());
-            t.ktext = S(LMDSpinEdit5->cleanText());
+            t.lambdatext = HypotheseS(Edit5->text());
+            t.alphatext = HypotheseS(ComboBox4->currentText());
+            t.ktext = HypotheseS(LMDSpinEdit5->cleanText());
             t.side = RadioGroup4->ItemIndex();
             t.drawchoice = RadioGroup13->ItemIndex();
             t.normalcurve = CheckBox4->isChecked();
@@ -742,10 +742,10 @@ void Thypotheseform1::DrawPage(int page, bool frompaint) {
             pictures_[3] = DrawPoissonTest(t, plaatje);
             model = &t;
             ShowDecision(3, t, Label38, Label39, Button3, false);
-            if (t.decided) Label29->setText(Q(t.pvaluetext));
+            if (t.decided) Label29->setText(HypotheseQ(t.pvaluetext));
             if (t.approximationvalid && CheckBox4->isChecked()) {
-                Label23->setText(Q(t.label23));
-                Label41->setText(Q(t.label41));
+                Label23->setText(HypotheseQ(t.label23));
+                Label41->setText(HypotheseQ(t.label41));
                 Label23->show();
                 Label41->setVisible(t.label41shown);
             } else if (!CheckBox4->isChecked()) {
@@ -820,12 +820,12 @@ void Thypotheseform1::DragTo(int x) {
             if (r != LMDSpinEdit2->value()) LMDSpinEdit2->setValue(int(r));
             break;
         }
-        case 1: Edit4->setText(Q(FormatReal(-1, v))); break;
+        case 1: Edit4->setText(HypotheseQ(FormatReal(-1, v))); break;
         case 2: {
             extended mu = 0, s = 0;
             std::string message;
-            if (!TextToReal(S(Edit6->text()), mu, message) || !TextToReal(S(Edit7->text()), s, message)) return;
-            Edit8->setText(Q(FormatReal(-1, mu + v * s / std::sqrt(extended(LMDSpinEdit3->value())))));
+            if (!TextToReal(HypotheseS(Edit6->text()), mu, message) || !TextToReal(HypotheseS(Edit7->text()), s, message)) return;
+            Edit8->setText(HypotheseQ(FormatReal(-1, mu + v * s / std::sqrt(extended(LMDSpinEdit3->value())))));
             break;
         }
         default: {
@@ -840,29 +840,29 @@ void Thypotheseform1::DragTo(int x) {
 std::vector<std::string> Thypotheseform1::ConclusionLines(int page) {
     DrawPage(page, false);  // the models read the fields as they stand now
     tconclusiontexts f;
-    f.title = S(titellabel->text());
+    f.title = HypotheseS(titellabel->text());
     const tmodels& m = Models();
     switch (page) {
         case 0:
-            f.subject = S(Edit9->text());
-            f.statistic = S(ComboBox5->currentText());
-            f.alpha = S(ComboBox2->currentText());
-            f.pvalue = S(Label34->text());
+            f.subject = HypotheseS(Edit9->text());
+            f.statistic = HypotheseS(ComboBox5->currentText());
+            f.alpha = HypotheseS(ComboBox2->currentText());
+            f.pvalue = HypotheseS(Label34->text());
             if (!m.binomial->decided || m.binomial->noticeshown) break;
             return BinomialConclusion(f, *m.binomial);
         case 1:
-            f.alpha = S(ComboBox7->currentText());
+            f.alpha = HypotheseS(ComboBox7->currentText());
             if (!m.z->decided || m.z->noticeshown) break;
             return ZTestConclusion(f, *m.z);
         case 2:
-            f.alpha = S(ComboBox3->currentText());
-            f.pvalue = S(Label11->text());
+            f.alpha = HypotheseS(ComboBox3->currentText());
+            f.pvalue = HypotheseS(Label11->text());
             if (!m.t->decided || m.t->noticeshown) break;
             return TTestConclusion(f, *m.t);
         default:
-            f.subject = S(Edit10->text());
-            f.alpha = S(ComboBox4->currentText());
-            f.pvalue = S(Label29->text());
+            f.subject = HypotheseS(Edit10->text());
+            f.alpha = HypotheseS(ComboBox4->currentText());
+            f.pvalue = HypotheseS(Label29->text());
             if (!m.poisson->decided || m.poisson->noticeshown) break;
             return PoissonConclusion(f, *m.poisson);
     }
@@ -903,7 +903,7 @@ void Thypotheseform1::HelpClick() {
 
 void Thypotheseform1::InfoClick() {
     const int page = Page();
-    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(GeneralHint), QPoint(20, 240));
+    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(HypotheseGeneralHint), QPoint(20, 240));
     const int x = PaintBox(page)->mapTo(this, QPoint(pictures_[size_t(page)].lijnx, 0)).x();
     hints->ShowAt(QStringLiteral("shintslepen"), QString::fromLatin1(DragHints[page]), QPoint(x, height() * 2 / 3));
     QWidget* inputs[4] = {ComboBox5, Edit4, nullptr, LMDSpinEdit5};

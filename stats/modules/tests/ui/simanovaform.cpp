@@ -36,16 +36,16 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString SimanovaQ(const std::string& s) { return codec::ToQString(s); }
 
 template <class W>
-W* Named(W* w, const char* name) {
+W* SimanovaNamed(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
 
 QToolButton* Tool(QWidget* parent, const char* name, const char* text, const char* hint, bool checkable = false) {
-    auto* b = Named(new QToolButton(parent), name);
+    auto* b = SimanovaNamed(new QToolButton(parent), name);
     b->setText(QString::fromUtf8(text));
     b->setToolTip(QString::fromUtf8(hint));
     b->setCheckable(checkable);
@@ -53,7 +53,7 @@ QToolButton* Tool(QWidget* parent, const char* name, const char* text, const cha
 }
 
 QPushButton* Push(QWidget* parent, const char* name, const QString& text, int tag = 0) {
-    auto* b = Named(new QPushButton(text, parent), name);
+    auto* b = SimanovaNamed(new QPushButton(text, parent), name);
     if (tag) b->setProperty("tag", tag);
     return b;
 }
@@ -79,11 +79,11 @@ struct tsimulatebox {
 };
 tsimulatebox SimulateBox(QWidget* page, const char* name, const char* caption, const std::array<const char*, 6>& names) {
     tsimulatebox s;
-    s.box = Named(new QGroupBox(QStringLiteral("Simulate"), page), name);
+    s.box = SimanovaNamed(new QGroupBox(QStringLiteral("Simulate"), page), name);
     auto* g = new QGridLayout(s.box);
-    s.caption = Named(new QLabel(s.box), caption);
+    s.caption = SimanovaNamed(new QLabel(s.box), caption);
     g->addWidget(s.caption, 0, 0, Qt::AlignHCenter);
-    s.samples = Named(new QLabel(s.box), names[0]);
+    s.samples = SimanovaNamed(new QLabel(s.box), names[0]);
     g->addWidget(s.samples, 1, 0, Qt::AlignHCenter);
     s.run = Tool(s.box, names[1], "\u25B6", "Run", true);
     s.random = Push(s.box, names[2], QStringLiteral("Random\nnumbers"), 1);
@@ -105,7 +105,7 @@ struct ttoolbar {
 };
 ttoolbar PageToolBar(QWidget* page, const char* name, const std::array<const char*, 6>& names) {
     ttoolbar t;
-    t.bar = Named(new QWidget(page), name);
+    t.bar = SimanovaNamed(new QWidget(page), name);
     auto* l = new QHBoxLayout(t.bar);
     t.editor = common::TshoweditForm::makeeditorbutton(t.bar, QString::fromLatin1(names[0]));
     t.close = Tool(t.bar, names[1], "Close", "Close");
@@ -118,7 +118,7 @@ ttoolbar PageToolBar(QWidget* page, const char* name, const std::array<const cha
 }
 
 widgets::TDrawGrid* AnovaGrid(QWidget* parent, const char* name, int rows, const int* widths) {
-    auto* g = Named(new widgets::TDrawGrid(parent), name);
+    auto* g = SimanovaNamed(new widgets::TDrawGrid(parent), name);
     g->SetColCount(6);
     g->SetRowCount(rows);
     g->SetFixedCols(0);
@@ -169,7 +169,7 @@ QString TsimanovaForm::SampleCaption() const { return QStringLiteral("Sample"); 
 QString TsimanovaForm::SeparatorCaption() const { return QStringLiteral("Separators"); }
 QString TsimanovaForm::MuCaption() const { return QStringLiteral("\u00B5 ="); }
 QString TsimanovaForm::SigmaCaption() const { return QStringLiteral("\u03C3 ="); }
-QString TsimanovaForm::FDistributionText(const tverdeling& f) const { return Q(DistributionDescription(f)); }
+QString TsimanovaForm::FDistributionText(const tverdeling& f) const { return SimanovaQ(DistributionDescription(f)); }
 
 void TsimanovaForm::SetTexts() {
     setWindowTitle(WindowCaption());
@@ -192,7 +192,7 @@ void TsimanovaForm::Build() {
     resize(1280, 860);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    PageControl1 = Named(new QTabWidget(this), "PageControl1");
+    PageControl1 = SimanovaNamed(new QTabWidget(this), "PageControl1");
     outer->addWidget(PageControl1);
     PageControl1->addTab(BuildOneFactorPage(), PageCaption(0));
     PageControl1->addTab(BuildTwoFactorPage(), PageCaption(1));
@@ -237,27 +237,27 @@ void TsimanovaForm::Build() {
 }
 
 QWidget* TsimanovaForm::BuildOneFactorPage() {
-    auto* page = Named(new QWidget(PageControl1), "TabSheet1");
+    auto* page = SimanovaNamed(new QWidget(PageControl1), "TabSheet1");
     auto* v = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
     v->addLayout(top);
 
-    auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox10");
+    auto* settings = SimanovaNamed(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox10");
     auto* sg = new QGridLayout(settings);
     sg->addWidget(new QLabel(QStringLiteral("Number of groups"), settings), 0, 0);
-    LabelGroups = Named(new QLabel(settings), "LabelGroups");
+    LabelGroups = SimanovaNamed(new QLabel(settings), "LabelGroups");
     sg->addWidget(LabelGroups, 0, 1);
     sg->addWidget(new QLabel(QStringLiteral("Number of observations\nfor each group"), settings), 1, 0);
-    LabelObservations1 = Named(new QLabel(settings), "LabelObservations1");
+    LabelObservations1 = SimanovaNamed(new QLabel(settings), "LabelObservations1");
     sg->addWidget(LabelObservations1, 1, 1);
     sg->setColumnMinimumWidth(2, 30);
-    Label4 = Named(new QLabel(settings), "Label4");
+    Label4 = SimanovaNamed(new QLabel(settings), "Label4");
     sg->addWidget(Label4, 0, 3);
-    LabelMu1 = Named(new QLabel(settings), "LabelMu1");
+    LabelMu1 = SimanovaNamed(new QLabel(settings), "LabelMu1");
     sg->addWidget(LabelMu1, 0, 4);
-    Label14 = Named(new QLabel(settings), "Label14");
+    Label14 = SimanovaNamed(new QLabel(settings), "Label14");
     sg->addWidget(Label14, 1, 3);
-    LabelSigma1 = Named(new QLabel(settings), "LabelSigma1");
+    LabelSigma1 = SimanovaNamed(new QLabel(settings), "LabelSigma1");
     sg->addWidget(LabelSigma1, 1, 4);
     BitBtn3 = Push(settings, "BitBtn3", QStringLiteral("Settings"));
     BitBtn4 = Push(settings, "BitBtn4", QStringLiteral("Shifts 0"));
@@ -286,28 +286,28 @@ QWidget* TsimanovaForm::BuildOneFactorPage() {
     wordbutton = t.word;
     top->addWidget(t.bar, 0, Qt::AlignTop);
 
-    auto* splitter = Named(new QSplitter(Qt::Horizontal, page), "Splitter1");
+    auto* splitter = SimanovaNamed(new QSplitter(Qt::Horizontal, page), "Splitter1");
     v->addWidget(splitter, 1);
     PaintBox1 = new common::tpicturebox(splitter, "PaintBox1");
     PaintBox1->setMinimumSize(300, 200);
     splitter->addWidget(PaintBox1);
     auto* right = new QWidget(splitter);
     auto* rv = new QVBoxLayout(right);
-    auto* table = Named(new QGroupBox(QStringLiteral("ANOVA Table"), right), "GroupBox3");
+    auto* table = SimanovaNamed(new QGroupBox(QStringLiteral("ANOVA Table"), right), "GroupBox3");
     auto* tl = new QVBoxLayout(table);
     DrawGrid1 = AnovaGrid(table, "DrawGrid1", OneFactorTableRows, OneFactorWidths);
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned) { DrawTableCell(0, p, col, row, r); };
     tl->addWidget(DrawGrid1);
     rv->addWidget(table);
-    auto* fbox = Named(new QGroupBox(QStringLiteral("Distribution of statistic (F-Distribution)"), right), "GroupBox4");
+    auto* fbox = SimanovaNamed(new QGroupBox(QStringLiteral("Distribution of statistic (F-Distribution)"), right), "GroupBox4");
     auto* fl = new QVBoxLayout(fbox);
     PaintBox2 = new common::tpicturebox(fbox, "PaintBox2");
     PaintBox2->setMinimumSize(300, 200);
     PaintBox2->setMouseTracking(true);
     fl->addWidget(PaintBox2, 1);
     auto* frow = new QHBoxLayout;
-    Label12 = Named(new QLabel(fbox), "Label12");
-    CheckBox6 = Named(new QCheckBox(fbox), "CheckBox6");
+    Label12 = SimanovaNamed(new QLabel(fbox), "Label12");
+    CheckBox6 = SimanovaNamed(new QCheckBox(fbox), "CheckBox6");
     frow->addWidget(Label12);
     frow->addStretch();
     frow->addWidget(CheckBox6);
@@ -338,30 +338,30 @@ QWidget* TsimanovaForm::BuildOneFactorPage() {
 }
 
 QWidget* TsimanovaForm::BuildTwoFactorPage() {
-    auto* page = Named(new QWidget(PageControl1), "TabSheet2");
+    auto* page = SimanovaNamed(new QWidget(PageControl1), "TabSheet2");
     auto* v = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
     v->addLayout(top);
 
-    auto* settings = Named(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox7");
+    auto* settings = SimanovaNamed(new QGroupBox(QStringLiteral("Settings"), page), "GroupBox7");
     auto* sg = new QGridLayout(settings);
     sg->addWidget(new QLabel(QStringLiteral("Number of rows"), settings), 0, 0);
-    LabelRows = Named(new QLabel(settings), "LabelRows");
+    LabelRows = SimanovaNamed(new QLabel(settings), "LabelRows");
     sg->addWidget(LabelRows, 0, 1);
     sg->addWidget(new QLabel(QStringLiteral("Number of columns"), settings), 1, 0);
-    LabelColumns = Named(new QLabel(settings), "LabelColumns");
+    LabelColumns = SimanovaNamed(new QLabel(settings), "LabelColumns");
     sg->addWidget(LabelColumns, 1, 1);
     sg->addWidget(new QLabel(QStringLiteral("Number of observations\nfor each cell"), settings), 2, 0);
-    LabelObservations2 = Named(new QLabel(settings), "LabelObservations2");
+    LabelObservations2 = SimanovaNamed(new QLabel(settings), "LabelObservations2");
     sg->addWidget(LabelObservations2, 2, 1);
     sg->setColumnMinimumWidth(2, 30);
-    Label20 = Named(new QLabel(settings), "Label20");
+    Label20 = SimanovaNamed(new QLabel(settings), "Label20");
     sg->addWidget(Label20, 0, 3);
-    LabelMu2 = Named(new QLabel(settings), "LabelMu2");
+    LabelMu2 = SimanovaNamed(new QLabel(settings), "LabelMu2");
     sg->addWidget(LabelMu2, 0, 4);
-    Label21 = Named(new QLabel(settings), "Label21");
+    Label21 = SimanovaNamed(new QLabel(settings), "Label21");
     sg->addWidget(Label21, 1, 3);
-    LabelSigma2 = Named(new QLabel(settings), "LabelSigma2");
+    LabelSigma2 = SimanovaNamed(new QLabel(settings), "LabelSigma2");
     sg->addWidget(LabelSigma2, 1, 4);
     BitBtn6 = Push(settings, "BitBtn6", QStringLiteral("Settings"));
     BitBtn7 = Push(settings, "BitBtn7", QStringLiteral("Shifts 0"));
@@ -381,10 +381,10 @@ QWidget* TsimanovaForm::BuildTwoFactorPage() {
     wisbuttontwo = s.clear;
     top->addWidget(s.box);
 
-    auto* view = Named(new QGroupBox(QStringLiteral("View"), page), "GroupBox8");
+    auto* view = SimanovaNamed(new QGroupBox(QStringLiteral("View"), page), "GroupBox8");
     auto* vg = new QGridLayout(view);
-    CheckBox1 = Named(new QCheckBox(QStringLiteral("Draw means"), view), "CheckBox1");
-    CheckBox2 = Named(new QCheckBox(QStringLiteral("Interaction"), view), "CheckBox2");
+    CheckBox1 = SimanovaNamed(new QCheckBox(QStringLiteral("Draw means"), view), "CheckBox1");
+    CheckBox2 = SimanovaNamed(new QCheckBox(QStringLiteral("Interaction"), view), "CheckBox2");
     Button7 = Push(view, "Button7", QStringLiteral("Switch"));
     vg->addWidget(CheckBox1, 0, 0);
     vg->addWidget(CheckBox2, 1, 0);
@@ -401,36 +401,36 @@ QWidget* TsimanovaForm::BuildTwoFactorPage() {
     wordbutton2 = t.word;
     top->addWidget(t.bar, 0, Qt::AlignTop);
 
-    auto* splitter = Named(new QSplitter(Qt::Horizontal, page), "Splitter2");
+    auto* splitter = SimanovaNamed(new QSplitter(Qt::Horizontal, page), "Splitter2");
     v->addWidget(splitter, 1);
     PaintBox5 = new common::tpicturebox(splitter, "PaintBox5");
     PaintBox5->setMinimumSize(300, 200);
     splitter->addWidget(PaintBox5);
     auto* right = new QWidget(splitter);
     auto* rv = new QVBoxLayout(right);
-    auto* table = Named(new QGroupBox(QStringLiteral("ANOVA Table"), right), "GroupBox9");
+    auto* table = SimanovaNamed(new QGroupBox(QStringLiteral("ANOVA Table"), right), "GroupBox9");
     auto* tl = new QVBoxLayout(table);
     DrawGrid2 = AnovaGrid(table, "DrawGrid2", TwoFactorTableRows, TwoFactorWidths);
     DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned) { DrawTableCell(1, p, col, row, r); };
     tl->addWidget(DrawGrid2);
     rv->addWidget(table);
-    GroupBox6 = Named(new QGroupBox(QStringLiteral("Means"), right), "GroupBox6");
+    GroupBox6 = SimanovaNamed(new QGroupBox(QStringLiteral("Means"), right), "GroupBox6");
     auto* ml = new QVBoxLayout(GroupBox6);
     PaintBox6 = new common::tpicturebox(GroupBox6, "PaintBox6");
     PaintBox6->setMinimumSize(250, 150);
     ml->addWidget(PaintBox6);
     rv->addWidget(GroupBox6, 1);
-    auto* fbox = Named(new QGroupBox(QStringLiteral("Distribution of statistic (F-Distribution)"), right), "GroupBox11");
+    auto* fbox = SimanovaNamed(new QGroupBox(QStringLiteral("Distribution of statistic (F-Distribution)"), right), "GroupBox11");
     auto* fl = new QVBoxLayout(fbox);
     PaintBox3 = new common::tpicturebox(fbox, "PaintBox3");
     PaintBox3->setMinimumSize(300, 200);
     PaintBox3->setMouseTracking(true);
     fl->addWidget(PaintBox3, 1);
     auto* frow = new QHBoxLayout;
-    ComboBox2 = Named(new QComboBox(fbox), "ComboBox2");
+    ComboBox2 = SimanovaNamed(new QComboBox(fbox), "ComboBox2");
     ComboBox2->addItems({QStringLiteral("No row effect"), QStringLiteral("No column effect"), QStringLiteral("No interaction")});
-    Label24 = Named(new QLabel(fbox), "Label24");
-    CheckBox3 = Named(new QCheckBox(fbox), "CheckBox3");
+    Label24 = SimanovaNamed(new QLabel(fbox), "Label24");
+    CheckBox3 = SimanovaNamed(new QCheckBox(fbox), "CheckBox3");
     frow->addWidget(ComboBox2);
     frow->addWidget(Label24);
     frow->addStretch();
@@ -527,8 +527,8 @@ void TsimanovaForm::ShowOneFactor() {
     UpdatePValue(x);
     LabelGroups->setText(QString::number(x.a));
     LabelObservations1->setText(QString::number(x.b));
-    LabelMu1->setText(Q(FormatReal(-1, x.mean)));
-    LabelSigma1->setText(Q(FormatReal(-1, x.standarddeviation)));
+    LabelMu1->setText(SimanovaQ(FormatReal(-1, x.mean)));
+    LabelSigma1->setText(SimanovaQ(FormatReal(-1, x.standarddeviation)));
     LabelSamples1->setText(QString::number(onelist_.size()));
     DrawGrid1->viewport()->update();
     tekenanova1();
@@ -540,8 +540,8 @@ void TsimanovaForm::ShowTwoFactor() {
     LabelRows->setText(QString::number(x.a));
     LabelColumns->setText(QString::number(x.c));
     LabelObservations2->setText(QString::number(x.b));
-    LabelMu2->setText(Q(FormatReal(-1, x.mean)));
-    LabelSigma2->setText(Q(FormatReal(-1, x.standarddeviation)));
+    LabelMu2->setText(SimanovaQ(FormatReal(-1, x.mean)));
+    LabelSigma2->setText(SimanovaQ(FormatReal(-1, x.standarddeviation)));
     LabelSamples2->setText(QString::number(twolist_.size()));
     DrawGrid2->viewport()->update();
     tekentwoanova();
@@ -604,7 +604,7 @@ std::string TsimanovaForm::geefcel2(int col, int row, bool output) const {
 
 void TsimanovaForm::DrawTableCell(int page, QPainter& p, int col, int row, const QRect& r) {
     if ((page == 0 && !CurrentAnova) || (page == 1 && !CurrentTwoAnova)) return;
-    const QString text = Q(page == 0 ? geefcel1(col, row, false) : geefcel2(col, row, false));
+    const QString text = SimanovaQ(page == 0 ? geefcel1(col, row, false) : geefcel2(col, row, false));
     p.fillRect(r, row == 0 ? palette().color(QPalette::Button) : QColor(Qt::white));
     p.setPen(Qt::black);
     p.setFont(DrawGrid1->font());

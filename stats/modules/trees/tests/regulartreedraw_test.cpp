@@ -10,7 +10,7 @@ using namespace stats;
 
 namespace {
 
-int CountColour(const QImage& img, canvas::TColor c, QRect area = QRect())
+int RegulartreedrawCountColour(const QImage& img, canvas::TColor c, QRect area = QRect())
 {
     const QRgb want = qRgb(canvas::GetRValue(c), canvas::GetGValue(c), canvas::GetBValue(c));
     if (area.isNull())
@@ -48,9 +48,9 @@ TEST_F(TreeDrawing, HiddenProbabilitiesDrawDotsAndNamesMidBranch)
 {
     DrawAt(900, 600);
     const QImage& img = bitmap.Image();
-    EXPECT_EQ(CountColour(img, canvas::clYellow), 0);
-    EXPECT_GT(CountColour(img, canvas::clGreen), 50);
-    EXPECT_GT(CountColour(img, canvas::clRed), 50);
+    EXPECT_EQ(RegulartreedrawCountColour(img, canvas::clYellow), 0);
+    EXPECT_GT(RegulartreedrawCountColour(img, canvas::clGreen), 50);
+    EXPECT_GT(RegulartreedrawCountColour(img, canvas::clRed), 50);
     const ttak& r = *tree.root;
     EXPECT_EQ(r.rightx - r.leftx, 10);
     const ttak& a = tree.Branch(0);
@@ -73,8 +73,8 @@ TEST_F(TreeDrawing, CountBoxesWithProbabilitiesShown)
     tree.RecomputeCountColumn();
     DrawAt(900, 600);
     const QImage& img = bitmap.Image();
-    EXPECT_GT(CountColour(img, canvas::clYellow), 200);
-    EXPECT_GT(CountColour(img, canvas::clBlue), 50);  // the third branch
+    EXPECT_GT(RegulartreedrawCountColour(img, canvas::clYellow), 200);
+    EXPECT_GT(RegulartreedrawCountColour(img, canvas::clBlue), 50);  // the third branch
     const ttak& r = *tree.root;
     EXPECT_EQ(r.rightx - r.leftx, tree.countcolumnwidth);
     int widest = 0;
@@ -145,7 +145,7 @@ TEST_F(TreeDrawing, TheTableListsEveryOutcome)
     DrawAt(900, 600);
     EXPECT_EQ(tree.tableright, 2 * tree.resultcolumnright - tree.tableleft);
     // Black row lines and texts right of the nodes.
-    EXPECT_GT(CountColour(bitmap.Image(), canvas::clBlack, QRect(tree.tableleft + 2, 0, tree.tableright - tree.tableleft - 4, 600)),
+    EXPECT_GT(RegulartreedrawCountColour(bitmap.Image(), canvas::clBlack, QRect(tree.tableleft + 2, 0, tree.tableright - tree.tableleft - 4, 600)),
               200);
 }
 
@@ -170,9 +170,9 @@ TEST_F(TreeDrawing, TheHandOutCopyTakesTheWindowsLabels)
     copy->DrawPage();
     EXPECT_EQ(copy->leftmargin, 40);
     EXPECT_EQ(copy->topmargin, 50);
-    EXPECT_GT(CountColour(page.Image(), canvas::clYellow), 200);
+    EXPECT_GT(RegulartreedrawCountColour(page.Image(), canvas::clYellow), 200);
     // The window's tree shows no probabilities: no probability frames on the page.
-    EXPECT_EQ(CountColour(page.Image(), canvas::clBlack, QRect(copy->Branch(0).probabilityframe.Left,
+    EXPECT_EQ(RegulartreedrawCountColour(page.Image(), canvas::clBlack, QRect(copy->Branch(0).probabilityframe.Left,
                                                                 copy->Branch(0).probabilityframe.Top, 3, 3)),
               0);
 }

@@ -11,7 +11,7 @@ using namespace stats;
 
 namespace {
 
-int CountColour(const QImage& img, canvas::TColor c, QRect area = QRect())
+int UrndrawCountColour(const QImage& img, canvas::TColor c, QRect area = QRect())
 {
     const QRgb want = qRgb(canvas::GetRValue(c), canvas::GetGValue(c), canvas::GetBValue(c));
     if (area.isNull())
@@ -75,15 +75,15 @@ TEST_F(UrnDrawing, SplitBandsHalveAndColumnsStepRight)
     }
     EXPECT_EQ(r.middle, (r.bandtop + r.bandbottom) / 2);
     const QImage& img = bitmap.Image();
-    EXPECT_GT(CountColour(img, canvas::clRed), 200);
-    EXPECT_GT(CountColour(img, canvas::clGreen), 200);
-    EXPECT_EQ(CountColour(img, canvas::clYellow), 0);
+    EXPECT_GT(UrndrawCountColour(img, canvas::clRed), 200);
+    EXPECT_GT(UrndrawCountColour(img, canvas::clGreen), 200);
+    EXPECT_EQ(UrndrawCountColour(img, canvas::clYellow), 0);
     // A colour change draws in the new colour; nothing was built for it.
     const int builds = m.builds;
     urn->colour1 = canvas::clBlue;
     urn->Draw();
-    EXPECT_EQ(CountColour(bitmap.Image(), canvas::clRed), 0);
-    EXPECT_GT(CountColour(bitmap.Image(), canvas::clBlue), 200);
+    EXPECT_EQ(UrndrawCountColour(bitmap.Image(), canvas::clRed), 0);
+    EXPECT_GT(UrndrawCountColour(bitmap.Image(), canvas::clBlue), 200);
     EXPECT_EQ(m.builds, builds);
 }
 
@@ -101,7 +101,7 @@ TEST_F(UrnDrawing, CombinedLevelsShareTheHeightAndBoxesShowTheNodes)
             EXPECT_EQ(e->bandtop, r.bandtop + e->levelindex * band / levelsize);
         }
     }
-    EXPECT_GT(CountColour(bitmap.Image(), canvas::clYellow), 10 * 100);
+    EXPECT_GT(UrndrawCountColour(bitmap.Image(), canvas::clYellow), 10 * 100);
     // Without replacement the levels shrink past the smaller colour's count.
     urn->withreplacement = false;
     Rebuild(7, true);
@@ -137,15 +137,15 @@ TEST_F(UrnDrawing, TheTableListsTheLeavesTopToBottomWithoutTheirBoxes)
     // No yellow right of the leaves' branch starts: the leaves have no boxes.
     const QImage& img = bitmap.Image();
     const QRect leafside(leaves.front()->branchx, 0, 900 - leaves.front()->branchx, 600);
-    EXPECT_EQ(CountColour(img, canvas::clYellow, leafside), 0);
-    EXPECT_GT(CountColour(img, canvas::clYellow), 100);
+    EXPECT_EQ(UrndrawCountColour(img, canvas::clYellow, leafside), 0);
+    EXPECT_GT(UrndrawCountColour(img, canvas::clYellow), 100);
     // The rows' discs are in the leaves' colours: RRR's row is red, GGG's green.
     const QRect rrr(m.tableleft, leaves.front()->middle - m.h, m.tableseparator - m.tableleft, 2 * m.h);
     const QRect ggg(m.tableleft, leaves.back()->middle - m.h, m.tableseparator - m.tableleft, 2 * m.h);
-    EXPECT_GT(CountColour(img, canvas::clRed, rrr), 20);
-    EXPECT_EQ(CountColour(img, canvas::clGreen, rrr), 0);
-    EXPECT_GT(CountColour(img, canvas::clGreen, ggg), 20);
-    EXPECT_EQ(CountColour(img, canvas::clRed, ggg), 0);
+    EXPECT_GT(UrndrawCountColour(img, canvas::clRed, rrr), 20);
+    EXPECT_EQ(UrndrawCountColour(img, canvas::clGreen, rrr), 0);
+    EXPECT_GT(UrndrawCountColour(img, canvas::clGreen, ggg), 20);
+    EXPECT_EQ(UrndrawCountColour(img, canvas::clRed, ggg), 0);
     // The combined tree's rows give the counts drawn.
     Rebuild(3, true);
     DrawAt(900, 600);
@@ -201,8 +201,8 @@ TEST_F(UrnDrawing, BranchLabelsStandOnWhite)
     const QImage& img = bitmap.Image();
     // The label's cell is white behind its black text, though the red branch runs through it.
     const QRect cell(px - w / 2, py - m.h, w, 2 * m.h);
-    EXPECT_GT(CountColour(img, canvas::clBlack, cell), 20);
-    EXPECT_EQ(CountColour(img, canvas::clRed, cell.adjusted(1, 1, -1, -1)), 0);
+    EXPECT_GT(UrndrawCountColour(img, canvas::clBlack, cell), 20);
+    EXPECT_EQ(UrndrawCountColour(img, canvas::clRed, cell.adjusted(1, 1, -1, -1)), 0);
 }
 
 // Without replacement, three draws, probabilities on the branches and at the nodes: along each

@@ -35,23 +35,23 @@ namespace stats {
 
 namespace {
 
-const char* const TreeFilter = "File free tree|*.TRE;*.tre";
+const char* const KansboomTreeFilter = "File free tree|*.TRE;*.tre";
 
-const char* const HintGeneral =
+const char* const KansboomHintGeneral =
     "With tree diagrams you have to distinguish between steps and branches. Steps take place one after another. "
     "Branches give the possibilities which may be chosen at each step.\r\nYou can alter the text and the "
     "probabilities just by clicking on the boxes. Finally you can save and/or print your tree diagram.";
-const char* const HintPercent =
+const char* const KansboomHintPercent =
     "Probabilities can be displayed as fractions or percentages. Switching between these changes all entries in "
     "the table.";
-const char* const HintView =
+const char* const KansboomHintView =
     "You can work with numbers or probabilities.\r\nIn the table are the outcomes, together with the associated "
     "number or probability.";
-const char* const HintPrint =
+const char* const KansboomHintPrint =
     "Drawing a tree is boring. With Handout it is possible to print an empty tree.\r\nIt is also possible to print "
     "or save a completed tree.";
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
+QString KansboomQ(const std::string& s) { return codec::ToQString(s); }
 
 QFont FontOf(const canvas::tfont& f) { return canvas::ToQFont(f, 96); }
 
@@ -271,7 +271,7 @@ void Tkansboomform::tekenboom()
         Edit3->Cancel();
         ScrollBox1->SetPictureSize(1, 1);
         ScrollBox1->PaintBox()->hide();
-        faltbutton->ShowMessage(Q(tree_->refusaltext));
+        faltbutton->ShowMessage(KansboomQ(tree_->refusaltext));
         return;
     }
     faltbutton->hide();
@@ -349,7 +349,7 @@ void Tkansboomform::PaintBoxMouseDown(int x, int y)
     target_ = hit;
     targetbranch_ = branch;
     const int width = (t.canvas ? t.canvas->TextWidth(text) : 0) + t.countcolumnwidth;
-    Edit3->ShowAt(QPoint(frame.Left + ox, frame.Top + oy), std::max(width, 40), Q(text));
+    Edit3->ShowAt(QPoint(frame.Left + ox, frame.Top + oy), std::max(width, 40), KansboomQ(text));
 }
 
 void Tkansboomform::PaintBoxMouseMove(int x, int y)
@@ -413,7 +413,7 @@ void Tkansboomform::NewTree()
 bool Tkansboomform::ChooseTreeFile(bool open, std::string& name)
 {
     widgets::tfiledialog dialog(open ? widgets::tfiledialog::Open : widgets::tfiledialog::Save, "TRE");
-    dialog.SetFilterText(TreeFilter);
+    dialog.SetFilterText(KansboomTreeFilter);
     dialog.InitialDir = DataFolder;
     dialog.FileName = tree_->filename;
     verdwijneditor();
@@ -475,10 +475,10 @@ void Tkansboomform::ShowInfo()
 {
     if (!hints)
         hints = new common::thintset(this);
-    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(HintGeneral), QPoint(220, 550));
-    hints->ShowPointingAt(QStringLiteral("shintprocent"), QString::fromLatin1(HintPercent), LMDRadioGroup1);
-    hints->ShowPointingAt(QStringLiteral("shintbeeld"), QString::fromLatin1(HintView), GroupView);
-    hints->ShowPointingAt(QStringLiteral("shintprinten"), QString::fromLatin1(HintPrint), BitBtn3);
+    hints->ShowAt(QStringLiteral("shintalgemeen"), QString::fromLatin1(KansboomHintGeneral), QPoint(220, 550));
+    hints->ShowPointingAt(QStringLiteral("shintprocent"), QString::fromLatin1(KansboomHintPercent), LMDRadioGroup1);
+    hints->ShowPointingAt(QStringLiteral("shintbeeld"), QString::fromLatin1(KansboomHintView), GroupView);
+    hints->ShowPointingAt(QStringLiteral("shintprinten"), QString::fromLatin1(KansboomHintPrint), BitBtn3);
     // Closing the print hint closes the other three.
     hints->SetLeader(QStringLiteral("shintprinten"));
 }

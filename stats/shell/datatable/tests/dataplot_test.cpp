@@ -36,7 +36,7 @@ using namespace stats;
 
 namespace {
 
-void Shot(QWidget& w, const char* name) {
+void DataplotShot(QWidget& w, const char* name) {
     if (const char* dir = std::getenv("DATAPLOT_SHOT_DIR")) w.grab().save(QString::fromUtf8(dir) + "/" + name);
 }
 
@@ -128,7 +128,7 @@ TEST_F(DataPlot, StatisticsOfAFrequencyDistribution) {
         EXPECT_EQ(Cell(d.StringGrid1, 1, 0), "Median{class}");
         EXPECT_EQ(Cell(d.StringGrid1, 1, 1), "30.00");
         EXPECT_EQ(Cell(d.StringGrid1, 2, 1), "30.00");
-        Shot(d, "39-statistics.png");
+        DataplotShot(d, "39-statistics.png");
         // Output to the clipboard: the lines of the statistics, "Spread  " with two blanks.
         OnNext<Tprintselform>([](Tprintselform& p) {
             p.SetItemIndex(2);
@@ -214,7 +214,7 @@ TEST_F(DataPlot, NormalApproximationColumns) {
             d.ComboBox2->setCurrentIndex(1);
             EXPECT_TRUE(d.OKBtn->isEnabled());
             EXPECT_EQ(d.Memo1->toPlainText().toStdString().substr(0, 9), "Intervals");
-            Shot(d, "39-normal.png");
+            DataplotShot(d, "39-normal.png");
             d.OKBtn->click();
         });
         Command("Normalapproximation1");
@@ -270,7 +270,7 @@ TEST_F(DataPlot, ChartOfATextAndANumericVariableOpensWithoutTheDialog) {
             EXPECT_EQ(c.BottomAxis().LabelsAngle, 90);
             EXPECT_FALSE(c.Legend.Visible);
             EXPECT_EQ(f.HelpContext, 315);
-            Shot(f, (std::string("39-") + m.command + ".png").c_str());
+            DataplotShot(f, (std::string("39-") + m.command + ".png").c_str());
             // The chart's 3-D switch goes back into the data set.
             c.View3D = m.kind != chart::tserieskind::Line;
             f.OKBtn->click();
@@ -296,7 +296,7 @@ TEST_F(DataPlot, TwoNumericVariablesAskWhichToPlot) {
         f.SrcList->setCurrentRow(1);
         f.MoveSelected(f.SrcList, f.DstList);
         EXPECT_TRUE(f.OKBtn->isEnabled());
-        Shot(f, "39-variables.png");
+        DataplotShot(f, "39-variables.png");
         OnNext<Tstatplotform>([&](Tstatplotform& p) {
             plotted = true;
             chart::tchart& c = p.Chart1->Chart();

@@ -37,8 +37,7 @@
 #include "testsupport/threadclock.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "testsupport/qstringprint.h"
 
 namespace graphing::lp {
 namespace {

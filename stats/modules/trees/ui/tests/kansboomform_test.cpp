@@ -40,7 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int CountColour(const QImage& img, canvas::TColor c)
+int KansboomCountColour(const QImage& img, canvas::TColor c)
 {
     const QRgb want = qRgb(canvas::GetRValue(c), canvas::GetGValue(c), canvas::GetBValue(c));
     int n = 0;
@@ -50,7 +50,7 @@ int CountColour(const QImage& img, canvas::TColor c)
     return n;
 }
 
-QPoint Centre(const rtl::TRect& r) { return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
+QPoint KansboomCentre(const rtl::TRect& r) { return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
 
 struct RegularTreeWindow : ::testing::Test {
     common::trecordingsink sink;
@@ -140,15 +140,15 @@ TEST_F(RegularTreeWindow, OpensFromTheLauncherWithProbabilitiesHidden)
 TEST_F(RegularTreeWindow, UnderNoneAProbabilityIsNoTarget)
 {
     Open();
-    const QPoint p = Centre(Tree().Branch(0).probabilityframe);
+    const QPoint p = KansboomCentre(Tree().Branch(0).probabilityframe);
     QTest::mouseMove(w->ScrollBox1->PaintBox(), p);
     ClickAt(p);
     EXPECT_FALSE(w->Edit3->isVisible());
     EXPECT_EQ(w->ScrollBox1->PaintBox()->cursor().shape(), Qt::ArrowCursor);
     // A name is a target.
-    QTest::mouseMove(w->ScrollBox1->PaintBox(), Centre(Tree().Branch(0).nameframe));
+    QTest::mouseMove(w->ScrollBox1->PaintBox(), KansboomCentre(Tree().Branch(0).nameframe));
     EXPECT_EQ(w->ScrollBox1->PaintBox()->cursor().shape(), Qt::PointingHandCursor);
-    ClickAt(Centre(Tree().Branch(0).nameframe));
+    ClickAt(KansboomCentre(Tree().Branch(0).nameframe));
     ASSERT_TRUE(w->Edit3->isVisible());
     EXPECT_EQ(w->EditTarget(), tboom::ttarget::name);
     QTest::keyClicks(w->Edit3, "Win");
@@ -161,7 +161,7 @@ TEST_F(RegularTreeWindow, EscapeKeepsTheOldValueAClickElsewhereCommits)
 {
     Open();
     w->RadioFractions->click();
-    ClickAt(Centre(Tree().Branch(0).probabilityframe));
+    ClickAt(KansboomCentre(Tree().Branch(0).probabilityframe));
     ASSERT_TRUE(w->Edit3->isVisible());
     EXPECT_EQ(w->Edit3->selectedText(), "1/2");
     QTest::keyClicks(w->Edit3, "1/3");
@@ -169,7 +169,7 @@ TEST_F(RegularTreeWindow, EscapeKeepsTheOldValueAClickElsewhereCommits)
     EXPECT_FALSE(w->Edit3->isVisible());
     EXPECT_EQ(Tree().Branch(0).numerator, 1);
     EXPECT_EQ(Tree().Branch(0).denominator, 2);
-    ClickAt(Centre(Tree().Branch(0).probabilityframe));
+    ClickAt(KansboomCentre(Tree().Branch(0).probabilityframe));
     QTest::keyClicks(w->Edit3, "1/3");
     ClickAt(QPoint(3, 3));
     EXPECT_FALSE(w->Edit3->isVisible());
@@ -177,7 +177,7 @@ TEST_F(RegularTreeWindow, EscapeKeepsTheOldValueAClickElsewhereCommits)
     EXPECT_EQ(Tree().Branch(1).denominator, 3);
     // The total: only with numbers on and probabilities shown.
     ASSERT_TRUE(w->CheckBox2->isChecked());
-    ClickAt(Centre(Tree().totalcountframe));
+    ClickAt(KansboomCentre(Tree().totalcountframe));
     ASSERT_EQ(w->EditTarget(), tboom::ttarget::total);
     QTest::keyClicks(w->Edit3, "600");
     QTest::keyClick(w->Edit3, Qt::Key_Return);
@@ -185,7 +185,7 @@ TEST_F(RegularTreeWindow, EscapeKeepsTheOldValueAClickElsewhereCommits)
     EXPECT_EQ(Tree().Branch(0).counttext, "200");
     // Percentages: 25 is a quarter.
     w->RadioPercentage->click();
-    ClickAt(Centre(Tree().Branch(1).probabilityframe));
+    ClickAt(KansboomCentre(Tree().Branch(1).probabilityframe));
     QTest::keyClicks(w->Edit3, "25");
     QTest::keyClick(w->Edit3, Qt::Key_Return);
     EXPECT_NEAR(double(Tree().Branch(1).probability), 0.25, 1e-15);
@@ -209,7 +209,7 @@ TEST_F(RegularTreeWindow, SaveNameTheCaptionNewTreeClearsIt)
     w->SpeedButton5->click();
     EXPECT_EQ(Tree().branches, 3);
     EXPECT_EQ(w->SpinEdit2->value(), 3);
-    EXPECT_GT(CountColour(w->Picture().Image(), canvas::clBlue), 50);
+    EXPECT_GT(KansboomCountColour(w->Picture().Image(), canvas::clBlue), 50);
     // A damaged file is refused with the message; the tree stays.
     const std::string bad = (dir / "bad.tre").string();
     {
@@ -233,7 +233,7 @@ TEST_F(RegularTreeWindow, AnAddressOnTheCommandLineOpensOnce)
     EXPECT_EQ(Tree().steps, 3);
     EXPECT_EQ(w->SpinEdit1->value(), 3);
     EXPECT_TRUE(RegularTreeName.empty());
-    EXPECT_GT(CountColour(w->Picture().Image(), canvas::clGreen), 50);
+    EXPECT_GT(KansboomCountColour(w->Picture().Image(), canvas::clGreen), 50);
     delete w;
     w = nullptr;
     RegularTreeName = server.Url("/status/404");
@@ -278,7 +278,7 @@ TEST_F(RegularTreeWindow, ANarrowWindowScrollsTheDrawing)
     w->ScrollBox1->horizontalScrollBar()->setValue(by);
     EXPECT_EQ(Tree().root->leftx, x0 - by);
     // A click still finds its target through the offsets.
-    ClickAt(Centre(Tree().Branch(0).nameframe));
+    ClickAt(KansboomCentre(Tree().Branch(0).nameframe));
     EXPECT_EQ(w->EditTarget(), tboom::ttarget::name);
     QTest::keyClick(w->Edit3, Qt::Key_Escape);
 }
@@ -370,17 +370,17 @@ TEST(RegularTreePage, TheEmptyHandOutKeepsFramesNodesAndFirstStepLabels)
     page.DrawPrintedPage(without.Canvas(), 1200, 1600, false, true);
     EXPECT_FALSE(copy->showtexts);
     // Count boxes and branches on both; fewer dark pixels without the deeper texts.
-    EXPECT_GT(CountColour(without.Image(), canvas::clYellow), 1000);
-    EXPECT_GT(CountColour(without.Image(), canvas::clGreen), 100);
-    EXPECT_GT(CountColour(withtexts.Image(), canvas::clBlack), CountColour(without.Image(), canvas::clBlack));
+    EXPECT_GT(KansboomCountColour(without.Image(), canvas::clYellow), 1000);
+    EXPECT_GT(KansboomCountColour(without.Image(), canvas::clGreen), 100);
+    EXPECT_GT(KansboomCountColour(withtexts.Image(), canvas::clBlack), KansboomCountColour(without.Image(), canvas::clBlack));
     // The first-step name still stands in its frame (it comes from the window's tree).
     const rtl::TRect f = copy->Branch(0).nameframe;
     const QImage name = without.Image().copy(f.Left + 3, f.Top + 3, f.Right - f.Left - 6, f.Bottom - f.Top - 6);
-    EXPECT_GT(CountColour(name, canvas::clBlack), 10);
+    EXPECT_GT(KansboomCountColour(name, canvas::clBlack), 10);
     // Deeper names are not written: the frame area of a second-step branch is white inside.
     const rtl::TRect deep = copy->root->children[0]->children[0]->nameframe;
     const QImage deeper = without.Image().copy(deep.Left + 5, deep.Top + 2, deep.Right - deep.Left - 10, deep.Bottom - deep.Top - 4);
-    EXPECT_EQ(CountColour(deeper, canvas::clBlack), 0);
+    EXPECT_EQ(KansboomCountColour(deeper, canvas::clBlack), 0);
 }
 
 // The hand-out on paper, where the layout's text height is half a printed line: the step label

@@ -31,7 +31,7 @@
 namespace stats {
 namespace {
 
-int CountColour(const QImage& img, canvas::TColor c)
+int VaasCountColour(const QImage& img, canvas::TColor c)
 {
     const QRgb want = qRgb(canvas::GetRValue(c), canvas::GetGValue(c), canvas::GetBValue(c));
     int n = 0;
@@ -89,8 +89,8 @@ TEST_F(UrnWindow, OpensFromTheLauncherOnFourDrawsWithReplacement)
                   f->LMDColorEdit2->Color() == canvas::ToQColor(canvas::clGreen) &&
                   !f->LMDColorEdit1->HasAutoEntry() && (f->windowState() & Qt::WindowMaximized);
         f->DrawTree();
-        red = CountColour(f->Picture().Image(), canvas::clRed);
-        yellow = CountColour(f->Picture().Image(), canvas::clYellow);
+        red = VaasCountColour(f->Picture().Image(), canvas::clRed);
+        yellow = VaasCountColour(f->Picture().Image(), canvas::clYellow);
         f->OKBtn->click();
     });
     int code = UrnModuleCode;
@@ -126,7 +126,7 @@ TEST_F(UrnWindow, RootAndBranchLabelsInBothForms)
     EXPECT_EQ(m.NodeText(m.Root()), "100.0 %");
     w->CheckBox2->setChecked(true);
     EXPECT_TRUE(m.nodelabels);
-    EXPECT_GT(CountColour(Shown(), canvas::clYellow), 100);
+    EXPECT_GT(VaasCountColour(Shown(), canvas::clYellow), 100);
     w->CheckBox1->setChecked(true);
     EXPECT_TRUE(m.branchlabels);
     EXPECT_EQ(m.BranchText(m.Root(), true), "42.9%");
@@ -156,7 +156,7 @@ TEST_F(UrnWindow, TooManyBallsShowsTheRedNoticeUntilATreeBuilds)
     EXPECT_TRUE(Model().valid);
     EXPECT_FALSE(w->faltbutton->isVisible());
     EXPECT_TRUE(w->ScrollBox2->PaintBox()->isVisible());
-    EXPECT_GT(CountColour(Shown(), canvas::clRed), 200);
+    EXPECT_GT(VaasCountColour(Shown(), canvas::clRed), 200);
     w->RadioButton1->click();
     EXPECT_EQ(w->titel->Title(), "Urn model: With replacement");
     EXPECT_EQ(w->faltbutton->Message(), "Too many branches");
@@ -177,8 +177,8 @@ TEST_F(UrnWindow, ColoursRedrawWithoutABuildAndCountsRebuild)
     EXPECT_EQ(Model().colour1, canvas::clBlue);
     EXPECT_EQ(Model().builds, builds);
     QImage shown = Shown();
-    EXPECT_EQ(CountColour(shown, canvas::clRed), 0);
-    EXPECT_GT(CountColour(shown, canvas::clBlue), 500);
+    EXPECT_EQ(VaasCountColour(shown, canvas::clRed), 0);
+    EXPECT_GT(VaasCountColour(shown, canvas::clBlue), 500);
     // The user's way: the swatch opens the colour dialog.
     testsupport::OnNextModal([](QWidget* m) {
         auto* d = qobject_cast<QColorDialog*>(m);
@@ -188,7 +188,7 @@ TEST_F(UrnWindow, ColoursRedrawWithoutABuildAndCountsRebuild)
     });
     w->LMDColorEdit2->click();
     EXPECT_EQ(Model().colour2, canvas::clFuchsia);
-    EXPECT_EQ(CountColour(Shown(), canvas::clGreen), 0);
+    EXPECT_EQ(VaasCountColour(Shown(), canvas::clGreen), 0);
     EXPECT_EQ(Model().builds, builds);
     // The counts rebuild: no balls of colour 1 leave only colour-2 branches.
     w->SpinEdit3->setValue(0);
