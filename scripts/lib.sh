@@ -34,15 +34,35 @@ export_sanitizer_options() {
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 }
 
+# The machine's memory in whole GiB.
+memory_gib() {
+  awk '/MemTotal/ {print int($2/1048576)}' /proc/meminfo
+}
+
 jobs_count() {
   # JOBS=N overrides (several people building on one machine).
   if [[ -n "${JOBS:-}" ]]; then echo "$JOBS"; return; fi
   local n; n=$(nproc)
   # Qt-heavy translation units under the sanitizers take close to 1 GiB each.
-  local mem_gib; mem_gib=$(awk '/MemTotal/ {print int($2/1048576)}' /proc/meminfo)
+  local mem_gib; mem_gib=$(memory_gib)
   (( n > mem_gib )) && n=$mem_gib
   (( n < 1 )) && n=1
   echo "$n"
+}
+
+# The number of tests ctest runs at once: twice the processors. A test process spends about a third
+# of its time waiting (on its timers, its child programs, the disk and its own exit), and on two
+# cores the tests' run took 148 s at -j2, 108 s at -j3 and 102 s at -j4, with the same processor
+# time. TEST_JOBS=N overrides; no more than one test per GiB of memory (a window test under the
+# sanitizers takes up to a few hundred MB), and never fewer than the processors.
+test_jobs_count() {
+  if [[ -n "${TEST_JOBS:-}" ]]; then echo "$TEST_JOBS"; return; fi
+  local n; n=$(nproc)
+  local want=$((2 * n))
+  local mem_gib; mem_gib=$(memory_gib)
+  (( want > mem_gib )) && want=$mem_gib
+  (( want < n )) && want=$n
+  echo "$want"
 }
 
 # The cache must hold a full sanitizer build and a Release build at once, with room for a few
