@@ -51,9 +51,9 @@ jobs_count() {
 }
 
 # The number of tests ctest runs at once: twice the processors. With one test per processor the
-# processors stood idle 29 % of the run while tests waited (timers, child programs, files); on two
-# cores every fifth test took 148 s at -j2, 108 s at -j3 and 102 s at -j4, with the same processor
-# time. TEST_JOBS=N overrides; no more than one test per GiB of memory (an empty run of a window
+# processors stood idle 13 to 34 % of the run while tests waited (timers, child programs, files);
+# on two cores every fifth test took 148 s at -j2, 108 s at -j3 and 102 s at -j4, with the same
+# processor time, and the whole run 597 s at -j2 and 539 s at -j4. TEST_JOBS=N overrides; no more than one test per GiB of memory (an empty run of a window
 # test program takes 110 MB under the sanitizers), and never fewer than the processors.
 test_jobs_count() {
   if [[ -n "${TEST_JOBS:-}" ]]; then echo "$TEST_JOBS"; return; fi
