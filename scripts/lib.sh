@@ -34,15 +34,35 @@ export_sanitizer_options() {
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 }
 
+# The machine's memory in whole GiB.
+memory_gib() {
+  awk '/MemTotal/ {print int($2/1048576)}' /proc/meminfo
+}
+
 jobs_count() {
   # JOBS=N overrides (several people building on one machine).
   if [[ -n "${JOBS:-}" ]]; then echo "$JOBS"; return; fi
   local n; n=$(nproc)
   # Qt-heavy translation units under the sanitizers take close to 1 GiB each.
-  local mem_gib; mem_gib=$(awk '/MemTotal/ {print int($2/1048576)}' /proc/meminfo)
+  local mem_gib; mem_gib=$(memory_gib)
   (( n > mem_gib )) && n=$mem_gib
   (( n < 1 )) && n=1
   echo "$n"
+}
+
+# The number of tests ctest runs at once: twice the processors. With one test per processor the
+# processors stood idle 13 to 34 % of the run while tests waited (timers, child programs, files);
+# on two cores every fifth test took 148 s at -j2, 108 s at -j3 and 102 s at -j4, with the same
+# processor time, and the whole run 597 s at -j2 and 539 s at -j4. TEST_JOBS=N overrides; no more than one test per GiB of memory (an empty run of a window
+# test program takes 110 MB under the sanitizers), and never fewer than the processors.
+test_jobs_count() {
+  if [[ -n "${TEST_JOBS:-}" ]]; then echo "$TEST_JOBS"; return; fi
+  local n; n=$(nproc)
+  local want=$((2 * n))
+  local mem_gib; mem_gib=$(memory_gib)
+  (( want > mem_gib )) && want=$mem_gib
+  (( want < n )) && want=$n
+  echo "$want"
 }
 
 # The cache must hold a full sanitizer build and a Release build at once, with room for a few

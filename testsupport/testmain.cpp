@@ -74,7 +74,9 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     for (int i = 1; i < argc; ++i) testsupport::startArguments.emplace_back(argv[i]);
-    testsupport::RemakeProgramObject();
+    // Listing the tests (ctest's discovery of each program, before its first run) runs no test:
+    // it needs no application, which is most of a start.
+    if (!GTEST_FLAG_GET(list_tests)) testsupport::RemakeProgramObject();
     const int status = RUN_ALL_TESTS();
     testsupport::TheProgram().object.reset();
     return status;
