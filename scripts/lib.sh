@@ -50,15 +50,19 @@ jobs_count() {
   echo "$n"
 }
 
-# The number of tests ctest runs at once: twice the processors. With one test per processor the
-# processors stood idle 13 to 34 % of the run while tests waited (timers, child programs, files);
-# on two cores every fifth test took 148 s at -j2, 108 s at -j3 and 102 s at -j4, with the same
-# processor time, and the whole run 597 s at -j2 and 539 s at -j4. TEST_JOBS=N overrides; no more than one test per GiB of memory (an empty run of a window
-# test program takes 110 MB under the sanitizers), and never fewer than the processors.
+# The number of tests ctest runs at once: twice the processors, and at most four more than them.
+# With one test per processor the processors stood idle 13 to 34 % of the run while tests waited
+# (timers, child programs, files); on two cores every fifth test took 148 s at -j2, 108 s at -j3
+# and 102 s at -j4, with the same processor time, and the whole run 597 s at -j2 and 539 s at -j4.
+# On a large machine a few extra are enough to fill that waiting, and many more would only stretch
+# the wall-clock waits of window tests. TEST_JOBS=N overrides; no more than one test per GiB of
+# memory (an empty run of a window test program takes 110 MB under the sanitizers), and never
+# fewer than the processors.
 test_jobs_count() {
   if [[ -n "${TEST_JOBS:-}" ]]; then echo "$TEST_JOBS"; return; fi
   local n; n=$(nproc)
   local want=$((2 * n))
+  (( want > n + 4 )) && want=$((n + 4))
   local mem_gib; mem_gib=$(memory_gib)
   (( want > mem_gib )) && want=$mem_gib
   (( want < n )) && want=$n
