@@ -69,9 +69,9 @@ set(SUITE_PCH_WIDGETS <QtGui/QAction> <QtGui/QMouseEvent> <QtWidgets/QApplicatio
 set(SUITE_PCH_GTEST <gtest/gtest.h>)
 set(SUITE_PCH_QTEST <QtTest/QTest>)
 set(SUITE_PCH_BENCH <benchmark/benchmark.h>)
-# The sanitizer tree only checks that the benchmarks build (scripts/bench times its own tree):
-# they compile quickly and without debugging information.
-set(SUITE_BENCH_CHECK_OPTIONS ${SUITE_TEST_OPTIMIZE} -g0)
+# The sanitizer tree only checks that the benchmarks build (scripts/bench times its own tree and
+# never runs these): they compile unoptimised and without debugging information.
+set(SUITE_BENCH_CHECK_OPTIONS -O0 -g0)
 
 # The imported targets whose usage requirements reach the compile of `target`: its own links and,
 # from them on, only what they pass on to their users.
