@@ -33,14 +33,17 @@ const std::string& ScratchFolder()
 {
     struct tfolder {
         std::string path;
+        pid_t owner = ::getpid();
         tfolder()
         {
-            const fs::path dir = fs::temp_directory_path() / ("suite-test-" + std::to_string(::getpid()));
+            const fs::path dir = fs::temp_directory_path() / ("suite-test-" + std::to_string(owner));
             fs::create_directories(dir);
             path = dir.string();
         }
         ~tfolder()
         {
+            // A death test's forked child ends through exit() too: only the maker removes it.
+            if (::getpid() != owner) return;
             std::error_code ignored;
             fs::remove_all(path, ignored);
         }

@@ -14,7 +14,8 @@ const std::string& SourceRoot();
 std::string ProgramFolder();
 
 // A folder of this test process's own under the system's temporary folder, made on first use and
-// removed with everything in it when the program ends.
+// removed with everything in it when the program ends. A test program's testing::TempDir() is this
+// folder unless TEST_TMPDIR names another (testmain.cpp).
 const std::string& ScratchFolder();
 
 #ifdef SUITE_TEST_FOLDER

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "testsupport/paths.h"
+
 namespace testsupport {
 namespace {
 
@@ -76,7 +78,13 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) testsupport::startArguments.emplace_back(argv[i]);
     // Listing the tests (ctest's discovery of each program, before its first run) runs no test:
     // it needs no application, which is most of a start.
-    if (!GTEST_FLAG_GET(list_tests)) testsupport::RemakeProgramObject();
+    if (!GTEST_FLAG_GET(list_tests)) {
+        // The files a test writes under testing::TempDir() go to a folder of the process's own:
+        // two runs side by side (two clones on one machine) never write the same file, and
+        // nothing is left in /tmp.
+        if (!std::getenv("TEST_TMPDIR")) ::setenv("TEST_TMPDIR", testsupport::ScratchFolder().c_str(), 1);
+        testsupport::RemakeProgramObject();
+    }
     const int status = RUN_ALL_TESTS();
     testsupport::TheProgram().object.reset();
     return status;

@@ -47,7 +47,7 @@ int32_t Int(const std::vector<uint8_t>& b, size_t at) {
 }
 
 std::string TempFile(const char* name, const std::vector<uint8_t>& bytes) {
-    const auto path = std::filesystem::temp_directory_path() / name;
+    const auto path = std::filesystem::path(testing::TempDir()) / name;
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path.string();
 }
@@ -67,7 +67,7 @@ TEST_F(ClassicSampling, ANewSetUpHasTheClassicDefaultsAndWritesVersionOne) {
     }
     EXPECT_EQ(s.ownshape1[80], 0);
 
-    const auto path = std::filesystem::temp_directory_path() / "classic-new.sample";
+    const auto path = std::filesystem::path(testing::TempDir()) / "classic-new.sample";
     s.SaveToFile(path.string());
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
