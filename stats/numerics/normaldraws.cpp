@@ -43,7 +43,7 @@ size_t NormalDrawParts(size_t draws) {
     return std::clamp<size_t>(draws / NormalDrawsPerThread, 1, std::min(cores, NormalDrawThreads));
 }
 
-void RunInParts(size_t count, size_t parts, const std::function<void(size_t, size_t)>& fn) {
+void RunInParts(size_t count, size_t parts, const std::function<void(size_t, size_t)>& fn, size_t threads) {
     parts = std::clamp<size_t>(parts, 1, std::max<size_t>(count, 1));
     const size_t each = (count + parts - 1) / parts;
     const size_t chunks = each > 0 ? (count + each - 1) / each : 0;
@@ -69,8 +69,8 @@ void RunInParts(size_t count, size_t parts, const std::function<void(size_t, siz
             if (++shared->done == chunks) shared->finished.notify_all();
         }
     };
-    const size_t threads = std::min<size_t>(chunks, std::max(1u, std::thread::hardware_concurrency()));
-    for (size_t helper = 1; helper < threads; ++helper) {
+    const size_t most = std::min<size_t>(threads > 0 ? threads : parts, std::max(1u, std::thread::hardware_concurrency()));
+    for (size_t helper = 1; helper < std::min(chunks, most); ++helper) {
         try {
             std::thread(work).detach();
         } catch (const std::system_error&) {

@@ -33,8 +33,9 @@ void NormalFactorsInPlace(std::span<tnormalfactors> part);
 // How many parts (threads) `draws` normal draws are worth: 1 for short runs.
 size_t NormalDrawParts(size_t draws);
 // fn(from, to) over 0 .. count in at most `parts` even parts, each called once: this thread and
-// helper threads (one a core at most) take the parts in turn, whoever comes first; back when
-// all are done (a helper still starting may outlive the call, but no longer calls fn).
-void RunInParts(size_t count, size_t parts, const std::function<void(size_t, size_t)>& fn);
+// helper threads take the parts in turn, whoever comes first; back when all are done (a helper
+// still starting may outlive the call, but no longer calls fn). As many threads as `threads`
+// (0: as parts), one a core at most.
+void RunInParts(size_t count, size_t parts, const std::function<void(size_t, size_t)>& fn, size_t threads = 0);
 
 }  // namespace stats

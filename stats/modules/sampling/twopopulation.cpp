@@ -392,16 +392,17 @@ void tsampling2run::DrawPairs(int count, int size1, int size2, std::deque<std::u
     std::vector<tnormalfactors> factors(perpair * size_t(count));
     DrawNormalUniforms(factors);
     std::vector<std::unique_ptr<tsamplepair>> pairs(static_cast<size_t>(count));
-    // A part a pair: the threads that come late to a busy machine leave the rest to the others.
-    const size_t parts = NormalDrawParts(factors.size()) > 1 ? size_t(count) : 1;
-    RunInParts(size_t(count), parts, [&](size_t from, size_t to) {
+    // A part a pair, over as many threads as the draws are worth: the threads that come late to
+    // a busy machine leave the rest to the others.
+    const size_t threads = NormalDrawParts(factors.size());
+    RunInParts(size_t(count), threads > 1 ? size_t(count) : 1, [&](size_t from, size_t to) {
         tsortlist a, b;
         for (size_t i = from; i < to; ++i) {
             const std::span<tnormalfactors> own = std::span(factors).subspan(i * perpair, perpair);
             NormalFactorsInPlace(own);
             pairs[i] = DrawPair(size1, size2, own, a, b);
         }
-    });
+    }, threads);
     for (auto& p : pairs) into.push_back(std::move(p));
 }
 
