@@ -494,6 +494,7 @@ void TregresptForm::volgendestap() {
 void TregresptForm::LinesTableChanged() {
     linesmodel_->Refresh();
     const int lines = int(sim_.lijnen.size());
+    ShowNumberWhole(DrawGrid1, 0, lines);
     if (lines > 0 && lines < linesmodel_->Rows()) {
         DrawGrid1->selectRow(lines - 1);
         DrawGrid1->scrollTo(linesmodel_->index(lines - 1, 0));

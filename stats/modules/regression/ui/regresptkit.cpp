@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,6 +43,12 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* text, bool check
 
 QLabel* Text(QWidget* parent, const char* name, const char* text) {
     return Named(new QLabel(QString::fromUtf8(text), parent), name);
+}
+
+void ShowNumberWhole(QTableView* grid, int column, int number) {
+    const int whole = grid->fontMetrics().horizontalAdvance(QString::number(number)) +
+                      2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 4;
+    if (whole > grid->columnWidth(column)) grid->setColumnWidth(column, whole);
 }
 
 QDoubleSpinBox* Spin(QWidget* parent, const char* name, double value, int decimals) {

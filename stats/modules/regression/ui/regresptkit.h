@@ -21,6 +21,7 @@ class QMouseEvent;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
+class QTableView;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -43,6 +44,9 @@ QToolButton* Tool(QWidget* parent, const char* name, const char* text, const cha
 QPushButton* Push(QWidget* parent, const char* name, const char* text);
 QCheckBox* Check(QWidget* parent, const char* name, const char* text, bool checked = false);
 QLabel* Text(QWidget* parent, const char* name, const char* text = "");
+// Widens the grid's column, never narrows it, so that `number` shows whole in the grid's font: a
+// long run numbers its lines past what the column was made for.
+void ShowNumberWhole(QTableView* grid, int column, int number);
 // 0 to 1000 in steps of 1 with the decimals.
 QDoubleSpinBox* Spin(QWidget* parent, const char* name, double value, int decimals);
 // Positions 0 to 100.

@@ -2,6 +2,7 @@
 // edition), driven through its controls, checked on its model, labels, table and pictures.
 #include "classic/modules/regression/ui/regresptform.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
@@ -247,6 +248,21 @@ TEST_F(ClassicRegressionWindow, TheAnalysesNeedTenLinesAndShowTheConstantOnATemp
         w.SpeedButton8->click();
         EXPECT_EQ(title, "Frequency-table 10 experiments");
         EXPECT_EQ(stats::CurrentDataSet.get(), before);
+    });
+}
+
+// The number column shows the last line's number whole, not cut short to its first digits: in
+// a font four times as large the column is too narrow for 100 as it was made.
+TEST_F(ClassicRegressionWindow, ALongRunShowsItsLineNumbersWhole) {
+    Open([](TregresptForm& w) {
+        QFont large = w.DrawGrid1->font();
+        large.setPointSizeF(large.pointSizeF() * 4);
+        w.DrawGrid1->setFont(large);
+        w.Startbutton->click();
+        while (w.Simulation().lijnen.size() < 100) w.doorgaanbutton->click();
+        const QString last = w.DrawGrid1->model()->index(99, 0).data().toString();
+        ASSERT_EQ(last, QStringLiteral("100"));
+        EXPECT_GE(w.DrawGrid1->columnWidth(0), w.DrawGrid1->fontMetrics().horizontalAdvance(last) + 6);
     });
 }
 

@@ -1,5 +1,6 @@
 // The regression-lines window opened the user's way (modules 5010, 5022, 5026, 5027), driven
 // through its controls, checked on its models, labels, tables and pictures.
+#include <QFont>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -184,6 +185,21 @@ TEST_F(RegressionWindow, TheSearchPageFindsTheBestLineAtTheHiddenOffsets) {
         const auto before = w.Search().zoekpunten[0].x;
         w.Button1->click();
         EXPECT_TRUE(w.Search().zoekpunten[0].x != before || w.Search().offset1 * 100 + w.Search().offset2 != model);
+    });
+}
+
+// The number column shows the last line's number whole, not cut short to its first digits: in
+// the grid's own font a long run's 10000 takes what 100 takes in a font three times as large.
+TEST_F(RegressionWindow, ALongRunShowsItsLineNumbersWhole) {
+    Open(5026, [](TregresptForm& w) {
+        QFont large = w.DrawGrid1->font();
+        large.setPointSizeF(large.pointSizeF() * 3);
+        w.DrawGrid1->setFont(large);
+        w.Startbutton->click();
+        while (w.Simulation().lijnen.size() < 100) w.doorgaanbutton->click();
+        const QString last = w.DrawGrid1->model()->index(99, 0).data().toString();
+        ASSERT_EQ(last, QStringLiteral("100"));
+        EXPECT_GE(w.DrawGrid1->columnWidth(0), w.DrawGrid1->fontMetrics().horizontalAdvance(last) + 6);
     });
 }
 
