@@ -95,6 +95,8 @@ Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::Tsho
     SpeedButton2 = Tool(this, "SpeedButton2", "Fast", "Snel");
     Stopbutton = Tool(this, "Stopbutton", "Stop", "Stop");
     Button3 = Named(new QPushButton(QStringLiteral("Turbo 1000"), this), "Button3");
+    // Return in a number box takes the number; it never starts a turbo run.
+    Button3->setAutoDefault(false);
     BitBtn9 = Tool(this, "BitBtn9", "Open", "Open");
     BitBtn10 = Tool(this, "BitBtn10", "Save", "Save");
     BitBtn4 = Tool(this, "BitBtn4", "Output", "Output");

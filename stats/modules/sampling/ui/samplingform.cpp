@@ -150,6 +150,8 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     Stopbutton = Tool(this, "Stopbutton", "Stop", "Stop");
     SpeedButton4 = Tool(this, "SpeedButton4", "Clear", "Verwijder tot nog toe behaalde resultaten");
     Button3 = Named(new QPushButton(QStringLiteral("Turbo 1000"), this), "Button3");
+    // Return in a number box takes the number; it never starts a turbo run.
+    Button3->setAutoDefault(false);
     BitBtn9 = Tool(this, "BitBtn9", "Open", "Open");
     BitBtn10 = Tool(this, "BitBtn10", "Save", "Save");
     BitBtn4 = Tool(this, "BitBtn4", "Output", "Output");

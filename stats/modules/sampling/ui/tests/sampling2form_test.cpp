@@ -190,6 +190,21 @@ TEST_F(TwoPopulationWindow, SwitchingTheTestAfterARunRecomputesEveryPair) {
     });
 }
 
+// Return in a number box takes the number typed: it presses no button, so no turbo run starts.
+TEST_F(TwoPopulationWindow, ReturnInANumberBoxStartsNoRun) {
+    Open([](Tsampling2Form& w) {
+        auto* mean = w.findChild<QDoubleSpinBox*>("gemnormaal");
+        ASSERT_NE(mean, nullptr);
+        mean->setFocus();
+        mean->selectAll();
+        QTest::keyClicks(mean, "0.5");
+        QTest::keyClick(mean, Qt::Key_Return);
+        EXPECT_FALSE(w.RunControl().running());
+        EXPECT_EQ(w.Run().showncount, 0);
+        EXPECT_DOUBLE_EQ(mean->value(), 0.5);
+    });
+}
+
 TEST_F(TwoPopulationWindow, TurboTakesAThousandPairsAndTheChartBecomesAHistogram) {
     Open([](Tsampling2Form& w) {
         EXPECT_EQ(w.Button3->text(), QStringLiteral("Turbo 1000"));
