@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
@@ -227,9 +228,27 @@ QAction* TshoweditForm::helpaction() const
     return nullptr;
 }
 
+void TshoweditForm::setVisible(bool visible)
+{
+    if (visible) {
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (b->window() == this && !b->isDefault()) b->setAutoDefault(false);
+    }
+    QDialog::setVisible(visible);
+}
+
 void TshoweditForm::keyPressEvent(QKeyEvent* e)
 {
     if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            // A button with the focus is pressed by Return as by Space.
+            auto* focus = qobject_cast<QPushButton*>(focusWidget());
+            if (focus && !focus->isDefault() && focus->isEnabled() && focus->isVisible()) {
+                focus->click();
+                e->accept();
+                return;
+            }
+        }
         if (e->key() == Qt::Key_Escape) {
             // A dialog's Escape would drop the window with its run, its inputs and its document.
             e->accept();

@@ -104,6 +104,12 @@ public:
     // Without a Help button: the window's menu or tool-bar command "Help", which F1 triggers.
     QAction* helpaction() const;
 
+    // A dialog makes the first of its buttons the default when it is shown, so that Return in
+    // any field would press it (a Simulate, a Clear, a Turbo). A module window's Return presses
+    // only a button its own code made the default; any other button answers Return when it has
+    // the focus.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;

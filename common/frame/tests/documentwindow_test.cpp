@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -111,6 +112,41 @@ TEST(ModuleWindowKeys, F1DoesWhatHelpDoes)
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_EQ(own, 1);
     EXPECT_EQ(w.helps, 1);
+}
+
+// Return in a field presses no button the window did not make its default (a dialog would press
+// its first button: a Simulate or a Clear that drops the run); a button with the focus answers
+// Return, and a default the window set answers it from a field. Modal, as the launcher shows it.
+TEST(ModuleWindowKeys, ReturnInAFieldPressesOnlyTheWindowsOwnDefault)
+{
+    for (const bool owndefault : {false, true}) {
+        SCOPED_TRACE(owndefault ? "with a default of its own" : "without a default");
+        tdocumentform w;
+        auto* simulate = new QPushButton("Simulate", &w);
+        auto* clear = new QPushButton("Clear", &w);
+        w.layout()->addWidget(simulate);
+        w.layout()->addWidget(clear);
+        if (owndefault) clear->setDefault(true);
+        int simulated = 0, cleared = 0;
+        QObject::connect(simulate, &QPushButton::clicked, [&] { ++simulated; });
+        QObject::connect(clear, &QPushButton::clicked, [&] { ++cleared; });
+        QTimer::singleShot(0, &w, [&] {
+            w.Edit1->setFocus();
+            QTest::keyClicks(w.Edit1, "12");
+            QTest::keyClick(w.Edit1, Qt::Key_Return);
+            QTest::keyClick(w.Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(simulated, 0);
+            EXPECT_EQ(cleared, owndefault ? 2 : 0);
+            EXPECT_EQ(w.Edit1->text(), QStringLiteral("12"));
+            simulate->setFocus();
+            QTest::keyClick(simulate, Qt::Key_Return);
+            EXPECT_EQ(simulated, 1);
+            EXPECT_TRUE(w.isVisible());
+            w.SetDocumentChanged(false);
+            w.close();
+        });
+        w.exec();
+    }
 }
 
 // Each way of closing asks before a changed document goes; the answer decides.

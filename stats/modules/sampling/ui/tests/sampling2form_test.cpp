@@ -190,11 +190,15 @@ TEST_F(TwoPopulationWindow, SwitchingTheTestAfterARunRecomputesEveryPair) {
     });
 }
 
-// Return in a number box takes the number typed: it presses no button, so no turbo run starts.
+// Return in a number box takes the number typed: it presses no button, so no turbo run starts
+// and the second population keeps its own set-up ("Make distributions equal" is not pressed).
 TEST_F(TwoPopulationWindow, ReturnInANumberBoxStartsNoRun) {
     Open([](Tsampling2Form& w) {
         auto* mean = w.findChild<QDoubleSpinBox*>("gemnormaal");
         ASSERT_NE(mean, nullptr);
+        int pressed = 0;
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            QObject::connect(b, &QPushButton::clicked, [&pressed] { ++pressed; });
         mean->setFocus();
         mean->selectAll();
         QTest::keyClicks(mean, "0.5");
@@ -202,6 +206,7 @@ TEST_F(TwoPopulationWindow, ReturnInANumberBoxStartsNoRun) {
         EXPECT_FALSE(w.RunControl().running());
         EXPECT_EQ(w.Run().showncount, 0);
         EXPECT_DOUBLE_EQ(mean->value(), 0.5);
+        EXPECT_EQ(pressed, 0);
     });
 }
 
