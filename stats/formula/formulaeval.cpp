@@ -41,7 +41,9 @@ enum class TStatus { Done, Failed, Fault };
     return m <= Largest;
 }
 [[gnu::always_inline]] inline bool IsMissing(extended v) {
-    if (!(v >= 9.9e99)) [[likely]]
+    // Below the bound: the compiler loads the bound and compares without moving v (not a number
+    // takes the slow road, and is no missing value there either).
+    if (v < 9.9e99) [[likely]]
         return false;
     // Keeps the compiler from merging the two comparisons into the slow one.
     extended missing = Missing;
@@ -129,15 +131,16 @@ inline int64_t NearestWhole(extended v) {
 #endif
 }
 
-// The 10-byte real at p when the processor loads its image as it is: normal numbers, zeros and
-// denormals.
+// The 10-byte real at p when the processor loads its image as it is and its exponent field is
+// at most highest: normal numbers up to that exponent, zeros and denormals.
+template <int highest = 0x7FFE>
 [[gnu::always_inline]] inline bool PlainRecordReal(const uint8_t* p, extended& v) {
     uint16_t top;
     std::memcpy(&top, p + 8, 2);
     const int exponent = top & 0x7FFF;
     // Most images are normal numbers: they take no branch.
     if ((p[7] & 0x80) != 0) [[likely]] {
-        if (uint16_t(exponent - 1) >= 0x7FFE) [[unlikely]]
+        if (uint16_t(exponent - 1) >= highest) [[unlikely]]
             return false;
     } else if (exponent != 0) {
         return false;
@@ -149,6 +152,12 @@ inline int64_t NearestWhole(extended v) {
     std::memcpy(&v, p, 10);
 #endif
     return true;
+}
+
+// PlainRecordReal for the numbers below 2^332: the images of values that are never the missing
+// value (1e100), so that a step need not compare them with it.
+[[gnu::always_inline]] inline bool SmallRecordReal(const uint8_t* p, extended& v) {
+    return PlainRecordReal<0x414A>(p, v);
 }
 
 // The 10-byte real at p, straight from the record; the odd images that the stream layer
@@ -644,6 +653,11 @@ private:
     // the full loop, which reads the value or finds the fault.
     template <bool Lean>
     [[gnu::always_inline]] bool Fetch(uint8_t src, int32_t arg, const double& number, extended& v);
+    // Fetch for an operand that the step refuses when it is missing: missing tells whether it is.
+    // A record real that is plainly no missing value and a double constant are not compared.
+    template <bool Lean>
+    [[gnu::always_inline]] bool Operand(uint8_t src, int32_t arg, const double& number, extended& v,
+                                        bool& missing);
     extended Body(const TStep* body, int64_t variable);
     bool InRange(int64_t from, int64_t to) const { return to < from || (from >= 0 && to < count_); }
     extended Ranged(uint8_t code, const TStep* body, int64_t from, int64_t to);
@@ -730,6 +744,32 @@ inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, const double& number, e
         case source::NoNumber: v = Missing; return true;
         default: v = extended(SampleSize); return true;
     }
+}
+
+template <bool Lean>
+inline bool TEvaluation::Operand(uint8_t src, int32_t arg, const double& number, extended& v, bool& missing) {
+    if (src == source::RealField) [[likely]] {
+        const uint8_t* p = record_ + arg;
+        if (SmallRecordReal(p, v)) [[likely]] {
+            missing = false;
+            return true;
+        }
+        if constexpr (Lean) {
+            if (!PlainRecordReal(p, v)) return false;
+        } else {
+            v = RecordReal(p);
+        }
+        missing = IsMissing(v);
+        return true;
+    }
+    if (src == source::Number) {
+        v = number;
+        missing = false;
+        return true;
+    }
+    if (!Fetch<Lean>(src, arg, number, v)) return false;
+    missing = IsMissing(v);
+    return true;
 }
 
 extended TEvaluation::Body(const TStep* body, int64_t variable) {
@@ -945,12 +985,14 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
 #define STATS_ARGUMENT                                                           \
     const bool own = s->form == form::Own;                                       \
     extended x;                                                                  \
+    bool missing_;                                                               \
     if (own) {                                                                   \
-        if (!Fetch<Lean>(s->source, s->arg, s->number, x)) STATS_UNREAD           \
+        if (!Operand<Lean>(s->source, s->arg, s->number, x, missing_)) STATS_UNREAD \
     } else {                                                                     \
         x = top;                                                                 \
+        missing_ = IsMissing(x);                                                 \
     }                                                                            \
-    if (IsMissing(x)) {                                                          \
+    if (missing_) {                                                              \
         if (own) STATS_PUSH(x);                                                  \
         STATS_NEXT;                                                              \
     }
@@ -1116,25 +1158,28 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
     case k##name##TopFetch: {                                                                \
         const extended a = top;                                                              \
         extended b;                                                                          \
-        if (!Fetch<Lean>(s->source, s->arg, s->number, b)) STATS_UNREAD                       \
-        if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);                      \
+        bool mb;                                                                             \
+        if (!Operand<Lean>(s->source, s->arg, s->number, b, mb)) STATS_UNREAD                 \
+        if (IsMissing(a) || mb) return Stop(TStatus::Failed);                                \
         const uint8_t shape = form::Top;                                                     \
         result(expr)                                                                         \
     }                                                                                        \
     case k##name##OwnFixed: {                                                                \
         extended a;                                                                          \
-        if (!Fetch<Lean>(s->source, s->arg, s->number, a)) STATS_UNREAD                       \
+        bool ma;                                                                             \
+        if (!Operand<Lean>(s->source, s->arg, s->number, a, ma)) STATS_UNREAD                 \
         const extended b = s->number2;                                                         \
         (void)b;                                                                             \
-        if (IsMissing(a)) return Stop(TStatus::Failed);                                      \
+        if (ma) return Stop(TStatus::Failed);                                                \
         const uint8_t shape = form::Own;                                                     \
         result(expr)                                                                         \
     }                                                                                        \
     case k##name##OwnFetch: {                                                                \
         extended a, b;                                                                       \
-        if (!Fetch<Lean>(s->source, s->arg, s->number, a)) STATS_UNREAD                       \
-        if (!Fetch<Lean>(s->source2, s->arg2, s->number2, b)) STATS_UNREAD                     \
-        if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);                      \
+        bool ma, mb;                                                                         \
+        if (!Operand<Lean>(s->source, s->arg, s->number, a, ma)) STATS_UNREAD                 \
+        if (!Operand<Lean>(s->source2, s->arg2, s->number2, b, mb)) STATS_UNREAD              \
+        if (ma || mb) return Stop(TStatus::Failed);                                          \
         const uint8_t shape = form::Own;                                                     \
         result(expr)                                                                         \
     }

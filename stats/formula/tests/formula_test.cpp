@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -834,6 +835,17 @@ TEST_F(FormulaEvaluate, EveryValueSurvivesTheSwitchToStepsThatCallOut) {
     std::copy(std::begin(unnormal), std::end(unnormal), image);
     const extended oddx = stream::BytesToExtended(image);
     ASSERT_TRUE(std::isfinite(oddx));
+    // Around the bound below which a record real is taken without a look at the missing value:
+    // 2^332 lies beyond it, the value just under it inside; the missing value's negative and a
+    // denormal are values too.
+    const extended bound = 0x1p332L, underbound = std::nextafter(bound, extended(0));
+    const extended denormal = std::numeric_limits<extended>::denorm_min() * 3;
+    tpersoon& edge = AddCase(*ds);
+    SetReal(*ds, 0, edge, bound);
+    SetReal(*ds, 1, edge, underbound);
+    tpersoon& low = AddCase(*ds);
+    SetReal(*ds, 0, low, -Missing);
+    SetReal(*ds, 1, low, denormal);
     struct Other {
         const tpersoon* c;
         const char* text;
@@ -842,6 +854,11 @@ TEST_F(FormulaEvaluate, EveryValueSurvivesTheSwitchToStepsThatCallOut) {
         {&next, "[x] * 1", above},   {&next, "[y] + 0", below},   {&next, "-[x]", -above},
         {&next, "if([x] > [y]; [x]; 0)", above},                   {&odd, "[x] + 1", oddx + 1},
         {&odd, "[y] - [x] * 2", 9 - oddx * 2},                    {&odd, "if([x] > 0; [y]; 1)", oddx > 0 ? 9.0L : 1.0L},
+        {&edge, "[x] * 1", bound},                                 {&edge, "[y] - [x]", underbound - bound},
+        {&edge, "sqrt([x])", 0x1p166L},                            {&edge, "if([x] > [y]; 1; 0)", 1},
+        {&edge, "-[y]", -underbound},                              {&low, "[x] + 0", -Missing},
+        {&low, "[y] * 2", denormal * 2},
+        {&low, "sqrt([y]) - [x]", std::sqrt(denormal) + Missing},
     };
     for (const Other& e : others) {
         Compiled k = Compile(e.text, ds.get());
