@@ -266,9 +266,9 @@ inline constexpr uint8_t Own = 2;    // the step's own values; the result is pus
 }  // namespace form
 
 // The operations with a step kind per operand shape: name, how the result is placed, the result.
-#define STATS_FAST_BINARY(X)                                                                            \
+#define STATS_FAST_BINARY(X)                                                                              \
     X(Minus, STATS_RESULT, a - b) X(Plus, STATS_RESULT, a + b) X(Times, STATS_RESULT, a * b)              \
-    X(Divide, STATS_QUOTIENT, a / b) X(WholePower, STATS_POWERED, WholePower(a, s->end))                   \
+    X(Divide, STATS_QUOTIENT, a / b) X(WholePower, STATS_POWERED, WholePower(a, s->end))                  \
     X(Equal, STATS_TRUTH, a == b) X(Greater, STATS_TRUTH, a > b) X(Less, STATS_TRUTH, a < b)              \
     X(LessEqual, STATS_TRUTH, a <= b) X(GreaterEqual, STATS_TRUTH, a >= b) X(NotEqual, STATS_TRUTH, a != b)
 
@@ -989,7 +989,7 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
 #define STATS_RESULT(expr)                                               \
     {                                                                    \
         const extended result_ = (expr);                                 \
-        if (!Lean && !Finite(result_)) return Stop(TStatus::Fault);       \
+        if (!Lean && !Finite(result_)) return Stop(TStatus::Fault);      \
         STATS_PLACE(result_);                                            \
         STATS_NEXT;                                                      \
     }
@@ -1025,15 +1025,15 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
     }
 
 // The result of a function of one argument: in place of the top, or pushed.
-#define STATS_UNARY(expr)                                          \
-    {                                                              \
-        const extended result_ = (expr);                           \
+#define STATS_UNARY(expr)                                           \
+    {                                                               \
+        const extended result_ = (expr);                            \
         if (!Lean && !Finite(result_)) return Stop(TStatus::Fault); \
-        if (own)                                          \
-            STATS_PUSH(result_);                          \
-        else                                              \
-            top = result_;                                \
-        STATS_NEXT;                                       \
+        if (own)                                                    \
+            STATS_PUSH(result_);                                    \
+        else                                                        \
+            top = result_;                                          \
+        STATS_NEXT;                                                 \
     }
 
 // A function of one argument: the top, or the step's own value (the result is then pushed). The
@@ -1207,7 +1207,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
 #define STATS_SHAPE_CASES(name, result, expr)                                                \
     case k##name##Stack: {                                                                   \
         const extended a = second, b = top;                                                  \
-        if (IsMissing(a) || IsMissing(b)) STATS_FAILED                                                 \
+        if (IsMissing(a) || IsMissing(b)) STATS_FAILED                                       \
         const uint8_t shape = form::Stack;                                                   \
         constexpr bool stackedA = true, stackedB = true;                                     \
         (void)stackedA;                                                                      \
@@ -1215,9 +1215,9 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
         result(expr)                                                                         \
     }                                                                                        \
     case k##name##TopFixed: {                                                                \
-        const extended a = top, b = s->number;                                                \
+        const extended a = top, b = s->number;                                               \
         (void)b;                                                                             \
-        if (IsMissing(a)) STATS_FAILED                                                 \
+        if (IsMissing(a)) STATS_FAILED                                                       \
         const uint8_t shape = form::Top;                                                     \
         constexpr bool stackedA = true, stackedB = false;                                    \
         (void)stackedA;                                                                      \
@@ -1228,7 +1228,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
         const extended a = top;                                                              \
         extended b;                                                                          \
         bool mb;                                                                             \
-        if (!Operand<Lean>(s->source, s->arg, s->number, b, mb)) STATS_UNREAD                 \
+        if (!Operand<Lean>(s->source, s->arg, s->number, b, mb)) STATS_UNREAD                \
         if (IsMissing(a) || mb) STATS_FAILED                                                 \
         const uint8_t shape = form::Top;                                                     \
         constexpr bool stackedA = true, stackedB = false;                                    \
@@ -1239,10 +1239,10 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
     case k##name##OwnFixed: {                                                                \
         extended a;                                                                          \
         bool ma;                                                                             \
-        if (!Operand<Lean>(s->source, s->arg, s->number, a, ma)) STATS_UNREAD                 \
-        const extended b = s->number2;                                                         \
+        if (!Operand<Lean>(s->source, s->arg, s->number, a, ma)) STATS_UNREAD                \
+        const extended b = s->number2;                                                       \
         (void)b;                                                                             \
-        if (ma) STATS_FAILED                                                 \
+        if (ma) STATS_FAILED                                                                 \
         const uint8_t shape = form::Own;                                                     \
         constexpr bool stackedA = false, stackedB = false;                                   \
         (void)stackedA;                                                                      \
@@ -1252,9 +1252,9 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
     case k##name##OwnFetch: {                                                                \
         extended a, b;                                                                       \
         bool ma, mb;                                                                         \
-        if (!Operand<Lean>(s->source, s->arg, s->number, a, ma)) STATS_UNREAD                 \
-        if (!Operand<Lean>(s->source2, s->arg2, s->number2, b, mb)) STATS_UNREAD              \
-        if (ma || mb) STATS_FAILED                                                 \
+        if (!Operand<Lean>(s->source, s->arg, s->number, a, ma)) STATS_UNREAD                \
+        if (!Operand<Lean>(s->source2, s->arg2, s->number2, b, mb)) STATS_UNREAD             \
+        if (ma || mb) STATS_FAILED                                                           \
         const uint8_t shape = form::Own;                                                     \
         constexpr bool stackedA = false, stackedB = false;                                   \
         (void)stackedA;                                                                      \
