@@ -41,7 +41,9 @@ enum class TStatus { Done, Failed, Fault };
     return m <= Largest;
 }
 [[gnu::always_inline]] inline bool IsMissing(extended v) {
-    if (!(v >= 9.9e99)) [[likely]]
+    // Below the bound: the compiler loads the bound and compares without moving v (not a number
+    // takes the slow road, and is no missing value there either).
+    if (v < 9.9e99) [[likely]]
         return false;
     // Keeps the compiler from merging the two comparisons into the slow one.
     extended missing = Missing;
@@ -129,15 +131,16 @@ inline int64_t NearestWhole(extended v) {
 #endif
 }
 
-// The 10-byte real at p when the processor loads its image as it is: normal numbers, zeros and
-// denormals.
+// The 10-byte real at p when the processor loads its image as it is and its exponent field is
+// at most highest: normal numbers up to that exponent, zeros and denormals.
+template <int highest = 0x7FFE>
 [[gnu::always_inline]] inline bool PlainRecordReal(const uint8_t* p, extended& v) {
     uint16_t top;
     std::memcpy(&top, p + 8, 2);
     const int exponent = top & 0x7FFF;
     // Most images are normal numbers: they take no branch.
     if ((p[7] & 0x80) != 0) [[likely]] {
-        if (uint16_t(exponent - 1) >= 0x7FFE) [[unlikely]]
+        if (uint16_t(exponent - 1) >= highest) [[unlikely]]
             return false;
     } else if (exponent != 0) {
         return false;
@@ -149,6 +152,12 @@ inline int64_t NearestWhole(extended v) {
     std::memcpy(&v, p, 10);
 #endif
     return true;
+}
+
+// PlainRecordReal for the numbers below 2^332: the images of values that are never the missing
+// value (1e100), so that a step need not compare them with it.
+[[gnu::always_inline]] inline bool SmallRecordReal(const uint8_t* p, extended& v) {
+    return PlainRecordReal<0x414A>(p, v);
 }
 
 // The 10-byte real at p, straight from the record; the odd images that the stream layer
@@ -245,6 +254,8 @@ inline constexpr uint8_t WholeField = 8;
 inline constexpr uint8_t NoNumber = 9;
 // A constant that is a double, held by the step.
 inline constexpr uint8_t Number = 10;
+// A constant that is no finite number: the lean loop leaves it to the full loop.
+inline constexpr uint8_t Unbounded = 11;
 }  // namespace source
 
 // Where the operands of an operation come from.
@@ -255,9 +266,9 @@ inline constexpr uint8_t Own = 2;    // the step's own values; the result is pus
 }  // namespace form
 
 // The operations with a step kind per operand shape: name, how the result is placed, the result.
-#define STATS_FAST_BINARY(X)                                                                            \
+#define STATS_FAST_BINARY(X)                                                                              \
     X(Minus, STATS_RESULT, a - b) X(Plus, STATS_RESULT, a + b) X(Times, STATS_RESULT, a * b)              \
-    X(Divide, STATS_RESULT, a / b) X(WholePower, STATS_RESULT, WholePower(a, s->end))                      \
+    X(Divide, STATS_QUOTIENT, a / b) X(WholePower, STATS_POWERED, WholePower(a, s->end))                  \
     X(Equal, STATS_TRUTH, a == b) X(Greater, STATS_TRUTH, a > b) X(Less, STATS_TRUTH, a < b)              \
     X(LessEqual, STATS_TRUTH, a <= b) X(GreaterEqual, STATS_TRUTH, a >= b) X(NotEqual, STATS_TRUTH, a != b)
 
@@ -585,6 +596,10 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
         auto number = [&](uint8_t& src, int32_t arg, double& to) {
             if (src != source::Constant) return;
             const extended v = constants[size_t(arg)];
+            if (!Finite(v)) {
+                src = source::Unbounded;
+                return;
+            }
             if (!(extended(double(v)) == v)) return;
             src = source::Number;
             to = double(v);
@@ -606,6 +621,13 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
         result.push_back(step);
     }
     return result;
+}
+
+// Every one of the count values is a number.
+[[gnu::always_inline]] inline bool AllFinite(const extended* values, int count) {
+    bool all = true;
+    for (int i = 0; i < count; ++i) all &= Finite(values[i]);
+    return all;
 }
 
 class TEvaluation {
@@ -644,6 +666,11 @@ private:
     // the full loop, which reads the value or finds the fault.
     template <bool Lean>
     [[gnu::always_inline]] bool Fetch(uint8_t src, int32_t arg, const double& number, extended& v);
+    // Fetch for an operand that the step refuses when it is missing: missing tells whether it is.
+    // A record real that is plainly no missing value and a double constant are not compared.
+    template <bool Lean>
+    [[gnu::always_inline]] bool Operand(uint8_t src, int32_t arg, const double& number, extended& v,
+                                        bool& missing);
     extended Body(const TStep* body, int64_t variable);
     bool InRange(int64_t from, int64_t to) const { return to < from || (from >= 0 && to < count_); }
     extended Ranged(uint8_t code, const TStep* body, int64_t from, int64_t to);
@@ -728,8 +755,38 @@ inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, const double& number, e
             return true;
         }
         case source::NoNumber: v = Missing; return true;
+        case source::Unbounded:
+            if constexpr (Lean) return false;
+            v = constants_[arg];
+            return true;
         default: v = extended(SampleSize); return true;
     }
+}
+
+template <bool Lean>
+inline bool TEvaluation::Operand(uint8_t src, int32_t arg, const double& number, extended& v, bool& missing) {
+    if (src == source::RealField) [[likely]] {
+        const uint8_t* p = record_ + arg;
+        if (SmallRecordReal(p, v)) [[likely]] {
+            missing = false;
+            return true;
+        }
+        if constexpr (Lean) {
+            if (!PlainRecordReal(p, v)) return false;
+        } else {
+            v = RecordReal(p);
+        }
+        missing = IsMissing(v);
+        return true;
+    }
+    if (src == source::Number) {
+        v = number;
+        missing = false;
+        return true;
+    }
+    if (!Fetch<Lean>(src, arg, number, v)) return false;
+    missing = IsMissing(v);
+    return true;
 }
 
 extended TEvaluation::Body(const TStep* body, int64_t variable) {
@@ -852,10 +909,33 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
         if (n >= 2) second = st[n - 1];  \
     } while (0)
 
+// The lean loop does not check every result on its own: a step whose result stays a number
+// whenever an operand is none (a comparison, an if, a quotient's divisor, sgn, not, a whole power
+// that gives the missing value) checks its operands from the stack instead, and wherever the
+// lean loop stops or hands over, a value on the stack that is no number is the fault that the
+// full loop would have stopped at. (The lean loop reads no value that is no number.)
+#define STATS_STACKED(v)                                                   \
+    if constexpr (Lean) {                                                  \
+        if (!Finite(v)) [[unlikely]]                                       \
+            return Stop(TStatus::Fault);                                   \
+    }
+#define STATS_STACK_FAULT                                                  \
+    if constexpr (Lean) {                                                  \
+        STATS_FLUSH();                                                     \
+        if (!AllFinite(st + 1, n)) [[unlikely]]                            \
+            return Stop(TStatus::Fault);                                   \
+    }
+// A step that stops with ok false.
+#define STATS_FAILED                                                       \
+    {                                                                      \
+        STATS_STACK_FAULT                                                  \
+        return Stop(TStatus::Failed);                                      \
+    }
+
 // A step that calls out: the lean loop leaves it, and the rest of the code, to the full loop.
 #define STATS_CALLS                      \
     if constexpr (Lean) {                \
-        STATS_FLUSH();                   \
+        STATS_STACK_FAULT                \
         return Steps<false>(s, st, n);   \
     }
 // On to the next step: each step moves on itself, so that it jumps straight back to the dispatch.
@@ -877,6 +957,9 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
 #define STATS_OPERANDS                                                     \
     extended a, b;                                                         \
     const uint8_t shape = s->form;                                         \
+    const bool stackedA = shape != form::Own, stackedB = shape == form::Stack; \
+    (void)stackedA;                                                        \
+    (void)stackedB;                                                        \
     if (shape == form::Stack) {                                            \
         a = second;                                                        \
         b = top;                                                           \
@@ -887,7 +970,7 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
         if (!Fetch<Lean>(s->source, s->arg, s->number, a)) STATS_UNREAD    \
         if (!Fetch<Lean>(s->source2, s->arg2, s->number2, b)) STATS_UNREAD \
     }                                                                      \
-    if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);
+    if (IsMissing(a) || IsMissing(b)) STATS_FAILED
 
 // The result of a binary step takes the place of its operands.
 #define STATS_PLACE(r)                  \
@@ -903,12 +986,23 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
         }                               \
     } while (0)
 
-#define STATS_RESULT(expr)                                \
-    {                                                     \
-        const extended result_ = (expr);                  \
-        if (!Finite(result_)) return Stop(TStatus::Fault); \
-        STATS_PLACE(result_);                             \
-        STATS_NEXT;                                       \
+#define STATS_RESULT(expr)                                               \
+    {                                                                    \
+        const extended result_ = (expr);                                 \
+        if (!Lean && !Finite(result_)) return Stop(TStatus::Fault);      \
+        STATS_PLACE(result_);                                            \
+        STATS_NEXT;                                                      \
+    }
+// The results of a quotient and a whole power: a divisor and a base from the stack are checked.
+#define STATS_QUOTIENT(expr)                                             \
+    {                                                                    \
+        if (stackedB) STATS_STACKED(b)                                   \
+        STATS_RESULT(expr)                                               \
+    }
+#define STATS_POWERED(expr)                                              \
+    {                                                                    \
+        if (stackedA) STATS_STACKED(a)                                   \
+        STATS_RESULT(expr)                                               \
     }
 
 // A condition that an if between two constants takes at once gives the if's value itself: the
@@ -916,6 +1010,8 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
 // never jumps.)
 #define STATS_TRUTH(expr)                                          \
     {                                                              \
+        if (stackedA) STATS_STACKED(a)                             \
+        if (stackedB) STATS_STACKED(b)                             \
         const bool truth_ = (expr);                                \
         if (s[1].kind == kSelectNumbers) {                         \
             ++s;                                                   \
@@ -929,15 +1025,15 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
     }
 
 // The result of a function of one argument: in place of the top, or pushed.
-#define STATS_UNARY(expr)                                 \
-    {                                                     \
-        const extended result_ = (expr);                  \
-        if (!Finite(result_)) return Stop(TStatus::Fault); \
-        if (own)                                          \
-            STATS_PUSH(result_);                          \
-        else                                              \
-            top = result_;                                \
-        STATS_NEXT;                                       \
+#define STATS_UNARY(expr)                                           \
+    {                                                               \
+        const extended result_ = (expr);                            \
+        if (!Lean && !Finite(result_)) return Stop(TStatus::Fault); \
+        if (own)                                                    \
+            STATS_PUSH(result_);                                    \
+        else                                                        \
+            top = result_;                                          \
+        STATS_NEXT;                                                 \
     }
 
 // A function of one argument: the top, or the step's own value (the result is then pushed). The
@@ -945,12 +1041,14 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
 #define STATS_ARGUMENT                                                           \
     const bool own = s->form == form::Own;                                       \
     extended x;                                                                  \
+    bool missing_;                                                               \
     if (own) {                                                                   \
-        if (!Fetch<Lean>(s->source, s->arg, s->number, x)) STATS_UNREAD           \
+        if (!Operand<Lean>(s->source, s->arg, s->number, x, missing_)) STATS_UNREAD \
     } else {                                                                     \
         x = top;                                                                 \
+        missing_ = IsMissing(x);                                                 \
     }                                                                            \
-    if (IsMissing(x)) {                                                          \
+    if (missing_) {                                                              \
         if (own) STATS_PUSH(x);                                                  \
         STATS_NEXT;                                                              \
     }
@@ -1000,10 +1098,10 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
             case kLog: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::log(x) / Ln10) }
             case kSqrt: { STATS_ARGUMENT STATS_UNARY(SquareRoot(x)) }
             case kSqr: { STATS_ARGUMENT STATS_UNARY(x * x) }
-            case kSgn: { STATS_ARGUMENT STATS_UNARY(x > 0 ? 1 : x < 0 ? -1 : 0) }
+            case kSgn: { STATS_ARGUMENT if (!own) STATS_STACKED(x) STATS_UNARY(x > 0 ? 1 : x < 0 ? -1 : 0) }
             case kInt: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::floor(x)) }
             case kNegate: { STATS_ARGUMENT STATS_UNARY(-x) }
-            case kNot: { STATS_ARGUMENT STATS_UNARY(x == 0 ? 1 : 0) }
+            case kNot: { STATS_ARGUMENT if (!own) STATS_STACKED(x) STATS_UNARY(x == 0 ? 1 : 0) }
             case kPoisson: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(RandomPoisson(x)) }
             case kBernouilli: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(rtl::Random() < x ? 1 : 0) }
             case kUniform: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(rtl::Random() * x) }
@@ -1025,6 +1123,7 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
             }
 
             case kSelectNumbers: {
+                STATS_STACKED(top)
                 top = PickNumber(*s, top != 0);
                 STATS_NEXT;
             }
@@ -1033,12 +1132,14 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 extended yes, no;
                 const bool readyes = Fetch<Lean>(s->source, s->arg, s->number, yes);
                 const bool readno = Fetch<Lean>(s->source2, s->arg2, s->number2, no);
+                STATS_STACKED(top)
                 const bool chosen = top != 0;
                 if (!(chosen ? readyes : readno)) STATS_UNREAD
                 top = chosen ? yes : no;
                 STATS_NEXT;
             }
             case kJumpIfZero: {
+                STATS_STACKED(top)
                 const extended v = top;
                 STATS_DROP();
                 if (v == 0) s = origin_ + s->arg - 1;
@@ -1047,13 +1148,17 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
             case kJump:
                 s = origin_ + s->arg - 1;
                 STATS_NEXT;
-            case kFail:
-                return Stop(TStatus::Failed);  // the pre-pass has not filled it in
+            case kFail:  // the pre-pass has not filled it in
+                STATS_FAILED
             case kExtreme: {  // min, max, code
                 const int k = s->count;
                 if (k >= n) return Stop(TStatus::Fault);
                 STATS_FLUSH();
                 const int first = n - k;
+                if constexpr (Lean) {
+                    if (!AllFinite(st + first, k + 1)) [[unlikely]]
+                        return Stop(TStatus::Fault);
+                }
                 extended v = st[first];
                 if (s->code == op::Code) {
                     for (int i = first + 1; i + 2 <= n; i += 3) {
@@ -1102,40 +1207,58 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
 #define STATS_SHAPE_CASES(name, result, expr)                                                \
     case k##name##Stack: {                                                                   \
         const extended a = second, b = top;                                                  \
-        if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);                      \
+        if (IsMissing(a) || IsMissing(b)) STATS_FAILED                                       \
         const uint8_t shape = form::Stack;                                                   \
+        constexpr bool stackedA = true, stackedB = true;                                     \
+        (void)stackedA;                                                                      \
+        (void)stackedB;                                                                      \
         result(expr)                                                                         \
     }                                                                                        \
     case k##name##TopFixed: {                                                                \
-        const extended a = top, b = s->number;                                                \
+        const extended a = top, b = s->number;                                               \
         (void)b;                                                                             \
-        if (IsMissing(a)) return Stop(TStatus::Failed);                                      \
+        if (IsMissing(a)) STATS_FAILED                                                       \
         const uint8_t shape = form::Top;                                                     \
+        constexpr bool stackedA = true, stackedB = false;                                    \
+        (void)stackedA;                                                                      \
+        (void)stackedB;                                                                      \
         result(expr)                                                                         \
     }                                                                                        \
     case k##name##TopFetch: {                                                                \
         const extended a = top;                                                              \
         extended b;                                                                          \
-        if (!Fetch<Lean>(s->source, s->arg, s->number, b)) STATS_UNREAD                       \
-        if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);                      \
+        bool mb;                                                                             \
+        if (!Operand<Lean>(s->source, s->arg, s->number, b, mb)) STATS_UNREAD                \
+        if (IsMissing(a) || mb) STATS_FAILED                                                 \
         const uint8_t shape = form::Top;                                                     \
+        constexpr bool stackedA = true, stackedB = false;                                    \
+        (void)stackedA;                                                                      \
+        (void)stackedB;                                                                      \
         result(expr)                                                                         \
     }                                                                                        \
     case k##name##OwnFixed: {                                                                \
         extended a;                                                                          \
-        if (!Fetch<Lean>(s->source, s->arg, s->number, a)) STATS_UNREAD                       \
-        const extended b = s->number2;                                                         \
+        bool ma;                                                                             \
+        if (!Operand<Lean>(s->source, s->arg, s->number, a, ma)) STATS_UNREAD                \
+        const extended b = s->number2;                                                       \
         (void)b;                                                                             \
-        if (IsMissing(a)) return Stop(TStatus::Failed);                                      \
+        if (ma) STATS_FAILED                                                                 \
         const uint8_t shape = form::Own;                                                     \
+        constexpr bool stackedA = false, stackedB = false;                                   \
+        (void)stackedA;                                                                      \
+        (void)stackedB;                                                                      \
         result(expr)                                                                         \
     }                                                                                        \
     case k##name##OwnFetch: {                                                                \
         extended a, b;                                                                       \
-        if (!Fetch<Lean>(s->source, s->arg, s->number, a)) STATS_UNREAD                       \
-        if (!Fetch<Lean>(s->source2, s->arg2, s->number2, b)) STATS_UNREAD                     \
-        if (IsMissing(a) || IsMissing(b)) return Stop(TStatus::Failed);                      \
+        bool ma, mb;                                                                         \
+        if (!Operand<Lean>(s->source, s->arg, s->number, a, ma)) STATS_UNREAD                \
+        if (!Operand<Lean>(s->source2, s->arg2, s->number2, b, mb)) STATS_UNREAD             \
+        if (ma || mb) STATS_FAILED                                                           \
         const uint8_t shape = form::Own;                                                     \
+        constexpr bool stackedA = false, stackedB = false;                                   \
+        (void)stackedA;                                                                      \
+        (void)stackedB;                                                                      \
         result(expr)                                                                         \
     }
             STATS_FAST_BINARY(STATS_SHAPE_CASES)
@@ -1150,6 +1273,11 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
                 __builtin_unreachable();
         }
         break;
+    }
+    if constexpr (Lean) {
+        if (n == 1) [[likely]]
+            return Finite(top) ? top : Stop(TStatus::Fault);
+        STATS_STACK_FAULT
     }
     if (n == 1) return top;
     if (n == 2) return second;
@@ -1167,6 +1295,11 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
 #undef STATS_PLACE
 #undef STATS_RESULT
 #undef STATS_TRUTH
+#undef STATS_QUOTIENT
+#undef STATS_POWERED
+#undef STATS_STACKED
+#undef STATS_STACK_FAULT
+#undef STATS_FAILED
 #undef STATS_UNARY
 #undef STATS_ARGUMENT
 #undef STATS_FAST_BINARY
@@ -1495,7 +1628,8 @@ TBlockPlan PlanBlocks(const std::vector<TStep>& steps) {
                 o.index = int(f);
                 return true;
             }
-            case source::Number: case source::Constant: case source::E: case source::NVar: case source::NoNumber:
+            case source::Number: case source::Constant: case source::Unbounded: case source::E: case source::NVar:
+            case source::NoNumber:
                 o.type = TBlockOperand::Value;
                 o.source = src;
                 o.arg = arg;
@@ -1899,7 +2033,7 @@ bool Fused(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, TPai
 extended OperandValue(const TBlockOperand& o, const TConstantTable& constants) {
     switch (o.source) {
         case source::Number: return o.number;
-        case source::Constant: return constants[size_t(o.arg)];
+        case source::Constant: case source::Unbounded: return constants[size_t(o.arg)];
         case source::E: return std::numbers::e_v<extended>;
         case source::NoNumber: return Missing;
         default: return extended(SampleSize);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -744,6 +745,63 @@ TEST_F(FormulaEvaluate, MissingValuesAndFaults) {
     EXPECT_EQ(Value("-[m]", ok), Missing);
 }
 
+// The run loop checks a result where a value that is no number could be lost in the steps after
+// it, and where it stops or hands over: whatever comes after the first fault (a missing operand,
+// a comparison, an if, a divisor, a power, a draw), the formula stops with the fault, on both
+// roads, and draws nothing.
+TEST_F(FormulaEvaluate, TheFirstFaultDecidesWhateverFollowsIt) {
+    tpersoon& big = AddCase(*ds);
+    SetReal(*ds, 0, big, 1e3000L);  // x * x overflows
+    SetReal(*ds, 1, big, 9);
+    const char* faults[] = {
+        "sqrt(-1) + [m]",         "[x] * [x] - [m]",         "[m] * ([x] * [x])",    "if(sqrt(-1) > 0; 1; 2)",
+        "if([x] * [x] < 0; 1; 2)", "if([x] * [x]; 1; [y])",  "sgn([x] * [x])",       "if(not(sqrt(-1)); 1; 2)",
+        "max([x] * [x]; 2)",      "[y] / ([x] * [x])",       "([x] * [x])^0",        "([x] * [x])^-1",
+        "([x] * [x])^2",          "if([x] * [x] and [y]; 1; 2)","sqrt(-[y]) + Random(0)", "[x] * [x] + sin(0)",
+        "[y] / 0 * 0",            "sqrt(-[y]) - sqrt(-[y])",
+    };
+    for (const char* text : faults) {
+        Compiled k = Compile(text, ds.get());
+        ASSERT_TRUE(k.ok) << text << ": " << k.error.message;
+        TCaseEvaluator evaluator(k.code, k.constants, *ds);
+        rtl::SetRandSeed(777);
+        bool ok1 = false, ok2 = false;
+        EXPECT_EQ(EvaluateCode(k.code, k.constants, ok1, ds.get(), &big, 1), Missing) << text;
+        EXPECT_EQ(evaluator.Evaluate(big, 1, ok2), Missing) << text;
+        EXPECT_TRUE(ok1 && ok2) << text;
+        const extended next = rtl::Random();
+        rtl::SetRandSeed(777);
+        EXPECT_EQ(next, rtl::Random()) << text << " drew a number";
+    }
+    // Without the fault the same formulas have their values, or stop at the missing value.
+    bool ok = true;
+    EXPECT_EQ(Value("[x] * [x] - [m]", ok), Missing);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Value("if([x] * [x] < 0; 1; 2)"), 2);
+    EXPECT_EQ(Value("[y] / ([x] * [x])"), 2.25L);
+    EXPECT_EQ(Value("([x] * [x])^-1"), 0.25L);
+    // A constant beyond the reals (no formula text makes one) is no fault of its own: a comparison
+    // takes it as it is, and the first result that is no number is the fault.
+    struct Unbounded {
+        const char* text;
+        extended value;
+    } unbounded[] = {
+        {"if(7 > [x]; 1; 2)", 1}, {"if([x] = 7; 1; 2)", 2}, {"if(7; 1; 2)", 1},
+        {"max(7; [x])", std::numeric_limits<extended>::infinity()}, {"[x] * 7 * 0", Missing}, {"7 - 7", Missing},
+    };
+    for (const Unbounded& e : unbounded) {
+        Compiled k = Compile(e.text, ds.get());
+        ASSERT_TRUE(k.ok) << e.text << ": " << k.error.message;
+        for (int i = 1; i <= k.count; ++i)
+            if (k.constants[size_t(i)] == 7) k.constants[size_t(i)] = std::numeric_limits<extended>::infinity();
+        TCaseEvaluator evaluator(k.code, k.constants, *ds);
+        bool ok1 = false, ok2 = false;
+        EXPECT_EQ(EvaluateCode(k.code, k.constants, ok1, ds.get(), c, 1), e.value) << e.text;
+        EXPECT_EQ(evaluator.Evaluate(*c, 1, ok2), e.value) << e.text;
+        EXPECT_TRUE(ok1 && ok2) << e.text;
+    }
+}
+
 // The case evaluator reads the variables from their place in the record: for every formula and
 // every case it must give what the case-by-case road gives, ok flag included, also where a
 // variable has no number, holds the missing value, or lies beyond a shorter data set.
@@ -834,6 +892,17 @@ TEST_F(FormulaEvaluate, EveryValueSurvivesTheSwitchToStepsThatCallOut) {
     std::copy(std::begin(unnormal), std::end(unnormal), image);
     const extended oddx = stream::BytesToExtended(image);
     ASSERT_TRUE(std::isfinite(oddx));
+    // Around the bound below which a record real is taken without a look at the missing value:
+    // 2^332 lies beyond it, the value just under it inside; the missing value's negative and a
+    // denormal are values too.
+    const extended bound = 0x1p332L, underbound = std::nextafter(bound, extended(0));
+    const extended denormal = std::numeric_limits<extended>::denorm_min() * 3;
+    tpersoon& edge = AddCase(*ds);
+    SetReal(*ds, 0, edge, bound);
+    SetReal(*ds, 1, edge, underbound);
+    tpersoon& low = AddCase(*ds);
+    SetReal(*ds, 0, low, -Missing);
+    SetReal(*ds, 1, low, denormal);
     struct Other {
         const tpersoon* c;
         const char* text;
@@ -842,6 +911,11 @@ TEST_F(FormulaEvaluate, EveryValueSurvivesTheSwitchToStepsThatCallOut) {
         {&next, "[x] * 1", above},   {&next, "[y] + 0", below},   {&next, "-[x]", -above},
         {&next, "if([x] > [y]; [x]; 0)", above},                   {&odd, "[x] + 1", oddx + 1},
         {&odd, "[y] - [x] * 2", 9 - oddx * 2},                    {&odd, "if([x] > 0; [y]; 1)", oddx > 0 ? 9.0L : 1.0L},
+        {&edge, "[x] * 1", bound},                                 {&edge, "[y] - [x]", underbound - bound},
+        {&edge, "sqrt([x])", 0x1p166L},                            {&edge, "if([x] > [y]; 1; 0)", 1},
+        {&edge, "-[y]", -underbound},                              {&low, "[x] + 0", -Missing},
+        {&low, "[y] * 2", denormal * 2},
+        {&low, "sqrt([y]) - [x]", std::sqrt(denormal) + Missing},
     };
     for (const Other& e : others) {
         Compiled k = Compile(e.text, ds.get());
