@@ -243,6 +243,7 @@ void TstarterForm::BuildPages()
     TreeView1 = new QTreeWidget(editing);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
+    ShowTitlesWhole(*TreeView1);
     TreeView1->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* edit = new QAction(QStringLiteral("Edit"), TreeView1);
     edit->setObjectName(QStringLiteral("Edit1"));

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "lessonbook/model/ui/booktree.h"
 #include "platform/richtext/ui/richtextui.h"
 
 namespace lessonbook {
@@ -74,6 +75,7 @@ ttestpage::ttestpage(QWidget* parent) : QWidget(parent)
     TreeView2 = new QTreeWidget(TreePane);
     TreeView2->setObjectName(QStringLiteral("TreeView2"));
     TreeView2->setHeaderHidden(true);
+    ShowTitlesWhole(*TreeView2);
     TreeView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView2->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeView2->setAllColumnsShowFocus(true);
