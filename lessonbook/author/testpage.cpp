@@ -109,6 +109,9 @@ ttestpage::ttestpage(QWidget* parent) : QWidget(parent)
     CommentHeading = new QLabel(CommentPanel);
     CommentHeading->setObjectName(QStringLiteral("Label5"));
     CommentHeading->setAutoFillBackground(true);
+    // The pane keeps the width the item gives it: a long title is cut at its edge, not a pane
+    // (and a window) widened past the screen.
+    CommentHeading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Richedit5 = new richtext::ui::Viewer(CommentPanel);
     Richedit5->setObjectName(QStringLiteral("Richedit5"));
     comment->addWidget(CommentHeading);

@@ -304,6 +304,29 @@ TEST_F(tpage, PagesAndSelectionsKeepTheWindowsSize)
     EXPECT_EQ(lessonbook::testing::WindowSizes(*form), sizes);
 }
 
+// A long title heads its comment within the reading pane the item keeps: it neither widens the
+// pane nor pushes the window past its size (a screen of 1280 pixels lost the close button).
+TEST_F(tpage, LongTitleKeepsThePaneAndTheWindowsSize)
+{
+    auto book = NewBook();
+    book->root->children[0]->title = "Exercise 12: the quadratic formula and its discriminant, with the roots of "
+                                     "x^2 - 5x + 6 = 0 and the vertex of the parabola y = x^2 - 5x + 6";
+    book->root->children[0]->showComment = 1;
+    book->root->children[0]->comment = Rtf("{\\rtf1 Solve it.}");
+    book->root->children[0]->commentIsRtf = 1;
+    book->root->children.push_back(tstarter::Create(*book));
+    book->root->children.back()->title = "Short";
+    ShowOnTestPage(*book);
+    const std::string sizes = lessonbook::testing::WindowSizes(*form);
+    for (int row : {1, 0}) {
+        Page().TreeView2->setCurrentItem(Node(row));
+        QTest::qWait(50);  // the heading's new size reaches the window through several layouts
+    }
+    ASSERT_TRUE(Page().CommentPanel->isVisible());
+    EXPECT_EQ(Page().ReadingPaneWidth(), NodeItem(Node(0))->readingPaneWidth);
+    EXPECT_EQ(lessonbook::testing::WindowSizes(*form), sizes);
+}
+
 // The picture fills the room under the tree's rows and the margin below them, and goes where the
 // rows leave no room; a window made smaller keeps the pane within it.
 TEST_F(tpage, PictureTakesTheRoomUnderTheTree)
