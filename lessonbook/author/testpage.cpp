@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "lessonbook/author/booklook.h"
 #include "lessonbook/model/ui/booktree.h"
 #include "platform/richtext/ui/richtextui.h"
 
@@ -109,9 +110,7 @@ ttestpage::ttestpage(QWidget* parent) : QWidget(parent)
     CommentHeading = new QLabel(CommentPanel);
     CommentHeading->setObjectName(QStringLiteral("Label5"));
     CommentHeading->setAutoFillBackground(true);
-    // The pane keeps the width the item gives it: a long title is cut at its edge, not a pane
-    // (and a window) widened past the screen.
-    CommentHeading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    for (QLabel* heading : {Label3, Label4, CommentHeading}) CutAtPaneEdge(heading);
     Richedit5 = new richtext::ui::Viewer(CommentPanel);
     Richedit5->setObjectName(QStringLiteral("Richedit5"));
     comment->addWidget(CommentHeading);
