@@ -53,6 +53,8 @@ void ApplyBookBackground(QWidget* w, const QColor& colour)
     w->setAutoFillBackground(true);
 }
 
+void CutAtPaneEdge(QWidget* label) { label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); }
+
 QImage SlotPicture(const std::optional<tbitmapbytes>& bitmap, const std::optional<tjpegplaatje>& jpeg)
 {
     try {

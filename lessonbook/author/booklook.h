@@ -25,6 +25,9 @@ QColor BookColour(int32_t colour);
 // A label or tree in the book's font, its text in the font's colour; a widget filled with a colour.
 void ApplyBookFont(QWidget* w, const tfont& font);
 void ApplyBookBackground(QWidget* w, const QColor& colour);
+// A label of the book's texts (a heading over a tree or a comment) cut at its pane's edge: a long
+// title keeps the width the book gives the pane, and never widens the window past the screen.
+void CutAtPaneEdge(QWidget* label);
 
 // A picture slot: its bitmap when it has one, else its JPEG; a null image when it has neither or
 // the bytes cannot be read.

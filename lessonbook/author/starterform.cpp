@@ -23,6 +23,7 @@
 #include "common/messages/messages.h"
 #include "common/richview/richviewform.h"
 #include "lessonbook/author/aboutfolioforge.h"
+#include "lessonbook/author/booklook.h"
 #include "lessonbook/author/headerpanel.h"
 #include "lessonbook/author/linkeditor.h"
 #include "lessonbook/author/startscreen.h"
@@ -240,9 +241,12 @@ void TstarterForm::BuildPages()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(editing);
     Label2->setObjectName(QStringLiteral("Label2"));
+    CutAtPaneEdge(Label1);
+    CutAtPaneEdge(Label2);
     TreeView1 = new QTreeWidget(editing);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
+    ShowTitlesWhole(*TreeView1);
     TreeView1->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* edit = new QAction(QStringLiteral("Edit"), TreeView1);
     edit->setObjectName(QStringLiteral("Edit1"));

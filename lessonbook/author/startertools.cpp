@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QMenuBar>
@@ -118,11 +117,8 @@ void TstarterForm::Updateadres1Click()
 void TstarterForm::Updates1Click()
 {
     afsluitenstarter();
-    if (program_.reader && book_->updateAddress.empty()) {
-        QApplication::beep();  // no address: nothing is fetched
-        return;
-    }
-    if (book_->fullFileName.empty() || book_->fromWeb) {
+    // No address, no file of its own to update: nothing is fetched, and the answer is given.
+    if ((program_.reader && book_->updateAddress.empty()) || book_->fullFileName.empty() || book_->fromWeb) {
         common::ShowMessageBox(NoUpdateYet, "", common::mtInformation, common::mbOK);
         return;
     }

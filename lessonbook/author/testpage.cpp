@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "lessonbook/author/booklook.h"
+#include "lessonbook/model/ui/booktree.h"
 #include "platform/richtext/ui/richtextui.h"
 
 namespace lessonbook {
@@ -74,6 +76,7 @@ ttestpage::ttestpage(QWidget* parent) : QWidget(parent)
     TreeView2 = new QTreeWidget(TreePane);
     TreeView2->setObjectName(QStringLiteral("TreeView2"));
     TreeView2->setHeaderHidden(true);
+    ShowTitlesWhole(*TreeView2);
     TreeView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView2->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeView2->setAllColumnsShowFocus(true);
@@ -107,6 +110,7 @@ ttestpage::ttestpage(QWidget* parent) : QWidget(parent)
     CommentHeading = new QLabel(CommentPanel);
     CommentHeading->setObjectName(QStringLiteral("Label5"));
     CommentHeading->setAutoFillBackground(true);
+    for (QLabel* heading : {Label3, Label4, CommentHeading}) CutAtPaneEdge(heading);
     Richedit5 = new richtext::ui::Viewer(CommentPanel);
     Richedit5->setObjectName(QStringLiteral("Richedit5"));
     comment->addWidget(CommentHeading);

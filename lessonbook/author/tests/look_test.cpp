@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -390,6 +391,27 @@ TEST_F(Look, TestPageUsesTheHeadersBackgroundAndTheBooksFonts)
     EXPECT_NE(editor.findChild<QMenu*>(QStringLiteral("mnuFile")), nullptr);
     EXPECT_TRUE(editor.editor->LinksNeedCtrl());
     EXPECT_NE(editor.ToolBar3, nullptr);
+}
+
+// A long title in the book's large tree font stays readable in both trees: its node is as wide
+// as its text, and a scroll bar reaches what the pane cannot show (no "Ite..." for every item).
+TEST_F(Look, TreesShowLongTitlesInALargeFontWhole)
+{
+    auto book = NewBook();
+    book->root->children[0]->title = "Exercise 12: the quadratic formula and its discriminant";
+    book->itemListFont.height = -40;
+    form.reset();
+    form = lessonbook::testing::WindowOnBook(*book, dir / "b.lpd", dir, true);
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        form->TabSet1->setCurrentIndex(tab);
+        QApplication::processEvents();
+        QTreeWidget& tree = tab == 0 ? *form->TreeView1 : *form->TestPage->TreeView2;
+        QTreeWidgetItem* node = tree.topLevelItem(0);
+        ASSERT_NE(node, nullptr);
+        EXPECT_GE(tree.visualItemRect(node).width(), tree.fontMetrics().horizontalAdvance(node->text(0)));
+        EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 }  // namespace look_test

@@ -9,7 +9,9 @@
 #include <optional>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStackedWidget>
@@ -27,6 +29,7 @@
 #include "platform/richtext/ui/richtextui.h"
 #include "platform/shell/shell.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
 
@@ -302,6 +305,54 @@ TEST_F(tpage, PagesAndSelectionsKeepTheWindowsSize)
         click(Node(0));
     }
     EXPECT_EQ(lessonbook::testing::WindowSizes(*form), sizes);
+}
+
+// A long title heads its comment within the reading pane the item keeps: it neither widens the
+// pane nor pushes the window past its size (a screen of 1280 pixels lost the close button).
+TEST_F(tpage, LongTitleKeepsThePaneAndTheWindowsSize)
+{
+    auto book = NewBook();
+    book->root->children[0]->title = "Exercise 12: the quadratic formula and its discriminant, with the roots of "
+                                     "x^2 - 5x + 6 = 0 and the vertex of the parabola y = x^2 - 5x + 6";
+    book->root->children[0]->showComment = 1;
+    book->root->children[0]->comment = Rtf("{\\rtf1 Solve it.}");
+    book->root->children[0]->commentIsRtf = 1;
+    book->root->children.push_back(tstarter::Create(*book));
+    book->root->children.back()->title = "Short";
+    ShowOnTestPage(*book);
+    const std::string sizes = lessonbook::testing::WindowSizes(*form);
+    for (int row : {1, 0}) {
+        Page().TreeView2->setCurrentItem(Node(row));
+        QTest::qWait(50);  // the heading's new size reaches the window through several layouts
+    }
+    ASSERT_TRUE(Page().CommentPanel->isVisible());
+    EXPECT_EQ(Page().ReadingPaneWidth(), NodeItem(Node(0))->readingPaneWidth);
+    EXPECT_EQ(lessonbook::testing::WindowSizes(*form), sizes);
+}
+
+// Long texts typed in the titles-and-layout dialog (a header line, the two headings over the tree)
+// are cut at their panes' edges on both pages: the window keeps its size.
+TEST_F(tpage, LongTitlesOfTheLayoutDialogKeepTheWindowsSize)
+{
+    const std::string sizes = lessonbook::testing::WindowSizes(*form);
+    const std::string text = "Chapter 4: quadratic functions, parabolas and their vertices, roots and discriminants, "
+                             "for the fourth form in the weeks before the holidays";
+    for (const char* edit : {"Edit1", "Edit4", "Edit5"}) {
+        SCOPED_TRACE(edit);
+        testsupport::OnNextModal([&](QWidget* w) {
+            auto* field = w->findChild<QLineEdit*>(QString::fromUtf8(edit));
+            ASSERT_NE(field, nullptr);
+            field->setText(QString::fromStdString(text));
+            static_cast<QDialog*>(w)->accept();
+        });
+        form->Plek1Click();
+        for (int tab : {0, 1}) {
+            form->TabSet1->setCurrentIndex(tab);
+            QTest::qWait(50);
+            EXPECT_EQ(lessonbook::testing::WindowSizes(*form), sizes) << tab;
+        }
+    }
+    EXPECT_EQ(form->Book().subtitle, text);
 }
 
 // The picture fills the room under the tree's rows and the margin below them, and goes where the

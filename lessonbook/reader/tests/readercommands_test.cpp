@@ -148,7 +148,7 @@ TEST_F(ReaderCommands, MenuOptionCancelLeavesTheFile)
     EXPECT_FALSE(form->MainMenu1->isHidden());  // the bar follows at the next start
 }
 
-TEST_F(ReaderCommands, UpdateLoadsTheNewBookAndAnEmptyAddressFetchesNothing)
+TEST_F(ReaderCommands, UpdateLoadsTheNewBookAndAnEmptyAddressSaysThereIsNone)
 {
     const fs::path site = dir / "site", stage = dir / "stage", folder = dir / "boek";
     BookWith(stage / "Les.lpd", {kindHeading, kindHeading}, "nieuw");
@@ -159,8 +159,10 @@ TEST_F(ReaderCommands, UpdateLoadsTheNewBookAndAnEmptyAddressFetchesNothing)
 
     form->Book().updateAddress.clear();
     sink.messages.clear();
-    form->Updates1Click();  // a beep, no message, nothing fetched
-    EXPECT_TRUE(sink.messages.empty());
+    // Nothing is fetched, and the pupil who asked is told so (a beep alone is lost in a class).
+    form->findChild<QAction*>(QStringLiteral("Controleerupdates1"))->trigger();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, NoUpdateYet);
     EXPECT_FALSE(fs::exists(folder / "Les.zip"));
 
     form->Book().updateAddress = "http://127.0.0.1:" + std::to_string(server.Port()) + "/files";
