@@ -8,6 +8,9 @@
 // "Opnieuw" leaves the page and the totals as they are; in whole-set mode a press scores only
 // the shown pages not checked before, and once every checkable page was shown and checked the set
 // is checked: "Opnieuw" then starts play again.
+//
+// Enter and Escape never end the play (a pupil ends an answer with Enter); "Stop", "Afsluiten"
+// and the close box do.
 #pragma once
 
 #include <QDialog>
@@ -76,6 +79,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     class tdots;
