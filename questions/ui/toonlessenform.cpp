@@ -698,6 +698,8 @@ bool Ttoonlessenform::OpenSet(const std::string& name)
 
 void Ttoonlessenform::Openen1Click()
 {
+    if (MayReplaceSet && !MayReplaceSet())
+        return;
     widgets::tfiledialog d(widgets::tfiledialog::Open, "les");
     d.SetFilterText("*.les|*.les");
     if (!current_->folder.empty())

@@ -15,6 +15,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,9 @@ public:
     // Returns from a linked set: true when there was one (the window then stays open).
     bool FormCloseQuery();
     void Openen1Click();
+    // Asked before "Openen" offers a file, which replaces the program's set: false keeps play as
+    // it is (the editor's try-out asks here about its unsaved pages).
+    std::function<bool()> MayReplaceSet;
     // Reads the file into a new set and plays it; a refused file leaves play as it is.
     bool OpenSet(const std::string& name);
 
