@@ -367,6 +367,11 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
         connect(b, &QPushButton::clicked, this, [this, k = kind] { Button2Click(k); });
     // A control's properties: "Bewerken" in the "&Beeld" menu and the editor's object command.
     connect(editor, &richtext::ui::Editor::objectPropertiesRequested, this, [this](int) { Bewerken1Click(); });
+    // "Bewerken" is there to be chosen only while a control is selected (it edits nothing else).
+    auto bewerkenState = [this] { Bewerken1->setEnabled(editor->SelectedControl() >= 0); };
+    connect(editor, &QTextEdit::selectionChanged, this, bewerkenState);
+    connect(editor, &QTextEdit::cursorPositionChanged, this, bewerkenState);
+    bewerkenState();
     row->addStretch(1);
     row->addWidget(Button1);
     row->addWidget(Button3);
@@ -438,6 +443,8 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
 
 Tmaaklessenform::~Tmaaklessenform()
 {
+    // The editor still signals while it goes (its caret moves as its document is taken away).
+    editor->disconnect(this);
     loading_ = true;
     TreeView1->clear();
 }
