@@ -325,6 +325,8 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
     leftlayout->addWidget(Titel);
 
     auto* right = new QWidget(this);
+    right->setObjectName("PagePanel");
+    PagePanel = right;
     auto* rightlayout = new QVBoxLayout(right);
     rightlayout->setContentsMargins(0, 0, 0, 0);
     rightlayout->setSpacing(0);
@@ -619,6 +621,9 @@ void Tmaaklessenform::TreeView1Change()
     tquestion* q = EditedPage();
     unreadable_ = false;
     showing_ = true;
+    // Without a page (every page deleted) nothing can be typed or inserted: it would be kept nowhere.
+    PagePanel->setEnabled(q != nullptr);
+    Titel->setEnabled(q != nullptr);
     if (!q) {
         editor->SetDocument(std::make_unique<richtext::Document>());
         showing_ = false;

@@ -110,6 +110,7 @@ public:
 
     QTreeWidget* TreeView1;
     QLineEdit* Titel;
+    QWidget* PagePanel;  // the button row, the ruler and the page editor
     QSplitter* Splitter1;
     QStatusBar* StatusBar1;
     QPushButton* Sleepvraag;

@@ -177,6 +177,33 @@ TEST_F(Editor, DeleteAsksAndRemovesTheNodeWithItsSubPages)
     EXPECT_EQ(form->EditedPage(), questions::NodePage(form->Tree()->currentItem()));
 }
 
+// With every page deleted there is no page to keep text in: the page cannot be typed into and its
+// buttons cannot insert, until a new page is made.
+TEST_F(Editor, WithoutAPageNothingCanBeTypedOrInserted)
+{
+    common::trecordingsink sink;
+    sink.answers = {common::mrYes, common::mrYes, common::mrYes};
+    while (form->Tree()->topLevelItemCount() > 0)
+        form->SpeedButton5Click();
+    ASSERT_EQ(form->EditedPage(), nullptr);
+    form->editor->setFocus();
+    QTest::keyClicks(form->editor, "weg");
+    EXPECT_TRUE(form->editor->document()->toPlainText().isEmpty());
+    for (QWidget* w : std::initializer_list<QWidget*>{form->editor, form->Titel, form->Sleepvraag, form->Invulvraag,
+                                                      form->Keuzelijst, form->BitBtn1, form->Button1})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+
+    sink.typed.push_back("Nieuw");
+    form->maakvraag(false);
+    ASSERT_NE(form->EditedPage(), nullptr);
+    EXPECT_TRUE(form->Sleepvraag->isEnabled());
+    EXPECT_TRUE(form->Titel->isEnabled());
+    form->editor->setFocus();
+    QTest::keyClicks(form->editor, "hier");
+    form->bewaarvraag();
+    EXPECT_EQ(richtext::ReadAny(form->EditedPage()->text.Bytes())->toPlainText(), "hier");
+}
+
 TEST_F(Editor, StoredPagesCountTheirAnswersAndKeepTheirLabels)
 {
     Select("Vraag 1");
