@@ -325,6 +325,8 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
     leftlayout->addWidget(Titel);
 
     auto* right = new QWidget(this);
+    right->setObjectName("PagePanel");
+    PagePanel = right;
     auto* rightlayout = new QVBoxLayout(right);
     rightlayout->setContentsMargins(0, 0, 0, 0);
     rightlayout->setSpacing(0);
@@ -367,6 +369,11 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
         connect(b, &QPushButton::clicked, this, [this, k = kind] { Button2Click(k); });
     // A control's properties: "Bewerken" in the "&Beeld" menu and the editor's object command.
     connect(editor, &richtext::ui::Editor::objectPropertiesRequested, this, [this](int) { Bewerken1Click(); });
+    // "Bewerken" is there to be chosen only while a control is selected (it edits nothing else).
+    auto bewerkenState = [this] { Bewerken1->setEnabled(editor->SelectedControl() >= 0); };
+    connect(editor, &QTextEdit::selectionChanged, this, bewerkenState);
+    connect(editor, &QTextEdit::cursorPositionChanged, this, bewerkenState);
+    bewerkenState();
     row->addStretch(1);
     row->addWidget(Button1);
     row->addWidget(Button3);
@@ -438,6 +445,8 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
 
 Tmaaklessenform::~Tmaaklessenform()
 {
+    // The editor still signals while it goes (its caret moves as its document is taken away).
+    editor->disconnect(this);
     loading_ = true;
     TreeView1->clear();
 }
@@ -483,7 +492,7 @@ void Tmaaklessenform::SetCaptions()
 
 void Tmaaklessenform::UpdateCaption()
 {
-    setWindowTitle("Maak Les  " + QString::fromStdString(current_->filename));
+    setWindowTitle("Maak Les  " + QString::fromStdString(OwnSet().filename));
 }
 
 bool Tmaaklessenform::event(QEvent* e)
@@ -612,6 +621,9 @@ void Tmaaklessenform::TreeView1Change()
     tquestion* q = EditedPage();
     unreadable_ = false;
     showing_ = true;
+    // Without a page (every page deleted) nothing can be typed or inserted: it would be kept nowhere.
+    PagePanel->setEnabled(q != nullptr);
+    Titel->setEnabled(q != nullptr);
     if (!q) {
         editor->SetDocument(std::make_unique<richtext::Document>());
         showing_ = false;
@@ -828,20 +840,29 @@ bool Tmaaklessenform::OpenFile(const std::string& name)
     return true;
 }
 
+tles& Tmaaklessenform::OwnSet() const
+{
+    tles* set = current_.get();
+    while (set->parent)
+        set = set->parent.get();
+    return *set;
+}
+
 void Tmaaklessenform::TakeTreeIntoSet(bool treewidth)
 {
-    TakeTree(*current_, TreeView1);
-    current_->treefont = ToLessonFont(TreeView1->font(), current_->treefont);
+    tles& set = OwnSet();
+    TakeTree(set, TreeView1);
+    set.treefont = ToLessonFont(TreeView1->font(), set.treefont);
     if (treewidth)
-        current_->treewidth = TreeWidth();
+        set.treewidth = TreeWidth();
 }
 
 bool Tmaaklessenform::Save1Click()
 {
     bewaarvraag();
-    if (current_->filename.empty())
+    if (OwnSet().filename.empty())
         return SaveAs1Click();
-    return SaveToFile(current_->filename);
+    return SaveToFile(OwnSet().filename);
 }
 
 bool Tmaaklessenform::SaveAs1Click()
@@ -849,7 +870,7 @@ bool Tmaaklessenform::SaveAs1Click()
     bewaarvraag();
     widgets::tfiledialog dialog(widgets::tfiledialog::Save, "les");
     dialog.SetFilterText(LesFilter);
-    dialog.FileName = current_->filename;
+    dialog.FileName = OwnSet().filename;
     if (!dialog.Execute(this))
         return false;
     return SaveToFile(dialog.FileName);
@@ -857,14 +878,15 @@ bool Tmaaklessenform::SaveAs1Click()
 
 bool Tmaaklessenform::SaveToFile(const std::string& name)
 {
-    const bool sameFile = name == current_->filename;
+    tles& set = OwnSet();
+    const bool sameFile = name == set.filename;
     TakeTreeIntoSet(sameFile);
-    const std::string oldname = current_->filename, oldfolder = current_->folder;
+    const std::string oldname = set.filename, oldfolder = set.folder;
     try {
-        WriteLesson(*current_, name);
+        WriteLesson(set, name);
     } catch (const std::exception& e) {
-        current_->filename = oldname;
-        current_->folder = oldfolder;
+        set.filename = oldname;
+        set.folder = oldfolder;
         common::ShowMessageBox("Kan bestand " + richtext::ToModel(QString::fromStdString(name)) +
                                    " niet opslaan.\r" + e.what(),
                                "", common::mtError, common::mbOK);
@@ -935,6 +957,8 @@ void Tmaaklessenform::Button1Click(bool page)
     const tles* before = current_.get();
     {
         Ttoonlessenform player(current_, start, this);
+        // The player's Openen replaces the program's set: these pages are asked for first.
+        player.MayReplaceSet = [this] { return SaveIfNeeded(); };
         if (ShowPlayer)
             ShowPlayer(player);
         else

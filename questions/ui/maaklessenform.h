@@ -5,7 +5,7 @@
 // editor into its node before every change of page, save, try-out and close.
 //
 // The set is "changed" after a stored page change, a tree command, a new title, an option or the
-// tree font; new, open and close then ask whether to save it first. A file that cannot be read
+// tree font; new, open, close and the try-out player's Openen then ask whether to save it first. A file that cannot be read
 // leaves the set in hand; a save that fails shows the error and leaves the old file whole.
 #pragma once
 
@@ -110,6 +110,7 @@ public:
 
     QTreeWidget* TreeView1;
     QLineEdit* Titel;
+    QWidget* PagePanel;  // the button row, the ruler and the page editor
     QSplitter* Splitter1;
     QStatusBar* StatusBar1;
     QPushButton* Sleepvraag;
@@ -167,6 +168,9 @@ private:
     void SelectNode(QTreeWidgetItem* item);
     // Moves the node under `parent` (null: the top level) before `before` (null: at the end).
     void MoveNode(QTreeWidgetItem* node, QTreeWidgetItem* parent, QTreeWidgetItem* before);
+    // The set these pages belong to: the program's set, or, while the player has a linked set
+    // open, the set at the bottom of its stack.
+    tles& OwnSet() const;
     void TakeTreeIntoSet(bool treewidth);
     void SetDistractorHint();
     void OptionMarks();

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -198,10 +199,13 @@ Ttoonlessenform::Ttoonlessenform(std::unique_ptr<tles>& current, int startpage, 
     LMDShapeButton1_->setIcon(ArrowIcon(false));
     LMDShapeButton1_->setIconSize(QSize(24, 24));
     LMDShapeButton1_->setToolTip("Volgende");
+    // Neither button takes Enter: a pupil ends an answer with it, and "Stop" would end the play.
     LMDShapeButton7_ = new QPushButton("Stop", Panel2_);
     LMDShapeButton7_->setObjectName("LMDShapeButton7");
+    LMDShapeButton7_->setAutoDefault(false);
     LMDShapeButton2_ = new QPushButton(CheckCaption(), Panel2_);
     LMDShapeButton2_->setObjectName("LMDShapeButton2");
+    LMDShapeButton2_->setAutoDefault(false);
     auto display = [this](const char* name, const char* colour) {
         auto* b = new QPushButton(Panel2_);
         b->setObjectName(name);
@@ -435,6 +439,17 @@ bool Ttoonlessenform::eventFilter(QObject* o, QEvent* ev)
         }
     }
     return QDialog::eventFilter(o, ev);
+}
+
+void Ttoonlessenform::keyPressEvent(QKeyEvent* e)
+{
+    // A dialog's Escape would end the play with its answers and scores: "Stop", "Afsluiten" and
+    // the close box end it.
+    if (e->key() == Qt::Key_Escape && (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void Ttoonlessenform::ondragdrop(WordLabel* target, WordLabel* source)
@@ -683,6 +698,8 @@ bool Ttoonlessenform::OpenSet(const std::string& name)
 
 void Ttoonlessenform::Openen1Click()
 {
+    if (MayReplaceSet && !MayReplaceSet())
+        return;
     widgets::tfiledialog d(widgets::tfiledialog::Open, "les");
     d.SetFilterText("*.les|*.les");
     if (!current_->folder.empty())

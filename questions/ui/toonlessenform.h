@@ -8,10 +8,14 @@
 // "Opnieuw" leaves the page and the totals as they are; in whole-set mode a press scores only
 // the shown pages not checked before, and once every checkable page was shown and checked the set
 // is checked: "Opnieuw" then starts play again.
+//
+// Enter and Escape never end the play (a pupil ends an answer with Enter); "Stop", "Afsluiten"
+// and the close box do.
 #pragma once
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +61,9 @@ public:
     // Returns from a linked set: true when there was one (the window then stays open).
     bool FormCloseQuery();
     void Openen1Click();
+    // Asked before "Openen" offers a file, which replaces the program's set: false keeps play as
+    // it is (the editor's try-out asks here about its unsaved pages).
+    std::function<bool()> MayReplaceSet;
     // Reads the file into a new set and plays it; a refused file leaves play as it is.
     bool OpenSet(const std::string& name);
 
@@ -76,6 +83,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     class tdots;

@@ -208,6 +208,34 @@ TEST_F(ControlMenu, AnsweringControlsAndButtonsGetTheMenuAndAreSelectedByAPressO
     EXPECT_TRUE(opened);
 }
 
+// "Bewerken" in the Beeld menu edits the selected control: with the caret in the text, or text
+// selected, it is not offered; a control selected by a click offers it, and the pop-up has it too.
+TEST_F(ControlMenu, BewerkenIsOfferedOnlyWithAControlSelected)
+{
+    Show({Edit("4"), Label("kat")});
+    const std::vector<int> at = Positions();
+    ASSERT_EQ(at.size(), 2u);
+    Unselect();
+    EXPECT_FALSE(form->Bewerken1->isEnabled());
+    QTextCursor c = form->editor->textCursor();
+    c.setPosition(0);
+    c.setPosition(3, QTextCursor::KeepAnchor);  // plain text
+    form->editor->setTextCursor(c);
+    EXPECT_FALSE(form->Bewerken1->isEnabled());
+
+    QTest::mousePress(Widget(at[1]), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(Widget(at[1]), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_EQ(form->editor->SelectedControl(), at[1]);
+    EXPECT_TRUE(form->Bewerken1->isEnabled());
+    Unselect();
+    EXPECT_FALSE(form->Bewerken1->isEnabled());
+    // Another page shown: nothing is selected there.
+    form->editor->SelectControl(at[0]);
+    EXPECT_TRUE(form->Bewerken1->isEnabled());
+    form->Tree()->setCurrentItem(form->Tree()->topLevelItem(0));
+    EXPECT_FALSE(form->Bewerken1->isEnabled());
+}
+
 TEST_F(ControlMenu, DeleteCutAndCopyActOnTheControlAndUndoInOneStep)
 {
     Show({Edit("4"), Label("kat")});

@@ -177,6 +177,33 @@ TEST_F(Editor, DeleteAsksAndRemovesTheNodeWithItsSubPages)
     EXPECT_EQ(form->EditedPage(), questions::NodePage(form->Tree()->currentItem()));
 }
 
+// With every page deleted there is no page to keep text in: the page cannot be typed into and its
+// buttons cannot insert, until a new page is made.
+TEST_F(Editor, WithoutAPageNothingCanBeTypedOrInserted)
+{
+    common::trecordingsink sink;
+    sink.answers = {common::mrYes, common::mrYes, common::mrYes};
+    while (form->Tree()->topLevelItemCount() > 0)
+        form->SpeedButton5Click();
+    ASSERT_EQ(form->EditedPage(), nullptr);
+    form->editor->setFocus();
+    QTest::keyClicks(form->editor, "weg");
+    EXPECT_TRUE(form->editor->document()->toPlainText().isEmpty());
+    for (QWidget* w : std::initializer_list<QWidget*>{form->editor, form->Titel, form->Sleepvraag, form->Invulvraag,
+                                                      form->Keuzelijst, form->BitBtn1, form->Button1})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+
+    sink.typed.push_back("Nieuw");
+    form->maakvraag(false);
+    ASSERT_NE(form->EditedPage(), nullptr);
+    EXPECT_TRUE(form->Sleepvraag->isEnabled());
+    EXPECT_TRUE(form->Titel->isEnabled());
+    form->editor->setFocus();
+    QTest::keyClicks(form->editor, "hier");
+    form->bewaarvraag();
+    EXPECT_EQ(richtext::ReadAny(form->EditedPage()->text.Bytes())->toPlainText(), "hier");
+}
+
 TEST_F(Editor, StoredPagesCountTheirAnswersAndKeepTheirLabels)
 {
     Select("Vraag 1");
@@ -334,6 +361,84 @@ TEST_F(Editor, TryOutsPlayTheEditedPageWithItsUnsavedContentOrTheFirstPage)
     EXPECT_EQ(controls, 1u);
     form->Button1->click();
     EXPECT_EQ(shown, "Opening");
+}
+
+// The player's Openen replaces the program's set: pages changed in the editor are asked for first,
+// as the editor's own Open asks. Annuleer keeps play and the pages; Ja saves them first; Nee drops
+// them.
+std::string Bytes(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST_F(Editor, ThePlayersOpenenAsksForTheChangedPagesFirst)
+{
+    questions::WriteLesson(*tles::CreateNew(), File("other.les"));
+    auto pageText = [](const tles& set) {
+        return richtext::ReadAny(set.root->children.at(0)->text.Bytes())->toPlainText().toStdString();
+    };
+    struct Case {
+        int answer;
+        bool replaced;  // the player plays the other set
+        bool saved;     // the typed text is in the file
+    } cases[] = {{common::mrCancel, false, false}, {common::mrYes, true, true}, {common::mrNo, true, false}};
+    for (const Case& c : cases) {
+        questions::WriteLesson(*tles::CreateDefault(), File("mine.les"));
+        Make(questions::ReadLesson(File("mine.les")));
+        form->editor->setFocus();
+        QTest::keyClicks(form->editor, "werk");
+        std::vector<common::trecordingsink::tmessage> asked;
+        std::string playing;
+        form->ShowPlayer = [&](questions::Ttoonlessenform& p) {
+            common::trecordingsink sink;
+            sink.answers = {c.answer};
+            QObject guard;  // a file dialog that should not have opened is closed, not waited for
+            if (c.replaced)
+                testsupport::ChooseFileOnNextModal(File("other.les"));
+            else
+                QTimer::singleShot(1000, &guard, [] {
+                    if (QWidget* m = QApplication::activeModalWidget())
+                        m->close();
+                });
+            p.findChild<QAction*>("Openen1")->trigger();
+            asked = sink.messages;
+            playing = p.Set().filename;
+        };
+        form->Button1->click();
+        ASSERT_EQ(asked.size(), 1u) << c.answer;
+        EXPECT_EQ(asked[0].text, "De vragenset is gewijzigd.\rWijzigingen opslaan?");
+        EXPECT_EQ(playing, File(c.replaced ? "other.les" : "mine.les")) << c.answer;
+        EXPECT_EQ(pageText(*questions::ReadLesson(File("mine.les"))) == "werk", c.saved) << c.answer;
+        if (c.replaced) {
+            EXPECT_EQ(Shape(form->Tree()), "Opening,Afsluiting");
+        } else {
+            EXPECT_TRUE(form->Changed());
+            EXPECT_EQ(form->editor->document()->toPlainText(), "werk");
+        }
+    }
+
+    // Ja while a linked set is open: the editor's own set is saved, the linked file is left alone.
+    questions::WriteLesson(*tles::CreateDefault(), File("mine.les"));
+    questions::WriteLesson(*tles::CreateNew(), File("linked.les"));
+    const std::string linkedBefore = Bytes(File("linked.les"));
+    Make(questions::ReadLesson(File("mine.les")));
+    form->editor->setFocus();
+    QTest::keyClicks(form->editor, "werk");
+    std::string linked;
+    form->ShowPlayer = [&](questions::Ttoonlessenform& p) {
+        p.startandereclick(File("linked.les"));
+        QCoreApplication::processEvents();
+        linked = p.Set().filename;
+        common::trecordingsink sink;
+        sink.answers = {common::mrYes};
+        testsupport::ChooseFileOnNextModal(File("other.les"));
+        p.findChild<QAction*>("Openen1")->trigger();
+    };
+    form->Button1->click();
+    EXPECT_EQ(linked, File("linked.les"));
+    EXPECT_EQ(pageText(*questions::ReadLesson(File("mine.les"))), "werk");
+    EXPECT_EQ(Bytes(File("linked.les")), linkedBefore);
 }
 
 TEST_F(Editor, DistractorsAreStoredTrimmedWithoutEmptyLines)

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <QTextTable>
 #include <QTreeWidget>
 
@@ -141,6 +142,36 @@ TEST_F(Player, EditModesNumbersAndEmptyAnswers)
         EXPECT_EQ(Check()->text(), "Opnieuw");
         EXPECT_FALSE(Shown<QLineEdit>()[0]->isEnabled());
     }
+}
+
+// A pupil ends an answer with Enter, and may press Escape: neither ends the play, from the answer
+// box or from the buttons, shown on its own or modally as the try-out shows it.
+TEST_F(Player, EnterAndEscapeKeepThePlayAndTheAnswer)
+{
+    Play({{Page("Antwoord:", {Edit("42")}), "Vraag"}});
+    QLineEdit* edit = Shown<QLineEdit>().at(0);
+    edit->setFocus();
+    QTest::keyClicks(edit, "7");
+    for (QWidget* target : {static_cast<QWidget*>(edit), static_cast<QWidget*>(Check()),
+                            static_cast<QWidget*>(Button("LMDShapeButton7")), static_cast<QWidget*>(form.get())})
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            target->setFocus();
+            QTest::keyClick(target, key);
+            EXPECT_TRUE(form->isVisible()) << target->objectName().toStdString() << " key " << key;
+        }
+    EXPECT_EQ(edit->text(), "7");
+    EXPECT_FALSE(form->CurrentPage()->checked);  // Enter did not press the check button either
+
+    bool open = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        QLineEdit* e = Shown<QLineEdit>().at(0);
+        QTest::keyClick(e, Qt::Key_Return);
+        QTest::keyClick(e, Qt::Key_Escape);
+        open = form->isVisible();
+        Button("LMDShapeButton7")->click();
+    });
+    form->exec();
+    EXPECT_TRUE(open);
 }
 
 TEST_F(Player, PageModeWithoutControlsRepeatedChecksAndScores)
