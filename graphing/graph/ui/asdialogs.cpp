@@ -183,6 +183,10 @@ TasnaamForm::TasnaamForm(QWidget* parent) : QDialog(parent)
     boxes->addWidget(label("Label4", " in "), 3, 1);
     boxes->addWidget(yunit_, 3, 2);
     boxes->setRowStretch(4, 1);
+    // Tab goes as the boxes read: a name, then its unit, then the next row.
+    setTabOrder(xname_, xunit_);
+    setTabOrder(xunit_, yname_);
+    setTabOrder(yname_, yunit_);
     top->addLayout(boxes);
     preview_ = PreviewBox(this);
     top->addWidget(preview_);

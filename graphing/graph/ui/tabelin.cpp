@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QHeaderView>
@@ -236,6 +237,9 @@ Ttabelinform::Ttabelinform(QWidget* parent) : QDialog(parent)
     };
     connect(grid_, &common::TListGrid::onendedit, this,
             [this](common::TListGrid*, int col, int row, const std::string& text) { EndEdit(col, row, text); });
+    // Points appended, inserted or deleted move the columns: their widths follow once the grid has.
+    connect(grid_, &common::TListGrid::onrowschanged, this,
+            [this](common::TListGrid*) { QTimer::singleShot(0, this, [this] { FitColumns(); }); });
     connect(grid_, &common::TListGrid::oninsertregel, this, [this](common::TListGrid*) {
         if (horizontal_)
             grid_->FocusCell(grid_->Col(), 1);
@@ -299,6 +303,30 @@ void Ttabelinform::vultabel(tfunctielijst* doc)
         setMinimumHeight(350);
     }
     grid_->SetList(&points);
+    FitColumns();
+}
+
+void Ttabelinform::FitColumns()
+{
+    const QFontMetrics metrics(grid_->font());
+    auto fit = [&](int least, const ttabelrec& point, bool isx) {
+        return std::max(least, metrics.horizontalAdvance(TabelinQ(TableCellText(point, isx))) + 12);
+    };
+    if (horizontal_) {
+        const int least = grid_->horizontalHeader()->defaultSectionSize();
+        for (int pos = 1; pos < grid_->ColCount(); ++pos)
+            grid_->SetColWidth(pos, pos <= points.Count()
+                                        ? fit(fit(least, points[pos - 1], true), points[pos - 1], false)
+                                        : least);
+    } else {
+        int x = 120, y = 120;
+        for (const ttabelrec& point : points) {
+            x = fit(x, point, true);
+            y = fit(y, point, false);
+        }
+        grid_->SetColWidth(0, x);
+        grid_->SetColWidth(1, y);
+    }
 }
 
 void Ttabelinform::showEvent(QShowEvent* e)
@@ -364,6 +392,7 @@ void Ttabelinform::EndEdit(int col, int row, const std::string& text)
         (isx ? p.x : p.y) = UnsetValue;
         (isx ? p.xtext : p.ytext).clear();
     }
+    FitColumns();
 }
 
 void Ttabelinform::BitBtn2Click()

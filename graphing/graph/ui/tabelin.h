@@ -94,6 +94,8 @@ private:
     void DrawCell(class QPainter& p, int col, int row, const class QRect& r, bool fixed);
     ttabelrec& PointAt(int col, int row, bool& isx);
     void EndEdit(int col, int row, const std::string& text);
+    // Each value column as wide as its longest number, so that no digit is cut off.
+    void FitColumns();
 
     common::TListGrid* grid_ = nullptr;
     QLineEdit* name_ = nullptr;

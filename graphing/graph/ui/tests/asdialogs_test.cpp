@@ -190,6 +190,30 @@ TEST_F(AxesDialogs, ExampleButtonsFillTheFourBoxes)
     EXPECT_EQ(f.axes->xunit, "hours");
 }
 
+TEST_F(AxesDialogs, TabGoesFromEachNameToItsUnit)
+{
+    // Typed as a pupil reads the dialog: name, Tab, unit, Tab, next name, Tab, its unit.
+    TasnaamForm f;
+    f.axes = std::make_unique<t_assen>();
+    f.show();
+    f.activateWindow();
+    QComboBox* first = Child<QComboBox>(f, "ComboBox1");
+    first->setFocus();
+    QApplication::processEvents();
+    // No suggestion in the lists begins with these, so none is completed.
+    const char* typed[] = {"Hour", "min", "Road", "km"};
+    for (size_t i = 0; i < 4; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << i;
+        QTest::keyClicks(focused, QString::fromLatin1(typed[i]));
+        if (i < 3) QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(first->currentText(), "Hour");
+    EXPECT_EQ(Child<QComboBox>(f, "ComboBox3")->currentText(), "min");
+    EXPECT_EQ(Child<QComboBox>(f, "ComboBox2")->currentText(), "Road");
+    EXPECT_EQ(Child<QComboBox>(f, "ComboBox4")->currentText(), "km");
+}
+
 TEST_F(AxesDialogs, RangeChecksInOrder)
 {
     struct Case {

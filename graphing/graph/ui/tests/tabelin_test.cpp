@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -191,6 +192,31 @@ TEST_P(TableEntry, ContinuingXValuesAndInsertingBetweenTwoPoints)
     EXPECT_EQ(form_->points[3].x, 1.5L);
     EXPECT_EQ(form_->points[3].xtext, "1.5");
     EXPECT_EQ(form_->points[4].x, 2);
+}
+
+TEST_P(TableEntry, LongNumbersAreShownWhole)
+{
+    // Typed ones, a negative one (drawn with a blank after its sign) and a continued x.
+    profile_.aanvullen = true;
+    Open();
+    Cell(1, true, "123456789012345.125");
+    Cell(1, false, "-98765432.5");
+    Cell(2, true, "2");
+    Cell(2, false, "3");
+    Cell(3, false, "4");
+    QApplication::processEvents();
+    ASSERT_GE(form_->points.Count(), 3);
+    EXPECT_FALSE(form_->points[2].xtext.empty());
+    const QFontMetrics metrics(grid()->font());
+    for (int pos = 1; pos <= 3; ++pos)
+        for (bool isx : {true, false}) {
+            const ttabelrec& p = form_->points[pos - 1];
+            const std::string text = isx ? p.xtext : p.ytext;
+            const QString shown = QString::fromStdString(text.size() > 1 && text[0] == '-' ? "- " + text.substr(1) : text);
+            const QRect cell = horizontal() ? grid()->CellRect(pos, isx ? 0 : 1) : grid()->CellRect(isx ? 0 : 1, pos);
+            // The text stands 5 pixels from the cell's right edge.
+            EXPECT_GE(cell.width() - 5, metrics.horizontalAdvance(shown)) << text;
+        }
 }
 
 TEST_P(TableEntry, WithoutContinuingNewPointsHaveNoX)
