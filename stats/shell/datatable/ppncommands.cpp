@@ -339,6 +339,8 @@ void Tppnform::InsertRecordCommand(bool before) {
     if (viewOnly || !ds) return;
     const int index = DrawGrid1->Row() - 1;
     InsertBlankCase(*ds, before ? index : index + 1);
+    // The record is kept only by a save: the save prompt must guard it.
+    ds->changed = true;
     DrawGrid1->SetRowCount(ds->cases->Count() + (before ? 15 : 10));
     FindCardCase();
     DrawGrid1->FocusCell(DrawGrid1->FixedCols(), DrawGrid1->Row());

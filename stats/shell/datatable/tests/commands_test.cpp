@@ -295,11 +295,14 @@ TEST_F(Commands, RecordPopupInsertsSelectsAndDeletesTheRowsCase) {
     Popup("Insertrecordbefore1");
     EXPECT_EQ(Column(0), (std::vector<int32_t>{1, MissingInteger, 2, 3}));
     EXPECT_EQ(grid->RowCount(), 4 + 15);
+    EXPECT_TRUE(ds().changed);  // the save prompt guards the inserted record
+    ds().changed = false;
     Press(0, 4, Qt::RightButton);
     Popup("Insertrecordafter1");
     EXPECT_EQ(Column(0), (std::vector<int32_t>{1, MissingInteger, 2, 3, MissingInteger}));
     EXPECT_EQ(grid->RowCount(), 5 + 10);
-    EXPECT_FALSE(ds().changed);
+    EXPECT_TRUE(ds().changed);
+    ds().changed = false;
     Press(0, 1, Qt::RightButton);
     EXPECT_EQ(w->findChild<QAction*>(QStringLiteral("Selectrecord1"))->text(), "Deselect record  1");
     Popup("Selectrecord1");
