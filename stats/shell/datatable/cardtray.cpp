@@ -180,6 +180,7 @@ void Tppnform::CardInsert() {
     const int n = ds->cases->Count();
     if (cardIndex_ < 0 || cardIndex_ >= n) cardIndex_ = n - 1;
     ds->cases->Insert(cardIndex_ + 1, ds->cases->NewItem());
+    ds->changed = true;
     ++cardIndex_;
     cardCase_ = &(*ds->cases)[cardIndex_];
     restoreVariable_ = nullptr;
@@ -196,6 +197,8 @@ void Tppnform::CardDelete() {
     if (!(*ds->cases)[cardIndex_].selected() && ds->deselectedcount > 0) --ds->deselectedcount;
     ds->cases->Delete(cardIndex_);
     InvalidateVariableSummaries(*ds);
+    // A deleted record is gone from the data set: the save prompt must guard it.
+    ds->changed = true;
     restoreVariable_ = nullptr;
     cardIndex_ = std::min(cardIndex_, ds->cases->Count() - 1);
     cardCase_ = cardIndex_ >= 0 ? &(*ds->cases)[cardIndex_] : nullptr;

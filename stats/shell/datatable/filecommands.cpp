@@ -277,6 +277,8 @@ void Tppnform::AddRecords() {
     Taddrecordsform form(*ds, this);
     if (form.exec() != QDialog::Accepted) return;
     AddBlankCases(*ds, form.Count());
+    // The added records are kept only by a save: the save prompt must guard them.
+    if (form.Count() > 0) ds->changed = true;
     MakeShowVarList();
     DrawGrid1->SetRowCount(ds->cases->Count() + 10);
     geeftelling();

@@ -158,6 +158,7 @@ void Tppnform::InsertVariableCommand(int where) {
         }
     });
     if (added) {
+        ds->changed = true;
         cellVariable_ = added;
         if (added->name.size() < 10) added->numberwidth = 10;
         added->column = int16_t(mouseCol_);
@@ -192,6 +193,7 @@ void Tppnform::EditVariableCommand() {
     Centre(d);
     if (execdialog(d) != QDialog::Accepted) return;
     d.SetVariable(nullptr);
+    ds->changed = true;
     // A column narrower than the new name is widened to it.
     const auto shown = std::find(shownVariables_.begin(), shownVariables_.end(), menuVariable_);
     if (shown != shownVariables_.end()) {
@@ -238,6 +240,8 @@ void Tppnform::DeleteVariableCommand() {
     const tvariabele* gone = menuVariable_;
     busy = true;
     KeepVariables([&] { DeleteVariable(*ds, gone); });
+    // The column's values are gone from the data set: the save prompt must guard them.
+    ds->changed = true;
     MakeShowVarList();
     busy = false;
     int col = DrawGrid1->Col();
@@ -266,6 +270,7 @@ void Tppnform::NewVariablesCommand() {
     Centre(d);
     if (execdialog(d) == QDialog::Accepted) {
         busy = true;
+        ds->changed = true;
         KeepVariables([&] {
             try {
                 for (int i = 0; i < count; ++i) {
@@ -339,6 +344,8 @@ void Tppnform::InsertRecordCommand(bool before) {
     if (viewOnly || !ds) return;
     const int index = DrawGrid1->Row() - 1;
     InsertBlankCase(*ds, before ? index : index + 1);
+    // The record is kept only by a save: the save prompt must guard it.
+    ds->changed = true;
     DrawGrid1->SetRowCount(ds->cases->Count() + (before ? 15 : 10));
     FindCardCase();
     DrawGrid1->FocusCell(DrawGrid1->FixedCols(), DrawGrid1->Row());

@@ -128,6 +128,7 @@ TEST_F(Commands, TheFourthEmptyColumnDefinesFourNewVariablesWithTheFirstFreeName
     }
     EXPECT_EQ(Var(2).name, "V1");
     EXPECT_EQ(Var(5).name, "V5");
+    EXPECT_TRUE(ds().changed);  // the save prompt guards the new variables
     EXPECT_EQ(Column(0), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(w->shownVariables().size(), 6u);
     ExpectNoStalePointers();
@@ -153,7 +154,7 @@ TEST_F(Commands, TheFirstEmptyColumnAddsAVariableAtTheEndOnceItHasAKind) {
     EXPECT_EQ(Var(1).name, "b");
     EXPECT_EQ(Var(1).kind, KindText);
     EXPECT_EQ(grid->Col(), 3);  // the column after the last shown variable
-    EXPECT_FALSE(ds().changed);
+    EXPECT_TRUE(ds().changed);
     ExpectNoStalePointers();
 }
 
@@ -184,6 +185,7 @@ TEST_F(Commands, InsertBeforeTheFirstVariablePutsTheNewOneFirstWithItsKind) {
     EXPECT_EQ(w->shownVariables()[0]->name, "Insertvariablebefore1");
     EXPECT_EQ(Column(2), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(Column(0), (std::vector<int32_t>{MissingInteger, MissingInteger, MissingInteger}));
+    EXPECT_TRUE(ds().changed);
 }
 
 TEST_F(Commands, EditKeepsTheCasesUnlessTheKindChangesAndCancelChangesNothing) {
@@ -205,10 +207,12 @@ TEST_F(Commands, EditKeepsTheCasesUnlessTheKindChangesAndCancelChangesNothing) {
             (c.ok ? d.OKBtn : d.CancelBtn)->click();
         });
         const std::string before = Var(0).name;
+        ds().changed = false;
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 0).center());
         QApplication::processEvents();
         EXPECT_EQ(title.toStdString(), "Edit variable " + before);
         EXPECT_EQ(Var(0).name, c.ok ? c.name : before);
+        EXPECT_EQ(ds().changed, c.ok);
         ExpectNoStalePointers();
     }
     EXPECT_EQ(Var(0).kind, KindReal);
@@ -223,6 +227,8 @@ TEST_F(Commands, DeleteVariableGoesOnOnlyAfterYes) {
         sink.answers.push_back(answer);
         Press(2, 0, Qt::RightButton);
         Popup("Delete1");
+        // The column's values are work the save prompt must guard once they are deleted.
+        EXPECT_EQ(ds().changed, answer == common::mrYes);
     }
     ASSERT_EQ(sink.messages.size(), 2u);
     EXPECT_EQ(sink.messages[0].text, "Delete variable  b");
@@ -295,11 +301,14 @@ TEST_F(Commands, RecordPopupInsertsSelectsAndDeletesTheRowsCase) {
     Popup("Insertrecordbefore1");
     EXPECT_EQ(Column(0), (std::vector<int32_t>{1, MissingInteger, 2, 3}));
     EXPECT_EQ(grid->RowCount(), 4 + 15);
+    EXPECT_TRUE(ds().changed);  // the save prompt guards the inserted record
+    ds().changed = false;
     Press(0, 4, Qt::RightButton);
     Popup("Insertrecordafter1");
     EXPECT_EQ(Column(0), (std::vector<int32_t>{1, MissingInteger, 2, 3, MissingInteger}));
     EXPECT_EQ(grid->RowCount(), 5 + 10);
-    EXPECT_FALSE(ds().changed);
+    EXPECT_TRUE(ds().changed);
+    ds().changed = false;
     Press(0, 1, Qt::RightButton);
     EXPECT_EQ(w->findChild<QAction*>(QStringLiteral("Selectrecord1"))->text(), "Deselect record  1");
     Popup("Selectrecord1");

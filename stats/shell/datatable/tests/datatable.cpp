@@ -394,10 +394,14 @@ TEST_F(Fixture, CardTrayNavigatesAndShowsRecordZeroOfZeroWhenEmptied) {
     QTest::mouseClick(button("LastButton"), Qt::LeftButton);
     EXPECT_EQ(w->RecordText(), "  Record 3 of 3");
     EXPECT_FALSE(button("NextButton")->isEnabled());
+    ds().changed = false;
     QTest::mouseClick(button("InsertButton"), Qt::LeftButton);
     EXPECT_EQ(w->RecordText(), "  Record 4 of 4");
+    EXPECT_TRUE(ds().changed);  // the save prompt guards the new record
+    ds().changed = false;
     for (int i = 0; i < 4; ++i) QTest::mouseClick(button("DeleteButton"), Qt::LeftButton);
     EXPECT_EQ(ds().cases->Count(), 0);
+    EXPECT_TRUE(ds().changed);  // and the deleted ones
     EXPECT_EQ(w->RecordText(), "  Record 0 of 0");
     EXPECT_EQ(w->cardCase(), nullptr);
     // Back on the table and into the card tray again: a blank case is made to show.

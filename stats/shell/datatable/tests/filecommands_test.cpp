@@ -366,6 +366,15 @@ TEST_F(FileCommands, AddRecordsAppendsBlankCases) {
     ASSERT_EQ(CurrentDataSet->cases->Count(), 25);
     EXPECT_EQ(CaseInteger((*CurrentDataSet->variables)[0], (*CurrentDataSet->cases)[24]), MissingInteger);
     EXPECT_EQ(w->DrawGrid1->RowCount(), 35);
+    // The added records are work to keep: New asks first, and Cancel keeps them.
+    EXPECT_TRUE(CurrentDataSet->changed);
+    tsetup* const before = CurrentDataSet.get();
+    sink.messages.clear();
+    sink.answers.push_back(common::mrCancel);
+    Trigger("NewButton1");
+    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(CurrentDataSet.get(), before);
+    EXPECT_EQ(CurrentDataSet->cases->Count(), 25);
 }
 
 TEST_F(FileCommands, InfoAboutFileEditsTheCommentLines) {
