@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "common/frame/hintset.h"
 #include "common/frame/picturebox.h"
@@ -139,6 +140,21 @@ widgets::TDrawGrid* AnovaGrid(QWidget* parent, const char* name, int rows, const
     g->setFont(f);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return g;
+}
+
+// Widens a table's columns, never below their designed widths, so that every cell's text fits
+// whole: large means and spreads give sums of squares of many digits.
+void FitAnovaGrid(widgets::TDrawGrid* g, const int* widths, const std::function<std::string(int, int)>& cell) {
+    const QFontMetrics fm(g->font());
+    int total = 4;
+    for (int col = 0; col < 6; ++col) {
+        int width = widths[col];
+        for (int row = 0; row < g->RowCount(); ++row)
+            width = std::max(width, fm.horizontalAdvance(SimanovaQ(cell(col, row))) + 10);
+        if (g->ColWidth(col) != width) g->SetColWidth(col, width);
+        total += width + 1;
+    }
+    if (g->width() != total) g->setFixedWidth(total);
 }
 
 }  // namespace
@@ -530,6 +546,7 @@ void TsimanovaForm::ShowOneFactor() {
     LabelMu1->setText(SimanovaQ(FormatReal(-1, x.mean)));
     LabelSigma1->setText(SimanovaQ(FormatReal(-1, x.standarddeviation)));
     LabelSamples1->setText(QString::number(onelist_.size()));
+    FitAnovaGrid(DrawGrid1, OneFactorWidths, [this](int col, int row) { return geefcel1(col, row, false); });
     DrawGrid1->viewport()->update();
     tekenanova1();
     tekenanovas();
@@ -543,6 +560,7 @@ void TsimanovaForm::ShowTwoFactor() {
     LabelMu2->setText(SimanovaQ(FormatReal(-1, x.mean)));
     LabelSigma2->setText(SimanovaQ(FormatReal(-1, x.standarddeviation)));
     LabelSamples2->setText(QString::number(twolist_.size()));
+    FitAnovaGrid(DrawGrid2, TwoFactorWidths, [this](int col, int row) { return geefcel2(col, row, false); });
     DrawGrid2->viewport()->update();
     tekentwoanova();
     if (GroupBox6->isVisibleTo(this)) tekenmeans();

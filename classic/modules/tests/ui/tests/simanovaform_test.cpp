@@ -277,6 +277,45 @@ TEST_F(ClassicAnova, MeasuresDialogs) {
     });
 }
 
+// Every cell of the ANOVA tables fits its column whole, also when a large mean and spread give
+// sums of squares of many digits (the first digits were cut off).
+void ExpectCellsFit(const widgets::TDrawGrid& g, const std::function<std::string(int, int)>& cell) {
+    const QFontMetrics fm(g.font());
+    int total = 0;
+    for (int col = 0; col < g.ColCount(); ++col) {
+        for (int row = 0; row < g.RowCount(); ++row) {
+            const QString text = codec::ToQString(cell(col, row));
+            EXPECT_LE(fm.horizontalAdvance(text) + 10, g.ColWidth(col)) << text.toStdString();
+        }
+        total += g.ColWidth(col) + 1;
+    }
+    EXPECT_GE(g.width(), total);
+}
+
+TEST_F(ClassicAnova, LargeSumsOfSquaresFitTheirColumns) {
+    Open(stats::OneFactorAnovaModuleCode, [&](TsimanovaForm& w) {
+        OnDialog<Tanovasetupform>(w, [](Tanovasetupform& d) {
+            d.tnumberedit1->SetNumberEditText("123456.75");
+            d.tnumberedit2->SetNumberEditText("25000");
+            d.OKBtn->click();
+        });
+        w.BitBtn3->click();
+        w.Button100->click();
+        ASSERT_GE(w.geefcel1(2, 3, false).size(), 15u);
+        ExpectCellsFit(*w.DrawGrid1, [&](int col, int row) { return w.geefcel1(col, row, false); });
+    });
+    Open(stats::TwoFactorAnovaModuleCode, [&](TsimanovaForm& w) {
+        OnDialog<Tanovasetup2form>(w, [](Tanovasetup2form& d) {
+            d.tnumberedit1->SetNumberEditText("123456.75");
+            d.tnumberedit2->SetNumberEditText("250000");
+            d.OKBtn->click();
+        });
+        w.BitBtn6->click();
+        ASSERT_GE(w.geefcel2(2, 5, false).size(), 15u);
+        ExpectCellsFit(*w.DrawGrid2, [&](int col, int row) { return w.geefcel2(col, row, false); });
+    });
+}
+
 TEST_F(ClassicAnova, AlternativeDecisionTableRows) {
     bool ran = false;
     testsupport::OnNextModal([&](QWidget* m) {
