@@ -810,11 +810,15 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
     };
     // File.
     Add("New", "New", [e] {
+        if (!e->MayDiscard())
+            return;
         e->Clear();
         e->SetFileName(QString());
         emit e->fileNameChanged(QString());
     }, QKeySequence::New);
     Add("Open", "Open...", [e, w] {
+        if (!e->MayDiscard())
+            return;
         QString f = QFileDialog::getOpenFileName(w, QString(), e->FileName(),
                                                  "RichView Format Files (*.rvf);;RTF (*.rtf);;All files (*)");
         QString err;

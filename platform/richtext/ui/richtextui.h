@@ -291,6 +291,10 @@ public:
     void SetFileName(const QString& f) { fileName_ = f; }
     bool OpenFile(const QString& path, QString* error = nullptr);
     bool SaveFile(const QString& path, QString* error = nullptr);
+    // Asked by the New and Open commands before the document is replaced: false keeps it. A
+    // window whose document is worth keeping asks its user here; without a check nothing is asked.
+    void SetDiscardCheck(std::function<bool()> check) { discardCheck_ = std::move(check); }
+    bool MayDiscard() const { return !discardCheck_ || discardCheck_(); }
     // Exports by extension: .rtf, .html/.htm, .odt, .pdf, .rvf.
     bool ExportFile(const QString& path, QString* error = nullptr);
 
@@ -392,6 +396,7 @@ signals:
 private:
     EditorActions* actions_;
     QString fileName_;
+    std::function<bool()> discardCheck_;
     QString lastFind_;
     QTextDocument::FindFlags lastFlags_;
     std::unique_ptr<QPrinter> printer_;

@@ -323,3 +323,60 @@ TEST_F(RichView, OutputIsLaidOutAtTheEditorsWidth)
         EXPECT_EQ(f->editor->document()->firstBlock().layout()->lineCount(), 1);
     }
 }
+
+TEST_F(RichView, NewAndOpenAskBeforeTheOutputIsDropped)
+{
+    QTemporaryDir dir;
+    auto fileAction = [&](const char* name) {
+        auto* menu = form->findChild<QMenu*>("mnuFile");
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QString("act") + name)
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    // A window that holds no output yet asks nothing.
+    {
+        common::trecordingsink sink;
+        fileAction("New")->trigger();
+        EXPECT_TRUE(sink.messages.empty());
+    }
+    struct tcase {
+        const char* command;
+        int answer;
+        const char* file;  // where Save writes; empty: untitled
+        bool kept;
+    };
+    const tcase cases[] = {
+        {"New", common::mrCancel, "", true},
+        {"Open", common::mrCancel, "", true},
+        {"New", common::mrNo, "", false},
+        {"New", common::mrYes, "out.rvf", false},       // saved, then dropped
+        {"New", common::mrYes, "gone/out.rvf", true},   // the save fails: the output stays
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.answer) + " " + c.file);
+        form->zendlijst({"Mean 4.25"});
+        const QString path = *c.file ? dir.path() + "/" + c.file : QString();
+        form->editor->SetFileName(path);
+        common::trecordingsink sink;
+        sink.answers = {c.answer};
+        bool warned = false;
+        if (c.answer == common::mrYes && c.kept)
+            OnNextModal([&](QWidget* m) {
+                warned = true;
+                static_cast<QDialog*>(m)->reject();
+            });
+        fileAction(c.command)->trigger();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].buttons, common::mbYesNoCancel);
+        EXPECT_EQ(form->editor->document()->toPlainText().contains("Mean 4.25"), c.kept);
+        if (c.answer == common::mrYes) {
+            EXPECT_EQ(QFile::exists(path), !c.kept);
+        }
+        EXPECT_EQ(warned, c.answer == common::mrYes && c.kept);
+        if (c.kept) {
+            sink.answers = {common::mrNo};
+            fileAction("New")->trigger();
+        }
+    }
+}
