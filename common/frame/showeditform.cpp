@@ -228,11 +228,20 @@ QAction* TshoweditForm::helpaction() const
     return nullptr;
 }
 
+namespace {
+// Marks a button that answered Return while it had the focus before its automatic default was
+// turned off; a button the window made deaf to Return stays so.
+constexpr const char* AnswersReturn = "answersReturnWithFocus";
+}  // namespace
+
 void TshoweditForm::setVisible(bool visible)
 {
     if (visible) {
-        for (QPushButton* b : findChildren<QPushButton*>())
-            if (b->window() == this && !b->isDefault()) b->setAutoDefault(false);
+        for (QPushButton* b : findChildren<QPushButton*>()) {
+            if (b->window() != this || b->isDefault() || !b->autoDefault()) continue;
+            b->setAutoDefault(false);
+            b->setProperty(AnswersReturn, true);
+        }
     }
     QDialog::setVisible(visible);
 }
@@ -243,7 +252,7 @@ void TshoweditForm::keyPressEvent(QKeyEvent* e)
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
             // A button with the focus is pressed by Return as by Space.
             auto* focus = qobject_cast<QPushButton*>(focusWidget());
-            if (focus && !focus->isDefault() && focus->isEnabled() && focus->isVisible()) {
+            if (focus && focus->property(AnswersReturn).toBool() && focus->isEnabled() && focus->isVisible()) {
                 focus->click();
                 e->accept();
                 return;

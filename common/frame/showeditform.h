@@ -107,7 +107,7 @@ public:
     // A dialog makes the first of its buttons the default when it is shown, so that Return in
     // any field would press it (a Simulate, a Clear, a Turbo). A module window's Return presses
     // only a button its own code made the default; any other button answers Return when it has
-    // the focus.
+    // the focus, as it did, unless the window made it deaf to Return.
     void setVisible(bool visible) override;
 
 protected:

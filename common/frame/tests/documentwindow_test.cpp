@@ -116,7 +116,8 @@ TEST(ModuleWindowKeys, F1DoesWhatHelpDoes)
 
 // Return in a field presses no button the window did not make its default (a dialog would press
 // its first button: a Simulate or a Clear that drops the run); a button with the focus answers
-// Return, and a default the window set answers it from a field. Modal, as the launcher shows it.
+// Return unless the window made it deaf to Return, and a default the window set answers it from
+// a field. Modal, as the launcher shows it.
 TEST(ModuleWindowKeys, ReturnInAFieldPressesOnlyTheWindowsOwnDefault)
 {
     for (const bool owndefault : {false, true}) {
@@ -126,6 +127,12 @@ TEST(ModuleWindowKeys, ReturnInAFieldPressesOnlyTheWindowsOwnDefault)
         auto* clear = new QPushButton("Clear", &w);
         w.layout()->addWidget(simulate);
         w.layout()->addWidget(clear);
+        // A button the window keeps from answering Return, as the experiments' Start buttons.
+        auto* deaf = new QPushButton("Start", &w);
+        deaf->setAutoDefault(false);
+        w.layout()->addWidget(deaf);
+        int deafpressed = 0;
+        QObject::connect(deaf, &QPushButton::clicked, [&] { ++deafpressed; });
         if (owndefault) clear->setDefault(true);
         int simulated = 0, cleared = 0;
         QObject::connect(simulate, &QPushButton::clicked, [&] { ++simulated; });
@@ -141,6 +148,9 @@ TEST(ModuleWindowKeys, ReturnInAFieldPressesOnlyTheWindowsOwnDefault)
             simulate->setFocus();
             QTest::keyClick(simulate, Qt::Key_Return);
             EXPECT_EQ(simulated, 1);
+            deaf->setFocus();
+            QTest::keyClick(deaf, Qt::Key_Return);
+            EXPECT_EQ(deafpressed, 0);
             EXPECT_TRUE(w.isVisible());
             w.SetDocumentChanged(false);
             w.close();
