@@ -17,6 +17,8 @@
 #include <QToolButton>
 
 #include "common/frame/editorform.h"
+#include "common/messages/messages.h"
+#include "platform/codec/codec.h"
 #include "platform/stream/stream.h"
 
 namespace common {
@@ -432,6 +434,18 @@ QVBoxLayout* trichviewbase::MakeEditorColumn()
     outer->setMenuBar(MainMenu);
     editor->SetLinksNeedCtrl(true);
     return outer;
+}
+
+bool trichviewbase::MayDropChanges(const QString& fileName, const std::function<bool()>& save)
+{
+    if (!editor->document()->isModified()) return true;
+    const QString file = QFileInfo(fileName).fileName();
+    const std::string name = file.isEmpty() ? std::string("untitled") : codec::FromQString(file);
+    switch (ShowMessageBox("Save changes to " + name + "?", "Confirm", mtConfirmation, mbYesNoCancel)) {
+    case mrYes: return save();
+    case mrNo: return true;
+    default: return false;
+    }
 }
 
 QFileInfo trichviewbase::LoadArgumentDocument(const QStringList& arguments)

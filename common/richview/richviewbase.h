@@ -71,6 +71,10 @@ protected:
     // extension ".rvf" (any case), it is read into the editor and its file info is the answer;
     // otherwise (or when it cannot be read) nothing changes and the answer names no file.
     QFileInfo LoadArgumentDocument(const QStringList& arguments);
+    // A changed document goes only after "Save changes to NAME?" (the file's name, or
+    // "untitled"): Yes saves through save, No lets it go, Cancel keeps it. True when the caller
+    // may go on: unchanged, No, or Yes with save true.
+    bool MayDropChanges(const QString& fileName, const std::function<bool()>& save);
     // A menu of the menu bar made of the editor's actions ("-" a separator).
     QMenu* AddMenu(const char* objectName, const QStringList& actions);
     QToolBar* AddToolBar(const char* objectName, const QStringList& actions);

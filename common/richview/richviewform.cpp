@@ -274,18 +274,9 @@ void Trichviewform::mitExitClick() { close(); }
 
 void Trichviewform::closeEvent(QCloseEvent* e)
 {
-    if (editor->document()->isModified()) {
-        const std::string name = FileName.isEmpty() ? "untitled" : codec::FromUtf8(NameOnly(FileName).toStdString());
-        switch (ShowMessageBox("Save changes to " + name + "?", "Confirm", mtConfirmation, mbYesNoCancel)) {
-        case mrYes:
-            if (!save()) {
-                e->ignore();
-                return;
-            }
-            break;
-        case mrNo: break;
-        default: e->ignore(); return;
-        }
+    if (!MayDropChanges(FileName, [this] { return save(); })) {
+        e->ignore();
+        return;
     }
     // Closing ends a modal showing as Cancel would, and hides the window otherwise.
     QDialog::reject();

@@ -144,20 +144,10 @@ Trichviewform::Trichviewform(QWidget* parent) : common::trichviewbase(parent)
     // The results gathered here go with New or Open only after the user was asked, as a changed
     // document is; Yes saves first, and a save that fails or is cancelled keeps them.
     editor->SetDiscardCheck([this] {
-        if (!editor->document()->isModified())
-            return true;
-        const QString file = QFileInfo(editor->FileName()).fileName();
-        const std::string name = file.isEmpty() ? std::string("untitled") : codec::FromQString(file);
-        switch (common::ShowMessageBox("Save changes to " + name + "?", "Confirm", common::mtConfirmation,
-                                       common::mbYesNoCancel)) {
-        case common::mrNo:
-            return true;
-        case common::mrYes:
+        return MayDropChanges(editor->FileName(), [this] {
             editor->Actions()->Get("Save")->trigger();
             return !editor->document()->isModified();
-        default:
-            return false;
-        }
+        });
     });
     SetCaptions();
     editorCurTextStyleChanged();
