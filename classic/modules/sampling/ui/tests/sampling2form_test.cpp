@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -33,6 +34,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/modules/sampling/samplingexperiment.h"
+#include "stats/modules/sampling/ui/tests/setupquestion.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/overlap.h"
@@ -445,6 +447,59 @@ TEST_F(ClassicTwoPopulationWindow, AClassicFileKeepsItsShapeAndAnUndefinedStatis
         EXPECT_EQ(w.LMDSpinEdit5->value(), 6);
     });
     std::remove(name.c_str());
+}
+
+samplingtest::tsetupwindow Described(Tsampling2Form& w) {
+    return {&w, w.LMDSpinEdit5, [&w]() -> stats::tdistsampling& { return w.Setup(); }};
+}
+
+TEST_F(ClassicTwoPopulationWindow, OpenAsksBeforeAnEditedSetUpGoes) {
+    const std::string folder = testing::TempDir() + "classicquestion2";
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/a.SAMPLE2";
+    stats::tdistsampling a;
+    a.samplesize1 = 17;
+    a.SaveToFile(file);
+    Open([&](Tsampling2Form& w) { samplingtest::CheckOpenAsksForAChangedSetup(Described(w), sink, file, 17, folder); });
+}
+
+TEST_F(ClassicTwoPopulationWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
+    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); },
+                                                       [](Tsampling2Form& w) { return Described(w); }, sink);
+}
+
+// The Classic window's own parts (its activation, its list of tests, drawing on population 1
+// only) keep to the marks of Tabulon's window.
+TEST_F(ClassicTwoPopulationWindow, EveryEditOfTheSetUpMarksIt) {
+    struct tcase {
+        const char* what;
+        std::function<void(Tsampling2Form&)> edit;
+        bool marks;
+    };
+    const tcase cases[] = {
+        {"activation", [](Tsampling2Form& w) { Activate(w); }, false},
+        {"population", [](Tsampling2Form& w) { w.ComboBox1->setCurrentIndex(4); }, true},
+        {"statistic", [](Tsampling2Form& w) { w.ComboBox2->setCurrentIndex(2); }, true},
+        {"sample size 2", [](Tsampling2Form& w) { w.LMDSpinEdit1->setValue(11); }, true},
+        {"drawn population 1",
+         [](Tsampling2Form& w) {
+             const stats::tchartframe& f = w.PopulationFrame();
+             const int x = f.axisstart + 30 * f.w, y = (f.top + f.baseline) / 2;
+             QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(x, y));
+             QTest::mouseMove(w.PaintBox1, QPoint(x, y));
+             QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(x, y));
+         },
+         true},
+        {"activation after the drawing", [](Tsampling2Form& w) { Activate(w); }, false},
+    };
+    Open([&](Tsampling2Form& w) {
+        for (const tcase& c : cases) {
+            SCOPED_TRACE(c.what);
+            w.Setup().changed.on = false;
+            c.edit(w);
+            EXPECT_EQ(w.Setup().changed.on, c.marks);
+        }
+    });
 }
 
 }  // namespace

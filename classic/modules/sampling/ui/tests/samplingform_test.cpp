@@ -28,6 +28,7 @@
 #include "stats/app/globals.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
+#include "stats/modules/sampling/ui/tests/setupquestion.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -613,6 +614,72 @@ TEST_F(ClassicSamplingWindow, EachTestParameterRedrawsItsOwnPage) {
         w.RVSpinEdit1->setValue(0.4);
         EXPECT_NE(w.TestTextPicture(3).Image(), binomial);
         EXPECT_EQ(w.TestTextPicture(1).Image(), t2);
+    });
+}
+
+samplingtest::tsetupwindow Described(TsamplingForm& w) {
+    return {&w, w.LMDSpinEdit5, [&w]() -> stats::tdistsampling& { return w.Setup(); }};
+}
+
+TEST_F(ClassicSamplingWindow, OpenAsksBeforeAnEditedSetUpGoes) {
+    const std::string folder = testing::TempDir() + "classicquestion";
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/a.SAMPLE";
+    stats::tdistsampling a;
+    a.samplesize1 = 17;
+    a.SaveToFile(file);
+    Open([&](TsamplingForm& w) { samplingtest::CheckOpenAsksForAChangedSetup(Described(w), sink, file, 17, folder); });
+}
+
+TEST_F(ClassicSamplingWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
+    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); },
+                                                       [](TsamplingForm& w) { return Described(w); }, sink);
+}
+
+// Each control stored in the set-up marks it changed; an activation, what only the window shows
+// and the bars the window forces on a large stock do not.
+TEST_F(ClassicSamplingWindow, EveryEditOfTheSetUpMarksIt) {
+    struct tcase {
+        const char* what;
+        std::function<void(TsamplingForm&)> prepare, edit;
+        bool marks;
+    };
+    const tcase cases[] = {
+        {"activation", nullptr, [](TsamplingForm& w) { Activate(w); }, false},
+        {"population", nullptr, [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(classickind::Uniform); }, true},
+        {"statistic", nullptr, [](TsamplingForm& w) { w.ComboBox2->setCurrentIndex(1); }, true},
+        {"test", nullptr, [](TsamplingForm& w) { w.ComboBox3->setCurrentIndex(1); }, true},
+        {"test parameter", nullptr, [](TsamplingForm& w) { w.RVSpinEdit2->setValue(7); }, true},
+        {"mark in the sample", nullptr, [](TsamplingForm& w) { w.CheckBox3->toggle(); }, true},
+        {"spread mark", nullptr, [](TsamplingForm& w) { w.LMDRadioButton2->setChecked(true); }, true},
+        {"sample as bars", nullptr, [](TsamplingForm& w) { w.Histogramsample->toggle(); }, true},
+        {"separator", nullptr, [](TsamplingForm& w) { w.CheckBox5->toggle(); }, true},
+        {"zoom", nullptr, [](TsamplingForm& w) { w.LMDCheckBox1->toggle(); }, true},
+        {"sample size", nullptr, [](TsamplingForm& w) { w.LMDSpinEdit5->setValue(9); }, true},
+        {"box plot", nullptr, [](TsamplingForm& w) { w.boxplot->toggle(); }, false},
+        {"drawn population", nullptr, [](TsamplingForm& w) { DrawAt(w, 30, 0.5); }, true},
+        {"proportion green", [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(classickind::Proportions); },
+         [](TsamplingForm& w) { w.TrackBar1->setValue(45); }, true},
+        {"bars forced on a large stock",
+         [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(classickind::Normal); },
+         [](TsamplingForm& w) {
+             w.SpeedButton2->click();
+             w.Startbutton->click();
+             w.Model().opvoorraad(1501 - w.Model().stock.Size());
+             w.volgendestap();
+             EXPECT_TRUE(w.histogram->isChecked());
+             w.Stopbutton->click();
+         },
+         false},
+    };
+    Open([&](TsamplingForm& w) {
+        for (const tcase& c : cases) {
+            SCOPED_TRACE(c.what);
+            if (c.prepare) c.prepare(w);
+            w.Setup().changed.on = false;
+            c.edit(w);
+            EXPECT_EQ(w.Setup().changed.on, c.marks);
+        }
     });
 }
 

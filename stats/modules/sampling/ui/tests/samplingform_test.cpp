@@ -25,6 +25,7 @@
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
 #include "stats/modules/sampling/ui/samplingform.h"
+#include "stats/modules/sampling/ui/tests/setupquestion.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -347,6 +348,95 @@ TEST_F(SamplingWindow, ClosingThePopulationHintClosesTheOthers) {
         ASSERT_NE(chooser, nullptr);
         QTest::mouseClick(chooser, Qt::LeftButton);
         for (auto* h : hints->Hints()) EXPECT_FALSE(h->isVisible());
+    });
+}
+
+samplingtest::tsetupwindow Described(TsamplingForm& w) {
+    return {&w, w.RVSpinEdit5, [&w]() -> tdistsampling& { return w.Setup(); }};
+}
+
+// A press, a move and a release over the population picture at class `cls`, half-way up.
+void DrawOver(TsamplingForm& w, int cls) {
+    const tchartframe& f = w.PopulationFrame();
+    const int x = f.axisstart + cls * f.w + f.w / 2, y = (f.top + f.baseline) / 2;
+    QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseMove(w.PaintBox1, QPoint(x + f.w, y));
+    QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(x + f.w, y));
+}
+
+TEST_F(SamplingWindow, OpenAsksBeforeAnEditedSetUpGoes) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("a.SAMPLE")).toStdString();
+    tdistsampling a;
+    a.samplesize1 = 17;
+    a.SaveToFile(file);
+    Open([&](TsamplingForm& w) {
+        samplingtest::CheckOpenAsksForAChangedSetup(Described(w), sink, file, 17, dir.path().toStdString());
+    });
+}
+
+TEST_F(SamplingWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
+    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); }, [](TsamplingForm& w) { return Described(w); }, sink);
+}
+
+TEST_F(SamplingWindow, ASetUpFromTheCommandLineIsUnchanged) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("lesson.sample")).toStdString();
+    tdistsampling lesson;
+    lesson.samplesize1 = 12;
+    lesson.testpageshown = 1;
+    lesson.SaveToFile(file);
+    ASSERT_TRUE(TakeSamplingArgument(file));
+    Open([&](TsamplingForm& w) {
+        EXPECT_EQ(w.RVSpinEdit5->value(), 12);
+        EXPECT_FALSE(w.Setup().changed.on);
+        samplingtest::tfiledialogs dialogs;
+        w.BitBtn9->click();  // straight to the open dialog, which is cancelled
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_EQ(dialogs.shown, 1);
+    });
+}
+
+// Each control stored in the set-up marks it changed; what only the window shows does not, nor
+// the bars the window switches on itself for a run of large samples.
+TEST_F(SamplingWindow, EveryEditOfTheSetUpMarksIt) {
+    struct tcase {
+        const char* what;
+        std::function<void(TsamplingForm&)> prepare, edit;
+        bool marks;
+    };
+    const tcase cases[] = {
+        {"population", nullptr, [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(samplingkind::Exponential); }, true},
+        {"its parameter", nullptr, [](TsamplingForm& w) { w.lambda->setValue(2); }, true},
+        {"statistic", nullptr, [](TsamplingForm& w) { w.ComboBox2->setCurrentIndex(1); }, true},
+        {"test", nullptr, [](TsamplingForm& w) { w.ComboBox3->setCurrentIndex(TestT); }, true},
+        {"test parameter", nullptr, [](TsamplingForm& w) { w.RVSpinEdit2->setValue(3); }, true},
+        {"mark at the population", nullptr, [](TsamplingForm& w) { w.CheckBox2->toggle(); }, true},
+        {"spread mark", nullptr, [](TsamplingForm& w) { w.LMDRadioButton1->setChecked(true); }, true},
+        {"distribution as bars", nullptr, [](TsamplingForm& w) { w.histogram->toggle(); }, true},
+        {"zoom", nullptr, [](TsamplingForm& w) { w.LMDCheckBox1->toggle(); }, true},
+        {"sample size", nullptr, [](TsamplingForm& w) { w.RVSpinEdit5->setValue(8); }, true},
+        {"box plot", nullptr, [](TsamplingForm& w) { w.Boxplot->toggle(); }, false},
+        {"proportion green", [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(samplingkind::Proportions); },
+         [](TsamplingForm& w) { w.TrackBar1->setValue(55); }, true},
+        {"drawn population", [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(samplingkind::TwoPeaks); },
+         [](TsamplingForm& w) { DrawOver(w, 20); }, true},
+        {"bars for a large sample's run", [](TsamplingForm& w) { w.RVSpinEdit5->setValue(1500); },
+         [](TsamplingForm& w) {
+             w.Startbutton->click();
+             EXPECT_TRUE(w.Histogramsample->isChecked());
+             w.Stopbutton->click();
+         },
+         false},
+    };
+    Open([&](TsamplingForm& w) {
+        for (const tcase& c : cases) {
+            SCOPED_TRACE(c.what);
+            if (c.prepare) c.prepare(w);
+            w.Setup().changed.on = false;
+            c.edit(w);
+            EXPECT_EQ(w.Setup().changed.on, c.marks);
+        }
     });
 }
 
