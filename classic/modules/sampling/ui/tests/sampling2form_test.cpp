@@ -19,7 +19,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -449,18 +448,11 @@ TEST_F(ClassicTwoPopulationWindow, AClassicFileKeepsItsShapeAndAnUndefinedStatis
     std::remove(name.c_str());
 }
 
-samplingtest::tsetupwindow Described(Tsampling2Form& w) {
-    return {&w, w.LMDSpinEdit5, [&w]() -> stats::tdistsampling& { return w.Setup(); }};
-}
+auto Described(Tsampling2Form& w) { return samplingtest::Described(w, w.LMDSpinEdit5); }
 
 TEST_F(ClassicTwoPopulationWindow, OpenAsksBeforeAnEditedSetUpGoes) {
-    const std::string folder = testing::TempDir() + "classicquestion2";
-    std::filesystem::create_directories(folder);
-    const std::string file = folder + "/a.SAMPLE2";
-    stats::tdistsampling a;
-    a.samplesize1 = 17;
-    a.SaveToFile(file);
-    Open([&](Tsampling2Form& w) { samplingtest::CheckOpenAsksForAChangedSetup(Described(w), sink, file, 17, folder); });
+    samplingtest::CheckOpenAsksForAChangedSetup([this](auto checks) { Open(checks); },
+                                                [](Tsampling2Form& w) { return Described(w); }, sink, ".SAMPLE2");
 }
 
 TEST_F(ClassicTwoPopulationWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
@@ -471,17 +463,12 @@ TEST_F(ClassicTwoPopulationWindow, ClosingAsksNothingAndTheWindowComesBackWithTh
 // The Classic window's own parts (its activation, its list of tests, drawing on population 1
 // only) keep to the marks of Tabulon's window.
 TEST_F(ClassicTwoPopulationWindow, EveryEditOfTheSetUpMarksIt) {
-    struct tcase {
-        const char* what;
-        std::function<void(Tsampling2Form&)> edit;
-        bool marks;
-    };
-    const tcase cases[] = {
-        {"activation", [](Tsampling2Form& w) { Activate(w); }, false},
-        {"population", [](Tsampling2Form& w) { w.ComboBox1->setCurrentIndex(4); }, true},
-        {"statistic", [](Tsampling2Form& w) { w.ComboBox2->setCurrentIndex(2); }, true},
-        {"sample size 2", [](Tsampling2Form& w) { w.LMDSpinEdit1->setValue(11); }, true},
-        {"drawn population 1",
+    const std::vector<samplingtest::tmarkcase<Tsampling2Form>> cases = {
+        {"activation", nullptr, [](Tsampling2Form& w) { Activate(w); }, false},
+        {"population", nullptr, [](Tsampling2Form& w) { w.ComboBox1->setCurrentIndex(4); }, true},
+        {"statistic", nullptr, [](Tsampling2Form& w) { w.ComboBox2->setCurrentIndex(2); }, true},
+        {"sample size 2", nullptr, [](Tsampling2Form& w) { w.LMDSpinEdit1->setValue(11); }, true},
+        {"drawn population 1", nullptr,
          [](Tsampling2Form& w) {
              const stats::tchartframe& f = w.PopulationFrame();
              const int x = f.axisstart + 30 * f.w, y = (f.top + f.baseline) / 2;
@@ -490,16 +477,9 @@ TEST_F(ClassicTwoPopulationWindow, EveryEditOfTheSetUpMarksIt) {
              QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(x, y));
          },
          true},
-        {"activation after the drawing", [](Tsampling2Form& w) { Activate(w); }, false},
+        {"activation after the drawing", nullptr, [](Tsampling2Form& w) { Activate(w); }, false},
     };
-    Open([&](Tsampling2Form& w) {
-        for (const tcase& c : cases) {
-            SCOPED_TRACE(c.what);
-            w.Setup().changed.on = false;
-            c.edit(w);
-            EXPECT_EQ(w.Setup().changed.on, c.marks);
-        }
-    });
+    Open([&](Tsampling2Form& w) { samplingtest::CheckMarks(w, cases); });
 }
 
 }  // namespace

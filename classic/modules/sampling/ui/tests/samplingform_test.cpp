@@ -617,18 +617,11 @@ TEST_F(ClassicSamplingWindow, EachTestParameterRedrawsItsOwnPage) {
     });
 }
 
-samplingtest::tsetupwindow Described(TsamplingForm& w) {
-    return {&w, w.LMDSpinEdit5, [&w]() -> stats::tdistsampling& { return w.Setup(); }};
-}
+auto Described(TsamplingForm& w) { return samplingtest::Described(w, w.LMDSpinEdit5); }
 
 TEST_F(ClassicSamplingWindow, OpenAsksBeforeAnEditedSetUpGoes) {
-    const std::string folder = testing::TempDir() + "classicquestion";
-    std::filesystem::create_directories(folder);
-    const std::string file = folder + "/a.SAMPLE";
-    stats::tdistsampling a;
-    a.samplesize1 = 17;
-    a.SaveToFile(file);
-    Open([&](TsamplingForm& w) { samplingtest::CheckOpenAsksForAChangedSetup(Described(w), sink, file, 17, folder); });
+    samplingtest::CheckOpenAsksForAChangedSetup([this](auto checks) { Open(checks); },
+                                                [](TsamplingForm& w) { return Described(w); }, sink, ".SAMPLE");
 }
 
 TEST_F(ClassicSamplingWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
@@ -639,12 +632,7 @@ TEST_F(ClassicSamplingWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit
 // Each control stored in the set-up marks it changed; an activation, what only the window shows
 // and the bars the window forces on a large stock do not.
 TEST_F(ClassicSamplingWindow, EveryEditOfTheSetUpMarksIt) {
-    struct tcase {
-        const char* what;
-        std::function<void(TsamplingForm&)> prepare, edit;
-        bool marks;
-    };
-    const tcase cases[] = {
+    const std::vector<samplingtest::tmarkcase<TsamplingForm>> cases = {
         {"activation", nullptr, [](TsamplingForm& w) { Activate(w); }, false},
         {"population", nullptr, [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(classickind::Uniform); }, true},
         {"statistic", nullptr, [](TsamplingForm& w) { w.ComboBox2->setCurrentIndex(1); }, true},
@@ -672,15 +660,7 @@ TEST_F(ClassicSamplingWindow, EveryEditOfTheSetUpMarksIt) {
          },
          false},
     };
-    Open([&](TsamplingForm& w) {
-        for (const tcase& c : cases) {
-            SCOPED_TRACE(c.what);
-            if (c.prepare) c.prepare(w);
-            w.Setup().changed.on = false;
-            c.edit(w);
-            EXPECT_EQ(w.Setup().changed.on, c.marks);
-        }
-    });
+    Open([&](TsamplingForm& w) { samplingtest::CheckMarks(w, cases); });
 }
 
 }  // namespace

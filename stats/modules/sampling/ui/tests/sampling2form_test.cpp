@@ -446,34 +446,22 @@ TEST_F(TwoPopulationWindow, ClosingTheChartsBalloonClosesTheOtherSix) {
     });
 }
 
-samplingtest::tsetupwindow Described(Tsampling2Form& w) {
-    return {&w, w.LMDSpinEdit5, [&w]() -> tdistsampling& { return w.Setup(); }};
-}
+auto Described(Tsampling2Form& w) { return samplingtest::Described(w, w.LMDSpinEdit5); }
 
 TEST_F(TwoPopulationWindow, OpenAsksBeforeAnEditedSetUpGoes) {
-    QTemporaryDir dir;
-    const std::string file = dir.filePath(QStringLiteral("a.SAMPLE2")).toStdString();
-    tdistsampling a;
-    a.samplesize1 = 17;
-    a.SaveToFile(file);
-    Open([&](Tsampling2Form& w) {
-        samplingtest::CheckOpenAsksForAChangedSetup(Described(w), sink, file, 17, dir.path().toStdString());
-    });
+    samplingtest::CheckOpenAsksForAChangedSetup([this](auto checks) { Open(checks); },
+                                                [](Tsampling2Form& w) { return Described(w); }, sink, ".SAMPLE2");
 }
 
 TEST_F(TwoPopulationWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
-    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); }, [](Tsampling2Form& w) { return Described(w); }, sink);
+    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); },
+                                                       [](Tsampling2Form& w) { return Described(w); }, sink);
 }
 
 // Each control stored in the set-up marks it changed, and so do making population 2 equal to 1
 // and moving a drawn population 2; moving a shape that is not saved does not.
 TEST_F(TwoPopulationWindow, EveryEditOfTheSetUpMarksIt) {
-    struct tcase {
-        const char* what;
-        std::function<void(Tsampling2Form&)> prepare, edit;
-        bool marks;
-    };
-    const tcase cases[] = {
+    const std::vector<samplingtest::tmarkcase<Tsampling2Form>> cases = {
         {"population", nullptr, [](Tsampling2Form& w) { w.ComboBox1->setCurrentIndex(twopopkind::Uniform); }, true},
         {"statistic", nullptr, [](Tsampling2Form& w) { w.ComboBox2->setCurrentIndex(TestRankSum); }, true},
         {"mean of population 1",
@@ -495,15 +483,7 @@ TEST_F(TwoPopulationWindow, EveryEditOfTheSetUpMarksIt) {
          [](Tsampling2Form& w) { DrawOn(w, w.PaintBox6, 60); }, true},
         {"drawn population 2 moved", nullptr, [](Tsampling2Form& w) { w.UpDownLeft->click(); }, true},
     };
-    Open([&](Tsampling2Form& w) {
-        for (const tcase& c : cases) {
-            SCOPED_TRACE(c.what);
-            if (c.prepare) c.prepare(w);
-            w.Setup().changed.on = false;
-            c.edit(w);
-            EXPECT_EQ(w.Setup().changed.on, c.marks);
-        }
-    });
+    Open([&](Tsampling2Form& w) { samplingtest::CheckMarks(w, cases); });
 }
 
 }  // namespace

@@ -351,9 +351,7 @@ TEST_F(SamplingWindow, ClosingThePopulationHintClosesTheOthers) {
     });
 }
 
-samplingtest::tsetupwindow Described(TsamplingForm& w) {
-    return {&w, w.RVSpinEdit5, [&w]() -> tdistsampling& { return w.Setup(); }};
-}
+auto Described(TsamplingForm& w) { return samplingtest::Described(w, w.RVSpinEdit5); }
 
 // A press, a move and a release over the population picture at class `cls`, half-way up.
 void DrawOver(TsamplingForm& w, int cls) {
@@ -365,18 +363,13 @@ void DrawOver(TsamplingForm& w, int cls) {
 }
 
 TEST_F(SamplingWindow, OpenAsksBeforeAnEditedSetUpGoes) {
-    QTemporaryDir dir;
-    const std::string file = dir.filePath(QStringLiteral("a.SAMPLE")).toStdString();
-    tdistsampling a;
-    a.samplesize1 = 17;
-    a.SaveToFile(file);
-    Open([&](TsamplingForm& w) {
-        samplingtest::CheckOpenAsksForAChangedSetup(Described(w), sink, file, 17, dir.path().toStdString());
-    });
+    samplingtest::CheckOpenAsksForAChangedSetup([this](auto checks) { Open(checks); },
+                                                [](TsamplingForm& w) { return Described(w); }, sink, ".SAMPLE");
 }
 
 TEST_F(SamplingWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
-    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); }, [](TsamplingForm& w) { return Described(w); }, sink);
+    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); },
+                                                       [](TsamplingForm& w) { return Described(w); }, sink);
 }
 
 TEST_F(SamplingWindow, ASetUpFromTheCommandLineIsUnchanged) {
@@ -400,12 +393,7 @@ TEST_F(SamplingWindow, ASetUpFromTheCommandLineIsUnchanged) {
 // Each control stored in the set-up marks it changed; what only the window shows does not, nor
 // the bars the window switches on itself for a run of large samples.
 TEST_F(SamplingWindow, EveryEditOfTheSetUpMarksIt) {
-    struct tcase {
-        const char* what;
-        std::function<void(TsamplingForm&)> prepare, edit;
-        bool marks;
-    };
-    const tcase cases[] = {
+    const std::vector<samplingtest::tmarkcase<TsamplingForm>> cases = {
         {"population", nullptr, [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(samplingkind::Exponential); }, true},
         {"its parameter", nullptr, [](TsamplingForm& w) { w.lambda->setValue(2); }, true},
         {"statistic", nullptr, [](TsamplingForm& w) { w.ComboBox2->setCurrentIndex(1); }, true},
@@ -429,15 +417,7 @@ TEST_F(SamplingWindow, EveryEditOfTheSetUpMarksIt) {
          },
          false},
     };
-    Open([&](TsamplingForm& w) {
-        for (const tcase& c : cases) {
-            SCOPED_TRACE(c.what);
-            if (c.prepare) c.prepare(w);
-            w.Setup().changed.on = false;
-            c.edit(w);
-            EXPECT_EQ(w.Setup().changed.on, c.marks);
-        }
-    });
+    Open([&](TsamplingForm& w) { samplingtest::CheckMarks(w, cases); });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/frame/showeditform.h"
 #include "common/messages/messages.h"
@@ -53,8 +55,8 @@ private:
     QTimer timer_;
 };
 
-// What a test hands over of one window: the window, the box of its (first) sample size, which
-// the edits step up, and its current set-up.
+// One open window: the window, the box of its (first) sample size, which the edits step up, and
+// its current set-up.
 struct tsetupwindow {
     common::TshoweditForm* window = nullptr;
     QSpinBox* samplesize = nullptr;
@@ -64,6 +66,12 @@ struct tsetupwindow {
     void edit() const { samplesize->setValue(samplesize->value() + 1); }
 };
 
+// Any of the sampling windows (each has its Setup()).
+template <class Form>
+tsetupwindow Described(Form& w, QSpinBox* samplesize) {
+    return {&w, samplesize, [&w]() -> stats::tdistsampling& { return w.Setup(); }};
+}
+
 inline QToolButton* Button(const tsetupwindow& t, const char* name) {
     auto* b = t.window->findChild<QToolButton*>(QString::fromLatin1(name));
     EXPECT_NE(b, nullptr) << name;
@@ -72,8 +80,8 @@ inline QToolButton* Button(const tsetupwindow& t, const char* name) {
 
 // Every step of the question in one window. `file` is a set-up file whose sample size is
 // `filevalue`, unlike the window's; `folder` takes the files saved on the way.
-inline void CheckOpenAsksForAChangedSetup(const tsetupwindow& t, common::trecordingsink& sink,
-                                          const std::string& file, int filevalue, const std::string& folder) {
+inline void CheckTheQuestion(const tsetupwindow& t, common::trecordingsink& sink, const std::string& file,
+                             int filevalue, const std::string& folder) {
     QToolButton* open = Button(t, "BitBtn9");
     QToolButton* save = Button(t, "BitBtn10");
     ASSERT_TRUE(open && save && t.samplesize);
@@ -150,10 +158,21 @@ inline void CheckOpenAsksForAChangedSetup(const tsetupwindow& t, common::trecord
     EXPECT_EQ(t.shown(), filevalue);
 }
 
+// `open` opens the window through its module code, runs the checks it is given and closes the
+// window through its button; `describe` gives the tsetupwindow of an open window; `extension`
+// is the window's file extension (".SAMPLE").
+template <class Open, class Describe>
+void CheckOpenAsksForAChangedSetup(Open open, Describe describe, common::trecordingsink& sink, const char* extension) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString(), file = folder + "/a" + extension;
+    stats::tdistsampling a;
+    a.samplesize1 = 17;
+    a.SaveToFile(file);
+    open([&](auto& w) { CheckTheQuestion(describe(w), sink, file, 17, folder); });
+}
+
 // The set-up outlives the window: an edit, then the window's Close asks nothing; the window
-// opened again shows the edit, still changed, so that its Open asks. `open` opens the window
-// through its module code, runs the checks it is given and closes it through its button;
-// `describe` gives the tsetupwindow of an open window.
+// opened again shows the edit, still changed, so that its Open asks.
 template <class Open, class Describe>
 void CheckCloseAsksNothingAndKeepsTheEdit(Open open, Describe describe, common::trecordingsink& sink) {
     int edited = 0;
@@ -180,6 +199,26 @@ void CheckCloseAsksNothingAndKeepsTheEdit(Open open, Describe describe, common::
     });
     EXPECT_EQ(sink.messages.size(), 1u) << "closing the window asked";
     sink.answers.clear();
+}
+
+// One edit (after its preparation, when it has one) and whether it marks the set-up changed.
+template <class Form>
+struct tmarkcase {
+    const char* what;
+    std::function<void(Form&)> prepare, edit;
+    bool marks;
+};
+
+// The cases in order in one window, each from an unmarked set-up.
+template <class Form>
+void CheckMarks(Form& w, const std::vector<tmarkcase<Form>>& cases) {
+    for (const tmarkcase<Form>& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.prepare) c.prepare(w);
+        w.Setup().changed.on = false;
+        c.edit(w);
+        EXPECT_EQ(w.Setup().changed.on, c.marks);
+    }
 }
 
 }  // namespace samplingtest
