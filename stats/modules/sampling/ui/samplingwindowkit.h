@@ -38,7 +38,7 @@ void Fit(canvas::tbitmap& b, QWidget* box, int minheight = 80);
 
 // Output sends the window's picture out; Open and Save ask for a set-up file with the filter
 // ("*.SAMPLE|*.SAMPLE") and hand its name on (true when it was read or written), the assignment
-// text out of the way meanwhile. The window's edits mark its set-up changed (`changed`); Open
+// text out of the way meanwhile. The window's edits mark its set-up (`setup`) changed; Open
 // first asks the module windows' question while it is: Yes saves through the save dialog and opens
 // only when that saved, No opens, Cancel keeps everything. A Save or an Open that worked clears
 // the mark. The set-up outlives the window, so the mark stays with the set-up, and closing the
