@@ -195,13 +195,18 @@ int TshoweditForm::ShowModal()
 
 bool TshoweditForm::AskSaveDocument()
 {
-    if (!documentchanged_) return true;
+    return AskSaveDocument(documentchanged_, [this] { return SaveDocument(); });
+}
+
+bool TshoweditForm::AskSaveDocument(bool changed, const std::function<bool()>& save)
+{
+    if (!changed) return true;
     if (asking_) return false;
     asking_ = true;
     const int answer =
         common::ShowMessageBox(SaveChangesQuestion, "", common::mtConfirmation, common::mbYesNoCancel);
     bool drop = answer == common::mrNo;
-    if (answer == common::mrYes) drop = SaveDocument();
+    if (answer == common::mrYes) drop = save();
     asking_ = false;
     // No lets the caller go on; the document counts as changed until it is replaced.
     return drop;

@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class QToolButton;
@@ -95,6 +96,10 @@ public:
     // "save changes?" (Yes, No, Cancel). Yes saves through SaveDocument and is true only when
     // that saved; No is true; Cancel is false (the caller keeps the window and the document).
     bool AskSaveDocument();
+    // The same question for a document the window shows but does not own (one that outlives the
+    // window, so that closing it drops nothing): asked only while `changed`, Yes saves through
+    // `save`. The window's own mark, and so its close, are left alone.
+    bool AskSaveDocument(bool changed, const std::function<bool()>& save);
 
     // ---- help
     // The button F1 presses; without one set, the first visible button captioned or hinted

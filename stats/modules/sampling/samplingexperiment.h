@@ -74,7 +74,15 @@ public:
 
     bool operator==(const tdistsampling&) const = default;
 
+    // Edited through its window since it was made, read or last saved; a window's Open asks
+    // before such a set-up goes. Not part of the record: neither written nor compared.
+    struct tchangedmark {
+        bool on = false;
+        bool operator==(const tchangedmark&) const { return true; }
+    };
+
     std::string filename;  // the file it was read from
+    tchangedmark changed;
     int32_t populationkind = 0;
     int32_t statistic = 0;
     int32_t test = 0;

@@ -315,6 +315,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, field, follow](int i) {
             if (!loaded_ || i < 0) return;
             setup_->*field = i;
+            setup_->changed.on = true;
             follow();
         });
     };
@@ -328,6 +329,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
             if (!loaded_) return;
             setup_->*field = on ? 1 : 0;
+            setup_->changed.on = true;
             tekenverdeling();
             drawsample(false);
             drawsamples();
@@ -343,6 +345,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         connect(r, &QRadioButton::toggled, this, [this, spread](bool on) {
             if (!loaded_ || !on) return;
             setup_->spreadmark = spread;
+            setup_->changed.on = true;
             tekenverdeling();
             drawsample(false);
             drawsamples();
@@ -353,6 +356,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         connect(box, &QCheckBox::toggled, this, [this, field, then](bool on) {
             if (!loaded_) return;
             setup_->*field = on ? 1 : 0;
+            setup_->changed.on = true;
             then();
         });
     };
@@ -367,6 +371,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     connect(LMDCheckBox1, &QCheckBox::toggled, this, [this](bool on) {
         if (!loaded_) return;
         setup_->zoomoff = on ? 0 : 1;
+        setup_->changed.on = true;
         drawsamples();
     });
     connect(boxplot, &QCheckBox::toggled, this, [this] { drawsample(false); });
@@ -376,6 +381,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         connect(e, &QDoubleSpinBox::valueChanged, this, [this, field, text](double v) {
             if (!loaded_) return;
             setup_->*field = v;
+            setup_->changed.on = true;
             text();
             verdelingaanpassen();
             verschuiftest();
@@ -400,7 +406,9 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
     stats::samplingui::WireFileButtons(
         this, BitBtn4, BitBtn9, BitBtn10, OpenDialog1, SaveDialog1, "*.SAMPLE|*.SAMPLE",
-        [this](const std::string& name) { OpenSetupFile(name); }, [this](const std::string& name) { SaveSetupFile(name); });
+        [this]() -> stats::tdistsampling& { return *setup_; },
+        [this](const std::string& name) { return OpenSetupFile(name); },
+        [this](const std::string& name) { return SaveSetupFile(name); });
 
     hold_.setSingleShot(true);
     hold_.setInterval(1000);
@@ -729,6 +737,7 @@ void TsamplingForm::ComboBox2Change() {
 void TsamplingForm::LMDSpinEdit5Change() {
     if (!loaded_ || LMDSpinEdit5->value() == setup_->samplesize1) return;
     setup_->samplesize1 = LMDSpinEdit5->value();
+    setup_->changed.on = true;
     if (!run_->control().running()) model_->n = setup_->samplesize1;
     verdelingaanpassen();
     tekentestteksten();
@@ -738,6 +747,7 @@ void TsamplingForm::LMDSpinEdit5Change() {
 void TsamplingForm::TrackBar1Change() {
     if (!loaded_) return;
     setup_->proportion1 = TrackBar1->value() / 100.0L;
+    setup_->changed.on = true;
     schoonmaken();
     vullabels();
     tekenverdeling();
@@ -793,6 +803,7 @@ void TsamplingForm::PaintBox1Mouse(int x, int y, int kind) {
     const extended height = model_->scale() * (f.baseline - yc) / std::max(1, f.baseline - f.top);
     bool becameown = false;
     if (!model_->DrawHeight(cls, height, becameown)) return;
+    setup_->changed.on = true;
     if (becameown) {
         const QSignalBlocker block(ComboBox1);
         ComboBox1->setCurrentIndex(classickind::Own);
@@ -879,7 +890,8 @@ void TsamplingForm::Step() {
 
 // The distribution as bars from here on: the box checked and locked.
 void TsamplingForm::ForceBars() {
-    if (!histogram->isChecked()) histogram->setChecked(true);
+    if (!histogram->isChecked())
+        stats::samplingui::WithoutChangedMark(*setup_, [this] { histogram->setChecked(true); });
     histogram->setEnabled(false);
 }
 

@@ -329,22 +329,26 @@ Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::Tsho
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!ready_) return;
         setup_->populationkind = i;
+        setup_->changed.on = true;
         ComboBox1Change();
     });
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!ready_) return;
         setup_->statistic = i;
+        setup_->changed.on = true;
         ComboBox2Change();
     });
     connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!ready_) return;
         setup_->test = i;
+        setup_->changed.on = true;
         ComboBox2Change();
     });
     auto normaledit = [this](QDoubleSpinBox* e, extended tdistsampling::*field) {
         connect(e, &QDoubleSpinBox::valueChanged, this, [this, field](double v) {
             if (!ready_) return;
             setup_->*field = v;
+            setup_->changed.on = true;
             tekenverdeling();
             tekenverdeling2();
         });
@@ -356,12 +360,14 @@ Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::Tsho
     connect(TrackBar1, &QSlider::valueChanged, this, [this](int v) {
         if (!ready_) return;
         setup_->proportion1 = v / 100.0L;
+        setup_->changed.on = true;
         vullabels();
         tekenverdeling();
     });
     connect(TrackBar2, &QSlider::valueChanged, this, [this](int v) {
         if (!ready_) return;
         setup_->proportion2 = v / 100.0L;
+        setup_->changed.on = true;
         vullabels();
         tekenverdeling2();
     });
@@ -369,6 +375,7 @@ Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::Tsho
         connect(e, &QSpinBox::valueChanged, this, [this, field](int v) {
             if (!ready_ || v == setup_->*field) return;
             setup_->*field = v;
+            setup_->changed.on = true;
             schoonmaken();
         });
     };
@@ -382,6 +389,7 @@ Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::Tsho
             setup_->*field = on ? 1 : 0;
             view_.*flag = on;
             if (!ready_) return;
+            setup_->changed.on = true;
             tekenverdeling();
             tekenverdeling2();
             tekensample();
@@ -396,12 +404,15 @@ Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::Tsho
     connect(CheckBox6, &QCheckBox::toggled, this, [this](bool on) {
         setup_->intervalshifting = on ? 1 : 0;
         view_.separators = on;
-        if (ready_) drawsamples();
+        if (!ready_) return;
+        setup_->changed.on = true;
+        drawsamples();
     });
     connect(histogramsample, &QCheckBox::toggled, this, [this](bool on) {
         setup_->samplehistogram = on ? 1 : 0;
         view_.barchart = on;
         if (!ready_) return;
+        setup_->changed.on = true;
         LandAll();
         tekensample();
         drawsamples();
@@ -412,7 +423,9 @@ Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::Tsho
     connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
     samplingui::WireFileButtons(
         this, BitBtn4, BitBtn9, BitBtn10, OpenDialog1, SaveDialog1, "*.SAMPLE2|*.SAMPLE2",
-        [this](const std::string& name) { OpenSetupFile(name); }, [this](const std::string& name) { SaveSetupFile(name); });
+        [this]() -> tdistsampling& { return *setup_; },
+        [this](const std::string& name) { return OpenSetupFile(name); },
+        [this](const std::string& name) { return SaveSetupFile(name); });
 
     timer3_.setInterval(100);
     connect(&timer3_, &QTimer::timeout, this, [this] { Timer3Timer(); });
@@ -572,6 +585,7 @@ void Tsampling2Form::ComboBox1Change() {
 
 void Tsampling2Form::Button1Click() {
     model_->gelijken();
+    setup_->changed.on = true;
     const bool was = ready_;
     ready_ = false;
     gemnormaal2->setValue(double(setup_->secondnormalmean));
@@ -589,6 +603,8 @@ void Tsampling2Form::Button1Click() {
 void Tsampling2Form::UpDown1Click(int direction) {
     if (!model_->shaped() || run_->control().running()) return;
     model_->pop2.Shift(direction);
+    // A drawn population 2 is saved as it shows, moved or not.
+    if (model_->kind() == twopopkind::Own) setup_->changed.on = true;
     schoonmaken();
     model_->berekeningen();
     vullabels();
@@ -691,6 +707,7 @@ void Tsampling2Form::PopulationMouse(int population, int x, int y, int kind) {
     const extended w = extended(f.baseline - yc) / std::max(1, f.baseline - f.top) * setup_->populationscale;
     const bool wasown = model_->kind() == twopopkind::Own;
     if (!model_->SetWeight(population, cls, w)) return;
+    setup_->changed.on = true;
     if (!wasown) {
         const QSignalBlocker block(ComboBox1);
         ComboBox1->setCurrentIndex(twopopkind::Own);

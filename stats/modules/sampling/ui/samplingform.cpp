@@ -397,6 +397,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     connect(TrackBar1, &QSlider::valueChanged, this, [this](int v) {
         if (suspended_) return;
         setup_->proportion1 = v / 100.0L;
+        setup_->changed.on = true;
         schoonmaken();
         RefreshProportionLabels();
         tekenpopulatie();
@@ -410,6 +411,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, field, follow](int i) {
             if (suspended_) return;
             setup_->*field = i;
+            setup_->changed.on = true;
             follow(i);
         });
     };
@@ -431,6 +433,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         connect(box, &QCheckBox::toggled, this, [this, field, redrawall](bool on) {
             if (suspended_) return;
             setup_->*field = on ? 1 : 0;
+            setup_->changed.on = true;
             redrawall();
         });
     };
@@ -445,6 +448,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     connect(LMDCheckBox1, &QCheckBox::toggled, this, [this](bool on) {
         if (suspended_) return;
         setup_->zoomoff = on ? 0 : 1;
+        setup_->changed.on = true;
         distseparators_.placed = false;
         tekenverdeling();
     });
@@ -457,6 +461,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         connect(r, &QRadioButton::toggled, this, [this, spread, redrawall](bool on) {
             if (suspended_ || !on) return;
             setup_->spreadmark = spread;
+            setup_->changed.on = true;
             redrawall();
         });
         ++spread;
@@ -465,6 +470,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         if (suspended_) return;
         if (!on && run_model_->taken > 2000) schoonmaken();
         setup_->distributionhistogram = on ? 1 : 0;
+        setup_->changed.on = true;
         CheckBox1->setVisible(on);
         tekenverdeling();
     });
@@ -472,12 +478,14 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         if (suspended_) return;
         if (!on && run_model_->n > 3000) schoonmaken();
         setup_->samplehistogram = on ? 1 : 0;
+        setup_->changed.on = true;
         tekensample();
     });
     auto testedit = [this](QDoubleSpinBox* e, extended tdistsampling::*field, bool box) {
         connect(e, &QDoubleSpinBox::valueChanged, this, [this, field, box](double v) {
             if (suspended_) return;
             setup_->*field = v;
+            setup_->changed.on = true;
             TestParameterChanged(box);
         });
     };
@@ -519,7 +527,9 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     connect(inforbutton, &QToolButton::clicked, this, [this] { InfoClick(); });
     samplingui::WireFileButtons(
         this, BitBtn4, BitBtn9, BitBtn10, OpenDialog1, SaveDialog1, "*.SAMPLE|*.SAMPLE",
-        [this](const std::string& name) { OpenSetupFile(name); }, [this](const std::string& name) { SaveSetupFile(name); });
+        [this]() -> tdistsampling& { return *setup_; },
+        [this](const std::string& name) { return OpenSetupFile(name); },
+        [this](const std::string& name) { return SaveSetupFile(name); });
 
     timer3_.setInterval(200);
     connect(&timer3_, &QTimer::timeout, this, [this] { Timer3Timer(); });
@@ -691,6 +701,7 @@ void TsamplingForm::ParametersChanged() {
     s.discreteto = totgeheel->value();
     s.continuousfrom = vanreal->value();
     s.continuousto = totreal->value();
+    s.changed.on = true;
     vullabels();
     schoonmaken();
 }
@@ -700,6 +711,7 @@ void TsamplingForm::SampleSizeChanged() {
     const int n = RVSpinEdit5->value();
     if (n == setup_->samplesize1) return;
     setup_->samplesize1 = n;
+    setup_->changed.on = true;
     run_model_->n = n;
     verdelingaanpassen();
     schoonmaken();
@@ -813,6 +825,7 @@ void TsamplingForm::PopulationMouse(int x, int y, int kind) {
     const extended h = extended(f.baseline - yc) / std::max(1, f.baseline - f.top) * run_model_->vmax;
     const bool wasown = run_model_->kind() == samplingkind::Own;
     if (!run_model_->SetOwnHeight(cls, h)) return;
+    setup_->changed.on = true;
     if (!wasown) {
         const QSignalBlocker block(ComboBox1);
         ComboBox1->setCurrentIndex(samplingkind::Own);
@@ -875,7 +888,8 @@ void TsamplingForm::StartRun() {
     LabelSampleCaption->setText(QStringLiteral("Sample"));
     LabelSampleCaption->show();
     RVSpinEdit5->setEnabled(false);
-    if (m.n > 1000 && !setup_->samplehistogram) Histogramsample->setChecked(true);
+    if (m.n > 1000 && !setup_->samplehistogram)
+        samplingui::WithoutChangedMark(*setup_, [this] { Histogramsample->setChecked(true); });
     SetSetupControlsEnabled(false);
     m.taken = 0;
 }

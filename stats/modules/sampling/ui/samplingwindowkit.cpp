@@ -29,19 +29,29 @@ void Fit(canvas::tbitmap& b, QWidget* box, int minheight) {
 
 void WireFileButtons(common::TshoweditForm* form, QToolButton* output, QToolButton* open, QToolButton* save,
                      widgets::tfiledialog& opendialog, widgets::tfiledialog& savedialog, const char* filter,
-                     std::function<void(const std::string&)> onopen, std::function<void(const std::string&)> onsave) {
+                     std::function<tdistsampling&()> setup, std::function<bool(const std::string&)> onopen,
+                     std::function<bool(const std::string&)> onsave) {
     QObject::connect(output, &QToolButton::clicked, form, [form] { ShowBitmapOutput(form->grab().toImage(), form); });
     opendialog.SetFilterText(filter);
     savedialog.SetFilterText(filter);
-    auto ask = [form](widgets::tfiledialog& dialog, std::function<void(const std::string&)> then) {
-        return [form, &dialog, then] {
-            form->verdwijneditor();
-            if (dialog.Execute(form)) then(dialog.FileName);
-            form->showeditor();
-        };
+    auto choose = [form](widgets::tfiledialog& dialog) {
+        form->verdwijneditor();
+        const bool chosen = dialog.Execute(form);
+        form->showeditor();
+        return chosen;
     };
-    QObject::connect(open, &QToolButton::clicked, form, ask(opendialog, std::move(onopen)));
-    QObject::connect(save, &QToolButton::clicked, form, ask(savedialog, std::move(onsave)));
+    auto savefile = [choose, &savedialog, setup, onsave = std::move(onsave)] {
+        if (!choose(savedialog) || !onsave(savedialog.FileName)) return false;
+        setup().changed.on = false;
+        return true;
+    };
+    QObject::connect(open, &QToolButton::clicked, form, [form, choose, savefile, &opendialog, setup,
+                                                          onopen = std::move(onopen)] {
+        if (!form->AskSaveDocument(setup().changed.on, savefile)) return;
+        // What was read is a set-up of its own, unchanged.
+        if (choose(opendialog) && onopen(opendialog.FileName)) setup().changed.on = false;
+    });
+    QObject::connect(save, &QToolButton::clicked, form, savefile);
 }
 
 }  // namespace stats::samplingui

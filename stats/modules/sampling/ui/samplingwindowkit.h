@@ -37,10 +37,25 @@ common::tpicturebox* Chart(QWidget* parent, const char* name);
 void Fit(canvas::tbitmap& b, QWidget* box, int minheight = 80);
 
 // Output sends the window's picture out; Open and Save ask for a set-up file with the filter
-// ("*.SAMPLE|*.SAMPLE") and hand its name on, the assignment text out of the way meanwhile.
+// ("*.SAMPLE|*.SAMPLE") and hand its name on (true when it was read or written), the assignment
+// text out of the way meanwhile. The window's edits mark its set-up (`setup`) changed; Open
+// first asks the module windows' question while it is: Yes saves through the save dialog and opens
+// only when that saved, No opens, Cancel keeps everything. A Save or an Open that worked clears
+// the mark. The set-up outlives the window, so the mark stays with the set-up, and closing the
+// window drops nothing and asks nothing.
 void WireFileButtons(common::TshoweditForm* form, QToolButton* output, QToolButton* open, QToolButton* save,
                      widgets::tfiledialog& opendialog, widgets::tfiledialog& savedialog, const char* filter,
-                     std::function<void(const std::string&)> onopen, std::function<void(const std::string&)> onsave);
+                     std::function<tdistsampling&()> setup, std::function<bool(const std::string&)> onopen,
+                     std::function<bool(const std::string&)> onsave);
+
+// A change the window makes to its set-up itself (bars forced on for a large run) through a
+// control whose edits count as the user's: the set-up's changed mark stays as it was.
+template <class Change>
+void WithoutChangedMark(tdistsampling& s, Change&& change) {
+    const bool was = s.changed.on;
+    change();
+    s.changed.on = was;
+}
 
 // The set-up fields that the one-population windows (Tabulon's and the Classic one) show alike in
 // controls of the same names: statistic, tests and their parameters, proportion green, bar

@@ -33,6 +33,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/modules/sampling/samplingexperiment.h"
+#include "stats/modules/sampling/ui/tests/setupquestion.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/overlap.h"
@@ -445,6 +446,40 @@ TEST_F(ClassicTwoPopulationWindow, AClassicFileKeepsItsShapeAndAnUndefinedStatis
         EXPECT_EQ(w.LMDSpinEdit5->value(), 6);
     });
     std::remove(name.c_str());
+}
+
+auto Described(Tsampling2Form& w) { return samplingtest::Described(w, w.LMDSpinEdit5); }
+
+TEST_F(ClassicTwoPopulationWindow, OpenAsksBeforeAnEditedSetUpGoes) {
+    samplingtest::CheckOpenAsksForAChangedSetup([this](auto checks) { Open(checks); },
+                                                [](Tsampling2Form& w) { return Described(w); }, sink, ".SAMPLE2");
+}
+
+TEST_F(ClassicTwoPopulationWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
+    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); },
+                                                       [](Tsampling2Form& w) { return Described(w); }, sink);
+}
+
+// The Classic window's own parts (its activation, its list of tests, drawing on population 1
+// only) keep to the marks of Tabulon's window.
+TEST_F(ClassicTwoPopulationWindow, EveryEditOfTheSetUpMarksIt) {
+    const std::vector<samplingtest::tmarkcase<Tsampling2Form>> cases = {
+        {"activation", nullptr, [](Tsampling2Form& w) { Activate(w); }, false},
+        {"population", nullptr, [](Tsampling2Form& w) { w.ComboBox1->setCurrentIndex(4); }, true},
+        {"statistic", nullptr, [](Tsampling2Form& w) { w.ComboBox2->setCurrentIndex(2); }, true},
+        {"sample size 2", nullptr, [](Tsampling2Form& w) { w.LMDSpinEdit1->setValue(11); }, true},
+        {"drawn population 1", nullptr,
+         [](Tsampling2Form& w) {
+             const stats::tchartframe& f = w.PopulationFrame();
+             const int x = f.axisstart + 30 * f.w, y = (f.top + f.baseline) / 2;
+             QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(x, y));
+             QTest::mouseMove(w.PaintBox1, QPoint(x, y));
+             QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(x, y));
+         },
+         true},
+        {"activation after the drawing", nullptr, [](Tsampling2Form& w) { Activate(w); }, false},
+    };
+    Open([&](Tsampling2Form& w) { samplingtest::CheckMarks(w, cases); });
 }
 
 }  // namespace

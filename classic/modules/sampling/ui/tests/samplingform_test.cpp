@@ -28,6 +28,7 @@
 #include "stats/app/globals.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
+#include "stats/modules/sampling/ui/tests/setupquestion.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -614,6 +615,52 @@ TEST_F(ClassicSamplingWindow, EachTestParameterRedrawsItsOwnPage) {
         EXPECT_NE(w.TestTextPicture(3).Image(), binomial);
         EXPECT_EQ(w.TestTextPicture(1).Image(), t2);
     });
+}
+
+auto Described(TsamplingForm& w) { return samplingtest::Described(w, w.LMDSpinEdit5); }
+
+TEST_F(ClassicSamplingWindow, OpenAsksBeforeAnEditedSetUpGoes) {
+    samplingtest::CheckOpenAsksForAChangedSetup([this](auto checks) { Open(checks); },
+                                                [](TsamplingForm& w) { return Described(w); }, sink, ".SAMPLE");
+}
+
+TEST_F(ClassicSamplingWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
+    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); },
+                                                       [](TsamplingForm& w) { return Described(w); }, sink);
+}
+
+// Each control stored in the set-up marks it changed; an activation, what only the window shows
+// and the bars the window forces on a large stock do not.
+TEST_F(ClassicSamplingWindow, EveryEditOfTheSetUpMarksIt) {
+    const std::vector<samplingtest::tmarkcase<TsamplingForm>> cases = {
+        {"activation", nullptr, [](TsamplingForm& w) { Activate(w); }, false},
+        {"population", nullptr, [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(classickind::Uniform); }, true},
+        {"statistic", nullptr, [](TsamplingForm& w) { w.ComboBox2->setCurrentIndex(1); }, true},
+        {"test", nullptr, [](TsamplingForm& w) { w.ComboBox3->setCurrentIndex(1); }, true},
+        {"test parameter", nullptr, [](TsamplingForm& w) { w.RVSpinEdit2->setValue(7); }, true},
+        {"mark in the sample", nullptr, [](TsamplingForm& w) { w.CheckBox3->toggle(); }, true},
+        {"spread mark", nullptr, [](TsamplingForm& w) { w.LMDRadioButton2->setChecked(true); }, true},
+        {"sample as bars", nullptr, [](TsamplingForm& w) { w.Histogramsample->toggle(); }, true},
+        {"separator", nullptr, [](TsamplingForm& w) { w.CheckBox5->toggle(); }, true},
+        {"zoom", nullptr, [](TsamplingForm& w) { w.LMDCheckBox1->toggle(); }, true},
+        {"sample size", nullptr, [](TsamplingForm& w) { w.LMDSpinEdit5->setValue(9); }, true},
+        {"box plot", nullptr, [](TsamplingForm& w) { w.boxplot->toggle(); }, false},
+        {"drawn population", nullptr, [](TsamplingForm& w) { DrawAt(w, 30, 0.5); }, true},
+        {"proportion green", [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(classickind::Proportions); },
+         [](TsamplingForm& w) { w.TrackBar1->setValue(45); }, true},
+        {"bars forced on a large stock",
+         [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(classickind::Normal); },
+         [](TsamplingForm& w) {
+             w.SpeedButton2->click();
+             w.Startbutton->click();
+             w.Model().opvoorraad(1501 - w.Model().stock.Size());
+             w.volgendestap();
+             EXPECT_TRUE(w.histogram->isChecked());
+             w.Stopbutton->click();
+         },
+         false},
+    };
+    Open([&](TsamplingForm& w) { samplingtest::CheckMarks(w, cases); });
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
 #include "stats/modules/sampling/ui/sampling2form.h"
+#include "stats/modules/sampling/ui/tests/setupquestion.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/overlap.h"
@@ -331,25 +332,26 @@ TEST_F(TwoPopulationWindow, OpenKeepsPopulationTwoAndReplacesOnlyItsOwnSetUp) {
     });
 }
 
+// A press, a move and a release over a population's picture at class `cls`, half-way up.
+void DrawOn(Tsampling2Form& w, common::tpicturebox* box, int cls) {
+    const tchartframe& f = w.PopulationFrame();
+    const int x = f.axisstart + cls * f.w + f.w / 2, y = (f.top + f.baseline) / 2;
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseMove(box, QPoint(x, y));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(x, y));
+}
+
 TEST_F(TwoPopulationWindow, DrawingOnAPopulationMakesItOwnAndSaveKeepsBoth) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("drawn.SAMPLE2")).toStdString();
     Open([&](Tsampling2Form& w) {
         w.ComboBox1->setCurrentIndex(twopopkind::TwoPeaks);
-        const tchartframe& f = w.PopulationFrame();
-        const int y = (f.top + f.baseline) / 2;
-        auto drag = [&](common::tpicturebox* box, int cls) {
-            const int x = f.axisstart + cls * f.w + f.w / 2;
-            QTest::mousePress(box, Qt::LeftButton, {}, QPoint(x, y));
-            QTest::mouseMove(box, QPoint(x, y));
-            QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(x, y));
-        };
-        drag(w.PaintBox1, 20);
+        DrawOn(w, w.PaintBox1, 20);
         EXPECT_EQ(w.ComboBox1->currentIndex(), twopopkind::Own);
         EXPECT_NE(w.Run().pop1.Weight(20), TwoPeaksShape[20]);
         EXPECT_EQ(w.Run().pop1.Weight(30), TwoPeaksShape[30]);
         EXPECT_EQ(w.Run().pop2.Weight(20), TwoPeaksShape[20]);  // population 2 keeps its shape
-        drag(w.PaintBox6, 60);
+        DrawOn(w, w.PaintBox6, 60);
         EXPECT_NE(w.Run().pop2.Weight(60), TwoPeaksShape[60]);
         ASSERT_TRUE(w.SaveSetupFile(path));
     });
@@ -442,6 +444,46 @@ TEST_F(TwoPopulationWindow, ClosingTheChartsBalloonClosesTheOtherSix) {
         QTest::mouseClick(chart, Qt::LeftButton);
         for (auto* h : hints->Hints()) EXPECT_FALSE(h->isVisible());
     });
+}
+
+auto Described(Tsampling2Form& w) { return samplingtest::Described(w, w.LMDSpinEdit5); }
+
+TEST_F(TwoPopulationWindow, OpenAsksBeforeAnEditedSetUpGoes) {
+    samplingtest::CheckOpenAsksForAChangedSetup([this](auto checks) { Open(checks); },
+                                                [](Tsampling2Form& w) { return Described(w); }, sink, ".SAMPLE2");
+}
+
+TEST_F(TwoPopulationWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
+    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); },
+                                                       [](Tsampling2Form& w) { return Described(w); }, sink);
+}
+
+// Each control stored in the set-up marks it changed, and so do making population 2 equal to 1
+// and moving a drawn population 2; moving a shape that is not saved does not.
+TEST_F(TwoPopulationWindow, EveryEditOfTheSetUpMarksIt) {
+    const std::vector<samplingtest::tmarkcase<Tsampling2Form>> cases = {
+        {"population", nullptr, [](Tsampling2Form& w) { w.ComboBox1->setCurrentIndex(twopopkind::Uniform); }, true},
+        {"statistic", nullptr, [](Tsampling2Form& w) { w.ComboBox2->setCurrentIndex(TestRankSum); }, true},
+        {"mean of population 1",
+         [](Tsampling2Form& w) { w.ComboBox1->setCurrentIndex(twopopkind::Normal); },
+         [](Tsampling2Form& w) { w.gemnormaal->setValue(3); }, true},
+        {"sample size 2", nullptr, [](Tsampling2Form& w) { w.LMDSpinEdit1->setValue(9); }, true},
+        {"marks at the population", nullptr, [](Tsampling2Form& w) { w.CheckBox2->toggle(); }, true},
+        {"separators", nullptr, [](Tsampling2Form& w) { w.CheckBox6->toggle(); }, true},
+        {"sample as bars", nullptr, [](Tsampling2Form& w) { w.histogramsample->toggle(); }, true},
+        {"population 2 equal to 1", nullptr, [](Tsampling2Form& w) { w.Button1->click(); }, true},
+        {"proportion green 2",
+         [](Tsampling2Form& w) { w.ComboBox1->setCurrentIndex(twopopkind::Proportions); },
+         [](Tsampling2Form& w) { w.TrackBar2->setValue(64); }, true},
+        {"test of proportions", nullptr, [](Tsampling2Form& w) { w.ComboBox3->setCurrentIndex(TestProportionChiSquare); },
+         true},
+        {"a shape moved", [](Tsampling2Form& w) { w.ComboBox1->setCurrentIndex(twopopkind::VShaped); },
+         [](Tsampling2Form& w) { w.UpDownRight->click(); }, false},
+        {"drawn population 2", [](Tsampling2Form& w) { w.ComboBox1->setCurrentIndex(twopopkind::TwoPeaks); },
+         [](Tsampling2Form& w) { DrawOn(w, w.PaintBox6, 60); }, true},
+        {"drawn population 2 moved", nullptr, [](Tsampling2Form& w) { w.UpDownLeft->click(); }, true},
+    };
+    Open([&](Tsampling2Form& w) { samplingtest::CheckMarks(w, cases); });
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
 #include "stats/modules/sampling/ui/samplingform.h"
+#include "stats/modules/sampling/ui/tests/setupquestion.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -348,6 +349,75 @@ TEST_F(SamplingWindow, ClosingThePopulationHintClosesTheOthers) {
         QTest::mouseClick(chooser, Qt::LeftButton);
         for (auto* h : hints->Hints()) EXPECT_FALSE(h->isVisible());
     });
+}
+
+auto Described(TsamplingForm& w) { return samplingtest::Described(w, w.RVSpinEdit5); }
+
+// A press, a move and a release over the population picture at class `cls`, half-way up.
+void DrawOver(TsamplingForm& w, int cls) {
+    const tchartframe& f = w.PopulationFrame();
+    const int x = f.axisstart + cls * f.w + f.w / 2, y = (f.top + f.baseline) / 2;
+    QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseMove(w.PaintBox1, QPoint(x + f.w, y));
+    QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, QPoint(x + f.w, y));
+}
+
+TEST_F(SamplingWindow, OpenAsksBeforeAnEditedSetUpGoes) {
+    samplingtest::CheckOpenAsksForAChangedSetup([this](auto checks) { Open(checks); },
+                                                [](TsamplingForm& w) { return Described(w); }, sink, ".SAMPLE");
+}
+
+TEST_F(SamplingWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
+    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); },
+                                                       [](TsamplingForm& w) { return Described(w); }, sink);
+}
+
+TEST_F(SamplingWindow, ASetUpFromTheCommandLineIsUnchanged) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("lesson.sample")).toStdString();
+    tdistsampling lesson;
+    lesson.samplesize1 = 12;
+    lesson.testpageshown = 1;
+    lesson.SaveToFile(file);
+    ASSERT_TRUE(TakeSamplingArgument(file));
+    Open([&](TsamplingForm& w) {
+        EXPECT_EQ(w.RVSpinEdit5->value(), 12);
+        EXPECT_FALSE(w.Setup().changed.on);
+        samplingtest::tfiledialogs dialogs;
+        w.BitBtn9->click();  // straight to the open dialog, which is cancelled
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_EQ(dialogs.shown, 1);
+    });
+}
+
+// Each control stored in the set-up marks it changed; what only the window shows does not, nor
+// the bars the window switches on itself for a run of large samples.
+TEST_F(SamplingWindow, EveryEditOfTheSetUpMarksIt) {
+    const std::vector<samplingtest::tmarkcase<TsamplingForm>> cases = {
+        {"population", nullptr, [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(samplingkind::Exponential); }, true},
+        {"its parameter", nullptr, [](TsamplingForm& w) { w.lambda->setValue(2); }, true},
+        {"statistic", nullptr, [](TsamplingForm& w) { w.ComboBox2->setCurrentIndex(1); }, true},
+        {"test", nullptr, [](TsamplingForm& w) { w.ComboBox3->setCurrentIndex(TestT); }, true},
+        {"test parameter", nullptr, [](TsamplingForm& w) { w.RVSpinEdit2->setValue(3); }, true},
+        {"mark at the population", nullptr, [](TsamplingForm& w) { w.CheckBox2->toggle(); }, true},
+        {"spread mark", nullptr, [](TsamplingForm& w) { w.LMDRadioButton1->setChecked(true); }, true},
+        {"distribution as bars", nullptr, [](TsamplingForm& w) { w.histogram->toggle(); }, true},
+        {"zoom", nullptr, [](TsamplingForm& w) { w.LMDCheckBox1->toggle(); }, true},
+        {"sample size", nullptr, [](TsamplingForm& w) { w.RVSpinEdit5->setValue(8); }, true},
+        {"box plot", nullptr, [](TsamplingForm& w) { w.Boxplot->toggle(); }, false},
+        {"proportion green", [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(samplingkind::Proportions); },
+         [](TsamplingForm& w) { w.TrackBar1->setValue(55); }, true},
+        {"drawn population", [](TsamplingForm& w) { w.ComboBox1->setCurrentIndex(samplingkind::TwoPeaks); },
+         [](TsamplingForm& w) { DrawOver(w, 20); }, true},
+        {"bars for a large sample's run", [](TsamplingForm& w) { w.RVSpinEdit5->setValue(1500); },
+         [](TsamplingForm& w) {
+             w.Startbutton->click();
+             EXPECT_TRUE(w.Histogramsample->isChecked());
+             w.Stopbutton->click();
+         },
+         false},
+    };
+    Open([&](TsamplingForm& w) { samplingtest::CheckMarks(w, cases); });
 }
 
 }  // namespace
