@@ -21,6 +21,12 @@ constexpr const char* SampleCatalogueFolder = LESSONBOOK_SAMPLE_CATALOGUES;
 #else
 constexpr const char* SampleCatalogueFolder = "";
 #endif
+// Where the install puts the catalogues, relative to the folder of the installed programs.
+#ifdef LESSONBOOK_INSTALLED_CATALOGUES
+constexpr const char* InstalledCatalogueFolder = LESSONBOOK_INSTALLED_CATALOGUES;
+#else
+constexpr const char* InstalledCatalogueFolder = "";
+#endif
 
 bool IsRegularFile(const std::string& utf8Path)
 {
@@ -111,14 +117,18 @@ std::vector<talgebra> ParseCatalogueText(const std::string& utf8Text)
 
 tcatalogues LoadReaderCatalogues(const std::string& programFolderUtf8, std::vector<std::string>* problems)
 {
-    std::string folder = programFolderUtf8;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    folder += std::string(CatalogueFolder) + "/";
+    std::string programFolder = programFolderUtf8;
+    if (!programFolder.empty() && programFolder.back() != '/') programFolder += '/';
+    const std::string folder = programFolder + CatalogueFolder + "/";
+    const std::string installed = *InstalledCatalogueFolder ? programFolder + InstalledCatalogueFolder + "/" : std::string();
     auto load = [&](const char* file, int32_t deepest) {
         std::vector<uint8_t> bytes;
         std::string path = folder + file;
-        // A program run from the build tree has the repository's sample beside nothing.
-        if (!IsRegularFile(path) && IsRegularFile(SampleCatalogueFolder + std::string("/") + file))
+        // An installed program has its copy in the data folder; one run from the build tree has the
+        // repository's sample beside nothing.
+        if (!IsRegularFile(path) && !installed.empty() && IsRegularFile(installed + file))
+            path = installed + file;
+        else if (!IsRegularFile(path) && IsRegularFile(SampleCatalogueFolder + std::string("/") + file))
             path = SampleCatalogueFolder + std::string("/") + file;
         try {
             bytes = stream::ReadWholeFile(path, MaxCatalogueFileBytes);

@@ -4,8 +4,10 @@
 //
 // A catalogue is an ordered table of rows (level, caption, code). Items store a row's 0-based
 // number, so the order and count of the rows are part of the book format. The catalogues ship
-// with the program as text files in the folder "catalogues" beside it (a program without them
-// there, run from the build tree, takes the repository's sample), one row a line:
+// with the program as text files in the folder "catalogues" beside it; an installed program
+// without that folder takes the copy the install puts in its data folder (PREFIX/share/folianto/
+// catalogues, found from the program's own folder), and one run from the build tree the
+// repository's sample. One row a line:
 //
 //     level <TAB> caption <TAB> code
 //
@@ -77,8 +79,9 @@ inline constexpr const char* Math4allBasicTopCaption = "Basiswiskunde 1/2 HAVO/V
 std::vector<talgebra> ParseCatalogueText(const std::string& utf8Text);
 
 // The three catalogues from the folder "catalogues" in the given folder (UTF-8, with or without
-// a trailing "/"). A missing file gives an empty catalogue; a damaged one too, and its name and
-// the reason are added to problems.
+// a trailing "/"), else from the installed data folder seen from it, else from the sample. A
+// missing file gives an empty catalogue; a damaged one too, and its name and the reason are
+// added to problems.
 tcatalogues LoadReaderCatalogues(const std::string& programFolderUtf8, std::vector<std::string>* problems = nullptr);
 
 // The web address an item of kind 10, 11 or 12 opens (empty for other kinds, and when the

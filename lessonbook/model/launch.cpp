@@ -173,21 +173,29 @@ bool IsRegularFile(const std::string& utf8) {
     return !utf8.empty() && ::stat(utf8.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// What the desktop made of a document or page: opened, or the user is told it opened nothing.
+tlaunchresult Answered(bool opened, const std::string& document, tlaunchhost& host, const tguide& guide) {
+    if (opened) return tlaunchresult::Opened;
+    host.Warning(NotOpenedMessage(document, guide.format->reader));
+    return tlaunchresult::Failed;
+}
+
 // A kind-3 or kind-4 document: a web page, or an existing file that is no program.
-tlaunchresult OpenItemDocument(const std::string& stored, const tstartplanning& book, tlaunchhost& host) {
+tlaunchresult OpenItemDocument(const std::string& stored, const tstartplanning& book, tlaunchhost& host,
+                               const tguide& guide) {
     const std::string name = rtl::Trim(stored);
     if (name.empty()) return tlaunchresult::Nothing;
     if (IsItemWebAddress(name)) {
         std::string address = name;
         common::IsWebAddress(address);
-        return shell::OpenUrl(codec::ToUtf8(address)) ? tlaunchresult::Opened : tlaunchresult::Nothing;
+        return Answered(shell::OpenUrl(codec::ToUtf8(address)), address, host, guide);
     }
     const std::string path = codec::ToUtf8(ExpandBookPath(name, book.folder));
     if (!IsRegularFile(path) || IsProgramFile(path)) {
         host.Beep();
         return tlaunchresult::Refused;
     }
-    return shell::OpenDocument(path) ? tlaunchresult::Opened : tlaunchresult::Nothing;
+    return Answered(shell::OpenDocument(path), codec::FromUtf8(path), host, guide);
 }
 
 tlaunchresult OpenLinkedBook(tlaunchhost& host, tstarter& item, const tguide& guide) {
@@ -261,7 +269,7 @@ tlaunchresult OpenOutsidePage(tlaunchhost& host, const tstarter& item, const tgu
         host.Beep();
         return tlaunchresult::Refused;
     }
-    return shell::OpenUrl(codec::ToUtf8(address)) ? tlaunchresult::Opened : tlaunchresult::Nothing;
+    return Answered(shell::OpenUrl(codec::ToUtf8(address)), address, host, guide);
 }
 
 // The location an item's program comes from; LocationCount for the extra program.
@@ -334,6 +342,11 @@ std::string FailedStartMessage(const std::string& program, const std::string& pa
                LocationsSetIn(place, l) + ".";
     return "Het programma " + program + where + " kan niet worden gestart.\rDe plek ervan stel je in bij " +
            LocationsSetIn(place, l) + ".";
+}
+
+std::string NotOpenedMessage(const std::string& document, bool reader) {
+    if (!reader) return "No program on this computer opened " + document + ".";
+    return "Geen programma op deze computer heeft " + document + " geopend.";
 }
 
 std::string UnlistedProgramMessage(const std::string& program, const tlocationsplace& place) {
@@ -421,8 +434,8 @@ tlaunchresult LaunchItem(tlaunchhost& host, const tguide& guide) {
     tstartplanning& book = *host.Book();
     tlaunchresult result = tlaunchresult::Nothing;
     switch (item->kind) {
-        case kindAssociatedFile: result = OpenItemDocument(item->associatedFile, book, host); break;
-        case kindMedia: result = OpenItemDocument(item->mediaFile, book, host); break;
+        case kindAssociatedFile: result = OpenItemDocument(item->associatedFile, book, host, guide); break;
+        case kindMedia: result = OpenItemDocument(item->mediaFile, book, host, guide); break;
         case kindExtraProgram: {
             // Books start only the programs the locations file names; anything else is at most
             // a document to open.
@@ -430,7 +443,7 @@ tlaunchresult LaunchItem(tlaunchhost& host, const tguide& guide) {
             if (!list.program.empty()) {
                 result = StartItemProgram(host, *item, guide);
             } else if (!rtl::Trim(item->extraProgramFile).empty()) {
-                result = OpenItemDocument(item->extraProgramFile, book, host);
+                result = OpenItemDocument(item->extraProgramFile, book, host, guide);
             } else if (!rtl::Trim(item->extraProgram).empty()) {
                 host.Warning(UnlistedProgramMessage(rtl::Trim(item->extraProgram), LaunchPlace(host, guide)));
                 result = tlaunchresult::Refused;

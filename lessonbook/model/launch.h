@@ -99,6 +99,9 @@ std::string FailedStartMessage(const std::string& program, const std::string& pa
 // What the user reads when an extra-program item names a program that is none of the locations:
 // books start only those.
 std::string UnlistedProgramMessage(const std::string& program, const tlocationsplace& place);
+// What the user reads when the desktop opens nothing for an item's document or web page (no
+// program for its kind, no browser): the document or address, in the program's language.
+std::string NotOpenedMessage(const std::string& document, bool reader);
 // The menu command where the locations are set, as the window of that program and mode names it.
 std::string LocationsCommand(bool reader, bool authoring);
 
@@ -106,7 +109,8 @@ std::string LocationsCommand(bool reader, bool authoring);
 // browser: an empty address, or one that is no http or https address, opens nothing and beeps.
 // A program that cannot be started is reported with FailedStartMessage through the host's
 // Warning (Failed), an extra program that is none of the locations with UnlistedProgramMessage
-// (Refused); the lesson player, when it is Quizwright, gets its player word before the set.
+// (Refused), a document or page the desktop opens nothing for with NotOpenedMessage (Failed);
+// the lesson player, when it is Quizwright, gets its player word before the set.
 tlaunchresult LaunchItem(tlaunchhost& host, const tguide& guide);
 
 // Whether the path names a program rather than a document: an execute bit or a ".desktop" file.

@@ -362,9 +362,12 @@ void IniFile::UpdateFile() const
     if (path_.empty())
         throw stream::io_error("The settings have no file name to be saved to.");
     const std::string target = SavePath(path_);
-    if (target != path_) {
+    // The user's configuration folder is ours to make (a new account has none yet); any other
+    // folder that is missing stays missing, and saving there fails.
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    if (target != path_ || (!folder.empty() && folder.lexically_normal().string() == UserConfigFolder())) {
         std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
+        std::filesystem::create_directories(folder, ec);
     }
     const std::string text = Text();
     stream::SaveFileAtomic(target, text.data(), text.size());

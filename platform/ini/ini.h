@@ -59,8 +59,9 @@ public:
     // The whole text, lines as they were read or changed. Every line keeps the line end it was
     // read with; new lines take the file's own ("\r\n" in a file that has none yet).
     std::string Text() const;
-    // Saves to SavePath(FileName()) atomically (temporary file and rename). Throws
-    // stream::io_error.
+    // Saves to SavePath(FileName()) atomically (temporary file and rename), making the user's
+    // configuration folder when the file goes there and the folder is missing; any other missing
+    // folder is not made. Throws stream::io_error.
     void UpdateFile() const;
 
 private:

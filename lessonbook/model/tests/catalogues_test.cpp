@@ -195,6 +195,25 @@ struct Host : tlaunchhost {
     const tcatalogues& Catalogues() const override { return Sample(); }
 };
 
+TEST(Catalogues, APageTheDesktopOpensNothingForIsReported)
+{
+    shell::trecordingopener opener;
+    opener.SetResult(false);
+    Host host;
+    tstarter& item = *host.book->root->children[0];
+    host.selected = &item;
+    tguide guide = NewGuide("/opt/x/folianto", FoliantoFormat());
+    guide.web = Addresses();
+    item.kind = kindMathunited;
+    item.mathunitedTopic() = RowOf(Sample().mathunited, "Lengte");
+    // Without a browser the pupil is told which page did not open.
+    EXPECT_EQ(LaunchItem(host, guide), tlaunchresult::Failed);
+    EXPECT_EQ(opener.Opened().size(), 1u);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{
+                              "warning " + NotOpenedMessage("https://mu.test/MathUnited/view?comp=hv-me1&subcomp=1&variant=basis", true),
+                              "repaint"}));
+}
+
 TEST(Catalogues, TheLaunchOpensOnlyWebPagesAndBeepsForTheRest)
 {
     shell::trecordingopener opener;

@@ -281,6 +281,42 @@ TEST(Launch, ProgramsAndDocuments) {
     EXPECT_EQ(started.Started().size(), 1u);
 }
 
+// A document or page the desktop opens nothing for (no program for its kind, no browser) is
+// reported, in each lesson-book program's language; the item is not silently dropped.
+TEST(Launch, WhatTheDesktopOpensNothingForIsReported) {
+    for (const tbookformat* format : {&FolioforgeFormat(), &FoliantoFormat()}) {
+        Place place;
+        const tguide guide = place.Guide(*format);
+        Host host;
+        host.book = place.Book(*format);
+        shell::trecordingopener opened;
+        opened.SetResult(false);
+        struct Case {
+            int32_t kind;
+            const char* stored;
+            std::string shown;
+        };
+        const std::vector<Case> cases = {
+            {kindAssociatedFile, "https://example.org/page", "https://example.org/page"},
+            {kindMedia, "pic.jpg", place.folder + "pic.jpg"},
+            {kindExtraProgram, "notes.txt", place.folder + "notes.txt"},
+        };
+        for (const Case& c : cases) {
+            tstarter& item = host.Add(c.kind, c.stored);
+            (c.kind == kindMedia ? item.mediaFile : c.kind == kindExtraProgram ? item.extraProgramFile : item.associatedFile) =
+                c.stored;
+            host.selected = &item;
+            host.calls.clear();
+            EXPECT_EQ(LaunchItem(host, guide), tlaunchresult::Failed) << c.stored;
+            const std::string warning = "warning " + NotOpenedMessage(c.shown, format->reader);
+            EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), warning), 1) << c.stored;
+        }
+        EXPECT_EQ(opened.Opened().size(), cases.size());
+    }
+    EXPECT_EQ(NotOpenedMessage("pic.jpg", false), "No program on this computer opened pic.jpg.");
+    EXPECT_EQ(NotOpenedMessage("pic.jpg", true), "Geen programma op deze computer heeft pic.jpg geopend.");
+}
+
 // Books start only the programs of the locations file; an extra program that is none of them
 // opens its document at most.
 TEST(Launch, ExtraProgramsOnlyFromTheLocationsFile) {

@@ -14,6 +14,7 @@
 #include "lessonbook/author/suiteassociations.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
+#include "lessonbook/model/catalogues.h"
 #include "lessonbook/model/guide.h"
 #include "lessonbook/model/launch.h"
 #include "testsupport/childprogram.h"
@@ -161,6 +162,35 @@ TEST_F(Install, TheLessonBookProgramsFindTheOthersBesideThemselves)
     EXPECT_FALSE(reader.waitForFinished(3000)) << reader.readAllStandardError().toStdString();
     reader.terminate();
     EXPECT_TRUE(reader.waitForFinished(60000));
+}
+
+TEST_F(Install, TheReaderFindsTheCataloguesTheInstallPutDown)
+{
+    ASSERT_FALSE(build.folder.empty());
+    ASSERT_TRUE(Installed({"folianto"}));
+    const fs::path bin = prefix / "bin";
+    const fs::path installed = prefix / "share" / "folianto" / "catalogues";
+    // The rows books store are the repository's: the install copies them as they are.
+    const fs::path sample = fs::path(testsupport::SourceRoot()) / "lessonbook" / "model" / CatalogueFolder;
+    for (const char* file : {AlgebraCatalogueFile, Math4allCatalogueFile, MathunitedCatalogueFile}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(fs::is_regular_file(installed / file));
+        EXPECT_EQ(ReadText(installed / file), ReadText(sample / file));
+    }
+    // The installed reader reads the installed copy, found from its own folder (no folder
+    // "catalogues" beside it), and never the sources: changed there, the change shows.
+    std::ofstream(installed / Math4allCatalogueFile, std::ios::trunc) << "1\tInstalled\tStart.html\n";
+    std::vector<std::string> problems;
+    const tcatalogues c = LoadReaderCatalogues(bin.string(), &problems);
+    EXPECT_TRUE(problems.empty());
+    ASSERT_EQ(c.math4all.Rows().size(), 1u);
+    EXPECT_EQ(c.math4all.Rows()[0].caption, "Installed");
+    EXPECT_FALSE(c.algebra.Rows().empty());
+    EXPECT_FALSE(c.mathunited.Rows().empty());
+    // A folder "catalogues" beside the program still comes first.
+    fs::create_directories(bin / CatalogueFolder);
+    std::ofstream(bin / CatalogueFolder / Math4allCatalogueFile) << "1\tBeside\tStart.html\n";
+    EXPECT_EQ(LoadReaderCatalogues(bin.string()).math4all.Rows().at(0).caption, "Beside");
 }
 
 TEST_F(Install, DesktopEntriesIconsAndTheSuitesMimeTypes)

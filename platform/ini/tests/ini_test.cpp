@@ -336,4 +336,32 @@ TEST_F(IniFiles, ShippedFileInAReadOnlyFolderIsSavedToTheUsersConfiguration)
         unsetenv("XDG_CONFIG_HOME");
 }
 
+// A second user of a read-only install, whose home has no configuration folder yet: the settings
+// the program keeps there are saved, and the folder is made for them.
+TEST_F(IniFiles, ANewUsersConfigurationFolderIsMadeForTheSettings)
+{
+    testsupport::tscratchmount program;
+    if (!program.Mounted()) GTEST_SKIP() << program.Reason();
+    ASSERT_TRUE(program.MakeReadOnly());
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_CONFIG_HOME", Path("home/.config").c_str(), 1);
+
+    const std::string own = ini::SettingsFileBeside(program.Path("tabulon"), "tabulon.ini");
+    EXPECT_EQ(own, Path("home/.config/tabulon.ini"));
+    ini::IniFile f(own);
+    f.WriteInteger("ALGEMEEN", "aantal", 1);
+    EXPECT_NO_THROW(f.UpdateFile());
+    EXPECT_EQ(FileText(own), "[ALGEMEEN]\r\naantal=1\r\n");
+    // Only that folder: a file named in another missing folder still fails.
+    ini::IniFile elsewhere(Path("home/other/tabulon.ini"));
+    elsewhere.WriteInteger("ALGEMEEN", "aantal", 1);
+    EXPECT_THROW(elsewhere.UpdateFile(), stream::io_error);
+
+    if (old)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
 }  // namespace
