@@ -247,6 +247,24 @@ TEST_F(HypothesisWindow, TTestPage) {
     });
 }
 
+// Means of twelve digits: the result line widens its box to stand whole.
+TEST_F(HypothesisWindow, MeansOfManyDigitsStandWhole) {
+    Open(ZTestModuleCode, [](Thypotheseform1& w) {
+        w.Edit2->setText("123456789012");
+        w.Edit4->setText("123456789011.3");
+        QApplication::processEvents();
+        ASSERT_NE(w.PaintBox5->Text().find("123456789012.70) = 0.0106"), std::string::npos) << w.PaintBox5->Text();
+        EXPECT_GE(w.PaintBox5->width(), w.PaintBox5->TextWidth());
+    });
+    Open(TTestModuleCode, [](Thypotheseform1& w) {
+        w.Edit6->setText("-1234567890123.5");
+        w.Edit8->setText("-1234567890122.25");
+        QApplication::processEvents();
+        ASSERT_NE(w.PaintBox4->Text().find("-1234567890122.25--1234567890123.5"), std::string::npos) << w.PaintBox4->Text();
+        EXPECT_GE(w.PaintBox4->width(), w.PaintBox4->TextWidth());
+    });
+}
+
 TEST_F(HypothesisWindow, FieldsFilledBeforeShowingAreTestedAtOnce) {
     // The memory game's way in: the fields of page 2 are filled, then the window shows.
     std::string pvalue, computation;
