@@ -168,13 +168,11 @@ QWidget* Tverdelingsform::BuildPlotsPage() {
     right->addWidget(SpinEdit14, 1, 1);
     DrawGrid1 = Named(new widgets::TDrawGrid(panel), "DrawGrid1");
     DrawGrid1->SetColCount(2);
-    DrawGrid1->SetColWidth(0, 260);
-    DrawGrid1->SetColWidth(1, 110);
     DrawGrid1->SetDefaultRowHeight(20);
     DrawGrid1->SetFixedCols(0);
     DrawGrid1->SetFixedRows(1);
     DrawGrid1->SetRowCount(2);
-    DrawGrid1->setFixedWidth(260 + 110 + 26);
+    FitPlotTable();
     DrawGrid1->setMinimumHeight(130);
     right->addWidget(DrawGrid1, 2, 0, 1, 2);
     bottom->addLayout(right);
@@ -184,8 +182,8 @@ QWidget* Tverdelingsform::BuildPlotsPage() {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Edit26, &QLineEdit::textChanged, this, [this] { DrawGrid1->viewport()->update(); });
-    connect(SpinEdit14, &QSpinBox::valueChanged, this, [this] { DrawGrid1->viewport()->update(); });
+    connect(Edit26, &QLineEdit::textChanged, this, [this] { FitPlotTable(); });
+    connect(SpinEdit14, &QSpinBox::valueChanged, this, [this] { FitPlotTable(); });
     DrawGrid1->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect, unsigned) { DrawPlotCell(p, c, r, rect); };
     PaintBox4->OnResize = [this] { tekenverdelingen(); };
     return page;
@@ -202,8 +200,17 @@ bool Tverdelingsform::tekenverdelingen() {
 void Tverdelingsform::ListChanged() {
     tekenverdelingen();
     DrawGrid1->SetRowCount(verdelingen->distributions.empty() ? 2 : int(verdelingen->distributions.size()) + 1);
-    DrawGrid1->viewport()->update();
+    FitPlotTable();
     ListBox1->viewport()->update();
+}
+
+void Tverdelingsform::FitPlotTable() {
+    // The cells stand 5 pixels from their edges; a distribution of large parameters or a long
+    // x-value widens its column.
+    const int total = widgets::WidenColumnsToTexts(*DrawGrid1, {260, 110}, 10,
+                                                   [this](int col, int row) { return PlotCellText(col, row); });
+    if (DrawGrid1->width() != total + 24) DrawGrid1->setFixedWidth(total + 24);
+    DrawGrid1->viewport()->update();
 }
 
 void Tverdelingsform::FillListBox() {

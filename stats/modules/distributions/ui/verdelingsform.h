@@ -148,6 +148,8 @@ public:
     // The texts of the two tables' cells.
     QString PlotCellText(int col, int row) const;
     QString SumCellText(int col, int row) const;
+    // The plots' table: each column as wide as its widest text, never below its designed width.
+    void FitPlotTable();
     TgrafdobbelForm* DiceGraphs() const { return grafdobbel_; }
     std::array<extended, 6> dobbelkansen{};
     extended dobbelverwachting = 3.5L, dobbelsd = 1.708L;

@@ -1,6 +1,7 @@
 // The plots and central-limit pages opened by their module codes, driven through their controls.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,6 +113,32 @@ TEST(PlotsPage, ColoursParametersAndTable) {
         w.inforbutton->click();
         EXPECT_TRUE(w.hints->Hint("shinttabel")->isVisible());
         EXPECT_TRUE(w.hints->Hint("shintparameters")->isVisible());
+    });
+}
+
+// A normal distribution of large parameters and a long x-value: every text of the table stands
+// whole in its column, and a short x gives the value column its own width back.
+TEST(PlotsPage, TheTableWidensToItsLongestTexts) {
+    Open(DistributionPlotsModuleCode, [](Tverdelingsform& w) {
+        w.Edit4->setText("-123456789012.5");
+        w.Edit6->setText("98765432.25");
+        Add(w, 0);
+        w.Edit26->setText("-123456789012.5");
+        ASSERT_EQ(w.PlotCellText(0, 1), "Normal(Mean=-123456789012.50 , SD =98765432.25)");
+        ASSERT_EQ(w.PlotCellText(1, 0), "P( X <= -123456789012.5)");
+        const QFontMetrics metrics(w.DrawGrid1->font());
+        int columns = 0;
+        for (int col = 0; col < 2; ++col) {
+            for (int row = 0; row < 2; ++row) {
+                const QString text = w.PlotCellText(col, row);
+                // The texts stand 5 pixels from the cell's edges.
+                EXPECT_LE(metrics.horizontalAdvance(text) + 10, w.DrawGrid1->ColWidth(col)) << text.toStdString();
+            }
+            columns += w.DrawGrid1->ColWidth(col) + w.DrawGrid1->GridLineWidth();
+        }
+        EXPECT_GE(w.DrawGrid1->viewport()->width(), columns);
+        w.Edit26->setText("1");
+        EXPECT_EQ(w.DrawGrid1->ColWidth(1), 110);
     });
 }
 
