@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,13 +54,17 @@ QLineEdit* Edit(QWidget* parent, const char* name, const QString& text) {
 class tlistdelegate : public QStyledItemDelegate {
 public:
     std::function<void(QPainter&, int, const QRect&, bool)> draw;
+    // The width an item's texts take: wider than the box, the list scrolls to show them whole.
+    std::function<int(int)> width;
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         p->save();
         draw(*p, index.row(), option.rect, (option.state & QStyle::State_Selected) != 0);
         p->restore();
     }
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(200, 26); }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        return QSize(std::max(200, width(index.row())), 26);
+    }
 };
 
 const char* const KindNames[9] = {"Normal",  "Binomial",    "Hypergeometric",           "Geometric",     "Poisson",
@@ -86,6 +91,7 @@ QWidget* Tverdelingsform::BuildPlotsPage() {
     ListBox1->setFixedHeight(5 * 26 + 4);
     auto* delegate = new tlistdelegate(ListBox1);
     delegate->draw = [this](QPainter& p, int row, const QRect& r, bool selected) { DrawListItem(p, row, r, selected); };
+    delegate->width = [this](int row) { return ListItemWidth(row); };
     ListBox1->setItemDelegate(delegate);
     bottom->addWidget(ListBox1);
 
@@ -301,6 +307,16 @@ void Tverdelingsform::DrawListItem(QPainter& p, int i, const QRect& r, bool sele
     p.setFont(f);
     p.drawText(QRect(left + 30, (top + bottom) / 2, right - left - 30, half), Qt::AlignLeft | Qt::AlignVCenter,
                Q(DistributionDescription(d)));
+}
+
+int Tverdelingsform::ListItemWidth(int i) const {
+    if (i < 0 || i >= int(verdelingen->distributions.size())) return 0;
+    const tverdeling& d = verdelingen->distributions[size_t(i)];
+    QFont bold = ListBox1->font();
+    bold.setBold(true);  // the name of the chosen item
+    const int name = QFontMetrics(bold).horizontalAdvance(Q(DistributionName(d)));
+    const int description = QFontMetrics(ListBox1->font()).horizontalAdvance(Q(DistributionDescription(d)));
+    return 30 + std::max(name, description) + 4;
 }
 
 QString Tverdelingsform::PlotCellText(int col, int row) const {

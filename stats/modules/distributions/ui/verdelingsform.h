@@ -296,6 +296,7 @@ protected:
     // Plots and central-limit pages
     void ListChanged();
     void DrawListItem(QPainter& p, int row, const QRect& r, bool selected);
+    int ListItemWidth(int row) const;
     void DrawPlotCell(QPainter& p, int col, int row, const QRect& r);
     void DrawSumCell(QPainter& p, int col, int row, const QRect& r);
     void FillListBox();

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -139,6 +140,28 @@ TEST(PlotsPage, TheTableWidensToItsLongestTexts) {
         EXPECT_GE(w.DrawGrid1->viewport()->width(), columns);
         w.Edit26->setText("1");
         EXPECT_EQ(w.DrawGrid1->ColWidth(1), 110);
+    });
+}
+
+// The list of distributions keeps its width; an item whose parameters take more room is laid
+// out as wide as its texts, and the list scrolls to them.
+TEST(PlotsPage, TheListScrollsToLongParameterLines) {
+    Open(DistributionPlotsModuleCode, [](Tverdelingsform& w) {
+        Add(w, 0);
+        w.Edit4->setText("-123456789012.5");
+        w.Edit6->setText("98765432.25");
+        Add(w, 0);
+        QApplication::processEvents();
+        const QFontMetrics metrics(w.ListBox1->font());
+        auto line = [&](size_t i) {
+            return metrics.horizontalAdvance(QString::fromStdString(DistributionDescription(w.Distributions()->distributions[i])));
+        };
+        const int shortline = line(0), longline = line(1);
+        ASSERT_GT(30 + longline, w.ListBox1->viewport()->width());
+        EXPECT_GE(w.ListBox1->visualItemRect(w.ListBox1->item(1)).width(), 30 + longline);
+        EXPECT_GE(w.ListBox1->visualItemRect(w.ListBox1->item(0)).width(), 30 + shortline);
+        EXPECT_GT(w.ListBox1->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(w.ListBox1->width(), 300);
     });
 }
 
