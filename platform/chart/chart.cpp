@@ -972,12 +972,18 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
             for (int i = first; i <= to; ++i)
                 if (!s->Point(i).Null && i % every == 0) {
                     negative = negative || s->Point(i).Y < 0;
-                    if (s->Kind() != tserieskind::Bar)
-                        widest = std::max(widest, c.TextWidth(s->MarkText(i, total)) + 6);
+                    widest = std::max(widest, c.TextWidth(s->MarkText(i, total)) + 6);
                 }
             if (s->Kind() == tserieskind::Bar) {
                 if (negative)
                     belowRoom = markRoom;
+                // The marks stand centred over their bars: one wider than half a bar's slot
+                // beside it, at the first or last bar, needs room at the ends of the axis, p with
+                // (width - 2 p) / 2 n + p >= widest / 2 for n slots.
+                const int n = to - first + 1;
+                const int over = widest / 2 + 1 - plot.Width() / (2 * std::max(n, 1));
+                if (n > 1 && over > 0)
+                    sidePad = std::max(sidePad, (over * n + n - 2) / (n - 1));
             } else if (s->Kind() == tserieskind::HorizBar) {
                 barEndRoom = std::max(barEndRoom, widest + 10);
                 if (negative)

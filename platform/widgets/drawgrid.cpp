@@ -1,6 +1,7 @@
 #include "platform/widgets/drawgrid.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -869,6 +870,20 @@ QString TStringGrid::GetEditText(int col, int row) {
 void TStringGrid::SetEditText(int col, int row, const QString& text) {
     SetCells(col, row, text);
     TDrawGrid::SetEditText(col, row, text);
+}
+
+int WidenColumnsToTexts(TDrawGrid& grid, const std::vector<int>& least, int margin,
+                        const std::function<QString(int col, int row)>& text) {
+    const QFontMetrics metrics(grid.font());
+    int total = 0;
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        int width = col < int(least.size()) ? least[size_t(col)] : grid.DefaultColWidth();
+        for (int row = 0; row < grid.RowCount(); ++row)
+            width = std::max(width, metrics.horizontalAdvance(text(col, row)) + margin);
+        if (grid.ColWidth(col) != width) grid.SetColWidth(col, width);
+        total += width + grid.GridLineWidth();
+    }
+    return total;
 }
 
 }  // namespace widgets

@@ -228,6 +228,13 @@ private:
     bool syncingBars_ = false;
 };
 
+// Widens each column, never below its width in `least` (the default width past its end), so
+// that the widest of its cells' texts, as `text` gives them in the grid's font, stands whole with
+// `margin` pixels beside it: a long number would otherwise lose digits at the cell's edge.
+// Returns the width of all columns with their grid lines.
+int WidenColumnsToTexts(TDrawGrid& grid, const std::vector<int>& least, int margin,
+                        const std::function<QString(int col, int row)>& text);
+
 // A draw grid that keeps a text per cell and draws it; for the small grids of dialogs.
 class TStringGrid : public TDrawGrid {
     Q_OBJECT

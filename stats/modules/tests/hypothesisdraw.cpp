@@ -45,11 +45,23 @@ void ScaleAxis(t_as& axis, int precision, extended min, extended max, bool fromz
     if (!(axis.maximum > axis.minimum)) axis.maximum = axis.minimum + 1;
 }
 
-// The vertical axis: the left margin is its label width, its top 10 pixels below the top.
+// Half the width of the label at one end of a horizontal axis with fixed ticks, written centred
+// under that end: the room the picture keeps beside the end so that the label stands whole (a
+// mean of many digits gives labels wider than the margins).
+int HalfEndLabel(tcanvas& c, extended v) {
+    c.Font = ChartFont();
+    tenlargedfont font(c);
+    return (c.TextWidth(AxisLabel(v)) + 1) / 2 + 4;
+}
+
+// The vertical axis: the left margin is its label width, or the room the horizontal axis's first
+// label needs, its top 10 pixels below the top.
 void PlaceVertical(t_assen& axes, tcanvas& c, int bottom) {
     t_as& v = axes.verticalaxis;
     c.Font = ChartFont();
-    const int margin = MeasureAxisText(v, c);
+    int margin = MeasureAxisText(v, c);
+    const t_as& h = axes.horizontalaxis;
+    if (h.fixedticks && h.maximum > h.minimum) margin = std::max(margin, HalfEndLabel(c, h.minimum));
     v.x1 = v.x2 = margin;
     v.y1 = 10;
     v.y2 = bottom;
@@ -339,7 +351,7 @@ ttestpicture DrawZTest(const tztest& t, tbitmap& bitmap) {
     t_as& h = axes.horizontalaxis;
     h.x1 = axes.verticalaxis.x1;
     c.Font = ChartFont();
-    h.x2 = bitmap.Width() - c.TextWidth("10000");
+    h.x2 = bitmap.Width() - std::max(c.TextWidth("10000"), HalfEndLabel(c, h.maximum));
     h.y1 = h.y2 = axes.verticalaxis.y2;
     DrawAxisText(h, c, true, true, "");
     int endx = 0;
@@ -416,7 +428,7 @@ ttestpicture DrawTTest(const tttest& t, tbitmap& bitmap) {
     t_as& h = axes.horizontalaxis;
     h.x1 = axes.verticalaxis.x1;
     c.Font = ChartFont();
-    h.x2 = bitmap.Width() - c.TextWidth("10000");
+    h.x2 = bitmap.Width() - std::max(c.TextWidth("10000"), HalfEndLabel(c, h.maximum));
     const int base = axes.verticalaxis.y2;
     // The t axis below the graph; the pixel helpers work on the base line.
     h.y1 = h.y2 = bitmap.Height() - 2 * line;
@@ -437,9 +449,22 @@ ttestpicture DrawTTest(const tttest& t, tbitmap& bitmap) {
         DrawAxis(means, c, true);
         DrawAxisText(means, c, true, true, "");
     }
+    // The strip under the axis's end makes room for the axis name; a label that reaches into it
+    // goes whole, never leaving its first digits behind.
+    int strip = h.x2 - 30;
+    if (means.maximum > means.minimum) {
+        c.Font = ChartFont();
+        tenlargedfont font(c);
+        for (int i = 0; i <= means.tickcount; ++i) {
+            const int p = Px(means.firsttickpixel + i * means.tickpixels);
+            const int lw = c.TextWidth(AxisLabel(means.firsttick + i * means.tickstep));
+            const int left = p - lw / 2;
+            if (p <= h.x2 && left + lw > h.x2 - 30) strip = std::min(strip, left - 1);
+        }
+    }
     c.Brush.Style = bsSolid;
     c.Brush.Color = clWhite;
-    c.FillRect(Rect(h.x2 - 30, base + 5, bitmap.Width(), base + 20));
+    c.FillRect(Rect(strip, base + 5, bitmap.Width(), base + 20));
     int endx = 0;
     c.Font = ChartFont();
     const int th = c.TextHeight("X");

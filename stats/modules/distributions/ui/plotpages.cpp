@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,13 +54,17 @@ QLineEdit* Edit(QWidget* parent, const char* name, const QString& text) {
 class tlistdelegate : public QStyledItemDelegate {
 public:
     std::function<void(QPainter&, int, const QRect&, bool)> draw;
+    // The width an item's texts take: wider than the box, the list scrolls to show them whole.
+    std::function<int(int)> width;
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         p->save();
         draw(*p, index.row(), option.rect, (option.state & QStyle::State_Selected) != 0);
         p->restore();
     }
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(200, 26); }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        return QSize(std::max(200, width(index.row())), 26);
+    }
 };
 
 const char* const KindNames[9] = {"Normal",  "Binomial",    "Hypergeometric",           "Geometric",     "Poisson",
@@ -86,6 +91,7 @@ QWidget* Tverdelingsform::BuildPlotsPage() {
     ListBox1->setFixedHeight(5 * 26 + 4);
     auto* delegate = new tlistdelegate(ListBox1);
     delegate->draw = [this](QPainter& p, int row, const QRect& r, bool selected) { DrawListItem(p, row, r, selected); };
+    delegate->width = [this](int row) { return ListItemWidth(row); };
     ListBox1->setItemDelegate(delegate);
     bottom->addWidget(ListBox1);
 
@@ -168,13 +174,11 @@ QWidget* Tverdelingsform::BuildPlotsPage() {
     right->addWidget(SpinEdit14, 1, 1);
     DrawGrid1 = Named(new widgets::TDrawGrid(panel), "DrawGrid1");
     DrawGrid1->SetColCount(2);
-    DrawGrid1->SetColWidth(0, 260);
-    DrawGrid1->SetColWidth(1, 110);
     DrawGrid1->SetDefaultRowHeight(20);
     DrawGrid1->SetFixedCols(0);
     DrawGrid1->SetFixedRows(1);
     DrawGrid1->SetRowCount(2);
-    DrawGrid1->setFixedWidth(260 + 110 + 26);
+    FitPlotTable();
     DrawGrid1->setMinimumHeight(130);
     right->addWidget(DrawGrid1, 2, 0, 1, 2);
     bottom->addLayout(right);
@@ -184,8 +188,8 @@ QWidget* Tverdelingsform::BuildPlotsPage() {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Edit26, &QLineEdit::textChanged, this, [this] { DrawGrid1->viewport()->update(); });
-    connect(SpinEdit14, &QSpinBox::valueChanged, this, [this] { DrawGrid1->viewport()->update(); });
+    connect(Edit26, &QLineEdit::textChanged, this, [this] { FitPlotTable(); });
+    connect(SpinEdit14, &QSpinBox::valueChanged, this, [this] { FitPlotTable(); });
     DrawGrid1->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect, unsigned) { DrawPlotCell(p, c, r, rect); };
     PaintBox4->OnResize = [this] { tekenverdelingen(); };
     return page;
@@ -202,8 +206,17 @@ bool Tverdelingsform::tekenverdelingen() {
 void Tverdelingsform::ListChanged() {
     tekenverdelingen();
     DrawGrid1->SetRowCount(verdelingen->distributions.empty() ? 2 : int(verdelingen->distributions.size()) + 1);
-    DrawGrid1->viewport()->update();
+    FitPlotTable();
     ListBox1->viewport()->update();
+}
+
+void Tverdelingsform::FitPlotTable() {
+    // The cells stand 5 pixels from their edges; a distribution of large parameters or a long
+    // x-value widens its column.
+    const int total = widgets::WidenColumnsToTexts(*DrawGrid1, {260, 110}, 10,
+                                                   [this](int col, int row) { return PlotCellText(col, row); });
+    if (DrawGrid1->width() != total + 24) DrawGrid1->setFixedWidth(total + 24);
+    DrawGrid1->viewport()->update();
 }
 
 void Tverdelingsform::FillListBox() {
@@ -294,6 +307,16 @@ void Tverdelingsform::DrawListItem(QPainter& p, int i, const QRect& r, bool sele
     p.setFont(f);
     p.drawText(QRect(left + 30, (top + bottom) / 2, right - left - 30, half), Qt::AlignLeft | Qt::AlignVCenter,
                Q(DistributionDescription(d)));
+}
+
+int Tverdelingsform::ListItemWidth(int i) const {
+    if (i < 0 || i >= int(verdelingen->distributions.size())) return 0;
+    const tverdeling& d = verdelingen->distributions[size_t(i)];
+    QFont bold = ListBox1->font();
+    bold.setBold(true);  // the name of the chosen item
+    const int name = QFontMetrics(bold).horizontalAdvance(Q(DistributionName(d)));
+    const int description = QFontMetrics(ListBox1->font()).horizontalAdvance(Q(DistributionDescription(d)));
+    return 30 + std::max(name, description) + 4;
 }
 
 QString Tverdelingsform::PlotCellText(int col, int row) const {

@@ -148,6 +148,8 @@ public:
     // The texts of the two tables' cells.
     QString PlotCellText(int col, int row) const;
     QString SumCellText(int col, int row) const;
+    // The plots' table: each column as wide as its widest text, never below its designed width.
+    void FitPlotTable();
     TgrafdobbelForm* DiceGraphs() const { return grafdobbel_; }
     std::array<extended, 6> dobbelkansen{};
     extended dobbelverwachting = 3.5L, dobbelsd = 1.708L;
@@ -294,6 +296,7 @@ protected:
     // Plots and central-limit pages
     void ListChanged();
     void DrawListItem(QPainter& p, int row, const QRect& r, bool selected);
+    int ListItemWidth(int row) const;
     void DrawPlotCell(QPainter& p, int col, int row, const QRect& r);
     void DrawSumCell(QPainter& p, int col, int row, const QRect& r);
     void FillListBox();

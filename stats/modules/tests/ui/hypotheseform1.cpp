@@ -132,12 +132,41 @@ QRadioButton* ttestradiogroup::Item(int i) const { return static_cast<QRadioButt
 tsymboltextbox::tsymboltextbox(QWidget* parent, const char* name, int y, bool rightaligned)
     : QWidget(parent), y_(y), right_(rightaligned) {
     setObjectName(QString::fromLatin1(name));
-    setMinimumHeight(20);
+    Fit();
 }
 
 void tsymboltextbox::SetText(const std::string& text) {
     text_ = text;
+    Fit();
     update();
+}
+
+void tsymboltextbox::SetLeastSize(int width, int height) {
+    least_ = QSize(width, height);
+    Fit();
+}
+
+namespace {
+void SymbolTextFont(canvas::tcanvas& c) {
+    c.Font.Name = "Arial";
+    c.Font.Size = 9;
+    c.Brush.Style = canvas::bsClear;
+}
+}  // namespace
+
+int tsymboltextbox::TextWidth() const {
+    if (text_.empty()) return 0;
+    // Measured by drawing once out of sight.
+    QImage image = canvas::NewCanvasImage(1, 1);
+    canvas::tcanvas c(image);
+    SymbolTextFont(c);
+    int end = 0;
+    DrawSymbolText(-10000, -10000, c, end, text_);
+    return end + 10000;
+}
+
+void tsymboltextbox::Fit() {
+    setMinimumSize(std::max(least_.width(), TextWidth() + 2), least_.height());
 }
 
 void tsymboltextbox::paintEvent(QPaintEvent*) {
@@ -145,15 +174,9 @@ void tsymboltextbox::paintEvent(QPaintEvent*) {
     image.fill(palette().color(QPalette::Window));
     {
         canvas::tcanvas c(image);
-        c.Font.Name = "Arial";
-        c.Font.Size = 9;
-        c.Brush.Style = canvas::bsClear;
-        int x = 0, end = 0;
-        if (right_) {
-            // Measured by drawing once out of sight.
-            DrawSymbolText(-10000, -10000, c, end, text_);
-            x = std::max(0, width() - (end + 10000) - 2);
-        }
+        SymbolTextFont(c);
+        int end = 0;
+        const int x = right_ ? std::max(0, width() - TextWidth() - 2) : 0;
         DrawSymbolText(x, y_, c, end, text_);
     }
     QPainter p(this);
@@ -402,14 +425,14 @@ void Thypotheseform1::BuildPage1(QWidget* page) {
     Edit4 = HypotheseNamed(new QLineEdit(HypotheseQ(rtl::FloatToStr(5.7L)), p.sample), "Edit4");
     PaintBox6 = new tsymboltextbox(p.sample, "PaintBox6", 2, true);
     PaintBox6->SetText("{\\bar X}");
-    PaintBox6->setMinimumWidth(40);
+    PaintBox6->SetLeastSize(40, 20);
     p.samplegrid->addWidget(Text(p.sample, QStringLiteral("Number of observations")), 0, 0);
     p.samplegrid->addWidget(LMDSpinEdit4, 0, 1);
     p.samplegrid->addWidget(PaintBox6, 1, 0);
     p.samplegrid->addWidget(Edit4, 1, 1);
 
     PaintBox5 = new tsymboltextbox(p.result, "PaintBox5", 2);
-    PaintBox5->setMinimumSize(320, 22);
+    PaintBox5->SetLeastSize(320, 22);
     Label12 = Text(p.result, QString(), "Label12");
     Label28 = Text(p.result, QString(), "Label28");
     Button1 = HypotheseNamed(new QPushButton(QStringLiteral("Formulate"), p.result), "Button1");
@@ -459,7 +482,7 @@ void Thypotheseform1::BuildPage2(QWidget* page) {
     Edit7 = HypotheseNamed(new QLineEdit(QStringLiteral("7"), p.sample), "Edit7");
     PaintBox7 = new tsymboltextbox(p.sample, "PaintBox7", 2, true);
     PaintBox7->SetText("{\\bar X}");
-    PaintBox7->setMinimumWidth(40);
+    PaintBox7->SetLeastSize(40, 20);
     p.samplegrid->addWidget(Text(p.sample, QStringLiteral("Number of observations")), 0, 0);
     p.samplegrid->addWidget(LMDSpinEdit3, 0, 1);
     p.samplegrid->addWidget(PaintBox7, 1, 0);
@@ -470,7 +493,7 @@ void Thypotheseform1::BuildPage2(QWidget* page) {
     Label33 = Text(p.result, QStringLiteral("The p-value is "), "Label33");
     Label11 = Text(p.result, QString(), "Label11");
     PaintBox4 = new tsymboltextbox(p.result, "PaintBox4", 0);
-    PaintBox4->setMinimumSize(320, 22);
+    PaintBox4->SetLeastSize(320, 22);
     Label24 = Text(p.result, QString(), "Label24");
     Label5 = Text(p.result, QString(), "Label5");
     Button2 = HypotheseNamed(new QPushButton(QStringLiteral("Formulate"), p.result), "Button2");

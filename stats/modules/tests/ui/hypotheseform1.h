@@ -78,14 +78,21 @@ public:
     tsymboltextbox(QWidget* parent, const char* name, int y = 0, bool rightaligned = false);
     void SetText(const std::string& text);
     const std::string& Text() const { return text_; }
+    // The size the window design gives the box; a longer text (a mean of many digits) widens it
+    // so that the text stands whole.
+    void SetLeastSize(int width, int height);
+    // The width the text takes when written.
+    int TextWidth() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void Fit();
     std::string text_;
     int y_;
     bool right_;
+    QSize least_{0, 20};
 };
 
 class Thypotheseform1 : public common::TshoweditForm {

@@ -145,15 +145,8 @@ widgets::TDrawGrid* AnovaGrid(QWidget* parent, const char* name, int rows, const
 // Widens a table's columns, never below their designed widths, so that every cell's text fits
 // whole: large means and spreads give sums of squares of many digits.
 void FitAnovaGrid(widgets::TDrawGrid* g, const int* widths, const std::function<std::string(int, int)>& cell) {
-    const QFontMetrics fm(g->font());
-    int total = 4;
-    for (int col = 0; col < 6; ++col) {
-        int width = widths[col];
-        for (int row = 0; row < g->RowCount(); ++row)
-            width = std::max(width, fm.horizontalAdvance(SimanovaQ(cell(col, row))) + 10);
-        if (g->ColWidth(col) != width) g->SetColWidth(col, width);
-        total += width + 1;
-    }
+    const int total = 4 + widgets::WidenColumnsToTexts(*g, std::vector<int>(widths, widths + 6), 10,
+                                                       [&](int col, int row) { return SimanovaQ(cell(col, row)); });
     if (g->width() != total) g->setFixedWidth(total);
 }
 

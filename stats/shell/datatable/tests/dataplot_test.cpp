@@ -281,6 +281,38 @@ TEST_F(DataPlot, ChartOfATextAndANumericVariableOpensWithoutTheDialog) {
     }
 }
 
+// The values of ten records carry marks; marks of twelve digits stand whole over the first and
+// the last bar instead of running past the chart's edges.
+TEST_F(DataPlot, MarksOfManyDigitsStandWholeOverTheEndBars) {
+    std::vector<std::vector<double>> rows;
+    for (double v : {-998877665250.0, 234567890500.0, -345678901750.0, 456789012000.0, 987654321500.0,
+                     -876543210250.0, 765432109750.0, 654321098500.0, 112233445500.0, 975310864000.0})
+        rows.push_back({v});
+    Table({{"name", KindText}, {"amount", KindReal}}, rows);
+    Open();
+    bool seen = false;
+    OnNext<Tstatplotform>([&](Tstatplotform& f) {
+        seen = true;
+        const chart::tseries& s = f.Chart1->Chart().Series(0);
+        ASSERT_TRUE(s.Marks.Visible);
+        f.Chart1->Repaint();
+        const QImage picture = f.ChartPicture();
+        const QColor back = canvas::ToQColor(s.Marks.BackColor);
+        auto marked = [&](int x1, int x2) {
+            int n = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = x1; x <= x2; ++x) n += QColor(picture.pixel(x, y)) == back;
+            return n;
+        };
+        ASSERT_GT(marked(0, picture.width() - 1), 1000) << "the marks are drawn";
+        EXPECT_EQ(marked(0, 1), 0);
+        EXPECT_EQ(marked(picture.width() - 2, picture.width() - 1), 0);
+        f.OKBtn->click();
+    });
+    Command("BarchartButton");
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(DataPlot, TwoNumericVariablesAskWhichToPlot) {
     Table({{"a", KindInteger}, {"b", KindReal}}, {{1, 0.5}, {2, 1.5}, {3, 2.5}});
     Open();

@@ -1,6 +1,7 @@
 // The plots and central-limit pages opened by their module codes, driven through their controls.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -112,6 +114,54 @@ TEST(PlotsPage, ColoursParametersAndTable) {
         w.inforbutton->click();
         EXPECT_TRUE(w.hints->Hint("shinttabel")->isVisible());
         EXPECT_TRUE(w.hints->Hint("shintparameters")->isVisible());
+    });
+}
+
+// A normal distribution of large parameters and a long x-value: every text of the table stands
+// whole in its column, and a short x gives the value column its own width back.
+TEST(PlotsPage, TheTableWidensToItsLongestTexts) {
+    Open(DistributionPlotsModuleCode, [](Tverdelingsform& w) {
+        w.Edit4->setText("-123456789012.5");
+        w.Edit6->setText("98765432.25");
+        Add(w, 0);
+        w.Edit26->setText("-123456789012.5");
+        ASSERT_EQ(w.PlotCellText(0, 1), "Normal(Mean=-123456789012.50 , SD =98765432.25)");
+        ASSERT_EQ(w.PlotCellText(1, 0), "P( X <= -123456789012.5)");
+        const QFontMetrics metrics(w.DrawGrid1->font());
+        int columns = 0;
+        for (int col = 0; col < 2; ++col) {
+            for (int row = 0; row < 2; ++row) {
+                const QString text = w.PlotCellText(col, row);
+                // The texts stand 5 pixels from the cell's edges.
+                EXPECT_LE(metrics.horizontalAdvance(text) + 10, w.DrawGrid1->ColWidth(col)) << text.toStdString();
+            }
+            columns += w.DrawGrid1->ColWidth(col) + w.DrawGrid1->GridLineWidth();
+        }
+        EXPECT_GE(w.DrawGrid1->viewport()->width(), columns);
+        w.Edit26->setText("1");
+        EXPECT_EQ(w.DrawGrid1->ColWidth(1), 110);
+    });
+}
+
+// The list of distributions keeps its width; an item whose parameters take more room is laid
+// out as wide as its texts, and the list scrolls to them.
+TEST(PlotsPage, TheListScrollsToLongParameterLines) {
+    Open(DistributionPlotsModuleCode, [](Tverdelingsform& w) {
+        Add(w, 0);
+        w.Edit4->setText("-123456789012.5");
+        w.Edit6->setText("98765432.25");
+        Add(w, 0);
+        QApplication::processEvents();
+        const QFontMetrics metrics(w.ListBox1->font());
+        auto line = [&](size_t i) {
+            return metrics.horizontalAdvance(QString::fromStdString(DistributionDescription(w.Distributions()->distributions[i])));
+        };
+        const int shortline = line(0), longline = line(1);
+        ASSERT_GT(30 + longline, w.ListBox1->viewport()->width());
+        EXPECT_GE(w.ListBox1->visualItemRect(w.ListBox1->item(1)).width(), 30 + longline);
+        EXPECT_GE(w.ListBox1->visualItemRect(w.ListBox1->item(0)).width(), 30 + shortline);
+        EXPECT_GT(w.ListBox1->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(w.ListBox1->width(), 300);
     });
 }
 

@@ -247,6 +247,48 @@ TEST_F(HypothesisWindow, TTestPage) {
     });
 }
 
+// Whether the columns x1 .. x2 of the rows y1 .. y2 hold ink (text or lines).
+bool Ink(const QImage& img, int x1, int x2, int y1, int y2) {
+    for (int y = std::max(0, y1); y <= std::min(img.height() - 1, y2); ++y)
+        for (int x = std::max(0, x1); x <= std::min(img.width() - 1, x2); ++x)
+            if (qGray(img.pixel(x, y)) < 160) return true;
+    return false;
+}
+// Whether the picture's outer columns below the chart hold ink: an axis label cut at the edge.
+bool InkAtTheSides(const QImage& img, const ttestpicture& p) {
+    return Ink(img, 0, 1, p.chart.Bottom + 1, img.height()) ||
+           Ink(img, img.width() - 2, img.width() - 1, p.chart.Bottom + 1, img.height());
+}
+
+// Means of twelve digits: the result line widens its box to stand whole, and the labels at the
+// ends of the axes keep their first and last digits inside the picture.
+TEST_F(HypothesisWindow, MeansOfManyDigitsStandWhole) {
+    Open(ZTestModuleCode, [](Thypotheseform1& w) {
+        w.Edit2->setText("123456789012");
+        w.Edit4->setText("123456789011.3");
+        QApplication::processEvents();
+        ASSERT_NE(w.PaintBox5->Text().find("123456789012.70) = 0.0106"), std::string::npos) << w.PaintBox5->Text();
+        EXPECT_GE(w.PaintBox5->width(), w.PaintBox5->TextWidth());
+        EXPECT_FALSE(InkAtTheSides(w.PaintBox1->Picture(), w.Picture(1)));
+    });
+    Open(TTestModuleCode, [](Thypotheseform1& w) {
+        w.Edit6->setText("-1234567890123.5");
+        w.Edit8->setText("-1234567890122.25");
+        QApplication::processEvents();
+        ASSERT_NE(w.PaintBox4->Text().find("-1234567890122.25--1234567890123.5"), std::string::npos) << w.PaintBox4->Text();
+        EXPECT_GE(w.PaintBox4->width(), w.PaintBox4->TextWidth());
+        EXPECT_FALSE(InkAtTheSides(w.PaintBox2->Picture(), w.Picture(2)));
+        // The mean label that reaches into the strip kept for the axis name goes whole: none
+        // leaves its first digits at the strip's edge.
+        const canvas::TRect& chart = w.Picture(2).chart;
+        EXPECT_FALSE(Ink(w.PaintBox2->Picture(), chart.Right - 33, chart.Right - 31, chart.Bottom + 5, chart.Bottom + 19));
+        // A huge t puts labels of eleven digits at both ends of the t axis.
+        w.Edit6->setText("0");
+        QApplication::processEvents();
+        EXPECT_FALSE(InkAtTheSides(w.PaintBox2->Picture(), w.Picture(2)));
+    });
+}
+
 TEST_F(HypothesisWindow, FieldsFilledBeforeShowingAreTestedAtOnce) {
     // The memory game's way in: the fields of page 2 are filled, then the window shows.
     std::string pvalue, computation;
