@@ -1,5 +1,6 @@
 #include "graphing/graph/modeldocuments.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/download/download.h"
@@ -455,9 +456,11 @@ bool txyobject::ReadFromStream(stream::Stream& s)
     for (std::string* t : {&xmintext, &xmaxtext, &ymintext, &ymaxtext, &zmintext, &zmaxtext, &phitext, &thetatext})
         *t = ReadShortString(s);
     formula = ReadFormula(s, version, nullptr);  // its window compiles it
-    spinx = stream::ReadInt32(s);
-    spiny = stream::ReadInt32(s);
-    spinz = stream::ReadInt32(s);
+    // The window draws and fills a grid of spinx by spiny steps and spinz contour lines: a count
+    // its dialog could not have made would cost it minutes and gigabytes, so it is taken back to
+    // the dialog's range.
+    for (int32_t* count : {&spinx, &spiny, &spinz})
+        *count = std::clamp(stream::ReadInt32(s), MinXyCount, MaxXyCount);
     spare50 = stream::ReadInt32(s);
     pointx = stream::ReadExtended(s);
     pointy = stream::ReadExtended(s);

@@ -110,6 +110,10 @@ public:
 };
 
 // z = f(x, y).
+// The counts of a function of two variables: steps along x and y and contour lines, as its
+// definition dialog lets them be chosen.
+inline constexpr int32_t MinXyCount = 2, MaxXyCount = 200;
+
 class txyobject {
 public:
     txyobject();

@@ -140,6 +140,13 @@ std::unique_ptr<tvulmat> tvulmat::ReadFromStream(stream::Stream& s)
             for (auto& row : t->cells)
                 for (auto& v : row)
                     v = stream::ReadExtended(s);
+            // No cell takes a count of more than fifteen digits, and one of 4932 digits would make
+            // the window's tree picture hundreds of megabytes wide. (A negative count stays: the
+            // first version's cells may hold -1, and its file reads as it always did.)
+            for (int32_t i = 1; i <= n; ++i)
+                for (int32_t j = 1; j <= m; ++j)
+                    if (!(std::fabs(t->Cell(i, j)) <= MaxTableCount))
+                        Refuse("The table file holds a count the table cannot take.");
         }
     }
     return t;

@@ -33,6 +33,8 @@ inline constexpr int dkColumnPercentages = 3;
 // Largest numbers of data rows and columns a ".crs" file may hold, and the largest file read.
 inline constexpr int32_t MaxTableLines = 10000;
 inline constexpr size_t MaxTableFileBytes = size_t(64) << 20;
+// The largest count of a cell: fifteen digits, the most a figure is shown exactly.
+inline constexpr extended MaxTableCount = 999999999999999.0L;
 
 // The version the writer writes; version 1 (or a file ending after the transposed flag) holds
 // whole-number cells only.

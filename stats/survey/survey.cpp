@@ -2,6 +2,8 @@
 
 #include <QUuid>
 
+#include <algorithm>
+
 #include "common/download/download.h"
 #include "common/messages/messages.h"
 #include "stats/app/documentnames.h"
@@ -229,6 +231,9 @@ std::unique_ptr<tenquete> tenquete::CreateFromStream(stream::Stream& s)
     e->treeWidth = ReadInt32(s);
     if (e->treeWidth < 10)
         e->treeWidth = FallbackTreeWidth;
+    // The survey window fixes its tree panel at this width: millions of pixels from a file would
+    // make the window as wide, and its picture gigabytes.
+    e->treeWidth = std::min(e->treeWidth, MaxSurveyTreeWidth);
     e->frameColour = ReadInt32(s);
     const bool hasdata = ReadByte(s) != 0;
     if (version >= 10)

@@ -27,6 +27,8 @@ inline constexpr int32_t DefaultSurveyPageColour = 0xCEFFFF;
 inline constexpr int32_t DefaultSurveyFrameColour = 0xD8D8D8;
 // A stored tree-panel width below 10 reads as this.
 inline constexpr int32_t FallbackTreeWidth = 185;
+// The widest tree panel the windows store; a wider one reads as this.
+inline constexpr int32_t MaxSurveyTreeWidth = 300;
 
 // The refusal of a newer file: the text of the warning ("This file has been make with a newer
 // version of Tabulon. " and, on a new line, "The file cannot be loaded.").

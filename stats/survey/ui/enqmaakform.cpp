@@ -1058,7 +1058,7 @@ bool Tenqmaakform::Save1Click()
         return SaveAs1Click();
     TakeTree(*CurrentSurvey, CommandTree(*this));
     CurrentSurvey->treeFont = SurveyFontRecord(TreeView1->font(), CurrentSurvey->treeFont);
-    CurrentSurvey->treeWidth = std::min(Splitter1->sizes().value(0), 300);
+    CurrentSurvey->treeWidth = std::min(Splitter1->sizes().value(0), MaxSurveyTreeWidth);
     try {
         CurrentSurvey->bewaren(CurrentSurvey->fileName);
     } catch (const std::exception& x) {

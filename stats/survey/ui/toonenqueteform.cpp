@@ -681,7 +681,7 @@ void Ttoonenqueteform::SaveClick()
     if (e.fileName.empty()) {
         SaveAsClick();
     } else {
-        e.treeWidth = std::min(TreeBox->width(), 300);
+        e.treeWidth = std::min(TreeBox->width(), MaxSurveyTreeWidth);
         try {
             e.bewaren(e.fileName);
         } catch (const std::exception& x) {

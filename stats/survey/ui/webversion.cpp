@@ -87,7 +87,7 @@ void Tenqmaakform::maakwebenquete()
         }
         TakeTree(*e, TreeView1);
         const int shown = Splitter1->sizes().value(0);
-        e->treeWidth = std::min(shown > 0 ? shown : e->treeWidth, 300);
+        e->treeWidth = std::min(shown > 0 ? shown : e->treeWidth, MaxSurveyTreeWidth);
         try {
             maakenquete(*e);
         } catch (const survey_error& x) {

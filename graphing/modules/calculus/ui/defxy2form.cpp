@@ -186,7 +186,7 @@ Tdefxy2form::Tdefxy2form(QWidget* parent) : QDialog(parent)
         Defxy2Caption(this, ("Label" + std::to_string(12 + r)).c_str(), "To", 178, y, 24);
         edits[2 * r + 1] = Defxy2RangeEdit(this, rows[r].to, 204, y);
         Defxy2Caption(this, rows[r].clname, rows[r].countlabel, 300, y, 160);
-        spins[r] = Defxy2Spin(this, rows[r].spin, 2, 200, 462, y);
+        spins[r] = Defxy2Spin(this, rows[r].spin, MinXyCount, MaxXyCount, 462, y);
     }
     numberedit1 = edits[0], numberedit2 = edits[1], numberedit3 = edits[2];
     numberedit4 = edits[3], numberedit5 = edits[4], numberedit6 = edits[5];

@@ -46,9 +46,6 @@ namespace {
 
 QString Q(const std::string& cp1252) { return codec::ToQString(cp1252); }
 
-// The largest count typed into the table: fifteen digits, the most a figure is shown exactly.
-constexpr extended MaxTableCount = 999999999999999.0L;
-
 // A plain area whose owner paints it.
 class tpaintarea : public QWidget {
 public:

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "common/answercells/answercelltables.h"
 #include "common/messages/messages.h"
@@ -21,6 +23,7 @@
 #include "stats/survey/tags.h"
 #include "stats/survey/translation.h"
 #include "stats/survey/ui/toonenqueteform.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 
 namespace {
@@ -207,6 +210,46 @@ TEST_F(SurveyWindow, OneItemShowsNoTree)
     EXPECT_FALSE(w->TreeBox->isVisible());
     EXPECT_FALSE(w->NextButton->isVisible());
     EXPECT_FALSE(w->PreviousButton->isVisible());
+}
+
+// A survey file of a few hundred bytes may hold a tree panel millions of pixels wide: the window
+// fixed its panel at that width, grew as wide and took gigabytes for its picture. The panel
+// opens at most as wide as the windows store it, and a stored width up to there is kept.
+TEST_F(SurveyWindow, ATreePanelWiderThanTheWindowsStoreOpensAtTheirWidest)
+{
+    const struct {
+        int32_t stored, opened;
+    } cases[] = {
+        {4279186, MaxSurveyTreeWidth},
+        {MaxSurveyTreeWidth + 1, MaxSurveyTreeWidth},
+        {MaxSurveyTreeWidth, MaxSurveyTreeWidth},
+        {222, 222},
+    };
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("widetree-" + std::to_string(::getpid()) + ".poll")).string();
+    for (const auto& c : cases) {
+        {
+            auto e = Survey();
+            e->treeWidth = c.stored;
+            e->bewaren(path);
+        }
+        auto read = tenquete::CreateFromFile(path);
+        ASSERT_EQ(read->treeWidth, c.opened) << c.stored;
+        const testsupport::theappeak peak;
+        Open(Ttoonenqueteform::CompleteMode, std::move(read));
+        w->PersonButtonClick();
+        QTest::qWait(1);
+        EXPECT_TRUE(w->TreeBox->isVisible());
+        EXPECT_EQ(w->TreeBox->width(), c.opened) << c.stored;
+        EXPECT_LT(w->width(), 4000) << c.stored;
+        if (testsupport::theappeak::Available()) {
+            EXPECT_LT(peak.Peak(), 64ll << 20) << c.stored;
+        }
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete w;
+        w = nullptr;
+    }
+    std::filesystem::remove(path);
 }
 
 TEST_F(SurveyWindow, TryModeHidesSaveAndDropsTheData)

@@ -26,6 +26,7 @@
 #include "graphing/modules/calculus/ui/xyform.h"
 #include "graphing/modules/calculus/ui/tests/mouse.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/ui/modal.h"
 
 namespace graphing {
@@ -507,6 +508,54 @@ TEST_F(XyWindows, TheDialogsFileCommands)
     w->close();
     d.Hoofdmenu1->trigger();
     EXPECT_EQ(d.result(), MainMenuResult);
+}
+
+// Counts of a few hundred bytes that the dialog could not have made: a grid of 100 000 by
+// 100 000 steps once drew for minutes and 2 000 000 000 contour lines took gigabytes. Opened,
+// each count is taken back to the dialog's range, and the window draws both views at once.
+TEST_F(XyWindows, CountsBeyondTheDialogAreTakenBackToItsRange)
+{
+    struct tcase {
+        int32_t x, y, z;        // as stored
+        int32_t wx, wy, wz;     // as opened
+    } cases[] = {
+        {100000, 100000, 8, 200, 200, 8},
+        {10, 20, 2000000000, 10, 20, 200},
+        {0, 1, -5, 2, 2, 2},
+        {2, 200, 199, 2, 200, 199},
+    };
+    Defined();
+    common::trecordingsink sink;
+    Tdefxy2form d;
+    d.vullenform();
+    for (const tcase& c : cases) {
+        {
+            txyobject m;
+            m.formula = CreateFunctieFromText("x*y", nullptr);
+            m.spinx = c.x;
+            m.spiny = c.y;
+            m.spinz = c.z;
+            std::string error;
+            ASSERT_TRUE(m.SaveToFile(File("counts.xy"), error)) << error;
+        }
+        ASSERT_LT(fs::file_size(File("counts.xy")), 400u);
+        testsupport::ChooseFileOnNextModal(File("counts.xy"));
+        d.Open1->trigger();
+        EXPECT_TRUE(sink.messages.empty());
+        const txyobject& m = *currentTwoVariableModel;
+        ASSERT_EQ(m.spinx, c.wx) << c.x;
+        ASSERT_EQ(m.spiny, c.wy) << c.y;
+        ASSERT_EQ(m.spinz, c.wz) << c.z;
+        EXPECT_EQ(d.spinx->value(), c.wx);
+        EXPECT_EQ(d.spiny->value(), c.wy);
+        EXPECT_EQ(d.spinz->value(), c.wz);
+        testsupport::tthreadclock cpu;
+        Txyform* w = Window();
+        w->tekenxy();
+        EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0)) << c.x << " " << c.y << " " << c.z;
+        EXPECT_FALSE(w->PaintBox1->Picture().isNull());
+        w->close();
+    }
 }
 
 

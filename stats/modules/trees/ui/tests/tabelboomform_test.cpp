@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "common/messages/messages.h"
 #include "platform/office/office.h"
@@ -37,9 +38,11 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/modules/trees/ui/lptoelichtingsform.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/httpserver.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/gridkeys.h"
+#include "testsupport/threadclock.h"
 #include "testsupport/ui/modal.h"
 
 namespace stats {
@@ -412,6 +415,57 @@ TEST_F(TableTreeWindow, OpensSavesAndRefusesFiles)
     w->ToolButtonSave->click();
     EXPECT_EQ(sink.messages.size(), 3u);
     EXPECT_EQ(stream::ReadWholeFile(locked, 100), (std::vector<uint8_t>{'o', 'l', 'd'}));
+}
+
+// A file of a few hundred bytes whose count no cell could take: a count of 4932 digits once made
+// the tree picture 40 000 pixels wide a node and took half a gigabyte. A count of more than
+// fifteen digits is refused as a damaged file is, and the table shown stays; the others open.
+TEST_F(TableTreeWindow, CountsNoCellTakesAreRefusedOnOpening)
+{
+    const struct {
+        const char* what;
+        extended count;
+        bool opened;
+    } cases[] = {
+        {"4932 digits", 4.0606054726058962e4931L, false},
+        {"sixteen digits", MaxTableCount + 1, false},
+        {"sixteen digits below zero", -MaxTableCount - 1, false},
+        {"no number", std::numeric_limits<extended>::quiet_NaN(), false},
+        {"negative, as first-version files hold", -1, true},
+        {"the largest", MaxTableCount, true},
+        {"a fraction", extended(11) / 3, true},
+    };
+    Open();
+    for (const auto& c : cases) {
+        const std::string name = (dir / "count.crs").string();
+        {
+            tvulmat t(2, 2);
+            t.Cell(1, 1) = 5;
+            t.Cell(1, 2) = c.count;
+            t.ComputeTotals();
+            t.SaveToFile(name);
+        }
+        ASSERT_LT(fs::file_size(name), 400u);
+        tvulmat* shown = CurrentTable.get();
+        const size_t messages = sink.messages.size();
+        ChooseFile(name);
+        const testsupport::theappeak peak;
+        testsupport::tthreadclock cpu;
+        w->ToolButtonOpen->click();
+        QTest::qWait(1);
+        EXPECT_LT(cpu.Seconds(), testsupport::AllowedSeconds(1.0)) << c.what;
+        if (testsupport::theappeak::Available()) {
+            EXPECT_LT(peak.Peak(), 32ll << 20) << c.what;
+        }
+        if (c.opened) {
+            EXPECT_EQ(sink.messages.size(), messages) << c.what;
+            EXPECT_EQ(Table().Cell(1, 2), c.count) << c.what;
+        } else {
+            ASSERT_EQ(sink.messages.size(), messages + 1) << c.what;
+            EXPECT_EQ(sink.messages.back().text, common::CannotBeReadMessage(name)) << c.what;
+            EXPECT_EQ(CurrentTable.get(), shown) << c.what;
+        }
+    }
 }
 
 TEST_F(TableTreeWindow, CaptionWithShortNames)
