@@ -1,5 +1,6 @@
 // The title panel of a module window: the window's title in a bold 19-pixel label on the left
-// and its tool bar on the right (buttons with hints: output, info, assignment, help, close).
+// and its tool bar on the right (buttons with hints: output, info, assignment, help, close), in
+// more rows where the window is too narrow for one.
 //
 //   auto* title = new common::ttitlepanel(this, "Binomial test");
 //   BitBtn4 = title->AddButton("BitBtn4", "Output", "Output");
@@ -34,6 +35,8 @@ public:
     QToolButton* AddButton(const char* name, const QString& text, const QString& hint);
     // A button of the caller's (the assignment button of TshoweditForm) at the end of the bar.
     void AddWidget(QWidget* w);
+    // A button of the bar moved to stand just before another (at the end if that is not on it).
+    void MoveButtonBefore(QWidget* button, QWidget* before);
 
     QLabel* titellabel;
     // A row of tool buttons (a plain widget, so a button's own show and hide work as anywhere).

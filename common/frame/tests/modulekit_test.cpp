@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <vector>
 
 #include "common/frame/companionwindow.h"
 #include "common/frame/hintset.h"
@@ -20,6 +21,7 @@
 #include "common/frame/windowpicture.h"
 #include "platform/widgets/balloonhint.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/largefont.h"
 
 namespace common {
 namespace {
@@ -410,6 +412,45 @@ TEST(TitlePanel, ALongTitleGivesWayToTheToolBar)
     QApplication::processEvents();
     EXPECT_GE(title->titellabel->width(), full);
     EXPECT_EQ(drawn(), reference(caption));
+}
+
+// In a 14-point desktop font a bar of many captioned buttons goes on in more rows: the window
+// may stay narrower than the one row (it fits the screen), every button lies whole on the
+// panel, none covers another, and a button moved before another stands there.
+TEST(TitlePanel, ABarTooWideForTheWindowGoesOnInMoreRows)
+{
+    testsupport::LargerApplicationFont large;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* title = new ttitlepanel(&window, QStringLiteral("Cobweb methods"));
+    layout->addWidget(title);
+    layout->addWidget(new QWidget(&window), 1);
+    std::vector<QToolButton*> buttons;
+    for (const char* caption : {"Clipboard", "Printer", "formula", "Boundaries", "Zoom in", "Zoom out", "Square",
+                                "Original", "Time graph", "Start", "Interrupt", "continue", "Step", "Normal",
+                                "Fast", "Stop", "Erase", "Help", "Main menu"})
+        buttons.push_back(title->AddButton(caption, caption, caption));
+    title->MoveButtonBefore(buttons[16], buttons[9]);
+    const int oneRow = title->ToolBar1->sizeHint().width();
+    ASSERT_GT(oneRow, 700) << "the bar must not fit for the test to mean anything";
+    EXPECT_LT(window.minimumSizeHint().width(), 700);
+
+    window.resize(700, 400);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.width(), 700);
+    const QRect panel(title->mapTo(&window, QPoint(0, 0)), title->size());
+    std::vector<QRect> places;
+    for (QToolButton* b : buttons) {
+        SCOPED_TRACE(b->text().toStdString());
+        const QRect r(b->mapTo(&window, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(panel.contains(r)) << "on the panel";
+        EXPECT_GE(r.width(), b->sizeHint().width()) << "the caption whole";
+        for (const QRect& other : places) EXPECT_FALSE(r.intersects(other));
+        places.push_back(r);
+    }
+    EXPECT_GT(buttons.back()->y(), buttons.front()->y()) << "a second row";
+    EXPECT_EQ(title->ToolBar1->layout()->indexOf(buttons[16]), 9);
 }
 
 TEST(RedNotice, ARedButtonOverThePictureThatOnlyTells)

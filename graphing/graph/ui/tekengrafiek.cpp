@@ -290,7 +290,8 @@ void Ttekengrafiekform::CreateControls()
         QToolButton* b = button(name, hint, QIcon());
         b->setText(caption);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->resize(width, SmallButton);
+        // The design's width, or more where a larger desktop font needs it for the whole caption.
+        b->resize(std::max(width, b->sizeHint().width()), SmallButton);
         return b;
     };
     const QStyle* st = style();

@@ -27,6 +27,7 @@
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/graph/ui/tabelform.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/largefont.h"
 #include "testsupport/ui/modal.h"
 
 namespace tekengrafiek_test {
@@ -130,6 +131,24 @@ TEST_F(GraphingWindow, ProfileAndItemSetShapeTheToolBar)
     EXPECT_EQ(Button("OKBtn")->x(), 75 + 8 + 26);
     for (const char* name : {"SpeedButton2", "SpeedButton13", "SpeedButton15", "BitBtn4", "Vierkantbutton"})
         EXPECT_TRUE(Button(name)->isHidden()) << name;
+}
+
+// On a desktop with a 14-point font the captioned buttons (formula, table, par.curve) show their
+// captions whole and the buttons after them move up rather than cover them.
+TEST_F(GraphingWindow, CaptionedToolButtonsShowTheirCaptionsInALargeFont)
+{
+    testsupport::LargerApplicationFont large;
+    slot_ = Document();
+    Open(1200, 700);
+    for (const char* name : {"SpeedButton3", "SpeedButton14", "SpeedButton8"}) {
+        SCOPED_TRACE(name);
+        QToolButton* b = Button(name);
+        ASSERT_FALSE(b->isHidden());
+        EXPECT_GT(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 4);
+    }
+    EXPECT_GE(Button("SpeedButton14")->x(), Button("SpeedButton3")->geometry().right() + 1);
+    EXPECT_GE(Button("SpeedButton8")->x(), Button("SpeedButton14")->geometry().right() + 1);
+    EXPECT_GE(Button("SpeedButton5")->x(), Button("SpeedButton8")->geometry().right() + 1);
 }
 
 TEST_F(GraphingWindow, ProfileSwitchesHideMenuItems)

@@ -31,10 +31,7 @@ Tsquaresform::Tsquaresform(QWidget* parent)
     SpeedButton3 = titel->AddButton("SpeedButton3", QStringLiteral("Percentages"), QStringLiteral("Percentages"));
     SpeedButton3->setCheckable(true);
     // The toggle stands with the run buttons, before Output.
-    if (auto* bar = qobject_cast<QBoxLayout*>(titel->ToolBar1->layout())) {
-        bar->removeWidget(SpeedButton3);
-        bar->insertWidget(bar->indexOf(BitBtn4), SpeedButton3);
-    }
+    titel->MoveButtonBefore(SpeedButton3, BitBtn4);
 
     PaintBox1 = Named(new common::toverlaypaintbox(this), "PaintBox1");
     PaintBox1->setMinimumSize(400, 300);
