@@ -202,9 +202,9 @@ void TfrmRVItemProp::Build()
     gbSize = Named(new QGroupBox("Stretch", tsLayout), "gbSize");
     auto* sl = new QGridLayout(gbSize);
     lblImgWidth = Caption("lblImgWidth", "Width:", gbSize);
-    seImgWidth = Spin("seImgWidth", gbSize, 1, 10000);
+    seImgWidth = Spin("seImgWidth", gbSize, 1, richtext::MaxPictureSide);
     lblImgHeight = Caption("lblImgHeight", "Height:", gbSize);
-    seImgHeight = Spin("seImgHeight", gbSize, 1, 10000);
+    seImgHeight = Spin("seImgHeight", gbSize, 1, richtext::MaxPictureSide);
     Row(sl, lblImgWidth, seImgWidth, new QLabel("pixels", gbSize));
     Row(sl, lblImgHeight, seImgHeight, new QLabel("pixels", gbSize));
     ll->addWidget(gbSize);

@@ -765,6 +765,15 @@ void SetPictureLook(QTextImageFormat& f, const PictureLook& l)
         f.clearProperty(prop::PictureTransparent);
 }
 
+QSizeF BoundedPictureSize(QSizeF s)
+{
+    const double longest = std::max(s.width(), s.height());
+    if (!(longest > MaxPictureSide))
+        return s;
+    const double k = MaxPictureSide / longest;
+    return QSizeF(s.width() > 0 ? std::max(1.0, s.width() * k) : 0, s.height() > 0 ? std::max(1.0, s.height() * k) : 0);
+}
+
 QSizeF PictureShownSize(QTextDocument* doc, const QTextImageFormat& f)
 {
     QImage img = doc ? doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>() : QImage();
@@ -772,11 +781,11 @@ QSizeF PictureShownSize(QTextDocument* doc, const QTextImageFormat& f)
     const bool w = f.hasProperty(QTextFormat::ImageWidth) && f.width() > 0;
     const bool h = f.hasProperty(QTextFormat::ImageHeight) && f.height() > 0;
     if (w && h)
-        return QSizeF(f.width(), f.height());
+        return BoundedPictureSize(QSizeF(f.width(), f.height()));
     if (w)
-        return QSizeF(f.width(), own.width() > 0 ? own.height() * f.width() / own.width() : own.height());
+        return BoundedPictureSize(QSizeF(f.width(), own.width() > 0 ? own.height() * f.width() / own.width() : own.height()));
     if (h)
-        return QSizeF(own.height() > 0 ? own.width() * f.height() / own.height() : own.width(), f.height());
+        return BoundedPictureSize(QSizeF(own.height() > 0 ? own.width() * f.height() / own.height() : own.width(), f.height()));
     return own;
 }
 
@@ -1109,10 +1118,12 @@ void InsertPicture(QTextCursor& c, Document& doc, const QString& pictureName, in
     QTextImageFormat f;
     f.setName(pictureName);
     const Picture* p = doc.FindPicture(pictureName);
+    // A stretch from a file keeps to what the picture's properties can set.
+    const QSizeF shown = BoundedPictureSize(QSizeF(std::max(width, 0), std::max(height, 0)));
     if (width > 0)
-        f.setWidth(width);
+        f.setWidth(std::round(shown.width()));
     if (height > 0)
-        f.setHeight(height);
+        f.setHeight(std::round(shown.height()));
     if (p && width <= 0 && height <= 0) {
         f.setWidth(p->image.width());
         f.setHeight(p->image.height());

@@ -320,17 +320,22 @@ void ReadBlock(stream::Stream& s, QTextBlockFormat& f)
     uint32_t mask = stream::ReadUInt32(s);
     CheckMask(mask, BlockBits);
     if (mask & BAlign) f.setAlignment(Qt::Alignment(stream::ReadInt32(s)) & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute));
-    if (mask & BLeft) f.setLeftMargin(ReadReal(s));
-    if (mask & BRight) f.setRightMargin(ReadReal(s));
-    if (mask & BFirst) f.setTextIndent(ReadReal(s));
-    if (mask & BTop) f.setTopMargin(ReadReal(s));
-    if (mask & BBottom) f.setBottomMargin(ReadReal(s));
+    // Indents and spaces open at most as large as the paragraph settings make them (pixels), line
+    // heights at most five lines, as RTF files open, so that a few bytes cannot ask for thousands
+    // of pages.
+    constexpr double MaxSpace = 2000, MaxLinePercent = 500;
+    auto space = [&] { return std::clamp(ReadReal(s), -MaxSpace, MaxSpace); };
+    if (mask & BLeft) f.setLeftMargin(space());
+    if (mask & BRight) f.setRightMargin(space());
+    if (mask & BFirst) f.setTextIndent(space());
+    if (mask & BTop) f.setTopMargin(space());
+    if (mask & BBottom) f.setBottomMargin(space());
     if (mask & BLine) {
         uint8_t t = stream::ReadByte(s);
         if (t > QTextBlockFormat::LineDistanceHeight)
             Damaged();
         double v = ReadReal(s);
-        f.setLineHeight(v, t);
+        f.setLineHeight(std::min(v, t == QTextBlockFormat::ProportionalHeight ? MaxLinePercent : MaxSpace), t);
     }
     if (mask & BBack) f.setBackground(ReadColor(s));
     if (mask & BStyle) f.setProperty(prop::ParaStyle, int(stream::ReadInt32(s)));

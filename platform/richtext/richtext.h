@@ -123,7 +123,13 @@ struct PictureLook {
 };
 PictureLook GetPictureLook(const QTextImageFormat& f);
 void SetPictureLook(QTextImageFormat& f, const PictureLook& look);
-// The size a picture is shown at: the stretch, or its own size (one side given keeps the ratio).
+// The longest side a picture is shown at: as far as its properties let the user stretch it.
+constexpr int MaxPictureSide = 10000;
+// The size shrunk, ratio kept, until no side is longer than MaxPictureSide; no side of a
+// picture given a size goes below one pixel.
+QSizeF BoundedPictureSize(QSizeF s);
+// The size a picture is shown at: the stretch, or its own size (one side given keeps the ratio),
+// bounded as above, so that no document makes a window lay out or print miles of picture.
 QSizeF PictureShownSize(QTextDocument* doc, const QTextImageFormat& f);
 int PictureShiftPixels(const PictureLook& look, double shownHeight);
 // The picture with its transparent colour taken out.

@@ -1,3 +1,4 @@
+#include <functional>
 // The document model and the native format: round trips, defaults not stored, refusals.
 #include <QTextBlock>
 
@@ -257,6 +258,44 @@ TEST(Native, ReadAnyTakesRtfToo)
     EXPECT_EQ(doc->toPlainText().trimmed(), "hello");
     auto empty = ReadAny(nullptr, 0);
     EXPECT_TRUE(empty->isEmpty());
+}
+
+// Paragraph spacing, indents and line heights far beyond what the paragraph settings can set
+// (2000 pixels) or five lines open at most that large, so that a file of a few
+// hundred bytes no longer makes the window lay out and print thousands of pages.
+TEST(Native, ParagraphSpacesBeyondTheSettingsOpenBounded)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QTextBlockFormat&)> set;
+    };
+    const Case cases[] = {
+        {"space before", [](QTextBlockFormat& f) { f.setTopMargin(9e6); }},
+        {"space after", [](QTextBlockFormat& f) { f.setBottomMargin(9e6); }},
+        {"proportional line", [](QTextBlockFormat& f) { f.setLineHeight(9e6, QTextBlockFormat::ProportionalHeight); }},
+        {"fixed line", [](QTextBlockFormat& f) { f.setLineHeight(9e6, QTextBlockFormat::FixedHeight); }},
+        {"least line", [](QTextBlockFormat& f) { f.setLineHeight(9e6, QTextBlockFormat::MinimumHeight); }},
+        {"line distance", [](QTextBlockFormat& f) { f.setLineHeight(9e6, QTextBlockFormat::LineDistanceHeight); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc;
+        QTextCursor cur(&doc);
+        for (int i = 0; i < 10; ++i) {
+            if (i > 0)
+                cur.insertBlock();
+            QTextBlockFormat f;
+            c.set(f);
+            cur.setBlockFormat(f);
+            cur.insertText("line");
+        }
+        const std::vector<uint8_t> bytes = WriteNative(doc);
+        ASSERT_LT(bytes.size(), 1000u);
+        auto back = ReadAny(bytes.data(), bytes.size());
+        back->setPageSize(QSizeF(700, 1000));
+        EXPECT_LE(back->pageCount(), 30);
+        EXPECT_EQ(back->toPlainText().count("line"), 10);
+    }
 }
 
 TEST(Native, ClipboardSelectionKeepsCellPropertiesAndPictures)

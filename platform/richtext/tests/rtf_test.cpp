@@ -389,3 +389,48 @@ TEST(Rtf, HostileNumbersAndHugeGridsStayBounded)
     EXPECT_EQ(doc->blockCount(), 401);
     EXPECT_EQ(doc->lastBlock().text(), "end");
 }
+
+// A picture stretched in the file far beyond what its properties can set (up to 10000 pixels a
+// side) is shown, stored and printed at most that large, its ratio kept; a picture whose own
+// size is small opens as it was.
+TEST(Rtf, PictureStretchesStayWithinWhatThePropertiesCanSet)
+{
+    struct Case {
+        const char* name;
+        int w, h;            // the picture's own pixels
+        std::string words;   // its size in the file
+        QSizeF shown;
+    };
+    const Case cases[] = {
+        {"as given", 2, 2, "\\picwgoal600\\pichgoal300", QSizeF(40, 20)},
+        {"tall", 2, 2, "\\picwgoal3000\\pichgoal99999999", QSizeF(1, 10000)},
+        {"wide and scaled", 2, 2, "\\picwgoal99999999\\pichgoal300\\picscalex1000", QSizeF(10000, 1)},
+        {"both scaled", 2, 2, "\\picwgoal99999999\\pichgoal99999999\\picscalex1000\\picscaley1000", QSizeF(10000, 10000)},
+        {"width only, ratio from a narrow picture", 1, 4000, "\\picwgoal150000", QSizeF(2.5, 10000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string hex;
+        for (uint8_t b : richtext_test::ImageBytes("png", Qt::red, c.w, c.h)) {
+            char x[3];
+            std::snprintf(x, sizeof x, "%02x", b);
+            hex += x;
+        }
+        const std::string rtf = "{\\rtf1 A{\\pict\\pngblip" + c.words + " " + hex + "}B\\par}";
+        auto doc = ReadAny(reinterpret_cast<const uint8_t*>(rtf.data()), rtf.size());
+        QTextImageFormat im;
+        for (auto it = doc->begin().begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                im = it.fragment().charFormat().toImageFormat();
+        ASSERT_TRUE(im.isValid());
+        const QSizeF shown = PictureShownSize(doc.get(), im);
+        EXPECT_NEAR(shown.width(), c.shown.width(), 0.5);
+        EXPECT_NEAR(shown.height(), c.shown.height(), 0.5);
+        // Printing lays out a copy in the native format: it reads back, on a few dozen pages at most
+        // (a side of 10000 pixels is ten pages; unbounded, the tall picture made thousands).
+        std::unique_ptr<Document> copy;
+        ASSERT_NO_THROW(copy = Clone(*doc));
+        copy->setPageSize(QSizeF(700, 1000));
+        EXPECT_LE(copy->pageCount(), 25);
+    }
+}
