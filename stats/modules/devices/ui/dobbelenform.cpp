@@ -244,8 +244,7 @@ void Tdobbelenform::BeginExperiment() {
     if (DrawGrid1->RowCount() <= c + 2) {
         DrawGrid1->SetRowCount(c + 102);
         // Every row carries its number, right-aligned: a long run's numbers outgrow the column.
-        const int need = QFontMetrics(DrawGrid1->font()).horizontalAdvance(QString::number(c + 101)) + 10;
-        if (DrawGrid1->ColWidth(0) < need) DrawGrid1->SetColWidth(0, need);
+        widgets::WidenColumnToText(*DrawGrid1, 0, QString::number(c + 101), 10);
     }
     DrawGrid1->SetRow(c);
     DrawGrid1->MakeVisible(0, c);

@@ -756,6 +756,9 @@ void Tsamplebelgform::OnStart() {
         g->SetRowCount(102);
         g->SetRow(1);
     }
+    // The lists number their samples right-aligned: the run's last number must stand whole.
+    widgets::WidenColumnToText(*DrawGrid2, 0, QString::number(samples), 10);
+    widgets::WidenColumnToText(*DrawGrid3, 0, QString::number(samples), 5);
     samplecounter_ = 0;
     targetsamples_ = samples;
     stepbusy_ = steprequested_ = false;
