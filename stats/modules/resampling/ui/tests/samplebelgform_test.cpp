@@ -201,6 +201,11 @@ TEST_F(ProportionWindow, TheListsShowTheLastSampleNumberOfALongRunWhole) {
             const QFontMetrics fm(c.grid->font());
             EXPECT_LE(fm.horizontalAdvance(last) + c.margin, c.grid->ColWidth(0)) << S(c.grid->objectName());
         }
+        // The list's columns, the wider first one with them, stand beside its scroll bar whole.
+        QApplication::processEvents();
+        int columns = 0;
+        for (int c = 0; c < w.DrawGrid2->ColCount(); ++c) columns += w.DrawGrid2->ColWidth(c);
+        EXPECT_LE(columns, w.DrawGrid2->viewport()->width());
     });
 }
 
