@@ -886,4 +886,9 @@ int WidenColumnsToTexts(TDrawGrid& grid, const std::vector<int>& least, int marg
     return total;
 }
 
+void WidenColumnToText(TDrawGrid& grid, int col, const QString& text, int margin) {
+    const int width = QFontMetrics(grid.font()).horizontalAdvance(text) + margin;
+    if (grid.ColWidth(col) < width) grid.SetColWidth(col, width);
+}
+
 }  // namespace widgets

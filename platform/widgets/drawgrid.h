@@ -234,6 +234,9 @@ private:
 // Returns the width of all columns with their grid lines.
 int WidenColumnsToTexts(TDrawGrid& grid, const std::vector<int>& least, int margin,
                         const std::function<QString(int col, int row)>& text);
+// Widens one column, never narrowing it, so that `text` in the grid's font stands whole with
+// `margin` pixels beside it: the widest number a growing list of results will show, say.
+void WidenColumnToText(TDrawGrid& grid, int col, const QString& text, int margin);
 
 // A draw grid that keeps a text per cell and draws it; for the small grids of dialogs.
 class TStringGrid : public TDrawGrid {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QLabel>
@@ -111,6 +112,25 @@ TEST_F(ClassicSampling, ProportionWindowHasItsTextsAndShowsBothPages) {
         w.Compare1->setChecked(false);
         w.Compare1->trigger();
         EXPECT_TRUE(w.GroupBox12->isVisibleTo(w.TabSheet4));
+    });
+}
+
+// A run of ten million samples numbers its list into the millions: the number column shows the
+// last one whole and the proportions stay in view beside the list's scroll bar.
+TEST_F(ClassicSampling, ProportionListShowsALongRunsLastNumberWhole) {
+    Proportion([&](classic::Tsamplebelgform& w) {
+        w.LMDSpinEdit1->setValue(1);
+        w.LMDSpinEdit2->setValue(10'000'000);
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        w.Control().Timer1Timer();
+        w.Stopbutton->click();
+        QApplication::processEvents();
+        const QFontMetrics fm(w.DrawGrid2->font());
+        EXPECT_LE(fm.horizontalAdvance(QStringLiteral("10000000")) + 10, w.DrawGrid2->ColWidth(0));
+        int columns = 0;
+        for (int c = 0; c < w.DrawGrid2->ColCount(); ++c) columns += w.DrawGrid2->ColWidth(c);
+        EXPECT_LE(columns, w.DrawGrid2->viewport()->width());
     });
 }
 

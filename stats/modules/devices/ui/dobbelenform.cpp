@@ -241,7 +241,11 @@ void Tdobbelenform::BeginExperiment() {
     const int c = model_.Count() + 1;
     Label10->setText(QString::number(c));
     GroupBox4->setTitle(Q(rtl::Format("  Experiment : %d   ", {int64_t(c)})));
-    if (DrawGrid1->RowCount() <= c + 2) DrawGrid1->SetRowCount(DrawGrid1->RowCount() + 100);
+    if (DrawGrid1->RowCount() <= c + 2) {
+        DrawGrid1->SetRowCount(c + 102);
+        // Every row carries its number, right-aligned: a long run's numbers outgrow the column.
+        widgets::WidenColumnToText(*DrawGrid1, 0, QString::number(c + 101), 10);
+    }
     DrawGrid1->SetRow(c);
     DrawGrid1->MakeVisible(0, c);
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -756,6 +757,14 @@ void Tsamplebelgform::OnStart() {
         g->SetRowCount(102);
         g->SetRow(1);
     }
+    // The lists number their samples right-aligned: the run's last number must stand whole.
+    widgets::WidenColumnToText(*DrawGrid2, 0, QString::number(samples), 10);
+    widgets::WidenColumnToText(*DrawGrid3, 0, QString::number(samples), 5);
+    // The left side grows with the list, so that its last column stays in view beside the scroll bar.
+    int listwidth = 2 * DrawGrid2->frameWidth() + DrawGrid2->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < DrawGrid2->ColCount(); ++c) listwidth += DrawGrid2->ColWidth(c) + DrawGrid2->GridLineWidth();
+    QWidget* left = Panel8->parentWidget();
+    left->setFixedWidth(std::max(LeftWidth, left->width() - DrawGrid2->width() + listwidth));
     samplecounter_ = 0;
     targetsamples_ = samples;
     stepbusy_ = steprequested_ = false;

@@ -253,6 +253,32 @@ TEST_F(DiceWindow, SummaryGridShowsWholeMeansOfLongExperiments) {
     });
 }
 
+// A class leaves one throw an experiment running in Fast mode for a lesson: the experiment
+// numbers pass a million, and the first column, right-aligned, must show them whole. The run is
+// brought near that count through the model while it is paused, then continued the user's way.
+TEST_F(DiceWindow, ALongRunShowsItsExperimentNumbersWhole) {
+    Open([&](Tdobbelenform& w) {
+        w.LMDSpinEdit1->setValue(1);
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        Tick(w);
+        w.onderbrbutton->click();
+        auto& experiments = const_cast<tdiceexperiments&>(w.Model()).experiments;
+        experiments.resize(999'998, experiments.back());
+        w.doorgaanbutton->click();
+        Tick(w, 3);
+        w.Stopbutton->click();
+        ASSERT_GE(w.Model().Count(), 1'000'000);
+        EXPECT_EQ(w.Label10->text(), QString::number(w.Model().Count()));
+        EXPECT_EQ(w.DrawGrid1->Row(), w.Model().Count());
+        const QFontMetrics fm(w.DrawGrid1->font());
+        // Every number the grid's rows carry, the last experiment's and the spare rows' below it.
+        const QString widest = w.CellText(1, 0, w.DrawGrid1->RowCount() - 1);
+        EXPECT_EQ(widest, QString::number(w.DrawGrid1->RowCount() - 1));
+        EXPECT_LE(fm.horizontalAdvance(widest) + 5, w.DrawGrid1->ColWidth(0)) << widest.toStdString();
+    });
+}
+
 TEST_F(DiceWindow, ChartsColoursAndTheSumPane) {
     Open([&](Tdobbelenform& w) {
         EXPECT_EQ(DiceBarColour(12), canvas::clRed);

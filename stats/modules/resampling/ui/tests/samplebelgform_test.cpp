@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -176,6 +177,35 @@ TEST_F(ProportionWindow, TheRunEndsAfterTheNumberOfSamples) {
         QKeyEvent dot(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, ".");
         QApplication::sendEvent(&w, &dot);
         EXPECT_FALSE(w.Control().running());
+    });
+}
+
+// A lesson-long run of many small samples numbers them into the millions: both lists, numbers
+// right-aligned, give the run's last number room from the start.
+TEST_F(ProportionWindow, TheListsShowTheLastSampleNumberOfALongRunWhole) {
+    Module([&](Tsamplebelgform& w) {
+        w.LMDSpinEdit1->setValue(1);
+        w.LMDSpinEdit2->setValue(10'000'000);
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        for (int i = 0; i < 3 && w.Control().running(); ++i) w.Control().Timer1Timer();
+        w.Stopbutton->click();
+        ASSERT_GE(w.Run()->samplestaken, 1);
+        EXPECT_EQ(w.ListCellText(0, 1), "1");
+        const QString last = QString::number(10'000'000);
+        struct tcase {
+            widgets::TDrawGrid* grid;
+            int margin;  // the room the cell's drawing leaves right of its text
+        } cases[] = {{w.DrawGrid2, 10}, {w.DrawGrid3, 5}};
+        for (const tcase& c : cases) {
+            const QFontMetrics fm(c.grid->font());
+            EXPECT_LE(fm.horizontalAdvance(last) + c.margin, c.grid->ColWidth(0)) << S(c.grid->objectName());
+        }
+        // The list's columns, the wider first one with them, stand beside its scroll bar whole.
+        QApplication::processEvents();
+        int columns = 0;
+        for (int c = 0; c < w.DrawGrid2->ColCount(); ++c) columns += w.DrawGrid2->ColWidth(c);
+        EXPECT_LE(columns, w.DrawGrid2->viewport()->width());
     });
 }
 
