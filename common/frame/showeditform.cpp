@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
 
+#include <utility>
+
 #include "platform/richtext/ui/richtextui.h"
 #include "common/assignment/assignment.h"
 #include "common/assignment/programtable.h"
@@ -212,6 +214,12 @@ bool TshoweditForm::AskSaveDocument(bool changed, const std::function<bool()>& s
     return drop;
 }
 
+void TshoweditForm::AskOnClose(std::function<bool()> changed, std::function<bool()> save)
+{
+    heldchanged_ = std::move(changed);
+    heldsave_ = std::move(save);
+}
+
 QAbstractButton* TshoweditForm::helpbutton() const
 {
     if (helpbutton_) return helpbutton_;
@@ -285,6 +293,7 @@ void TshoweditForm::done(int r)
 {
     // A changed document is dropped only after the question; Cancel keeps the window open.
     if (!AskSaveDocument()) return;
+    if (heldchanged_ && !AskSaveDocument(heldchanged_(), heldsave_)) return;
     if (!closed_) {
         closed_ = true;
         FormClose();

@@ -97,9 +97,13 @@ public:
     // that saved; No is true; Cancel is false (the caller keeps the window and the document).
     bool AskSaveDocument();
     // The same question for a document the window shows but does not own (one that outlives the
-    // window, so that closing it drops nothing): asked only while `changed`, Yes saves through
-    // `save`. The window's own mark, and so its close, are left alone.
+    // window): asked only while `changed`, Yes saves through `save`. The window's own mark is
+    // left alone.
     bool AskSaveDocument(bool changed, const std::function<bool()>& save);
+    // Such a document asks when the window closes as the window's own does (Cancel keeps the
+    // window): it lives on after the window, but not after the program, and a closed window is
+    // where the user last saw it. `changed` tells whether it is changed now.
+    void AskOnClose(std::function<bool()> changed, std::function<bool()> save);
 
     // ---- help
     // The button F1 presses; without one set, the first visible button captioned or hinted
@@ -129,6 +133,7 @@ private:
     bool closed_ = false;  // FormClose ran for the current showing
     bool documentchanged_ = false;
     bool asking_ = false;  // the save question is open: a second close waits for it
+    std::function<bool()> heldchanged_, heldsave_;  // the document of AskOnClose
     QPointer<QAbstractButton> helpbutton_;
 
     void closeeditor();

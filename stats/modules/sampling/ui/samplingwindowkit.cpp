@@ -52,6 +52,7 @@ void WireFileButtons(common::TshoweditForm* form, QToolButton* output, QToolButt
         if (choose(opendialog) && onopen(opendialog.FileName)) setup().changed.on = false;
     });
     QObject::connect(save, &QToolButton::clicked, form, savefile);
+    form->AskOnClose([setup] { return setup().changed.on; }, savefile);
 }
 
 }  // namespace stats::samplingui

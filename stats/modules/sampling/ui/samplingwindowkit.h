@@ -41,8 +41,9 @@ void Fit(canvas::tbitmap& b, QWidget* box, int minheight = 80);
 // text out of the way meanwhile. The window's edits mark its set-up (`setup`) changed; Open
 // first asks the module windows' question while it is: Yes saves through the save dialog and opens
 // only when that saved, No opens, Cancel keeps everything. A Save or an Open that worked clears
-// the mark. The set-up outlives the window, so the mark stays with the set-up, and closing the
-// window drops nothing and asks nothing.
+// the mark. The set-up outlives the window, so the mark stays with the set-up; closing the window
+// asks the same question (Cancel keeps the window, No closes and keeps the edit in the set-up),
+// as the program's end would drop it.
 void WireFileButtons(common::TshoweditForm* form, QToolButton* output, QToolButton* open, QToolButton* save,
                      widgets::tfiledialog& opendialog, widgets::tfiledialog& savedialog, const char* filter,
                      std::function<tdistsampling&()> setup, std::function<bool(const std::string&)> onopen,

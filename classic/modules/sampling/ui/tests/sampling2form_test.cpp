@@ -71,6 +71,8 @@ struct ClassicTwoPopulationWindow : ::testing::Test {
             Activate(*w);
             checks(*w);
             ran = true;
+            // An edited set-up asks on closing; these tests drop the edit unless they answer.
+            if (sink.answers.empty() && w->Setup().changed.on) sink.answers.push_back(common::mrNo);
             w->okbtn->click();
         });
         int code = Sampling2ModuleCode;
@@ -455,9 +457,9 @@ TEST_F(ClassicTwoPopulationWindow, OpenAsksBeforeAnEditedSetUpGoes) {
                                                 [](Tsampling2Form& w) { return Described(w); }, sink, ".SAMPLE2");
 }
 
-TEST_F(ClassicTwoPopulationWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
-    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); },
-                                                       [](Tsampling2Form& w) { return Described(w); }, sink);
+TEST_F(ClassicTwoPopulationWindow, ClosingAsksForAnEditedSetUp) {
+    samplingtest::CheckCloseAsksForAnEditedSetUp([this](auto checks) { Open(checks); },
+                                                 [](Tsampling2Form& w) { return Described(w); }, sink, ".SAMPLE2");
 }
 
 // The Classic window's own parts (its activation, its list of tests, drawing on population 1

@@ -63,6 +63,8 @@ struct ClassicSamplingWindow : ::testing::Test {
             QTest::qWait(1);
             checks(*w);
             ran = true;
+            // An edited set-up asks on closing; these tests drop the edit unless they answer.
+            if (sink.answers.empty() && w->Setup().changed.on) sink.answers.push_back(common::mrNo);
             w->BitBtn1->click();
         });
         int code = SamplingModuleCode;
@@ -624,9 +626,9 @@ TEST_F(ClassicSamplingWindow, OpenAsksBeforeAnEditedSetUpGoes) {
                                                 [](TsamplingForm& w) { return Described(w); }, sink, ".SAMPLE");
 }
 
-TEST_F(ClassicSamplingWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
-    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); },
-                                                       [](TsamplingForm& w) { return Described(w); }, sink);
+TEST_F(ClassicSamplingWindow, ClosingAsksForAnEditedSetUp) {
+    samplingtest::CheckCloseAsksForAnEditedSetUp([this](auto checks) { Open(checks); },
+                                                 [](TsamplingForm& w) { return Described(w); }, sink, ".SAMPLE");
 }
 
 // Each control stored in the set-up marks it changed; an activation, what only the window shows

@@ -61,6 +61,8 @@ struct TwoPopulationWindow : ::testing::Test {
             QTest::qWait(1);
             checks(*w);
             ran = true;
+            // An edited set-up asks on closing; these tests drop the edit unless they answer.
+            if (sink.answers.empty() && w->Setup().changed.on) sink.answers.push_back(common::mrNo);
             w->okbtn->click();
         });
         int code = Sampling2ModuleCode;
@@ -453,9 +455,9 @@ TEST_F(TwoPopulationWindow, OpenAsksBeforeAnEditedSetUpGoes) {
                                                 [](Tsampling2Form& w) { return Described(w); }, sink, ".SAMPLE2");
 }
 
-TEST_F(TwoPopulationWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
-    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); },
-                                                       [](Tsampling2Form& w) { return Described(w); }, sink);
+TEST_F(TwoPopulationWindow, ClosingAsksForAnEditedSetUp) {
+    samplingtest::CheckCloseAsksForAnEditedSetUp([this](auto checks) { Open(checks); },
+                                                 [](Tsampling2Form& w) { return Described(w); }, sink, ".SAMPLE2");
 }
 
 // Each control stored in the set-up marks it changed, and so do making population 2 equal to 1

@@ -54,6 +54,8 @@ struct SamplingWindow : ::testing::Test {
             QTest::qWait(1);
             checks(*w);
             ran = true;
+            // An edited set-up asks on closing; these tests drop the edit unless they answer.
+            if (sink.answers.empty() && w->Setup().changed.on) sink.answers.push_back(common::mrNo);
             w->BitBtn1->click();
         });
         int code = SamplingModuleCode;
@@ -367,9 +369,9 @@ TEST_F(SamplingWindow, OpenAsksBeforeAnEditedSetUpGoes) {
                                                 [](TsamplingForm& w) { return Described(w); }, sink, ".SAMPLE");
 }
 
-TEST_F(SamplingWindow, ClosingAsksNothingAndTheWindowComesBackWithTheEdit) {
-    samplingtest::CheckCloseAsksNothingAndKeepsTheEdit([this](auto checks) { Open(checks); },
-                                                       [](TsamplingForm& w) { return Described(w); }, sink);
+TEST_F(SamplingWindow, ClosingAsksForAnEditedSetUp) {
+    samplingtest::CheckCloseAsksForAnEditedSetUp([this](auto checks) { Open(checks); },
+                                                 [](TsamplingForm& w) { return Described(w); }, sink, ".SAMPLE");
 }
 
 TEST_F(SamplingWindow, ASetUpFromTheCommandLineIsUnchanged) {

@@ -171,34 +171,53 @@ void CheckOpenAsksForAChangedSetup(Open open, Describe describe, common::trecord
     open([&](auto& w) { CheckTheQuestion(describe(w), sink, file, 17, folder); });
 }
 
-// The set-up outlives the window: an edit, then the window's Close asks nothing; the window
-// opened again shows the edit, still changed, so that its Open asks.
+// Closing the window with an edited set-up asks the question (the set-up outlives the window,
+// but the program's end would drop it): Cancel keeps the window open; No closes it and keeps the
+// edit, so that the window opened again shows it, still changed; Yes saves through the save
+// dialog before the window closes. An unchanged set-up closes without a question. `open` closes
+// the window through its own button after the checks, answering No when nothing else is queued.
 template <class Open, class Describe>
-void CheckCloseAsksNothingAndKeepsTheEdit(Open open, Describe describe, common::trecordingsink& sink) {
+void CheckCloseAsksForAnEditedSetUp(Open open, Describe describe, common::trecordingsink& sink, const char* extension) {
+    QTemporaryDir dir;
+    const std::string kept = dir.path().toStdString() + "/kept" + extension;
+    auto asked = [&](size_t count) {
+        bool all = sink.messages.size() == count;
+        for (const auto& m : sink.messages) all = all && m.text == common::SaveChangesQuestion && m.buttons == common::mbYesNoCancel;
+        return all;
+    };
     int edited = 0;
     sink.messages.clear();
     open([&](auto& w) {
         const tsetupwindow t = describe(w);
         t.edit();
         edited = t.shown();
-        sink.answers = {common::mrNo};  // a question on closing would otherwise keep the window
+        sink.answers = {common::mrCancel};
+        EXPECT_FALSE(t.window->close()) << "Cancel closed the window";
+        EXPECT_TRUE(asked(1));
+        EXPECT_TRUE(t.window->isVisible());
+        EXPECT_EQ(t.shown(), edited);
+        sink.answers = {common::mrNo};
     });
-    EXPECT_TRUE(sink.messages.empty()) << "closing the window asked";
-    sink.answers.clear();
+    EXPECT_TRUE(asked(2)) << "closing an edited set-up asked nothing";
+    sink.messages.clear();
+    tfiledialogs dialogs;
     open([&](auto& w) {
         const tsetupwindow t = describe(w);
         EXPECT_EQ(t.shown(), edited);
         EXPECT_TRUE(t.setup().changed.on);
-        tfiledialogs dialogs;
-        sink.answers = {common::mrCancel};
-        Button(t, "BitBtn9")->click();
-        ASSERT_EQ(sink.messages.size(), 1u);
-        EXPECT_EQ(sink.messages[0].text, common::SaveChangesQuestion);
-        EXPECT_EQ(dialogs.shown, 0);
-        sink.answers = {common::mrNo};
+        dialogs.names = {kept};
+        sink.answers = {common::mrYes};
     });
-    EXPECT_EQ(sink.messages.size(), 1u) << "closing the window asked";
-    sink.answers.clear();
+    EXPECT_TRUE(asked(1));
+    EXPECT_EQ(dialogs.shown, 1);
+    if (auto saved = stats::tdistsampling::LoadFromFile(kept)) {
+        EXPECT_EQ(saved->samplesize1, edited);
+    } else {
+        ADD_FAILURE() << "Yes saved nothing";
+    }
+    sink.messages.clear();
+    open([&](auto& w) { EXPECT_FALSE(describe(w).setup().changed.on) << "the saved set-up still counts as changed"; });
+    EXPECT_TRUE(sink.messages.empty()) << "closing a saved set-up asked";
 }
 
 // One edit (after its preparation, when it has one) and whether it marks the set-up changed.
