@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stats/numerics/gammanormal.h"
+#include "testsupport/dutchlocale.h"
 
 namespace stats {
 namespace {
@@ -173,6 +174,33 @@ TEST(NormalPage, BoundsAndProbabilities) {
     r = berekennormaal(in);
     EXPECT_EQ(r.message, NotPossibleText);
     EXPECT_TRUE(r.beep);
+}
+
+// On a Dutch desktop the C library writes a decimal comma; the tables and edits of the pages give
+// the same texts as on any other desktop, with the separator of the program's other numbers.
+TEST(DistributionPages, TextsDoNotFollowTheCLibrarysDecimalComma) {
+    auto texts = [] {
+        std::vector<std::string> t = {PoissonCell(1, 0, 2), PoissonCell(2.5L, 3, 1), PoissonCell(1, 1, 3),
+                                      HypergeometricCell(30, 10, 15, 4, 2)};
+        tnormalinput in = Start();
+        in.bound = "1,96";
+        const tnormalresult first = berekennormaal(in);
+        in.twobounds = true;
+        in.laatstgewijzigd = 1;
+        in.welkeveld = 1;
+        in.kansgewijzigd = true;
+        in.p1 = "0,05123";
+        in.mu = "10";
+        in.sigma = "2";
+        const tnormalresult second = berekennormaal(in);
+        for (const std::string& x : {first.p1, first.p2, second.p2, second.bound, second.right}) t.push_back(x);
+        return t;
+    };
+    const std::vector<std::string> english = texts();
+    for (const std::string& t : english) EXPECT_NE(t.find('.'), std::string::npos) << t;
+    testsupport::DutchLocale dutch;
+    if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
+    EXPECT_EQ(texts(), english);
 }
 
 TEST(NormalPage, Refusals) {
