@@ -12,6 +12,7 @@
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
+#include "testsupport/dutchlocale.h"
 
 namespace tablecommands_test {
 
@@ -218,6 +219,24 @@ TEST(ValueDialog, ValueAndSlopeTexts)
     t = CurveValueTexts(k, 0, 2);
     EXPECT_EQ(t.value, "1.00");
     EXPECT_EQ(t.slope, "0.00");
+}
+
+// On a Dutch desktop (a decimal comma in the C library) the dialog's value and slope keep the
+// separator of the x it was given and of the program's other numbers.
+TEST(ValueDialog, TextsDoNotFollowTheCLibrarysDecimalComma)
+{
+    testsupport::DutchLocale dutch;
+    if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
+    auto sq = Formula("y = x^2", "f");
+    tvaluetexts t = FormulaValueTexts(*sq, true, -1.5L, 3);
+    EXPECT_EQ(t.value, "2.250");
+    EXPECT_EQ(t.slope, "- 3.0000");
+    tkromme k;
+    k.xformula = Formula("cos(x)", "kx");
+    k.yformula = Formula("sin(x)", "ky");
+    t = CurveValueTexts(k, 1, 3);
+    EXPECT_EQ(t.value, "0.540");
+    EXPECT_EQ(t.slope, "0.841");
 }
 
 }  // namespace tablecommands_test
