@@ -190,7 +190,7 @@ protected:
 }  // namespace
 
 // ------------------------------------------------------------------------------ small controls
-tprobabilityspin::tprobabilityspin(QWidget* parent, const char* name) : QDoubleSpinBox(parent) {
+tprobabilityspin::tprobabilityspin(QWidget* parent, const char* name) : widgets::TRealSpinBox(parent) {
     setObjectName(QString::fromLatin1(name));
     setDecimals(6);
     setKeyboardTracking(false);
@@ -209,7 +209,7 @@ void tprobabilityspin::stepBy(int steps) {
 QString tprobabilityspin::textFromValue(double value) const {
     int d = shown_;
     while (d < decimals() && std::fabs(std::round(value * std::pow(10.0, d)) / std::pow(10.0, d) - value) > 1e-9) ++d;
-    return QString::number(value, 'f', d);
+    return WithProgramSeparator(QString::number(value, 'f', d));
 }
 
 tnumberedit::tnumberedit(QWidget* parent, const char* name, const QString& text) : QLineEdit(text, parent) {
@@ -417,7 +417,7 @@ QWidget* Tverdelingsform::BuildPoissonPage() {
     auto* settings = Named(new tclickbox(QStringLiteral("Settings"), page), "GroupBox9");
     settings->OnClick = [this] { tekenpoisson(); };  // a click on the box repaints the picture
     auto* g = new QGridLayout(settings);
-    RVSpinEdit1 = Named(new QDoubleSpinBox(settings), "RVSpinEdit1");
+    RVSpinEdit1 = Named(new widgets::TRealSpinBox(settings), "RVSpinEdit1");
     // Above 1000 may be typed: the page then says what it accepts.
     RVSpinEdit1->setRange(0, 100000);
     RVSpinEdit1->setDecimals(2);
