@@ -21,13 +21,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
-#include <cstdio>
 
 #include "common/frame/hintset.h"
 #include "common/frame/rednotice.h"
 #include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/drawgrid.h"
@@ -50,11 +50,8 @@ namespace {
 
 using namespace pagecontrols;
 
-std::string Format(const char* f, extended v) {
-    char b[64];
-    std::snprintf(b, sizeof b, f, double(v));
-    return b;
-}
+// The program's own number texts (its decimal separator, never the C library's locale).
+std::string Format(const char* f, extended v) { return rtl::Format(f, {v}); }
 
 
 QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
@@ -768,8 +765,8 @@ bool Tverdelingsform::tekenhyper() {
                 page.sd = std::sqrt(f.variance);
                 page.righttext = std::to_string(n);
                 page.lijnhoogte = lijnhoogte;
-                Label30->setText(Q(Format("%f", f.mean)));
-                Label38->setText(Q(Format("%f", std::sqrt(f.variance))));
+                Label30->setText(Q(Format("%.6f", f.mean)));
+                Label38->setText(Q(Format("%.6f", std::sqrt(f.variance))));
                 if (m > 0) {
                     hyperpicture_ = DrawCountPage(page, bitmap);
                     PaintBox2->SetPicture(bitmap.Image());

@@ -232,7 +232,12 @@ TEST(DistributionWindow, ADecimalCommaDesktopReadsAPointAndACommaAndShowsOneSepa
             EXPECT_DOUBLE_EQ(w.RVSpinEdit1->value(), 2.5) << typed;
             EXPECT_EQ(w.RVSpinEdit1->text(), "2.50") << typed;
             EXPECT_EQ(w.Label64->text(), "2.50") << typed;
+            EXPECT_EQ(w.Label66->text(), "1.5811") << typed;
         }
+    });
+    Open(2005, [&](Tverdelingsform& w) {
+        EXPECT_EQ(w.Label30->text(), "5.000000");
+        EXPECT_EQ(w.Label38->text(), "1.313064");
     });
     QLocale::setDefault(before);
 }
