@@ -147,60 +147,60 @@ tnormalinput Start() {
     return in;
 }
 
+// The same texts on a Dutch desktop (a decimal comma in the C library), with the separator of the
+// program's other numbers; a typed comma reads as a point.
 TEST(NormalPage, BoundsAndProbabilities) {
-    tnormalinput in = Start();
-    tnormalresult r = berekennormaal(in);
-    EXPECT_EQ(r.p1, "0.0228");
-    EXPECT_EQ(r.p2, "0.9772");
-    in.bound = "1.96";
-    r = berekennormaal(in);
-    EXPECT_EQ(r.p1, "0.9750");
-    EXPECT_EQ(r.p2, "0.0250");
-    in.twobounds = true;
-    in.laatstgewijzigd = 1;
-    in.welkeveld = 1;
-    in.kansgewijzigd = true;
-    in.p1 = "0.05";
-    in.mu = "10";
-    in.sigma = "2";
-    r = berekennormaal(in);
-    ASSERT_TRUE(r.ok()) << r.message;
-    EXPECT_EQ(r.bound, "6.0801");
-    EXPECT_EQ(r.right, "13.9199");
-    EXPECT_EQ(r.p2, "0.9500");
-    in.p1 = "0.05123";  // the complement keeps the typed decimals
-    EXPECT_EQ(berekennormaal(in).p2, "0.94877");
-    in.p1 = "1";
-    r = berekennormaal(in);
-    EXPECT_EQ(r.message, NotPossibleText);
-    EXPECT_TRUE(r.beep);
-}
-
-// On a Dutch desktop the C library writes a decimal comma; the tables and edits of the pages give
-// the same texts as on any other desktop, with the separator of the program's other numbers.
-TEST(DistributionPages, TextsDoNotFollowTheCLibrarysDecimalComma) {
-    auto texts = [] {
-        std::vector<std::string> t = {PoissonCell(1, 0, 2), PoissonCell(2.5L, 3, 1), PoissonCell(1, 1, 3),
-                                      HypergeometricCell(30, 10, 15, 4, 2)};
+    auto check = [](const char* point) {
+        auto typed = [point](std::string t) {
+            for (char& c : t) if (c == '.') c = *point;
+            return t;
+        };
         tnormalinput in = Start();
-        in.bound = "1,96";
-        const tnormalresult first = berekennormaal(in);
+        tnormalresult r = berekennormaal(in);
+        EXPECT_EQ(r.p1, "0.0228");
+        EXPECT_EQ(r.p2, "0.9772");
+        in.bound = typed("1.96");
+        r = berekennormaal(in);
+        EXPECT_EQ(r.p1, "0.9750");
+        EXPECT_EQ(r.p2, "0.0250");
         in.twobounds = true;
         in.laatstgewijzigd = 1;
         in.welkeveld = 1;
         in.kansgewijzigd = true;
-        in.p1 = "0,05123";
+        in.p1 = typed("0.05");
         in.mu = "10";
         in.sigma = "2";
-        const tnormalresult second = berekennormaal(in);
-        for (const std::string& x : {first.p1, first.p2, second.p2, second.bound, second.right}) t.push_back(x);
-        return t;
+        r = berekennormaal(in);
+        ASSERT_TRUE(r.ok()) << r.message;
+        EXPECT_EQ(r.bound, "6.0801");
+        EXPECT_EQ(r.right, "13.9199");
+        EXPECT_EQ(r.p2, "0.9500");
+        in.p1 = typed("0.05123");  // the complement keeps the typed decimals
+        EXPECT_EQ(berekennormaal(in).p2, "0.94877");
+        in.p1 = "1";
+        r = berekennormaal(in);
+        EXPECT_EQ(r.message, NotPossibleText);
+        EXPECT_TRUE(r.beep);
     };
-    const std::vector<std::string> english = texts();
-    for (const std::string& t : english) EXPECT_NE(t.find('.'), std::string::npos) << t;
+    check(".");
     testsupport::DutchLocale dutch;
     if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
-    EXPECT_EQ(texts(), english);
+    SCOPED_TRACE("nl_NL.UTF-8");
+    check(".");
+    check(",");
+}
+
+// The Poisson and hypergeometric tables give the same texts on a Dutch desktop.
+TEST(DistributionPages, TablesDoNotFollowTheCLibrarysDecimalComma) {
+    auto cells = [] {
+        return std::vector<std::string>{PoissonCell(1, 0, 2), PoissonCell(2.5L, 3, 1), PoissonCell(1, 1, 3),
+                                        HypergeometricCell(30, 10, 15, 4, 2), HypergeometricCell(30, 10, 15, 10, 1)};
+    };
+    const std::vector<std::string> english = cells();
+    EXPECT_EQ(english, (std::vector<std::string>{"0.3679", "0.7576", "0.6321", "0.2274", "1.0000"}));
+    testsupport::DutchLocale dutch;
+    if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
+    EXPECT_EQ(cells(), english);
 }
 
 TEST(NormalPage, Refusals) {
