@@ -27,6 +27,7 @@
 
 #include "platform/codec/codec.h"
 #include "platform/stream/stream.h"
+#include "platform/widgets/realspinbox.h"
 #include "common/assignment/programtable.h"
 #include "common/messages/messages.h"
 
@@ -234,9 +235,9 @@ void TfrmRVItemProp::Build()
     seTableWidth = Spin("seTableWidth", gbTable, 0, 10000);
     cmbWidthType = UnitBox("cmbWidthType", gbTable);
     cmbTableColor = new tcolorbox("cmbTableColor", gbTable);
-    seCellPadding = Named(new QDoubleSpinBox(gbTable), "seCellPadding");
+    seCellPadding = Named(new widgets::TRealSpinBox(gbTable), "seCellPadding");
     seCellPadding->setRange(0, 100);
-    seCellSpacing = Named(new QDoubleSpinBox(gbTable), "seCellSpacing");
+    seCellSpacing = Named(new widgets::TRealSpinBox(gbTable), "seCellSpacing");
     seCellSpacing->setRange(0, 100);
     btnTableBorder = Named(new QPushButton("Table Border...", gbTable), "btnTableBorder");
     btnCellBorder = Named(new QPushButton("Cell Borders...", gbTable), "btnCellBorder");
@@ -653,7 +654,7 @@ bool TfrmRVItemProp::BorderDialog(const char* name, double& width, QColor& color
     d.setObjectName(name);
     d.setWindowTitle("Border");
     auto* form = new QFormLayout(&d);
-    auto* w = Named(new QDoubleSpinBox(&d), "seBorderWidth");
+    auto* w = Named(new widgets::TRealSpinBox(&d), "seBorderWidth");
     w->setRange(0, 100);
     w->setValue(width);
     auto* c = new tcolorbox("cmbBorderColor", &d);

@@ -2,10 +2,12 @@
 
 #include <QDoubleSpinBox>
 
+#include "platform/widgets/realspinbox.h"
+
 namespace common {
 
 QDoubleSpinBox* NewRealSpinEdit(QWidget* parent, const char* name, double value) {
-    auto* e = new QDoubleSpinBox(parent);
+    auto* e = new widgets::TRealSpinBox(parent);
     e->setObjectName(name);
     e->setRange(-RealSpinEditLimit, RealSpinEditLimit);
     e->setDecimals(4);

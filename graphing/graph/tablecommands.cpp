@@ -490,11 +490,10 @@ std::string BlankAfterMinus(std::string text)
 
 namespace {
 
+// The program's decimal separator, whatever the C library's locale.
 std::string Fixed(int decimals, long double v)
 {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", std::clamp(decimals, 0, 30), v);
-    return BlankAfterMinus(buffer);
+    return BlankAfterMinus(rtl::Format("%.*f", {std::clamp(decimals, 0, 18), v}));
 }
 
 }  // namespace

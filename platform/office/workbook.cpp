@@ -1,5 +1,7 @@
 #include "platform/office/workbook.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -48,6 +50,29 @@ int ShownLength(const std::variant<std::string, double>& value)
         longest = std::max(longest, int(line.size()));
     return longest;
 }
+
+// The library writes numbers and column widths with the C library's printf, which follows the
+// user's locale (a decimal comma on a Dutch desktop) while the file format always wants a point:
+// while one lives, this thread writes numbers in the C locale.
+class ClassicNumbers {
+public:
+    ClassicNumbers() : classic_(newlocale(LC_NUMERIC_MASK, "C", locale_t(0)))
+    {
+        if (classic_ != locale_t(0)) old_ = uselocale(classic_);
+    }
+    ~ClassicNumbers()
+    {
+        if (classic_ == locale_t(0)) return;
+        uselocale(old_);
+        freelocale(classic_);
+    }
+    ClassicNumbers(const ClassicNumbers&) = delete;
+    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+private:
+    locale_t classic_;
+    locale_t old_ = locale_t(0);
+};
 
 }  // namespace
 
@@ -100,6 +125,7 @@ void tworkbook::Save(const std::string& path) const
     } catch (const stream::io_error& e) {
         throw office_error(e.what());
     }
+    const ClassicNumbers classic;
     lxw_workbook* wb = workbook_new(file->TemporaryPath().c_str());
     if (!wb) throw office_error("The workbook cannot be written to " + path);
     lxw_error error = LXW_NO_ERROR;

@@ -12,6 +12,7 @@
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
+#include "testsupport/dutchlocale.h"
 
 namespace tablecommands_test {
 
@@ -194,30 +195,45 @@ TEST(SumGraph, TextNamesAndCandidates)
     EXPECT_EQ(NameInUseMessage("f"), "Name f name is in use. Choose another name");
 }
 
+// The same texts on a Dutch desktop (a decimal comma in the C library): the dialog's value and
+// slope keep the separator of the x it was given and of the program's other numbers.
 TEST(ValueDialog, ValueAndSlopeTexts)
 {
-    auto sq = Formula("y = x^2", "f");
-    tvaluetexts t = FormulaValueTexts(*sq, true, 3, 2);
-    EXPECT_EQ(t.value, "9.00");
-    EXPECT_EQ(t.slope, "6.0000");
-    t = FormulaValueTexts(*sq, false, 3, 2);
-    EXPECT_EQ(t.value, "....");
-    EXPECT_EQ(t.slope, "....");
-    auto ln = Formula("y = ln(x)", "g");
-    t = FormulaValueTexts(*ln, true, 0, 2);
-    EXPECT_EQ(t.value, "....");
-    EXPECT_EQ(t.slope, "....");
-    auto neg = Formula("y = -x", "h");
-    t = FormulaValueTexts(*neg, true, 1, 2);
-    EXPECT_EQ(t.value, "- 1.00");
-    EXPECT_EQ(t.slope, "- 1.0000");
+    auto check = [] {
+        auto sq = Formula("y = x^2", "f");
+        tvaluetexts t = FormulaValueTexts(*sq, true, 3, 2);
+        EXPECT_EQ(t.value, "9.00");
+        EXPECT_EQ(t.slope, "6.0000");
+        t = FormulaValueTexts(*sq, true, -1.5L, 3);
+        EXPECT_EQ(t.value, "2.250");
+        EXPECT_EQ(t.slope, "- 3.0000");
+        t = FormulaValueTexts(*sq, false, 3, 2);
+        EXPECT_EQ(t.value, "....");
+        EXPECT_EQ(t.slope, "....");
+        auto ln = Formula("y = ln(x)", "g");
+        t = FormulaValueTexts(*ln, true, 0, 2);
+        EXPECT_EQ(t.value, "....");
+        EXPECT_EQ(t.slope, "....");
+        auto neg = Formula("y = -x", "h");
+        t = FormulaValueTexts(*neg, true, 1, 2);
+        EXPECT_EQ(t.value, "- 1.00");
+        EXPECT_EQ(t.slope, "- 1.0000");
 
-    tkromme k;
-    k.xformula = Formula("cos(x)", "kx");
-    k.yformula = Formula("sin(x)", "ky");
-    t = CurveValueTexts(k, 0, 2);
-    EXPECT_EQ(t.value, "1.00");
-    EXPECT_EQ(t.slope, "0.00");
+        tkromme k;
+        k.xformula = Formula("cos(x)", "kx");
+        k.yformula = Formula("sin(x)", "ky");
+        t = CurveValueTexts(k, 0, 2);
+        EXPECT_EQ(t.value, "1.00");
+        EXPECT_EQ(t.slope, "0.00");
+        t = CurveValueTexts(k, 1, 3);
+        EXPECT_EQ(t.value, "0.540");
+        EXPECT_EQ(t.slope, "0.841");
+    };
+    check();
+    testsupport::DutchLocale dutch;
+    if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
+    SCOPED_TRACE("nl_NL.UTF-8");
+    check();
 }
 
 }  // namespace tablecommands_test

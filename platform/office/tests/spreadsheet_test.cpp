@@ -16,6 +16,7 @@
 #include "platform/office/zipfiles.h"
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
+#include "testsupport/dutchlocale.h"
 #include "testsupport/guiapp.h"
 #include "testsupport/scratchmount.h"
 
@@ -119,6 +120,30 @@ TEST_F(SpreadsheetTest, ColumnsAreWideEnoughForTheirValues)
             EXPECT_LE(widths[c.col], c.characters + 3) << c.col;
         }
     }
+}
+
+// A workbook saved on a Dutch desktop (a decimal comma in the C library) is the same file as on
+// any other: numbers and column widths are written with a point, as every spreadsheet reads them.
+TEST_F(SpreadsheetTest, WorkbookOfADecimalCommaDesktopHoldsPointNumbers)
+{
+    std::string xml;
+    {
+        testsupport::DutchLocale dutch;
+        if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
+        office::tworkbook wb;
+        wb.AddSheet("Sheet1");
+        wb.SetText(0, 0, "Mean of the class results in March");
+        wb.SetNumber(1, 0, 2.5);
+        wb.SetNumber(2, 0, -0.125);
+        wb.SetNumber(3, 0, 1.5e-7);
+        wb.Save(Path("dutch.xlsx"));
+        xml = Entry(Slurp(Path("dutch.xlsx")), "xl/worksheets/sheet1.xml");
+    }
+    EXPECT_EQ(Grid(office::ReadSheetFile(Path("dutch.xlsx"))), "Mean of the class results in March/2.5/-0.125/1.5E-7");
+    EXPECT_EQ(xml.find(','), std::string::npos) << xml;
+    pugi::xml_document sheet;
+    ASSERT_TRUE(sheet.load_buffer(xml.data(), xml.size()));
+    EXPECT_GE(sheet.document_element().child("cols").child("col").attribute("width").as_double(), 35.5);
 }
 
 TEST_F(SpreadsheetTest, FurtherSheetsGoIntoTheSameWorkbookAndTheLastIsActive)

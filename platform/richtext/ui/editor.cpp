@@ -37,6 +37,7 @@
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "platform/stream/stream.h"
+#include "platform/widgets/realspinbox.h"
 
 namespace richtext::ui {
 
@@ -958,7 +959,7 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
         auto* form = new QFormLayout(&d);
         QTextBlockFormat f = e->textCursor().blockFormat();
         auto spin = [&](const char* name, double v, double lo) {
-            auto* s = new QDoubleSpinBox(&d);
+            auto* s = new widgets::TRealSpinBox(&d);
             s->setObjectName(name);
             s->setRange(lo, 2000);
             s->setValue(v);
@@ -1205,7 +1206,7 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
         d.setWindowTitle("Table Properties");
         auto* form = new QFormLayout(&d);
         auto dspin = [&](const char* name, double v, double hi) {
-            auto* s = new QDoubleSpinBox(&d);
+            auto* s = new widgets::TRealSpinBox(&d);
             s->setObjectName(name);
             s->setRange(0, hi);
             s->setValue(v);
@@ -1411,7 +1412,7 @@ FontDialog::FontDialog(Editor* editor, QWidget* parent) : QDialog(parent), ed_(e
     fontBox = new QFontComboBox(this);
     fontBox->setObjectName("fontBox");
     fontBox->setCurrentFont(font);
-    sizeBox = new QDoubleSpinBox(this);
+    sizeBox = new widgets::TRealSpinBox(this);
     sizeBox->setObjectName("sizeBox");
     sizeBox->setRange(1, 1638);
     sizeBox->setDecimals(1);
@@ -1437,7 +1438,7 @@ FontDialog::FontDialog(Editor* editor, QWidget* parent) : QDialog(parent), ed_(e
     positionBox->setCurrentIndex(f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
                                  : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2 : 0);
     form->addRow("Position:", positionBox);
-    spacingBox = new QDoubleSpinBox(this);
+    spacingBox = new widgets::TRealSpinBox(this);
     spacingBox->setObjectName("spacingBox");
     spacingBox->setRange(50, 400);
     spacingBox->setSuffix(" %");

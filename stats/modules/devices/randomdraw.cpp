@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/canvas/canvas.h"
+#include "platform/rtl/rtl.h"
 #include "stats/data/dataset.h"
 #include "stats/data/grouping.h"
 #include "stats/data/variable.h"
@@ -158,9 +159,7 @@ void DrawResults(QImage& picture, trandomrun& run, int position, trandomgraph& g
     tcanvas& c = bitmap.Canvas();
     c.Draw(0, 0, image);
     const int d = v.decimals + 2;
-    char text[160];
-    std::snprintf(text, sizeof text, "x = %.*f        SD = %.*f", d, double(mean), d, double(sd));
-    graph.meantext = text;
+    graph.meantext = rtl::Format("x = %.*f        SD = %.*f", {d, mean, d, sd});
     const int top = image.height() - c.TextHeight("H");
     c.Brush.Style = bsClear;
     c.TextOut(5, top, graph.meantext);

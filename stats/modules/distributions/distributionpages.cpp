@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "stats/app/numbertext.h"
@@ -13,11 +12,8 @@ namespace stats {
 
 namespace {
 
-std::string Format(const char* f, extended v) {
-    char b[64];
-    std::snprintf(b, sizeof b, f, double(v));
-    return b;
-}
+// The program's own number texts (its decimal separator, never the C library's locale).
+std::string Format(const char* f, extended v) { return rtl::Format(f, {v}); }
 
 // Decimals after the decimal point (or comma) of a typed number.
 int DecimalsOf(const std::string& t) {
@@ -28,11 +24,7 @@ int DecimalsOf(const std::string& t) {
     return int(n);
 }
 
-std::string FixedN(extended v, int decimals) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", decimals, double(v));
-    return b;
-}
+std::string FixedN(extended v, int decimals) { return rtl::Format("%.*f", {decimals, v}); }
 
 // Halves [lo, hi] until narrower than 0.00001; below(m) says the solution lies above m.
 extended Halve(extended lo, extended hi, const std::function<bool(extended)>& below) {

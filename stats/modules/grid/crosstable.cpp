@@ -1,8 +1,9 @@
 // The contingency table of a frequency grid: which characteristics can be placed, the layout of
 // the placed ones, the counts by category and the text of every cell.
-#include <cstdio>
 
 #include "stats/modules/grid/frektabel.h"
+
+#include "platform/rtl/rtl.h"
 
 namespace stats {
 
@@ -53,9 +54,8 @@ bool Categories(int32_t line, int32_t headers, int32_t values, const std::array<
 std::string Percentage(int32_t count, int32_t total)
 {
     if (total == 0) return ".";
-    char text[64];
-    std::snprintf(text, sizeof text, "%4.2f", double(count) * 100.0 / double(total));
-    return std::string(text) + " %";
+    // The module's separator, as the tree's percentages, whatever the C library's locale.
+    return rtl::Format("%4.2f", {rtl::extended(count) * 100 / total}) + " %";
 }
 
 }  // namespace

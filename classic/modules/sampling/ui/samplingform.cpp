@@ -30,6 +30,7 @@
 #include "common/runcontrol/ui/runbar.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
+#include "platform/widgets/realspinbox.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
@@ -88,7 +89,7 @@ std::array<QLabel*, 9> CollectionBox(QGroupBox* box, const char* prefix) {
 }
 
 QDoubleSpinBox* RealEdit(QWidget* parent, const char* name, double step) {
-    auto* e = Named(new QDoubleSpinBox(parent), name);
+    auto* e = Named(new widgets::TRealSpinBox(parent), name);
     e->setRange(0, 1000);
     e->setDecimals(2);
     e->setSingleStep(step);

@@ -6,9 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTest>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
@@ -219,6 +222,35 @@ TEST(Printing, TablesKeptOnOnePageStartOnANewPageWhenTheyWouldBreak)
         QRectF after = doc.documentLayout()->frameBoundingRect(t);
         EXPECT_EQ(after.top() >= 180, k.moved) << k.keep << " " << k.rows;
     }
+}
+
+// On a Dutch desktop (a decimal comma in Qt's locale) the font dialog takes a typed point as a
+// decimal separator, as every number edit of the programs does, never as a thousands one.
+TEST(Editor, FontDialogOfADecimalCommaDesktopReadsAPointAndAComma)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    Editor ed;
+    ed.insertPlainText("some words");
+    ed.selectAll();
+    FontDialog d(&ed);
+    auto type = [](QDoubleSpinBox* box, const char* text) {
+        QLineEdit* e = box->findChild<QLineEdit*>();
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(text));
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    type(d.sizeBox, "10.5");
+    type(d.spacingBox, "112,5");
+    EXPECT_EQ(d.sizeBox->text().toStdString(), "10.5");
+    EXPECT_EQ(d.spacingBox->text().toStdString(), "112.50 %");
+    d.Apply();
+    QTextCursor c(ed.document());
+    c.setPosition(3);
+    EXPECT_EQ(c.charFormat().fontPointSize(), 10.5);
+    EXPECT_EQ(c.charFormat().fontLetterSpacing(), 112.5);
+    QLocale::setDefault(before);
 }
 
 TEST(Editor, ExtendedFontDialogAppliesEverythingAsOneStep)

@@ -14,6 +14,7 @@
 #include "common/runcontrol/ui/runbar.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/filedialog.h"
+#include "platform/widgets/realspinbox.h"
 #include "stats/app/documentreader.h"
 #include "stats/app/globals.h"
 #include "stats/app/moduleregistry.h"
@@ -25,7 +26,7 @@ namespace stats {
 
 QDoubleSpinBox* BayesSpin(QWidget* parent, const char* name, double min, double max, double step, int decimals,
                           double value) {
-    auto* s = new QDoubleSpinBox(parent);
+    auto* s = new widgets::TRealSpinBox(parent);
     s->setObjectName(QString::fromLatin1(name));
     s->setDecimals(decimals);
     s->setRange(min, max);

@@ -10,6 +10,7 @@
 #include "stats/formula/formulatable.h"
 #include "stats/modules/devices/poolrun.h"
 #include "stats/modules/devices/randomrun.h"
+#include "testsupport/dutchlocale.h"
 
 namespace stats {
 namespace {
@@ -103,6 +104,20 @@ TEST_F(RandomDraw, TheMeanLineFromTheSecondExperimentWithTwoMoreDecimals)
     char expected[100];
     std::snprintf(expected, sizeof expected, "x = %.2f        SD = %.2f", double(mean), double(sd));
     EXPECT_EQ(graph.meantext, expected);
+}
+
+// The mean line's text is drawn beside the axis numbers: on a Dutch desktop (a decimal comma in the
+// C library) it keeps their separator.
+TEST_F(RandomDraw, TheMeanLineKeepsTheProgramsSeparatorOnADecimalCommaDesktop)
+{
+    Run(2);
+    DrawResults(picture, run, 0, graph);
+    const std::string english = graph.meantext;
+    ASSERT_NE(english.find('.'), std::string::npos) << english;
+    testsupport::DutchLocale dutch;
+    if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
+    DrawResults(picture, run, 0, graph);
+    EXPECT_EQ(graph.meantext, english);
 }
 
 TEST_F(RandomDraw, TheNormalCurveNeedsMoreThanFiveValues)

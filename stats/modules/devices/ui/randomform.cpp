@@ -38,6 +38,7 @@
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "platform/widgets/filedialog.h"
+#include "platform/widgets/realspinbox.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
@@ -169,7 +170,7 @@ QSpinBox* Spin(QWidget* parent, const char* name, int lo, int hi, int value) {
 }
 
 QDoubleSpinBox* RealSpin(QWidget* parent, const char* name, double value, double lo = -1e9, double hi = 1e9) {
-    auto* s = RandomNamed(new QDoubleSpinBox(parent), name);
+    auto* s = RandomNamed(new widgets::TRealSpinBox(parent), name);
     s->setDecimals(4);
     s->setRange(lo, hi);
     s->setValue(value);

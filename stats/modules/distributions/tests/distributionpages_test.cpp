@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stats/numerics/gammanormal.h"
+#include "testsupport/dutchlocale.h"
 
 namespace stats {
 namespace {
@@ -146,33 +147,60 @@ tnormalinput Start() {
     return in;
 }
 
+// The same texts on a Dutch desktop (a decimal comma in the C library), with the separator of the
+// program's other numbers; a typed comma reads as a point.
 TEST(NormalPage, BoundsAndProbabilities) {
-    tnormalinput in = Start();
-    tnormalresult r = berekennormaal(in);
-    EXPECT_EQ(r.p1, "0.0228");
-    EXPECT_EQ(r.p2, "0.9772");
-    in.bound = "1.96";
-    r = berekennormaal(in);
-    EXPECT_EQ(r.p1, "0.9750");
-    EXPECT_EQ(r.p2, "0.0250");
-    in.twobounds = true;
-    in.laatstgewijzigd = 1;
-    in.welkeveld = 1;
-    in.kansgewijzigd = true;
-    in.p1 = "0.05";
-    in.mu = "10";
-    in.sigma = "2";
-    r = berekennormaal(in);
-    ASSERT_TRUE(r.ok()) << r.message;
-    EXPECT_EQ(r.bound, "6.0801");
-    EXPECT_EQ(r.right, "13.9199");
-    EXPECT_EQ(r.p2, "0.9500");
-    in.p1 = "0.05123";  // the complement keeps the typed decimals
-    EXPECT_EQ(berekennormaal(in).p2, "0.94877");
-    in.p1 = "1";
-    r = berekennormaal(in);
-    EXPECT_EQ(r.message, NotPossibleText);
-    EXPECT_TRUE(r.beep);
+    auto check = [](const char* point) {
+        auto typed = [point](std::string t) {
+            for (char& c : t) if (c == '.') c = *point;
+            return t;
+        };
+        tnormalinput in = Start();
+        tnormalresult r = berekennormaal(in);
+        EXPECT_EQ(r.p1, "0.0228");
+        EXPECT_EQ(r.p2, "0.9772");
+        in.bound = typed("1.96");
+        r = berekennormaal(in);
+        EXPECT_EQ(r.p1, "0.9750");
+        EXPECT_EQ(r.p2, "0.0250");
+        in.twobounds = true;
+        in.laatstgewijzigd = 1;
+        in.welkeveld = 1;
+        in.kansgewijzigd = true;
+        in.p1 = typed("0.05");
+        in.mu = "10";
+        in.sigma = "2";
+        r = berekennormaal(in);
+        ASSERT_TRUE(r.ok()) << r.message;
+        EXPECT_EQ(r.bound, "6.0801");
+        EXPECT_EQ(r.right, "13.9199");
+        EXPECT_EQ(r.p2, "0.9500");
+        in.p1 = typed("0.05123");  // the complement keeps the typed decimals
+        EXPECT_EQ(berekennormaal(in).p2, "0.94877");
+        in.p1 = "1";
+        r = berekennormaal(in);
+        EXPECT_EQ(r.message, NotPossibleText);
+        EXPECT_TRUE(r.beep);
+    };
+    check(".");
+    testsupport::DutchLocale dutch;
+    if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
+    SCOPED_TRACE("nl_NL.UTF-8");
+    check(".");
+    check(",");
+}
+
+// The Poisson and hypergeometric tables give the same texts on a Dutch desktop.
+TEST(DistributionPages, TablesDoNotFollowTheCLibrarysDecimalComma) {
+    auto cells = [] {
+        return std::vector<std::string>{PoissonCell(1, 0, 2), PoissonCell(2.5L, 3, 1), PoissonCell(1, 1, 3),
+                                        HypergeometricCell(30, 10, 15, 4, 2), HypergeometricCell(30, 10, 15, 10, 1)};
+    };
+    const std::vector<std::string> english = cells();
+    EXPECT_EQ(english, (std::vector<std::string>{"0.3679", "0.7576", "0.6321", "0.2274", "1.0000"}));
+    testsupport::DutchLocale dutch;
+    if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
+    EXPECT_EQ(cells(), english);
 }
 
 TEST(NormalPage, Refusals) {

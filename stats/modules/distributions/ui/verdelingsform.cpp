@@ -21,13 +21,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
-#include <cstdio>
 
 #include "common/frame/hintset.h"
 #include "common/frame/rednotice.h"
 #include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/drawgrid.h"
@@ -50,11 +50,8 @@ namespace {
 
 using namespace pagecontrols;
 
-std::string Format(const char* f, extended v) {
-    char b[64];
-    std::snprintf(b, sizeof b, f, double(v));
-    return b;
-}
+// The program's own number texts (its decimal separator, never the C library's locale).
+std::string Format(const char* f, extended v) { return rtl::Format(f, {v}); }
 
 
 QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
@@ -190,7 +187,7 @@ protected:
 }  // namespace
 
 // ------------------------------------------------------------------------------ small controls
-tprobabilityspin::tprobabilityspin(QWidget* parent, const char* name) : QDoubleSpinBox(parent) {
+tprobabilityspin::tprobabilityspin(QWidget* parent, const char* name) : widgets::TRealSpinBox(parent) {
     setObjectName(QString::fromLatin1(name));
     setDecimals(6);
     setKeyboardTracking(false);
@@ -209,7 +206,7 @@ void tprobabilityspin::stepBy(int steps) {
 QString tprobabilityspin::textFromValue(double value) const {
     int d = shown_;
     while (d < decimals() && std::fabs(std::round(value * std::pow(10.0, d)) / std::pow(10.0, d) - value) > 1e-9) ++d;
-    return QString::number(value, 'f', d);
+    return WithProgramSeparator(QString::number(value, 'f', d));
 }
 
 tnumberedit::tnumberedit(QWidget* parent, const char* name, const QString& text) : QLineEdit(text, parent) {
@@ -417,7 +414,7 @@ QWidget* Tverdelingsform::BuildPoissonPage() {
     auto* settings = Named(new tclickbox(QStringLiteral("Settings"), page), "GroupBox9");
     settings->OnClick = [this] { tekenpoisson(); };  // a click on the box repaints the picture
     auto* g = new QGridLayout(settings);
-    RVSpinEdit1 = Named(new QDoubleSpinBox(settings), "RVSpinEdit1");
+    RVSpinEdit1 = Named(new widgets::TRealSpinBox(settings), "RVSpinEdit1");
     // Above 1000 may be typed: the page then says what it accepts.
     RVSpinEdit1->setRange(0, 100000);
     RVSpinEdit1->setDecimals(2);
@@ -768,8 +765,8 @@ bool Tverdelingsform::tekenhyper() {
                 page.sd = std::sqrt(f.variance);
                 page.righttext = std::to_string(n);
                 page.lijnhoogte = lijnhoogte;
-                Label30->setText(Q(Format("%f", f.mean)));
-                Label38->setText(Q(Format("%f", std::sqrt(f.variance))));
+                Label30->setText(Q(Format("%.6f", f.mean)));
+                Label38->setText(Q(Format("%.6f", std::sqrt(f.variance))));
                 if (m > 0) {
                     hyperpicture_ = DrawCountPage(page, bitmap);
                     PaintBox2->SetPicture(bitmap.Image());

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QWidget>
@@ -18,6 +17,7 @@
 #include "common/frame/picturebox.h"
 #include "common/frame/redrawguard.h"
 #include "common/frame/showeditform.h"
+#include "platform/widgets/realspinbox.h"
 #include "stats/modules/distributions/distributiondraw.h"
 #include "stats/modules/distributions/distributionplots.h"
 
@@ -63,7 +63,7 @@ class TgrafdobbelForm;
 using tdistpaintbox = common::tpicturebox;
 
 // A probability spin edit: the value kept to 6 decimals, shown with the decimals the page chose.
-class tprobabilityspin : public QDoubleSpinBox {
+class tprobabilityspin : public widgets::TRealSpinBox {
 public:
     explicit tprobabilityspin(QWidget* parent, const char* name);
     void SetShownDecimals(int d);

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,6 +15,7 @@
 #include "common/frame/windowpicture.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
+#include "platform/widgets/realspinbox.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/modules/experiments/ui/experimentframe.h"
 #include "stats/output/pictureoutput.h"
@@ -66,8 +66,7 @@ Tcountiesform::Tcountiesform(QWidget* parent) : common::TshoweditForm(parent) {
     body->addLayout(right, 1);
     auto* settings = new QGridLayout;
     Label1 = Named(new QLabel(QStringLiteral("Percentage kidney cancer in model"), this), "Label1");
-    SpinEdit1 = Named(new QDoubleSpinBox(this), "SpinEdit1");
-    SpinEdit1->setLocale(QLocale::c());
+    SpinEdit1 = Named(new widgets::TRealSpinBox(this), "SpinEdit1");
     SpinEdit1->setDecimals(4);
     SpinEdit1->setSingleStep(0.01);
     SpinEdit1->setRange(0, 100);

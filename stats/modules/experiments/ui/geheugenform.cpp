@@ -25,6 +25,7 @@
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
 #include "platform/widgets/filedialog.h"
+#include "platform/widgets/realspinbox.h"
 #include "stats/app/documentreader.h"
 #include "stats/app/meantestwindow.h"
 #include "stats/app/moduleregistry.h"
@@ -122,7 +123,7 @@ Tgeheugenform::Tgeheugenform(QWidget* parent) : common::TshoweditForm(parent) {
     RVSpinEdit1->setRange(3, 1000);
     RVSpinEdit1->setValue(15);
     Label2 = Named(new QLabel(QStringLiteral("Show time"), this), "Label2");
-    RVSpinEdit2 = Named(new QDoubleSpinBox(this), "RVSpinEdit2");
+    RVSpinEdit2 = Named(new widgets::TRealSpinBox(this), "RVSpinEdit2");
     RVSpinEdit2->setRange(0.04, 3);
     RVSpinEdit2->setSingleStep(0.1);
     RVSpinEdit2->setDecimals(2);

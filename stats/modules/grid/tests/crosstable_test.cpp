@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stats/modules/grid/frektabel.h"
+#include "testsupport/dutchlocale.h"
 
 namespace stats {
 namespace {
@@ -106,6 +107,22 @@ TEST(ContingencyTable, NestedColumnsWithTotals)
     EXPECT_EQ(Row(g, m, 5), (Texts{"Green", "Circle", "Cross", "0"}));
     EXPECT_EQ(Row(g, m, 7), (Texts{"", "No circle", "Cross", "1"}));
     EXPECT_EQ(Row(g, m, 8), (Texts{"", "", "No cross", "1"}));
+}
+
+// A Dutch desktop (a decimal comma in the C library) writes the percentages with the separator of
+// the module's other numbers, as the tree of the same grid does.
+TEST(ContingencyTable, PercentagesKeepTheModulesSeparatorOnADecimalCommaDesktop)
+{
+    testsupport::DutchLocale dutch;
+    if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
+    tfrektabel g = Cells({BlueCode | CrossBit, BlueCode | CrossBit, BlueCode, GreenCode});
+    g.SetRowVariables({crossColour});
+    g.SetColumnVariables({crossCross});
+    g.LayoutCrossTable();
+    const tcrosscounts n = g.CrossCounts();
+    EXPECT_EQ(Row(g, n, 1, crossRowPercentages), (Texts{"Blue", "66.67 %", "33.33 %", "100.00 %"}));
+    EXPECT_EQ(Row(g, n, g.crosslayout.tablerows - 1, crossTotalPercentages),
+              (Texts{"Total", "50.00 %", "50.00 %", "100.00 %"}));
 }
 
 TEST(ContingencyTable, ExcludedCellsAndEmptyTotals)

@@ -17,6 +17,7 @@
 
 #include "common/frame/picturebox.h"
 #include "platform/codec/codec.h"
+#include "platform/widgets/realspinbox.h"
 #include "stats/draw/drawing.h"
 #include "stats/modules/regression/ui/regresptform.h"
 
@@ -52,7 +53,7 @@ void ShowNumberWhole(QTableView* grid, int column, int number) {
 }
 
 QDoubleSpinBox* Spin(QWidget* parent, const char* name, double value, int decimals) {
-    auto* s = Named(new QDoubleSpinBox(parent), name);
+    auto* s = Named(new widgets::TRealSpinBox(parent), name);
     s->setRange(0, 1000);
     s->setSingleStep(1);
     s->setDecimals(decimals);

@@ -24,6 +24,7 @@
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/balloonhint.h"
+#include "platform/widgets/realspinbox.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
@@ -53,7 +54,7 @@ const char* const KindNames[9] = {"'Normal'",   "Proportions", "Uniform",   "'Ex
 
 
 QDoubleSpinBox* RealEdit(QWidget* parent, const char* name, double lo, double hi) {
-    auto* e = Named(new QDoubleSpinBox(parent), name);
+    auto* e = Named(new widgets::TRealSpinBox(parent), name);
     e->setRange(lo, hi);
     e->setSingleStep(1);
     e->setDecimals(2);

@@ -27,6 +27,7 @@
 #include "common/runcontrol/ui/runbar.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
+#include "platform/widgets/realspinbox.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
@@ -55,7 +56,7 @@ constexpr int SideWidth = 240;
 
 
 QDoubleSpinBox* RealEdit(QWidget* parent, const char* name, double lo, double hi, double step, int decimals) {
-    auto* e = Named(new QDoubleSpinBox(parent), name);
+    auto* e = Named(new widgets::TRealSpinBox(parent), name);
     e->setRange(lo, hi);
     e->setSingleStep(step);
     e->setDecimals(decimals);

@@ -13,6 +13,7 @@
 
 #include "common/messages/messages.h"
 #include "platform/canvas/canvas.h"
+#include "platform/widgets/realspinbox.h"
 #include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
 #include "stats/modules/tests/anovasimulation.h"
@@ -62,8 +63,8 @@ tanovasetupbase::tanovasetupbase(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Settings"));
     SpinEdit1 = new QSpinBox(this);
     SpinEdit2 = new QSpinBox(this);
-    RVSpinEdit1 = new QDoubleSpinBox(this);
-    RVSpinEdit2 = new QDoubleSpinBox(this);
+    RVSpinEdit1 = new widgets::TRealSpinBox(this);
+    RVSpinEdit2 = new widgets::TRealSpinBox(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
     RVSpinEdit1->setObjectName(QStringLiteral("RVSpinEdit1"));

@@ -23,6 +23,7 @@
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/drawgrid.h"
+#include "platform/widgets/realspinbox.h"
 #include "stats/app/globals.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/app/numbertext.h"
@@ -175,7 +176,7 @@ TtrouwForm::TtrouwForm(QWidget* parent) : common::TshoweditForm(parent) {
     auto* probability = new QLabel(QStringLiteral("Probability \u03C0 (Violet)"),
                                    proppage);
     pp->addWidget(probability, 2, 0);
-    SpinP = new QDoubleSpinBox(proppage);
+    SpinP = new widgets::TRealSpinBox(proppage);
     SpinP->setObjectName(QStringLiteral("SpinP"));
     SpinP->setRange(0, 1);
     SpinP->setSingleStep(0.1);

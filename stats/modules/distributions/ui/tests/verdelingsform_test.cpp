@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -35,6 +36,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/numerics/distributionlist.h"
 #include "stats/draw/helptopic.h"
+#include "testsupport/dutchlocale.h"
 #include "testsupport/heappeak.h"
 #include "testsupport/threadclock.h"
 #include "testsupport/qtapp.h"
@@ -197,6 +199,47 @@ void Type(QLineEdit* e, const char* text) {
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Delete);
     QTest::keyClicks(e, QString::fromLatin1(text));
+}
+
+// On a Dutch desktop (a decimal comma in Qt's locale and in the C library) the spin boxes take a
+// typed point as well as a comma, and the window shows every number with one separator.
+TEST(DistributionWindow, ADecimalCommaDesktopReadsAPointAndACommaAndShowsOneSeparator) {
+    testsupport::DutchLocale dutch;
+    if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    auto confirm = [](QWidget* spin, const char* text) {
+        QLineEdit* e = spin->findChild<QLineEdit*>();
+        ASSERT_NE(e, nullptr);
+        Type(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    Open(2002, [&](Tverdelingsform& w) {
+        confirm(w.RVSpinEdit4, "0.2");
+        EXPECT_DOUBLE_EQ(w.RVSpinEdit4->value(), 0.2);
+        EXPECT_EQ(w.RVSpinEdit4->text(), "0.2000");
+        EXPECT_EQ(w.RVSpinEdit5->text(), "0.8000");
+        EXPECT_EQ(w.Edit27->text(), "-0.8416");
+        confirm(w.RVSpinEdit4, "0,1");
+        EXPECT_EQ(w.RVSpinEdit4->text(), "0.1000");
+        EXPECT_EQ(w.RVSpinEdit5->text(), "0.9000");
+        EXPECT_EQ(w.Edit27->text(), "-1.2816");
+    });
+    Open(2006, [&](Tverdelingsform& w) {
+        for (const char* typed : {"2.5", "2,5"}) {
+            confirm(w.RVSpinEdit1, "1");
+            confirm(w.RVSpinEdit1, typed);
+            EXPECT_DOUBLE_EQ(w.RVSpinEdit1->value(), 2.5) << typed;
+            EXPECT_EQ(w.RVSpinEdit1->text(), "2.50") << typed;
+            EXPECT_EQ(w.Label64->text(), "2.50") << typed;
+            EXPECT_EQ(w.Label66->text(), "1.5811") << typed;
+        }
+    });
+    Open(2005, [&](Tverdelingsform& w) {
+        EXPECT_EQ(w.Label30->text(), "5.000000");
+        EXPECT_EQ(w.Label38->text(), "1.313064");
+    });
+    QLocale::setDefault(before);
 }
 
 TEST(DistributionWindow, NormalPage) {
