@@ -1072,8 +1072,14 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
         double step = a.Increment > 0 ? a.Increment : NiceStep(span, pixels, room);
         if (span / step > 1000)
             step = NiceStep(span, pixels, room);
-        for (double v = std::ceil(sc.lo / step - 1e-9) * step; v <= sc.hi + step * 1e-9; v += step)
+        // The ticks counted, not stepped to: on values of many digits a step may lie below their
+        // precision (a line of equal 18-digit values), and adding it would never pass the end.
+        const double first = std::ceil(sc.lo / step - 1e-9) * step;
+        const double count = std::floor((sc.hi + step * 1e-9 - first) / step);
+        for (int i = 0; i <= count && i <= 1000; ++i) {
+            const double v = first + i * step;
             out.push_back({std::fabs(v) < step * 1e-9 ? 0.0 : v, a.FormatValue(std::fabs(v) < step * 1e-9 ? 0.0 : v)});
+        }
         return out;
     };
 

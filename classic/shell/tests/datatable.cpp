@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QStackedWidget>
 #include <QImage>
@@ -40,6 +41,7 @@
 #include "stats/shell/resourcesform.h"
 #include "stats/shell/settings/aboutbox.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/largefont.h"
 #include "testsupport/ui/modal.h"
 
 using namespace stats;
@@ -138,6 +140,19 @@ TEST_F(ClassicDataTable, TextsAndMenusOfTheClassicTable) {
         EXPECT_EQ(t.RecordText(), "Record 2");
         ToCardTray(t);
         EXPECT_EQ(view->text(), "Records");
+    });
+}
+
+// On a projector's large desktop font the rows grow with the font: the row numbers and values,
+// drawn 4 pixels below a row's top, stand whole above the next row's line.
+TEST_F(ClassicDataTable, TheRowsHoldTheirTextsInALargeFont) {
+    testsupport::LargerApplicationFont large;
+    Run([](classic::Tppnform& t) {
+        TDrawGrid* grid = t.findChild<TDrawGrid*>(QStringLiteral("DrawGrid1"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GE(grid->font().pointSize(), 14);
+        const QFontMetrics fm(grid->font());
+        for (int row : {0, 1, 5, 14}) EXPECT_GE(grid->RowHeight(row), 4 + fm.height()) << row;
     });
 }
 

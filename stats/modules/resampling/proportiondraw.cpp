@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "platform/rtl/rtl.h"
+#include "stats/draw/axisfont.h"
+#include "stats/draw/chartaxes.h"
 #include "stats/draw/dotwriter.h"
 #include "stats/draw/drawing.h"
 #include "stats/numerics/axisscale.h"
@@ -74,6 +76,23 @@ void CountRule(t_as& vy, int32_t maxcount) {
         vy.maximum = (maxcount / 10 + 1) * 10;
         vy.tickstep = 10;
     }
+}
+
+// The count axis's ticks once its pixels are known. The 200/100 rule's step of 100 stands for
+// the few hundred samples of a bar in a lesson's run; thousands in one bar (a long run, a small
+// sample) would crowd its labels into one another, and then the axis takes the rounded step that
+// the other charts take for the range.
+void FitCountTicks(t_as& vy, tcanvas& c) {
+    if (vy.fixedticks || !(vy.tickstep > 0) || !(vy.maximum > vy.minimum)) return;
+    vy.tickcount = int32_t(Trunc((vy.maximum - vy.minimum) / vy.tickstep));
+    c.Font = ChartFont();
+    int th = 0;
+    {
+        tenlargedfont font(c);
+        th = c.TextHeight("h");
+    }
+    if (extended(vy.y2 - vy.y1) >= 1.5L * th * std::max(vy.tickcount, 1)) return;
+    DrawAxis(vy, c, true);
 }
 
 void ProportiondrawTriangle(tcanvas& c, int x, int tip, TColor fill) {
@@ -218,6 +237,7 @@ void tekentrekking4(tcanvas& c, int w, int h, const tsample* run, t_assen& axes)
     }
     vy.y1 = top;
     vy.y2 = bottom;
+    FitCountTicks(vy, c);
     const int vx = MeasureAxisText(vy, c) + 4;
     vy.x1 = vy.x2 = vx;
     hx.x1 = vx + 8;
@@ -360,6 +380,7 @@ thistogramlayout LayoutHistogram(tcanvas& c, int W, int H, const tsample& run, t
     }
     vy.y1 = L.top;
     vy.y2 = L.bottom;
+    FitCountTicks(vy, c);
     const int vx = MeasureAxisText(vy, c) + 10;
     vy.x1 = vy.x2 = vx;
     hx.x1 = vx + 20;

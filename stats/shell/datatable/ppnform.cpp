@@ -660,6 +660,9 @@ void Tppnform::MakeShowVarList() {
     tsetup* ds = DataSet();
     QFontMetrics fm(DrawGrid1->font());
     charWidth_ = std::max(fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) / 26, 1);
+    // The cells' texts stand 4 pixels below the row's top: a large desktop font makes the rows
+    // taller, so that the row numbers and values are not cut at the bottom.
+    if (const int h = std::max(20, fm.height() + 5); DrawGrid1->DefaultRowHeight() != h) DrawGrid1->SetDefaultRowHeight(h);
     DrawGrid1->SetFixedCols(1);
     shownVariables_.clear();
     if (ds) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,6 +80,26 @@ widgets::TDrawGrid* Table(QWidget* parent, const char* name, std::initializer_li
     g->setFixedWidth(total + 24);
     g->setMinimumHeight(130);
     return g;
+}
+
+// The title rows of the count pages' tables.
+const char* const BinomialTitles[4] = {" k ", "P( X <= k )", "P( X = k)", "P( X >= k)"};
+const char* const HyperTitles[4] = {" k ", "P( X <= k )", "P( X = k )", "P( X >= k)"};
+const char* const PoissonTitles[4] = {"k", "P(X<=k)", "P(X=k)", "P(X>=k)"};
+
+// Fits a count table to its font: each column widens to its title and to its widest value (the
+// k of `lastk`, a probability of four decimals), the rows take the font's height with the
+// cells' top margin, and the table widens with its columns. In a large desktop font the titles
+// and the probabilities' first digits would otherwise be cut at the cells' edges.
+void FitTableToFont(widgets::TDrawGrid& g, const char* const (&titles)[4], int32_t lastk) {
+    constexpr int margin = 8;  // the values stand 5 pixels from the right edge
+    for (int c = 0; c < 4; ++c) widgets::WidenColumnToText(g, c, QString::fromLatin1(titles[c]), margin);
+    widgets::WidenColumnToText(g, 0, QString::number(lastk), margin);
+    for (int c = 1; c < 4; ++c) widgets::WidenColumnToText(g, c, QStringLiteral(" 0.0000"), margin);
+    g.SetDefaultRowHeight(std::max(20, QFontMetrics(g.font()).height() + 4));
+    int total = 0;
+    for (int c = 0; c < g.ColCount(); ++c) total += g.ColWidth(c) + 1;
+    if (g.width() != total + 24) g.setFixedWidth(total + 24);
 }
 
 // A cell of the tables: a title centred 2 pixels below the top; values right-aligned 5 pixels from
@@ -695,6 +716,7 @@ bool Tverdelingsform::BinomialFrom(int col, int row) {
                 Label12->setText(Q(Format("%.2f", n * p)));
                 Label40->setText(Q(Format("%.2f", std::sqrt(n * p * (1 - p)))));
                 DrawGrid0->SetRowCount(n + 2);
+                FitTableToFont(*DrawGrid0, BinomialTitles, n);
                 DrawGrid0->viewport()->update();
                 PaintBox0->SetPicture(bitmap.Image());
                 drawn = true;
@@ -708,9 +730,8 @@ bool Tverdelingsform::BinomialFrom(int col, int row) {
 }
 
 void Tverdelingsform::DrawBinomialCell(QPainter& p, int col, int row, const QRect& r, unsigned state) {
-    static const char* const titles[4] = {" k ", "P( X <= k )", "P( X = k)", "P( X >= k)"};
     if (row == 0) {
-        PaintCell(p, 0, r, state, QString::fromLatin1(titles[col]));
+        PaintCell(p, 0, r, state, QString::fromLatin1(BinomialTitles[col]));
         return;
     }
     if (!(binp > 0 && binp < 1)) return;
@@ -731,6 +752,7 @@ void Tverdelingsform::DrawBinomialCell(QPainter& p, int col, int row, const QRec
 // ------------------------------------------------------------------------ hypergeometric page
 bool Tverdelingsform::tekenhyper() {
     if (!klaar) return false;
+    FitTableToFont(*DrawGrid2, HyperTitles, std::max(spinedit4->value(), spinedit3->value()));
     bool drawn = false;
     hyperguard.Run([&] {
         for (int rounds = 0; rounds < 20; ++rounds) {
@@ -790,9 +812,8 @@ void Tverdelingsform::RedrawHyperBars(int col, int row) {
 }
 
 void Tverdelingsform::DrawHyperCell(QPainter& p, int col, int row, const QRect& r, unsigned state) {
-    static const char* const titles[4] = {" k ", "P( X <= k )", "P( X = k )", "P( X >= k)"};
     if (row == 0) {
-        PaintCell(p, 0, r, state, QString::fromLatin1(titles[col]));
+        PaintCell(p, 0, r, state, QString::fromLatin1(HyperTitles[col]));
         return;
     }
     const int32_t k = row - 1;
@@ -817,6 +838,7 @@ bool Tverdelingsform::tekenpoisson() {
     const extended M = PoissonVerticalRange(lambda, cumulative);
     poissonK = PoissonEnd(lambda, M);
     DrawGrid3->SetRowCount(PoissonTableRows(poissonK));
+    FitTableToFont(*DrawGrid3, PoissonTitles, poissonbegin + DrawGrid3->RowCount());
     const int32_t H = PoissonAxisEnd(poissonK);
     tcountpage& page = poissonpage_;
     page = tcountpage{};
@@ -869,14 +891,14 @@ void Tverdelingsform::PoissonKey(QKeyEvent* e, bool& handled) {
     } else if (e->key() == Qt::Key_PageDown) {
         poissonbegin += 10;
     }
+    FitTableToFont(*DrawGrid3, PoissonTitles, poissonbegin + DrawGrid3->RowCount());
     DrawGrid3->viewport()->update();
     RedrawPoissonBars(DrawGrid3->Col(), DrawGrid3->Row());
 }
 
 void Tverdelingsform::DrawPoissonCell(QPainter& p, int col, int row, const QRect& r, unsigned state) {
-    static const char* const titles[4] = {"k", "P(X<=k)", "P(X=k)", "P(X>=k)"};
     if (row == 0) {
-        PaintCell(p, 0, r, state, QString::fromLatin1(titles[col]));
+        PaintCell(p, 0, r, state, QString::fromLatin1(PoissonTitles[col]));
         return;
     }
     PaintCell(p, row, r, state, Q(PoissonCell(poissonlambda, row + poissonbegin - 1, col)));

@@ -313,6 +313,26 @@ TEST_F(DataPlot, MarksOfManyDigitsStandWholeOverTheEndBars) {
     EXPECT_TRUE(seen);
 }
 
+// A line through records of one value of eighteen digits: the value axis's span lies below the
+// values' precision, so no step of its ticks moves on; the chart still draws, its value written.
+TEST_F(DataPlot, ALineOfEqualValuesOfManyDigitsDraws) {
+    Table({{"name", KindText}, {"amount", KindReal}}, {{123456789012345678.0}, {123456789012345678.0}});
+    Open();
+    bool seen = false;
+    OnNext<Tstatplotform>([&](Tstatplotform& f) {
+        seen = true;
+        chart::tchart& c = f.Chart1->Chart();
+        ASSERT_EQ(c.SeriesCount(), 1);
+        EXPECT_EQ(c.Series(0).Kind(), chart::tserieskind::Line);
+        const QImage picture = f.ChartPicture();
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_GT(c.PlotRect().Height(), 0);
+        f.OKBtn->click();
+    });
+    Command("LinediagramButton");
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(DataPlot, TwoNumericVariablesAskWhichToPlot) {
     Table({{"a", KindInteger}, {"b", KindReal}}, {{1, 0.5}, {2, 1.5}, {3, 2.5}});
     Open();

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "stats/numerics/gammanormal.h"
 #include "testsupport/pixels.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/largefont.h"
 #include "testsupport/ui/modal.h"
 
 namespace classic {
@@ -304,6 +307,44 @@ TEST_F(ClassicDistributions, BinomialLimitsAndSteps) {
         w.LMDExtSpinEdit2->setValue(0.12345678);
         EXPECT_EQ(w.LMDExtSpinEdit2->text(), "0.12345678");
     });
+}
+
+// On a projector's large desktop font the count pages' tables show their titles, their largest k
+// and their probabilities whole: the columns and the table widen, the rows take the font's height.
+TEST_F(ClassicDistributions, CountTablesFitALargeFont) {
+    testsupport::LargerApplicationFont large;
+    const struct {
+        int code;
+        widgets::TDrawGrid* Tverdelingsform::*grid;
+        std::array<const char*, 4> titles;
+        std::function<void(Tverdelingsform&)> fill;
+        const char* lastk;
+    } cases[] = {{2001, &Tverdelingsform::DrawGrid0, {" k ", "P( X <= k )", "P( X = k)", "P( X >= k)"},
+                  [](Tverdelingsform& w) { w.LMDExtSpinEdit1->setValue(1000); }, "1000"},
+                 {2005, &Tverdelingsform::DrawGrid2, {" k ", "P( X <= k )", "P( X = k )", "P( X >= k)"},
+                  [](Tverdelingsform&) {}, "15"},
+                 {2006, &Tverdelingsform::DrawGrid3, {"k", "P(X<=k)", "P(X=k)", "P(X>=k)"},
+                  [](Tverdelingsform& w) { w.Edit5->setText("2"); }, "9"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.code);
+        Open(k.code, [&](Tverdelingsform& w) {
+            k.fill(w);
+            widgets::TDrawGrid& g = *(w.*k.grid);
+            const QFontMetrics fm(g.font());
+            ASSERT_GE(g.font().pointSize(), 14);
+            EXPECT_GE(g.ColWidth(0), fm.horizontalAdvance(QString::fromLatin1(k.lastk)) + 5);
+            int total = 0;
+            for (int c = 0; c < 4; ++c) {
+                total += g.ColWidth(c);
+                EXPECT_GE(g.ColWidth(c), fm.horizontalAdvance(QString::fromLatin1(k.titles[size_t(c)]))) << c;
+                if (c > 0) {
+                    EXPECT_GE(g.ColWidth(c), fm.horizontalAdvance(QStringLiteral("0.0000")) + 5) << c;
+                }
+            }
+            EXPECT_GE(g.viewport()->width(), total) << "every column in view beside the scroll bar";
+            EXPECT_GE(g.DefaultRowHeight(), fm.height() + 2) << "a row holds its text below the top margin";
+        });
+    }
 }
 
 // A probability typed and stepped at once steps with the step of the typed value.

@@ -34,6 +34,8 @@
 #include "stats/app/settings.h"
 #include "stats/data/currentdataset.h"
 #include "stats/data/datasetfile.h"
+#include "stats/draw/axisfont.h"
+#include "stats/draw/drawing.h"
 #include "stats/modules/resampling/tests/pixelcount.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -378,6 +380,63 @@ TEST_F(ProportionWindow, ResultBarsStandAtTheirCountsOnTheAxis) {
         EXPECT_LE(std::abs(lowest - strip[0].first), 1);
         EXPECT_LE(std::abs(highest - strip[0].second), 1);
     });
+}
+
+// The proportion chart's count axis steps by 100 while a bar holds a few hundred samples; a long
+// run of small samples puts thousands in one bar, and then the axis takes a rounded step whose
+// labels stand apart instead of crowding into one another.
+TEST_F(ProportionWindow, TheProportionChartsCountAxisStepsForALongRun) {
+    canvas::tbitmap measure;
+    measure.SetSize(10, 10);
+    measure.Canvas().Font = ChartFont();
+    int th = 0;
+    {
+        tenlargedfont font(measure.Canvas());
+        th = measure.Canvas().TextHeight("h");
+    }
+    const struct {
+        int samples;
+        std::vector<int> shares;  // the samples of each number blue, in thousandths
+        bool hundreds;            // the axis keeps its step of 100
+    } cases[] = {{300, {0, 0, 0, 0, 0, 834, 166}, true},
+                 {20'000, {1, 10, 44, 117, 205, 246, 205, 117, 44, 10, 1}, false},
+                 {200'000, {0, 0, 0, 0, 0, 1000}, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.samples);
+        Module([&](Tsamplebelgform& w) {
+            w.resize(1100, 720);
+            QApplication::processEvents();
+            w.LMDSpinEdit1->setValue(10);
+            w.LMDSpinEdit2->setValue(k.samples);
+            w.SpeedButton2->click();
+            w.Startbutton->click();
+            w.Stopbutton->click();
+            // The rest of the run's samples through the model, as a lesson's run would take them.
+            tsample& run = *w.Run();
+            run.samplestaken = 0;
+            run.records.clear();
+            for (size_t blue = 0; blue < k.shares.size(); ++blue)
+                for (int i = 0; i < int(int64_t(k.shares[blue]) * k.samples / 1000); ++i) {
+                    run.bluedrawn = int32_t(blue);
+                    StoreSample(run);
+                }
+            w.tekentrekking4();
+            const t_as& vy = w.ResultAxes().verticalaxis;
+            ASSERT_FALSE(vy.fixedticks);
+            ASSERT_GT(vy.tickstep, 0);
+            const int largest = *std::max_element(k.shares.begin(), k.shares.end()) * k.samples / 1000;
+            EXPECT_GE(vy.maximum, largest);
+            if (k.hundreds) {
+                EXPECT_EQ(vy.tickstep, 100);
+            } else {
+                const double tens = std::pow(10.0, std::floor(std::log10(double(vy.tickstep))));
+                const double lead = double(vy.tickstep) / tens;
+                EXPECT_TRUE(lead == 1 || lead == 2 || lead == 2.5 || lead == 5) << double(vy.tickstep);
+            }
+            EXPECT_GT(-double(vy.tickpixels), th) << "labels " << double(vy.tickstep) << " apart";
+            EXPECT_GE(vy.tickcount, 2);
+        });
+    }
 }
 
 TEST_F(ProportionWindow, WithoutTheoryThePagesWaitForTheWholeRun) {
