@@ -281,17 +281,16 @@ Tdvform::Tdvform(QWidget* parent)
     StepLabel = new QLabel(MethodGroup);
     StepLabel->setObjectName(QStringLiteral("StepLabel"));
     StepLabel->setWordWrap(true);
-    auto* steps = new QHBoxLayout;
+    StepsRow = new QBoxLayout(QBoxLayout::LeftToRight);
     StepsLabel = new QLabel(QStringLiteral("Number of steps"), MethodGroup);
     StepsLabel->setObjectName(QStringLiteral("StepsLabel"));
     StepCounter = new QLabel(QStringLiteral("..."), MethodGroup);
     StepCounter->setObjectName(QStringLiteral("StepCounter"));
-    steps->addWidget(StepsLabel);
-    steps->addSpacing(10);
-    steps->addWidget(StepCounter);
+    StepsRow->addWidget(StepsLabel);
+    StepsRow->addWidget(StepCounter, 0, Qt::AlignRight);
     mg->addWidget(MethodLabel);
     mg->addWidget(StepLabel);
-    mg->addLayout(steps);
+    mg->addLayout(StepsRow);
     sv->addWidget(MethodGroup);
     DirectionField = new QCheckBox(QStringLiteral("Direction field"), side);
     DirectionField->setObjectName(QStringLiteral("DirectionField"));
@@ -462,7 +461,7 @@ void Tdvform::prepareform() {
     DirectionField->setChecked(m.directionfield);
     pijl = m.lineplot;
     zelfingevuld = false;
-    StepCounter->setText(QStringLiteral("..."));
+    ShowStepCount(QStringLiteral("..."));
     pic.regelhoogte = std::max(QFontMetrics(PaintBox1->font()).lineSpacing(), 4);
     run_->control().SetIdleInstalled(true);
     run_->Sync();
@@ -485,7 +484,19 @@ int Tdvform::geefmethode() const { return Euler1->isChecked() ? Euler : Predicto
 
 void Tdvform::SetStepLabels(bool idle) {
     StepsLabel->setText(QStringLiteral("Number of steps"));
-    if (idle) StepCounter->setText(QStringLiteral("..."));
+    if (idle) ShowStepCount(QStringLiteral("..."));
+}
+
+void Tdvform::ShowStepCount(const QString& text) {
+    StepCounter->setText(text);
+    // Beside its caption while the two fit the panel; the count of a run left going for a lesson
+    // goes under it, where it has the panel's width.
+    const QMargins m = MethodGroup->layout()->contentsMargins();
+    const int room = MethodGroup->contentsRect().width() - m.left() - m.right();
+    constexpr int gap = 10;
+    const bool beside = StepsLabel->sizeHint().width() + gap + StepCounter->sizeHint().width() <= room;
+    StepsRow->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    StepsRow->setSpacing(beside ? gap : 0);
 }
 
 void Tdvform::rebuildscherm() {
@@ -576,7 +587,7 @@ bool Tdvform::startoplossen() {
         DvWarning(UseDifferentStartMessage);
         return false;
     }
-    StepCounter->setText(QStringLiteral(" 0 "));
+    ShowStepCount(QStringLiteral(" 0 "));
     SetRunning(true);
     return true;
 }
@@ -591,7 +602,7 @@ void Tdvform::volgendestap() {
         beginy = c.beginy;
         omgekeerd = c.omgekeerd;
     }
-    StepCounter->setText(DvQ(" " + ReadingText(std::to_string(run.stapnummer)) + " "));
+    ShowStepCount(DvQ(" " + ReadingText(std::to_string(run.stapnummer)) + " "));
     updatescherm();
     if (c.ended) {
         run.bezig = false;

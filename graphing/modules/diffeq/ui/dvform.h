@@ -13,6 +13,7 @@
 #include "graphing/modules/diffeq/ui/steppingform.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -104,6 +105,7 @@ public:
     QGroupBox *MethodGroup, *FieldGroup;
     QLabel *MethodLabel, *StepLabel, *StepsLabel, *StepCounter, *StartLabel, *YLabel, *SlopeLabel;
     QCheckBox* DirectionField;
+    QBoxLayout* StepsRow;
     QRadioButton *ArrowRadio, *SegmentRadio;
     tnumberedit *Edit1, *Edit2;
     QLineEdit* SlopeEdit;
@@ -115,6 +117,7 @@ protected:
 private:
     void SetRunning(bool on);
     void SetStepLabels(bool idle);
+    void ShowStepCount(const QString& text);
     void ShowStartPoint();
     void MouseDown(QMouseEvent* e);
     void MouseMove(QMouseEvent* e);

@@ -738,5 +738,43 @@ TEST_F(FirstOrderWindows, FieldChoiceCaptionsFitTheSidePanel) {
     });
 }
 
+// Whether a label's text is laid out whole in the label: on one line, or wrapped at its blanks.
+bool StandsWhole(const QLabel& l) {
+    const QFontMetrics fm = l.fontMetrics();
+    const int room = l.contentsRect().width();
+    if (!l.wordWrap()) return fm.horizontalAdvance(l.text()) <= room;
+    for (const QString& word : l.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(word) > room) return false;
+    return l.height() >= l.heightForWidth(l.width());
+}
+
+// A run left going through a lesson counts a million cycles and more: the count stands whole
+// beside a whole caption, both inside the 142-pixel panel's group.
+TEST_F(FirstOrderWindows, TheStepCountOfALongRunStandsWholeBesideItsCaption) {
+    currentFirstOrderModel = DefinedModel("0.1");
+    Open([&](Tdvform& w) {
+        w.beginx = 0;
+        w.beginy = 0;
+        w.SpeedButton0->click();
+        w.Startbutton->click();
+        ASSERT_TRUE(w.run.bezig);
+        for (int32_t before : {8, 99'998, 1'349'999, 99'999'998}) {
+            SCOPED_TRACE(before);
+            w.run.stapnummer = before;
+            w.doorgaanbutton->click();
+            QApplication::processEvents();
+            EXPECT_EQ(w.StepCounter->text().toStdString(), " " + std::to_string(before + 1) + " ");
+            EXPECT_TRUE(StandsWhole(*w.StepCounter));
+            EXPECT_TRUE(StandsWhole(*w.StepsLabel));
+            EXPECT_FALSE(w.StepsLabel->geometry().intersects(w.StepCounter->geometry()));
+            const QRect inside = w.MethodGroup->contentsRect();
+            EXPECT_GE(w.StepsLabel->geometry().left(), inside.left());
+            EXPECT_LE(w.StepCounter->geometry().right(), inside.right());
+        }
+        w.Stopbutton->click();
+        EXPECT_FALSE(w.run.bezig);
+    });
+}
+
 }  // namespace
 }  // namespace graphing
