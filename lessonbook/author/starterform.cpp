@@ -390,8 +390,18 @@ void TstarterForm::showEvent(QShowEvent* event)
     }
 }
 
-std::unique_ptr<tstartplanning> TstarterForm::ReadBookArgument(const std::string& name)
+bool TstarterForm::BookPathFits(const std::string& utf8Path) const
 {
+    const std::string refusal = UnfitBookPathMessage(utf8Path, program_.reader);
+    if (refusal.empty()) return true;
+    common::ShowMessageBox(refusal, "", common::mtWarning, common::mbOK);
+    return false;
+}
+
+std::unique_ptr<tstartplanning> TstarterForm::ReadBookArgument(const std::string& path)
+{
+    if (!BookPathFits(path)) return nullptr;
+    const std::string name = codec::FromUtf8(path);
     try {
         return LoadBookFile(name, Format());
     } catch (const stream::io_error&) {
@@ -412,7 +422,7 @@ void TstarterForm::starteerstekeer()
     if (arguments_.isEmpty()) {
         const std::string found = FirstBookBeside("start");
         if (!found.empty()) {
-            if (auto book = ReadBookArgument(codec::FromUtf8(found))) {
+            if (auto book = ReadBookArgument(found)) {
                 SetBook(std::move(book));
                 LocateProgramsOfBook();
             }
@@ -430,7 +440,7 @@ void TstarterForm::starteerstekeer()
         if (StartsWithNoCase(arg, "http://") || StartsWithNoCase(arg, "https://")) {
             if (common::WebAddressExists(arg)) book = LoadBookFromUrl(arg, codec::FromUtf8(programFolder_ + "/"), *guide_->format);
         } else if (fs::is_regular_file(fs::path(a.toStdString()))) {
-            book = ReadBookArgument(arg);
+            book = ReadBookArgument(a.toStdString());
         }
         if (book) {
             SetBook(std::move(book));
@@ -472,13 +482,13 @@ void TstarterForm::Open1Click()
     if (!programFolder_.empty()) dialog.InitialDir = programFolder_;
     if (!dialog.Execute(this)) return;
     if (program_.reader) createtree(*TreeView1, *book_);  // the open item is stored before it goes
-    if (OpenBookFile(codec::FromUtf8(dialog.FileName)) && !ReaderMode()) BitBtn1->setFocus();
+    if (OpenBookFile(dialog.FileName) && !ReaderMode()) BitBtn1->setFocus();
 }
 
-bool TstarterForm::OpenBookFile(const std::string& name)
+bool TstarterForm::OpenBookFile(const std::string& path)
 {
     // Read into a new book: a refused file leaves the open one as it was.
-    auto book = ReadBookArgument(name);
+    auto book = ReadBookArgument(path);
     if (!book) return false;
     SetBook(std::move(book));
     LocateProgramsOfBook();
@@ -497,6 +507,8 @@ bool TstarterForm::Bewaarals1Click()
     dialog.SetFilterText(SaveFilter);
     dialog.FileName = codec::ToUtf8(book_->fromWeb ? LastPart(book_->fullFileName) : book_->fullFileName);
     if (!dialog.Execute(this)) return false;
+    // A name the book cannot hold would be written as another file: the book stays unsaved.
+    if (!BookPathFits(fs::absolute(fs::path(dialog.FileName)).string())) return false;
     const std::string oldName = book_->fileName, oldFull = book_->fullFileName;
     const uint8_t oldWeb = book_->fromWeb;
     book_->fileName = codec::FromUtf8(dialog.FileName);

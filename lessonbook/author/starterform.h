@@ -101,9 +101,10 @@ public:
     void starteerstekeer();
     void Nieuw1Click();
     void Open1Click();
-    // Reads the file (model text) into a new book and shows it, its first item selected; a
-    // refused file shows its message and leaves the open book. True when the book was read.
-    bool OpenBookFile(const std::string& name);
+    // Reads the file (UTF-8 path) into a new book and shows it, its first item selected; a
+    // refused file (or a path the book's names cannot hold) shows its message and leaves the open
+    // book. True when the book was read.
+    bool OpenBookFile(const std::string& path);
     // True when the book was written.
     bool Bewaar1Click();
     bool Bewaarals1Click();
@@ -237,9 +238,10 @@ public:
     void Readonly1Click(bool readOnly);
     // "Copy from other folianto": the dialog, then CopyFromBookFile.
     void Kopieervanafandereleerpad1Click();
-    // Takes the chosen groups of the named book (model text) into the open one; a book that cannot
-    // be read, is newer or forbids being used gives nothing.
-    void CopyFromBookFile(const std::string& name, const std::array<bool, 9>& choice);
+    // Takes the chosen groups of the named book (UTF-8 path) into the open one; a book that cannot
+    // be read, is newer, forbids being used or has a path the book's names cannot hold gives
+    // nothing.
+    void CopyFromBookFile(const std::string& path, const std::array<bool, 9>& choice);
     // The popup commands' marks and permissions from the book (called as the window is prepared).
     void ShowLookCommands();
     QPushButton* BitBtn10 = nullptr;  // "Title\rLayout"
@@ -289,7 +291,10 @@ private:
     tstarter* SelectedItem() const;
     void SetBook(std::unique_ptr<tstartplanning> book);
     bool planningbewaren();
-    std::unique_ptr<tstartplanning> ReadBookArgument(const std::string& argument);
+    // The book of a UTF-8 path; null after the message of a refusal.
+    std::unique_ptr<tstartplanning> ReadBookArgument(const std::string& path);
+    // False, after UnfitBookPathMessage, for a path the book's names cannot hold.
+    bool BookPathFits(const std::string& utf8Path) const;
     void BuildAuthoringPanels();
     void ApplyBookLook();
     void StoreHeaderLines();

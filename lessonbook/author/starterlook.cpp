@@ -295,12 +295,14 @@ void TstarterForm::Kopieervanafandereleerpad1Click()
     TKopieerform dialog(this);
     dialog.prepareform(*book_);
     if (dialog.exec() != QDialog::Accepted) return;
-    CopyFromBookFile(codec::FromUtf8(dialog.FileName()), dialog.Choice());
+    CopyFromBookFile(dialog.FileName(), dialog.Choice());
 }
 
-void TstarterForm::CopyFromBookFile(const std::string& name, const std::array<bool, 9>& choice)
+void TstarterForm::CopyFromBookFile(const std::string& path, const std::array<bool, 9>& choice)
 {
     StoreOpenItem();
+    if (!BookPathFits(path)) return;
+    const std::string name = codec::FromUtf8(path);
     std::unique_ptr<tstartplanning> other;
     try {
         other = LoadBookFile(name, Format());

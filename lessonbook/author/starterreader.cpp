@@ -257,7 +257,7 @@ void TstarterForm::ReaderFirstStart()
     std::unique_ptr<tstartplanning> found;
     if (arguments_.isEmpty()) {
         const std::string first = FirstBookBeside("begin");
-        if (!first.empty()) found = ReadBookArgument(codec::FromUtf8(first));
+        if (!first.empty()) found = ReadBookArgument(first);
     }
     for (const QString& a : arguments_) {
         const std::string arg = codec::FromQString(a);
@@ -273,7 +273,7 @@ void TstarterForm::ReaderFirstStart()
                 book = LoadBookFromUrl(address, codec::FromUtf8(programFolder_ + "/"), Format());
         } else {
             std::error_code ec;
-            if (fs::is_regular_file(fs::path(a.toStdString()), ec)) book = ReadBookArgument(arg);
+            if (fs::is_regular_file(fs::path(a.toStdString()), ec)) book = ReadBookArgument(a.toStdString());
         }
         if (book) found = std::move(book);
     }

@@ -559,6 +559,14 @@ std::unique_ptr<tstartplanning> ReadBook(stream::Stream& s, const tbookformat& f
     return book;
 }
 
+std::string UnfitBookPathMessage(const std::string& utf8Path, bool reader) {
+    if (codec::HoldsUtf8(utf8Path)) return {};
+    const std::string shown = codec::FromUtf8(utf8Path);
+    if (reader)
+        return "De naam " + shown + " bevat letters die een lesboek niet kan bewaren.\rKies een bestandsnaam en map zonder die letters.";
+    return "The name " + shown + " holds letters a lesson book cannot keep.\rChoose a file name and folder without them.";
+}
+
 std::unique_ptr<tstartplanning> LoadBookFile(const std::string& name, const tbookformat& format) {
     const fs::path path = fs::absolute(fs::path(codec::ToUtf8(name))).lexically_normal();
     stream::MemoryStream m(stream::ReadWholeFile(path.string(), MaxBookFileBytes));

@@ -72,6 +72,11 @@ std::unique_ptr<tstartplanning> LoadBookFile(const std::string& name, const tboo
 // cannot be read" and gives null, as a refusal does.
 std::unique_ptr<tstartplanning> LoadBookFromUrl(const std::string& address, const std::string& programFolder,
                                                 const tbookformat& format = FolioforgeFormat());
+// The book's names are model text (Windows-1252), so a book file whose path holds a letter that
+// text has not (an S with cedilla, Greek, Arabic) would be read or written as another file. Empty
+// when the UTF-8 path is fit; else what the user reads, in the program's language (the reader's
+// is Dutch).
+std::string UnfitBookPathMessage(const std::string& utf8Path, bool reader);
 // Writes the book to fullFileName: folder becomes that file's folder, the new file is complete on
 // the disk before it replaces the old one, and changed is cleared. Throws stream::io_error (the
 // old file, folder and changed stay as they were).

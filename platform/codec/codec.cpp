@@ -109,6 +109,8 @@ std::string FromUtf8(std::string_view utf8) {
     return out;
 }
 
+bool HoldsUtf8(std::string_view utf8) { return ToUtf8(FromUtf8(utf8)) == utf8; }
+
 QString ToQString(std::string_view cp1252) {
     QString s;
     s.reserve(qsizetype(cp1252.size()));

@@ -15,6 +15,9 @@ std::string ToUtf8(std::string_view cp1252);
 // stripped. The C1 controls U+0081, U+008D, U+008F, U+0090, U+009D give their own byte; the other
 // C1 controls are unmappable.
 std::string FromUtf8(std::string_view utf8);
+// Whether FromUtf8 keeps every character of the text: well-formed UTF-8 of characters that
+// Windows-1252 has, so that ToUtf8 gives the same text back.
+bool HoldsUtf8(std::string_view utf8);
 // The Unicode code point of one Windows-1252 byte, and back (-1 when unmappable).
 char32_t CharToUnicode(unsigned char c);
 int UnicodeToChar(char32_t u);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/codec/codec.h"
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
 #include "stats/data/variable.h"
@@ -113,6 +114,10 @@ void WriteTextExport(const tsetup& dataset, const std::string& path, bool spss, 
 
 std::string TextExportName(const std::string& name) {
     return name.substr(0, name.size() > 3 ? name.size() - 3 : 0) + "txt";
+}
+
+std::string TextExportName(const tsetup& dataset) {
+    return TextExportName(dataset.path.empty() ? codec::ToUtf8(dataset.name) : dataset.path);
 }
 
 std::string MergeDataSet(tsetup& current, tsetup& other) {

@@ -29,6 +29,10 @@ void WriteTextExport(const tsetup& dataset, const std::string& path, bool spss,
 // The proposed export name: the data set's file name without its last three characters + "txt"
 // ("survey.tbn" gives "survey.txt", no name gives "txt").
 std::string TextExportName(const std::string& name);
+// The proposed export name of the data set for the save dialog (UTF-8): from its path where it
+// has one, since its shown name is Windows-1252 text that may have lost letters, else from that
+// name.
+std::string TextExportName(const tsetup& dataset);
 
 // Appends every case of `other` to `current` when both have as many variables, of equal kinds in
 // equal order (names, labels and bounds are not compared; the current ones stay). Returns the

@@ -28,6 +28,7 @@
 #include "common/assignment/assignment.h"
 #include "common/frame/maximised.h"
 #include "graphing/graph/calculusdocument.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/messages.h"
@@ -744,10 +745,7 @@ void Ttekengrafiekform::prepareform()
 void Ttekengrafiekform::geefcaption()
 {
     const tfunctielijst* d = document();
-    if (d && !d->filename.empty())
-        setWindowTitle(QStringLiteral("Graphing | ") + QString::fromStdString(codec::ToUtf8(d->filename)));
-    else
-        setWindowTitle(QStringLiteral("Graphing"));
+    setWindowTitle(CaptionWithFile("Graphing", d ? d->filename : std::string()));
 }
 
 void Ttekengrafiekform::zetbuttons()

@@ -33,6 +33,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/widgets/filedialog.h"
+#include "platform/codec/codec.h"
 
 namespace graphing {
 
@@ -413,11 +414,11 @@ void Ttekengrafiekform::Opslaab1Click()
     if (!d->SaveToFile(name, error)) {
         d->filename = oldname;
         d->filepath = oldpath;
-        TekengrafiekcommandsWarn("The file " + name + " could not be saved\r" + error);
+        TekengrafiekcommandsWarn("The file " + codec::FromUtf8(name) + " could not be saved\r" + error);
         return;
     }
     NoteDocumentSaved();
-    ShowMessageKind("The file " + name + " " + " is saved to disk", common::mtInformation, common::mbOK);
+    ShowMessageKind("The file " + codec::FromUtf8(name) + " " + " is saved to disk", common::mtInformation, common::mbOK);
     geefcaption();
 }
 
@@ -566,7 +567,7 @@ std::string Ttekengrafiekform::SavePicture(std::string name, int filterindex)
         error = e.what();
     }
     if (!ok) {
-        TekengrafiekcommandsWarn("The file " + name + " could not be saved\r" + error);
+        TekengrafiekcommandsWarn("The file " + codec::FromUtf8(name) + " could not be saved\r" + error);
         return {};
     }
     return name;

@@ -17,6 +17,7 @@
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/ui/booktree.h"
+#include "platform/codec/codec.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -185,6 +186,49 @@ TEST_F(StarterForm, EscapeNeitherAsksNorCloses)
     }
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(form->Book().changed, 1);
+}
+
+// Save As to a name the book's Windows-1252 names cannot hold would write another file ("?" for
+// the letter): it is refused with the message, nothing is written and the book stays where it was.
+// A folder and name they hold (accented letters, quotes, "&", "#", "%", a leading "-") are saved and
+// opened again under their own name.
+TEST_F(StarterForm, SaveAsKeepsPupilsNamesWholeAndRefusesOnesTheBookCannotHold)
+{
+    const fs::path folder = dir.path / fs::u8path("Mijn lessen/Opdracht \u00e9\u00e9n (kopie)");
+    fs::create_directories(folder);
+    auto form = Started({QStringLiteral("KELDRO")});
+    form->Book().title = "bee";
+    auto saveAs = [&](const fs::path& target) {
+        testsupport::OnNextModal([&](QWidget* w) {
+            auto* fd = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(fd, nullptr);
+            fd->selectFile(QString::fromStdString(target.string()));
+            static_cast<QDialog*>(fd)->accept();
+        });
+        return form->Bewaarals1Click();
+    };
+
+    const fs::path unfit = folder / fs::u8path("Boek \u00dcnal-\u015eahin.lpd");
+    form->Book().changed = 1;
+    EXPECT_FALSE(saveAs(unfit));
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages.back().text, UnfitBookPathMessage(unfit.string(), false));
+    EXPECT_EQ(sink.messages.back().kind, common::mtWarning);
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(form->Book().changed, 1);
+    EXPECT_TRUE(form->Book().fullFileName.empty());
+
+    for (const char* name : {"Zo\u00eb's boek #1 & 2 %20.lpd", "-x 'b'.lpd"}) {
+        SCOPED_TRACE(name);
+        const fs::path target = folder / fs::u8path(name);
+        ASSERT_TRUE(saveAs(target));
+        EXPECT_TRUE(fs::is_regular_file(target));
+        EXPECT_EQ(form->Book().folder, codec::FromUtf8(folder.string()) + "/");
+        EXPECT_EQ(form->windowTitle(), QString::fromStdString(std::string(name) + "  -  folioforge"));
+        auto again = Started({QStringLiteral("KELDRO"), QString::fromStdString(target.string())});
+        EXPECT_EQ(again->Book().title, "bee");
+        EXPECT_EQ(again->Book().fullFileName, codec::FromUtf8(target.string()));
+    }
 }
 
 TEST_F(StarterForm, SaveQuestionAndSaveDialog)

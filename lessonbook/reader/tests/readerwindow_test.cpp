@@ -378,6 +378,42 @@ TEST_F(ReaderWindow, ABookGivenAtTheStartLooksForAMissingProgram)
     EXPECT_EQ(started.Started()[0].program, found.string());
 }
 
+// Pupils' folders hold letters outside ASCII. A path the book's Windows-1252 names hold opens as
+// any other; one they cannot hold (an S with cedilla) is refused with the reader's Dutch message, and never
+// mistaken for the book whose name has a "?" in its place.
+TEST_F(ReaderWindow, ABookPathTheBookTextCannotHoldIsRefusedNotMistaken)
+{
+    Guide();
+    Book("a.lpd", "Ander");
+    Book("b.lpd");
+    const fs::path folder = dir / fs::u8path("Opdracht \u00e9\u00e9n (kopie)");
+    fs::create_directories(folder);
+    const fs::path fits = folder / fs::u8path("Zo\u00eb's boek #1 & 2.lpd");
+    fs::copy_file(dir / "b.lpd", fits);
+    fs::copy_file(dir / "a.lpd", dir / "Boek ?ahin.lpd");
+    const fs::path unfit = dir / fs::u8path("Boek \u015eahin.lpd");
+    fs::copy_file(dir / "b.lpd", unfit);
+
+    common::trecordingsink sink;
+    {
+        auto form = Started({QString::fromStdString(unfit.string())});
+        EXPECT_NE(form->Book().title, "Ander");
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, UnfitBookPathMessage(unfit.string(), true));
+        EXPECT_EQ(sink.messages[0].text.rfind("De naam ", 0), 0u);
+    }
+    sink.messages.clear();
+    auto form = Started({QString::fromStdString(fits.string())});
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(form->Book().title, "Boek");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zo\u00eb's boek #1 & 2.lpd  - Foliant"));
+    EXPECT_FALSE(form->OpenBookFile(unfit.string()));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, UnfitBookPathMessage(unfit.string(), true));
+    EXPECT_EQ(form->Book().title, "Boek");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zo\u00eb's boek #1 & 2.lpd  - Foliant"));
+}
+
 TEST_F(ReaderWindow, OpenKeepsTheBookWhenTheFileIsRefused)
 {
     Guide();

@@ -96,6 +96,26 @@ TEST(Codec, UnmappableAndMalformedBecomeQuestionMarks) {
     for (const auto& c : cases) EXPECT_EQ(FromUtf8(c.utf8), c.cp1252) << c.utf8;
 }
 
+// A path or name is kept as Windows-1252 text only when every character comes back.
+TEST(Codec, HoldsUtf8TellsWhetherTheTextComesBack) {
+    const struct {
+        const char* utf8;
+        bool held;
+    } cases[] = {
+        {"", true},
+        {"/home/pupil/Mijn lessen/Opdracht \xc3\xa9\xc3\xa9n (kopie)/Zo\xc3\xab's enqu\xc3\xaate 2.tbn", true},
+        {"\xe2\x82\xac \xc5\xa0 \xc5\xbd \xc5\xb8", true},        // euro, and letters of the 0x80-0x9F row
+        {"\xc2\x81", true},                                       // an unassigned byte keeps its control
+        {"\xc3\x9cnal-\xc5\x9e" "ahin.qst", false},                  // S with cedilla
+        {"\xc5\x81\xc3\xb3" "d\xc5\xba", false},                    // Polish
+        {"\xce\xb1", false},                                      // Greek
+        {"\xd9\x85", false},                                      // Arabic
+        {"?", true},                                              // a real question mark is kept
+        {"a\xc3", false},                                        // malformed
+    };
+    for (const auto& c : cases) EXPECT_EQ(HoldsUtf8(c.utf8), c.held) << c.utf8;
+}
+
 TEST(Codec, QStrings) {
     EXPECT_EQ(ToQString("caf\xe9 \x80"), QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"));
     EXPECT_EQ(FromQString(QString::fromUtf8("\xc3\x89t\xc3\xa9 \xe2\x80\x94 \xc5\x93")), "\xc9t\xe9 \x97 \x9c");

@@ -210,7 +210,7 @@ void Tppnform::ExportText(bool spss) {
     tfiledialog& d = DialogForm().txtSaveDialog;
     const std::string title = d.Title;
     const std::string ext = d.DefaultExt;
-    d.FileName = TextExportName(ds->name);
+    d.FileName = TextExportName(*ds);
     d.DefaultExt = "txt";
     d.Title = spss ? "File store as ASCII-SPSS" : "File store as ASCII";
     const bool chosen = d.Execute(this) && !d.FileName.empty();

@@ -823,7 +823,7 @@ void Ttoonenqueteform::TxtClick()
     tfiledialog& dialog = DialogForm().txtSaveDialog;
     const std::string title = dialog.Title;
     const std::string ext = dialog.DefaultExt;
-    dialog.FileName = TextExportName(ds.path.empty() ? codec::ToUtf8(ds.name) : ds.path);
+    dialog.FileName = TextExportName(ds);
     dialog.DefaultExt = "txt";
     dialog.Title = "File store as ASCII";
     const bool ok = RunFileDialog(dialog);

@@ -38,6 +38,7 @@
 #include "graphing/graph/ui/tablesdialogs.h"
 #include "graphing/graph/ui/tweefunform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
+#include "platform/codec/codec.h"
 #include "platform/jpeg/jpeg.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/scratchmount.h"
@@ -203,6 +204,49 @@ TEST_F(GraphingCommands, SaveAddsTheExtensionAndReportsIt)
     EXPECT_EQ(w.windowTitle(), "Graphing | graph.grf");
     EXPECT_EQ(activeFunction, slot_->Formula(0));
     Shot(&w, "window_after_open.png");
+}
+
+// Pupils' folders and names hold letters outside ASCII, some outside Windows-1252 (the text of
+// messages), and marks a shell would read. The file is written and read under its own name, the
+// caption shows that name whole, and the message names it with "?" only for what the message text
+// cannot hold.
+TEST_F(GraphingCommands, FileNamesOfPupilsAreSavedOpenedAndShownAsGiven)
+{
+    const std::string folder = Path("Mijn lessen/Opdracht \u00e9\u00e9n (kopie)");
+    fs::create_directories(fs::u8path(folder));
+    const struct {
+        std::string name, shownInMessage;
+    } cases[] = {
+        {"Zo\u00eb's enqu\u00eate 2.grf", "Zo\xeb's enqu\xeate 2.grf"},
+        {"\u00dcnal-\u015eahin \u0142 \u03b1\u03b2 \u0645.grf", "\xdcnal-?ahin ? ?? ?.grf"},
+        {"data #1 & 2 %20.grf", "data #1 & 2 %20.grf"},
+        {"-x 'q'.grf", "-x 'q'.grf"},
+    };
+    slot_ = Document();
+    slot_->Add(Formula("y = x", "f"));
+    Ttekengrafiekform& w = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + "/" + c.name;
+        common::trecordingsink sink;
+        ChooseFile(path);
+        Item("OpslaanAls1")->trigger();
+        ASSERT_TRUE(fs::is_regular_file(fs::u8path(path)));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "The file " + codec::FromUtf8(folder) + "/" + c.shownInMessage + "  is saved to disk");
+        EXPECT_EQ(w.windowTitle(), QString::fromStdString("Graphing | " + c.name));
+
+        // Open of that file through the dialog, after a new document.
+        sink.answers = {common::mrYes};
+        Item("Nieuw1")->trigger();
+        ASSERT_EQ(slot_->Count(), 0);
+        EXPECT_EQ(w.windowTitle(), "Graphing");
+        ChooseFile(path);
+        Item("Openen1")->trigger();
+        ASSERT_EQ(slot_->Count(), 1);
+        EXPECT_EQ(slot_->Formula(0)->name, "f");
+        EXPECT_EQ(w.windowTitle(), QString::fromStdString("Graphing | " + c.name));
+    }
 }
 
 TEST_F(GraphingCommands, ASlowFamilyOpensWithinASecondAndAHugeOneIsRefused)

@@ -14,6 +14,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/formulakeys.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/modules/calculus/complexmodel.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/filedialog.h"
@@ -21,8 +22,6 @@
 namespace graphing {
 
 namespace {
-
-QString DefcomplexQ(const std::string& s) { return codec::ToQString(s); }
 
 tcomplexobject& Model()
 {
@@ -320,7 +319,7 @@ void Tdefcomplexform::prepareform()
 void Tdefcomplexform::geefcaption()
 {
     const std::string& name = Model().fileName;
-    setWindowTitle(name.empty() ? QStringLiteral("Complex functions") : QStringLiteral("Complex functions | ") + DefcomplexQ(name));
+    setWindowTitle(CaptionWithFile("Complex functions", name));
 }
 
 bool Tdefcomplexform::sluiten()
@@ -415,7 +414,7 @@ bool Tdefcomplexform::SaveUnder(const std::string& name)
     std::string error;
     if (Model().SaveToFile(name, error))
         return true;
-    Warning("The file " + name + " could not be saved\r" + error);
+    Warning("The file " + codec::FromUtf8(name) + " could not be saved\r" + error);
     return false;
 }
 

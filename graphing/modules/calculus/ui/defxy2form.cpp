@@ -19,6 +19,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/formulakeys.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/modules/calculus/xydraw.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
@@ -269,8 +270,7 @@ void Tdefxy2form::vullenform()
 void Tdefxy2form::geefcaption()
 {
     const std::string& title = Defxy2Model().filename;
-    const QString caption = QString::fromLatin1(TwoVariablesCaption);
-    setWindowTitle(title.empty() ? caption : caption + " | " + codec::ToQString(title));
+    setWindowTitle(CaptionWithFile(TwoVariablesCaption, title));
 }
 
 void Tdefxy2form::tekenvb()
@@ -378,7 +378,7 @@ bool Tdefxy2form::SaveUnder(const std::string& name)
     std::string error;
     if (Defxy2Model().SaveToFile(name, error))
         return true;
-    WarnOK("The file " + name + " could not be saved\r" + error);
+    WarnOK("The file " + codec::FromUtf8(name) + " could not be saved\r" + error);
     return false;
 }
 

@@ -20,6 +20,7 @@
 #include "graphing/graph/numberformat.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/printbmpform.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/modules/calculus/ui/defxy2form.h"
 #include "graphing/modules/calculus/ui/complexform.h"
 #include "platform/codec/codec.h"
@@ -242,8 +243,7 @@ txyobject& Txyform::Model()
 void Txyform::geefcaption()
 {
     const std::string& title = Model().filename;
-    const QString caption = QString::fromLatin1(TwoVariablesCaption);
-    setWindowTitle(title.empty() ? caption : caption + " | " + codec::ToQString(title));
+    setWindowTitle(CaptionWithFile(TwoVariablesCaption, title));
 }
 
 void Txyform::prepareform()

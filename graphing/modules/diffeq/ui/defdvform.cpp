@@ -21,6 +21,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/editdialogs.h"
 #include "graphing/graph/ui/formulakeys.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/modules/diffeq/ui/dvdialog.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 #include "platform/canvas/canvas.h"
@@ -219,7 +220,7 @@ void Tdefdvform::preparerenform() {
 
 void Tdefdvform::SetCaption() {
     const std::string& name = Model().filename;
-    setWindowTitle(name.empty() ? QStringLiteral("New Formula") : QStringLiteral("New Formula | ") + Q(name));
+    setWindowTitle(CaptionWithFile("New Formula", name));
 }
 
 void Tdefdvform::VariableClick() {

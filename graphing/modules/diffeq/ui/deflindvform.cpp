@@ -22,6 +22,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/formulakeys.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/modules/diffeq/simultaneous.h"
 #include "graphing/modules/diffeq/ui/dvdialog.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
@@ -31,8 +32,6 @@
 namespace graphing {
 
 namespace {
-
-QString DeflindvQ(const std::string& s) { return codec::ToQString(s); }
 
 tlindvobject& DeflindvModel() {
     if (!currentSimultaneousModel) currentSimultaneousModel = tlindvobject::Create();
@@ -320,12 +319,11 @@ void Tdeflindvform::prepareformulier() {
     MethodButtons[method]->setChecked(true);
     Panel1->update();
     Panel2->update();
-    setWindowTitle(DeflindvQ(geefcaption()));
+    setWindowTitle(geefcaption());
 }
 
-std::string Tdeflindvform::geefcaption() const {
-    const std::string& name = DeflindvModel().filename;
-    return name.empty() ? SimultaneousTitle : std::string(SimultaneousTitle) + " | " + name;
+QString Tdeflindvform::geefcaption() const {
+    return CaptionWithFile(SimultaneousTitle, DeflindvModel().filename);
 }
 
 void Tdeflindvform::haalassen() {
@@ -387,7 +385,7 @@ void Tdeflindvform::Bewaar1Click() {
         return;
     }
     WriteSimultaneousDocument(simultaneousFileName);
-    setWindowTitle(DeflindvQ(geefcaption()));
+    setWindowTitle(geefcaption());
 }
 
 void Tdeflindvform::Bewaarals1Click() {
@@ -395,7 +393,7 @@ void Tdeflindvform::Bewaarals1Click() {
     std::string name;
     if (!AskSimultaneousSaveName(this, "Save", name)) return;
     // The name becomes the path only once the file is written.
-    if (WriteSimultaneousDocument(name)) setWindowTitle(DeflindvQ(geefcaption()));
+    if (WriteSimultaneousDocument(name)) setWindowTitle(geefcaption());
 }
 
 // ---------------------------------------------------------------- axes dialog

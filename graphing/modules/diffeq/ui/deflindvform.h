@@ -50,7 +50,7 @@ public:
     void Open1Click();
     void Bewaar1Click();
     void Bewaarals1Click();
-    std::string geefcaption() const;
+    QString geefcaption() const;
     void done(int r) override;
 
     QAction *Nieuw1, *Open1, *Bewaar1, *Bewaarals1, *Hoofdmenu1;

@@ -15,6 +15,7 @@
 #include "graphing/graph/modeldocuments.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/ui/formulakeys.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 #include "platform/canvas/canvas.h"
 #include "platform/codec/codec.h"
@@ -211,12 +212,11 @@ void Tdefsecdvform::preparerenform() {
     Formule1->update();
     LabelBox->update();
     PreviewBox->update();
-    setWindowTitle(DefsecdvQ(geefcaption()));
+    setWindowTitle(geefcaption());
 }
 
-std::string Tdefsecdvform::geefcaption() const {
-    const std::string& name = DefsecdvModel().filename;
-    return name.empty() ? SecondOrderTitle : std::string(SecondOrderTitle) + " | " + name;
+QString Tdefsecdvform::geefcaption() const {
+    return CaptionWithFile(SecondOrderTitle, DefsecdvModel().filename);
 }
 
 trangeedits Tdefsecdvform::Ranges() const { return {xminedit, xmaxedit, yminedit, ymaxedit}; }
@@ -282,7 +282,7 @@ void Tdefsecdvform::Opslaan1Click() {
         OpslaanAls1Click();
         return;
     }
-    if (WriteSecondOrderDocument(secondOrderFileName)) setWindowTitle(DefsecdvQ(geefcaption()));
+    if (WriteSecondOrderDocument(secondOrderFileName)) setWindowTitle(geefcaption());
 }
 
 void Tdefsecdvform::OpslaanAls1Click() {
@@ -290,7 +290,7 @@ void Tdefsecdvform::OpslaanAls1Click() {
     std::string name;
     if (!AskSecondOrderSaveName(this, "Save differential equation", name)) return;
     // The name is kept only once the file is written.
-    if (WriteSecondOrderDocument(name)) setWindowTitle(DefsecdvQ(geefcaption()));
+    if (WriteSecondOrderDocument(name)) setWindowTitle(geefcaption());
 }
 
 }  // namespace graphing

@@ -38,7 +38,7 @@ public:
     void Openen1Click();
     void Opslaan1Click();
     void OpslaanAls1Click();
-    std::string geefcaption() const;
+    QString geefcaption() const;
 
     QAction *Nieuw1, *Openen1, *Opslaan1, *OpslaanAls1, *Hoofdmenu1;
     tdefinitionguard* documentguard;  // New and Open ask about the window's changed document

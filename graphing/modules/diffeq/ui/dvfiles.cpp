@@ -6,6 +6,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/modules/sequences/sequencemodel.h"
 #include "platform/widgets/filedialog.h"
+#include "platform/codec/codec.h"
 
 #include <type_traits>
 
@@ -79,7 +80,7 @@ bool Write(const tdocumentkind<M>& k, M* model, const std::string& name) {
     if (!model) return false;
     std::string error;
     if (!model->SaveToFile(name, error)) {
-        ShowMessageKind("The file " + name + " could not be saved\r" + error, common::mtWarning, common::mbOK);
+        ShowMessageKind("The file " + codec::FromUtf8(name) + " could not be saved\r" + error, common::mtWarning, common::mbOK);
         return false;
     }
     k.filename = name;

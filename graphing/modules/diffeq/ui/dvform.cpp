@@ -43,6 +43,7 @@
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/inputdialogs.h"
 #include "graphing/graph/ui/printbmpform.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/modules/diffeq/sliders.h"
 #include "graphing/modules/diffeq/ui/dvslider.h"
 #include "graphing/modules/diffeq/ui/defdvform.h"
@@ -476,8 +477,7 @@ void Tdvform::prepareform() {
 
 void Tdvform::geefcaption() {
     const std::string& name = DvModel().filename;
-    setWindowTitle(name.empty() ? QStringLiteral("Differential Equation")
-                                : QStringLiteral("Differential Equation | ") + DvQ(name));
+    setWindowTitle(CaptionWithFile("Differential Equation", name));
 }
 
 int Tdvform::geefmethode() const { return Euler1->isChecked() ? Euler : Predictor1->isChecked() ? EulerPredictor : RungeKutta; }

@@ -22,6 +22,7 @@
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/numberformat.h"
 #include "graphing/graph/programvalues.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/modules/diffeq/ui/deflindvform.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 #include "platform/codec/codec.h"
@@ -163,7 +164,7 @@ void Tlindvform::prepareform() {
 
 void Tlindvform::geefcaption() {
     const std::string& name = LindvModel().filename;
-    setWindowTitle(LindvQ(name.empty() ? std::string(SimultaneousTitle) : std::string(SimultaneousTitle) + " | " + name));
+    setWindowTitle(CaptionWithFile(SimultaneousTitle, name));
 }
 
 void Tlindvform::AskRebuild() {

@@ -37,6 +37,7 @@
 #include "graphing/graph/ui/editdialogs.h"
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/printbmpform.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/modules/diffeq/ui/defsecdvform.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 #include "graphing/modules/diffeq/sliders.h"
@@ -310,7 +311,7 @@ void Tsecdvform::prepareform() {
 
 void Tsecdvform::geefcaption() {
     const std::string& name = SecdvModel().filename;
-    setWindowTitle(SecdvQ(name.empty() ? std::string(SecondOrderTitle) : std::string(SecondOrderTitle) + " | " + name));
+    setWindowTitle(CaptionWithFile(SecondOrderTitle, name));
 }
 
 void Tsecdvform::zetbuttons() { XLabel->setText(SecdvModel().axes->xname == "t" ? QStringLiteral("t :") : QStringLiteral("x :")); }

@@ -19,6 +19,7 @@
 #include "graphing/graph/modelroutines.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/printbmpform.h"
+#include "platform/codec/codec.h"
 
 namespace graphing {
 
@@ -181,7 +182,7 @@ bool Tsteppingform::Write(const std::string& name) {
     BeforeSave();
     if (!WriteDvDocument(document_, name)) return false;
     SetDocumentChanged(false);
-    ShowMessageKind("The file " + name + " saved on disk", common::mtInformation, common::mbOK);
+    ShowMessageKind("The file " + codec::FromUtf8(name) + " saved on disk", common::mtInformation, common::mbOK);
     geefcaption();
     return true;
 }

@@ -15,6 +15,7 @@
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/modules/lp/lpdocument.h"
 #include "graphing/modules/lp/lpreport.h"
 #include "graphing/modules/lp/ui/lpshowform.h"
@@ -188,7 +189,7 @@ void Tstatlpform::vullp()
     RichEdit1->setPlainText(common::LinesPlainText(m.conditions));
     filling_ = false;
     SetDocumentChanged(false);
-    setWindowTitle(codec::ToQString(geefcaption()));
+    setWindowTitle(geefcaption());
 }
 
 std::vector<std::string> Tstatlpform::ConditionLines() const
@@ -207,10 +208,9 @@ void Tstatlpform::haalinhoud()
         m.commentary = explanation_->Lines();
 }
 
-std::string Tstatlpform::geefcaption() const
+QString Tstatlpform::geefcaption() const
 {
-    const t_lp& m = Model();
-    return m.fileName.empty() ? std::string(LpCaption) : std::string(LpCaption) + " | " + m.fileName;
+    return CaptionWithFile(LpCaption, Model().fileName);
 }
 
 void Tstatlpform::Nieuw2Click()
@@ -269,7 +269,7 @@ bool Tstatlpform::SaveModelAs()
         return false;
     }
     SetDocumentChanged(false);
-    setWindowTitle(codec::ToQString(geefcaption()));
+    setWindowTitle(geefcaption());
     return true;
 }
 

@@ -45,7 +45,7 @@ public:
     void prepareform();
     void vullp();
     void haalinhoud();
-    std::string geefcaption() const;
+    QString geefcaption() const;
 
     void Nieuw2Click();
     void openen1Click();

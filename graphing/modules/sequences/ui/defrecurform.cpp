@@ -19,6 +19,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/formulakeys.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/modules/diffeq/ui/dvdialog.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 #include "graphing/modules/diffeq/ui/steppingform.h"
@@ -383,9 +384,7 @@ void Tdefrecurform::maakdrawgrid() {
 }
 
 void Tdefrecurform::geefcaption() {
-    std::string c = "Series";
-    if (copy_ && !copy_->filename.empty()) c += " | " + copy_->filename;
-    setWindowTitle(Q(c));
+    setWindowTitle(CaptionWithFile("Series", copy_ ? copy_->filename : std::string()));
 }
 
 void Tdefrecurform::DrawLine(QPainter& p, int col, int row, const QRect& r, unsigned) {

@@ -26,6 +26,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/frame1.h"
+#include "graphing/graph/filecaption.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 #include "graphing/modules/diffeq/ui/dvslider.h"
 #include "graphing/modules/sequences/sequencedraw.h"
@@ -227,10 +228,9 @@ Trecurform::~Trecurform() {
 
 void Trecurform::geefcaption() {
     const trecurobject* m = currentSequenceModel.get();
-    std::string c = "Series";
-    if (m && !m->filename.empty()) c += " | " + m->filename;
-    setWindowTitle(RecurQ(c));
-    title->SetTitle(RecurQ(c));
+    const QString caption = CaptionWithFile("Series", m ? m->filename : std::string());
+    setWindowTitle(caption);
+    title->SetTitle(caption);
 }
 
 void Trecurform::SetViewForStart() {

@@ -342,7 +342,7 @@ void TZoekform::prepareform() {
     SideButton->setChecked(profile.toonzoek);
     SidePanel->setVisible(profile.toonzoek);
     SecondVariableKey->setVisible(profile.yis == 2);
-    setWindowTitle(QString::fromLatin1(CaptionStart) + ZoekQ(formulaListFileName));
+    setWindowTitle(QString::fromLatin1(CaptionStart) + QString::fromStdString(formulaListFileName));
     zetmax();
     Formule1->kanchange = true;
     const bool any = ComboBox1->count() > 0;
@@ -603,7 +603,7 @@ void TZoekform::SpeedButton15Click() {
     CentreChoosePanel();
     ChoosePanel->show();
     ChoosePanel->raise();
-    setWindowTitle(QString::fromLatin1(CaptionStart) + ZoekQ(formulaListFileName));
+    setWindowTitle(QString::fromLatin1(CaptionStart) + QString::fromStdString(formulaListFileName));
     tekenf();
 }
 

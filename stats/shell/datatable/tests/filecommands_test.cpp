@@ -23,6 +23,7 @@
 #include <sstream>
 
 #include "common/messages/messages.h"
+#include "platform/codec/codec.h"
 #include "platform/shell/shell.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/settings.h"
@@ -274,6 +275,44 @@ TEST_F(FileCommands, TextExportWritesTheFileAndKeepsTheOldOneOnFailure) {
         EXPECT_EQ(sink.messages[0].kind, common::mtError);
     }
     fs::permissions(dir, fs::perms::owner_all);
+}
+
+// Pupils' folders and file names with letters outside ASCII (some outside Windows-1252, which the
+// shown name is), marks a shell would read and a leading "-": each file opens and saves under its
+// own name, and the text export proposes that name, whole, with ".txt".
+TEST_F(FileCommands, PupilsFileNamesOpenSaveAndProposeTheirTextExportWhole) {
+    const fs::path folder = dir / fs::u8path("Mijn lessen/Opdracht \u00e9\u00e9n (kopie)");
+    fs::create_directories(folder);
+    CurrentDataSet = Make(1);
+    Open();
+    for (const std::string stem : {"Zo\u00eb's enqu\u00eate 2", "\u00dcnal-\u015eahin \u03b1", "data #1 & 2 %20", "-x"}) {
+        SCOPED_TRACE(stem);
+        const std::string path = (folder / fs::u8path(stem + ".tbn")).string();
+        SaveDataSetAs(*Make(2), path);
+        ChooseFile(path);
+        Trigger("Openfile1");
+        ASSERT_EQ(CurrentDataSet->cases->Count(), 2);
+        EXPECT_EQ(CurrentDataSet->path, path);
+        if (codec::HoldsUtf8(stem)) {
+            EXPECT_EQ(w->windowTitle(), QString::fromStdString("Data analysis | File " + stem + ".tbn"));
+        }
+
+        QString proposed;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* d = qobject_cast<QFileDialog*>(m);
+            ASSERT_NE(d, nullptr);
+            proposed = d->selectedFiles().value(0);
+            static_cast<QDialog*>(d)->reject();
+        });
+        Trigger("ASCII1");
+        EXPECT_TRUE(proposed.endsWith(QString::fromStdString("/" + stem + ".txt"))) << proposed.toStdString();
+
+        const std::string copy = (folder / fs::u8path(stem + " (2).tbn")).string();
+        ChooseFile(copy);
+        Trigger("SaveAs1");
+        EXPECT_TRUE(fs::is_regular_file(copy));
+        EXPECT_EQ(CurrentDataSet->path, copy);
+    }
 }
 
 TEST_F(FileCommands, TextImportNeedsASeparatorAndReplacesTheDataSet) {

@@ -332,6 +332,28 @@ TEST_F(LpWindows, PrintingSavingAndOpening)
     });
 }
 
+// A pupil's file name with letters outside ASCII and outside Windows-1252: saved and opened under
+// that name, and the caption shows it whole.
+TEST_F(LpWindows, AFileNameOutsideWindows1252IsKeptWholeInTheCaption)
+{
+    const fs::path folder = dir_ / fs::u8path("Opdracht \u00e9\u00e9n (kopie)");
+    fs::create_directories(folder);
+    const std::string name = "\u00dcnal-\u015eahin \u03b1 #1.lp";
+    const std::string file = (folder / fs::u8path(name)).string();
+    Open([&](Tstatlpform& w) {
+        SetModel(w, "z = x + y", "x + y <= 4", false);
+        testsupport::ChooseFileOnNextModal(file);
+        w.SaveButton->click();
+        EXPECT_TRUE(fs::is_regular_file(file));
+        EXPECT_EQ(w.windowTitle(), QString::fromStdString("Linear Programming | " + name));
+        w.Nieuw2->trigger();
+        testsupport::ChooseFileOnNextModal(file);
+        w.OpenButton->click();
+        EXPECT_EQ(w.Edit1->text(), "z = x + y");
+        EXPECT_EQ(w.windowTitle(), QString::fromStdString("Linear Programming | " + name));
+    });
+}
+
 // The model typed in the window is the document: typing the objective or the conditions, the
 // direction and the commentary mark it changed, and Close, New and Open ask before it goes
 // (Cancel keeps window and model, No goes on). Printing, which heads the conditions with the
