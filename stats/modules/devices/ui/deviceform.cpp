@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -29,6 +30,7 @@
 #include <cmath>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "stats/charts/ui/dotplotform.h"
 #include "common/runcontrol/profiles.h"
@@ -220,8 +222,13 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     // ---- upper band: settings | pool or disc
     auto* upper = new QHBoxLayout;
     main->addLayout(upper, 1);
-    auto* left = new QVBoxLayout;
-    upper->addLayout(left);
+    // The column of settings scrolls where the screen is too short for it.
+    auto* column = new QWidget(this);
+    column->setObjectName("SettingsColumn");
+    auto* left = new QVBoxLayout(column);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(main->spacing());
+    upper->addWidget(common::ScrollWhenShort(column, this));
 
     auto* poolbox = new QGroupBox(spinner ? "" : "Composition pool", this);
     poolbox->setObjectName("LMDGroupBox3");
