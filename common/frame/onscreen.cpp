@@ -60,15 +60,18 @@ protected:
     }
 };
 
-// Keeps its content whole, as the window would without it, until the window is found too large for
-// its screen; from then on it may be shorter than the content, which scrolls, and it is then wider
-// by its scroll bar.
+// Asks for the content's own sizes and keeps it whole, as the window would without it, until the
+// window is found too large for its screen; from then on it may be shorter than the content,
+// which scrolls, and it is then wider by its scroll bar.
 class tshortscroll : public QScrollArea {
 public:
     explicit tshortscroll(QWidget* parent) : QScrollArea(parent) {
         connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
     }
-    QSize sizeHint() const override { return Least(Content().height()); }
+    QSize sizeHint() const override {
+        const QSize hint = widget() ? widget()->sizeHint().expandedTo(Content()) : QSize(0, 0);
+        return Least(hint.height()).expandedTo({hint.width(), 0});
+    }
     QSize minimumSizeHint() const override {
         return Least(whole_ ? Content().height() : std::min(QScrollArea::minimumSizeHint().height(), Content().height()));
     }

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -29,6 +30,7 @@
 #include <cmath>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/titlepanel.h"
 #include "platform/widgets/balloonhint.h"
 #include "common/messages/messages.h"
@@ -218,8 +220,13 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
 
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);
-    auto* left = new QVBoxLayout;
-    body->addLayout(left);
+    // The column of settings scrolls where the screen is too short for it.
+    auto* column = new QWidget(this);
+    column->setObjectName("SettingsColumn");
+    auto* left = new QVBoxLayout(column);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(body->spacing());
+    body->addWidget(common::ScrollWhenShort(column, this));
 
     // Model.
     modelgroup = RandomNamed(new QGroupBox(QStringLiteral("Model"), this), "modelgroup");
