@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -151,6 +152,16 @@ QScrollArea* ScrollWhenShort(QWidget* content, QWidget* parent) {
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     return scroll;
+}
+
+QVBoxLayout* AddColumnThatScrollsWhenShort(QBoxLayout& row, QWidget* parent) {
+    auto* column = new QWidget(parent);
+    column->setObjectName(QStringLiteral("SettingsColumn"));
+    auto* panels = new QVBoxLayout(column);
+    panels->setContentsMargins(0, 0, 0, 0);
+    panels->setSpacing(row.spacing());
+    row.addWidget(ScrollWhenShort(column, parent));
+    return panels;
 }
 
 }  // namespace common

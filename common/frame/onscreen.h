@@ -3,7 +3,9 @@
 // hang below a small school screen with its buttons out of reach.
 #pragma once
 
+class QBoxLayout;
 class QScrollArea;
+class QVBoxLayout;
 class QWidget;
 
 namespace common {
@@ -25,5 +27,9 @@ void KeepWindowsInsideScreen();
 // the window too large for its screen; then the area may be shorter and the content scrolls up
 // and down, the area widening by its scroll bar so that nothing is cut off at the side.
 QScrollArea* ScrollWhenShort(QWidget* content, QWidget* parent);
+
+// A column of panels at the end of `row`, in a ScrollWhenShort area, with the row's spacing and
+// no margins of its own: the layout returned takes the panels, top to bottom.
+QVBoxLayout* AddColumnThatScrollsWhenShort(QBoxLayout& row, QWidget* parent);
 
 }  // namespace common

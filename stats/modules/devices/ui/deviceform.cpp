@@ -19,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -223,12 +222,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     auto* upper = new QHBoxLayout;
     main->addLayout(upper, 1);
     // The column of settings scrolls where the screen is too short for it.
-    auto* column = new QWidget(this);
-    column->setObjectName("SettingsColumn");
-    auto* left = new QVBoxLayout(column);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->setSpacing(main->spacing());
-    upper->addWidget(common::ScrollWhenShort(column, this));
+    auto* left = common::AddColumnThatScrollsWhenShort(*upper, this);
 
     auto* poolbox = new QGroupBox(spinner ? "" : "Composition pool", this);
     poolbox->setObjectName("LMDGroupBox3");

@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScrollArea>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -221,12 +220,7 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);
     // The column of settings scrolls where the screen is too short for it.
-    auto* column = new QWidget(this);
-    column->setObjectName("SettingsColumn");
-    auto* left = new QVBoxLayout(column);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->setSpacing(body->spacing());
-    body->addWidget(common::ScrollWhenShort(column, this));
+    auto* left = common::AddColumnThatScrollsWhenShort(*body, this);
 
     // Model.
     modelgroup = RandomNamed(new QGroupBox(QStringLiteral("Model"), this), "modelgroup");
