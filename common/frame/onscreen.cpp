@@ -103,7 +103,9 @@ QSize LeastSizeFor(QWidget& window, QSize room) {
     const QSize least = LeastSize(window);
     if (least.width() <= room.width() && least.height() <= room.height()) return least;
     bool shortened = false;
-    for (tshortscroll* s : window.findChildren<tshortscroll*>()) shortened = s->Shorten() || shortened;
+    // Without a meta-object of its own the class is found among the scroll areas by its type.
+    for (QScrollArea* area : window.findChildren<QScrollArea*>())
+        if (auto* s = dynamic_cast<tshortscroll*>(area)) shortened = s->Shorten() || shortened;
     if (!shortened) return least;
     if (QLayout* layout = window.layout()) {
         layout->invalidate();

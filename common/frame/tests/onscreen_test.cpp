@@ -68,13 +68,17 @@ TEST_F(KeptOnScreen, AMaximisedWindowIsLeftAlone) {
     EXPECT_EQ(w.geometry().top(), 900);
 }
 
-// A window of a tool bar and, below it, a panel of the given height that scrolls when short.
+// A window of a tool bar, a list in a plain scroll area and, below them, a panel of the given
+// height that scrolls when short.
 struct tpanelwindow {
     explicit tpanelwindow(int panelheight) {
         auto* layout = new QVBoxLayout(&window);
         auto* bar = new QWidget;
         bar->setFixedHeight(40);
         layout->addWidget(bar);
+        auto* list = new QScrollArea;
+        list->setFixedHeight(60);
+        layout->addWidget(list);
         panel = new QWidget;
         panel->setMinimumSize(300, panelheight);
         scroll = ScrollWhenShort(panel, &window);
