@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -57,20 +61,74 @@ protected:
     }
 };
 
+// Asks for the content's own sizes and keeps it whole, as the window would without it, until the
+// window is found too large for its screen; from then on it may be shorter than the content,
+// which scrolls, and it is then wider by its scroll bar.
+class tshortscroll : public QScrollArea {
+public:
+    explicit tshortscroll(QWidget* parent) : QScrollArea(parent) {
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
+    }
+    QSize sizeHint() const override {
+        const QSize hint = widget() ? widget()->sizeHint().expandedTo(Content()) : QSize(0, 0);
+        return Least(hint.height()).expandedTo({hint.width(), 0});
+    }
+    QSize minimumSizeHint() const override {
+        return Least(whole_ ? Content().height() : std::min(QScrollArea::minimumSizeHint().height(), Content().height()));
+    }
+    // Whether it was whole before.
+    bool Shorten() {
+        if (!whole_) return false;
+        whole_ = false;
+        updateGeometry();
+        return true;
+    }
+
+private:
+    QSize Content() const {
+        return widget() ? widget()->minimumSizeHint().expandedTo(widget()->minimumSize()) : QSize(0, 0);
+    }
+    QSize Least(int height) const {
+        const int bar = verticalScrollBar()->maximum() > 0 ? verticalScrollBar()->sizeHint().width() : 0;
+        return {Content().width() + bar, height};
+    }
+
+    bool whole_ = true;
+};
+
+QSize LeastSize(const QWidget& window) { return window.minimumSize().expandedTo(window.minimumSizeHint()); }
+
+// The least size of the window, after shortening its scrolling panels when it does not fit `room`.
+QSize LeastSizeFor(QWidget& window, QSize room) {
+    const QSize least = LeastSize(window);
+    if (least.width() <= room.width() && least.height() <= room.height()) return least;
+    bool shortened = false;
+    // Without a meta-object of its own the class is found among the scroll areas by its type.
+    for (QScrollArea* area : window.findChildren<QScrollArea*>())
+        if (auto* s = dynamic_cast<tshortscroll*>(area)) shortened = s->Shorten() || shortened;
+    if (!shortened) return least;
+    if (QLayout* layout = window.layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+    return LeastSize(window);
+}
+
 }  // namespace
 
 void KeepInsideScreen(QWidget& window) {
-    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    if (window.windowState() & Qt::WindowMinimized) return;
     QScreen* screen = window.screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QMargins frame = ExpectedFrame(window);
     const QRect inner = area.marginsRemoved(frame);
     if (inner.isEmpty()) return;
+    // Never smaller than what its controls need: such a window keeps its top left corner in.
+    const QSize least = LeastSizeFor(window, inner.size());
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     QRect g = window.geometry();
     if (inner.contains(g)) return;
-    // Never smaller than what its controls need: such a window keeps its top left corner in.
-    const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint());
     g.setWidth(std::max(std::min(g.width(), inner.width()), least.width()));
     g.setHeight(std::max(std::min(g.height(), inner.height()), least.height()));
     g.moveLeft(std::clamp(g.left(), inner.left(), std::max(inner.left(), inner.right() + 1 - g.width())));
@@ -86,6 +144,26 @@ void KeepWindowsInsideScreen() {
     auto* filter = new tonscreenfilter(qApp);
     qApp->installEventFilter(filter);
     installed = filter;
+}
+
+QScrollArea* ScrollWhenShort(QWidget* content, QWidget* parent) {
+    auto* scroll = new tshortscroll(parent);
+    scroll->setObjectName(content->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QVBoxLayout* AddColumnThatScrollsWhenShort(QBoxLayout& row, QWidget* parent) {
+    auto* column = new QWidget(parent);
+    column->setObjectName(QStringLiteral("SettingsColumn"));
+    auto* panels = new QVBoxLayout(column);
+    panels->setContentsMargins(0, 0, 0, 0);
+    panels->setSpacing(row.spacing());
+    row.addWidget(ScrollWhenShort(column, parent));
+    return panels;
 }
 
 }  // namespace common

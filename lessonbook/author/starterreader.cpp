@@ -278,6 +278,9 @@ void TstarterForm::ReaderFirstStart()
         if (book) found = std::move(book);
     }
 
+    // The reader never shows the editing page: its panels must not keep the window taller than
+    // a small school screen.
+    if (!authoringMode) PageControl2->widget(0)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     const bool withBook = found != nullptr;
     if (withBook) {
         SetBook(std::move(found));

@@ -1,9 +1,14 @@
 // Windows kept inside the screen's available area when they show, on a 1280 x 1024 screen: one
 // placed below the bottom moves up, one wider and taller than the screen shrinks to it, one inside
-// stays where it is, and a maximised one is left to the window manager.
+// stays where it is, and a maximised one is left to the window manager. A panel that scrolls when
+// short keeps its content whole while the window fits, and lets a too tall window fit, maximised
+// or not.
 #include "common/frame/onscreen.h"
 
 #include <QDialog>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -61,6 +66,57 @@ TEST_F(KeptOnScreen, AMaximisedWindowIsLeftAlone) {
     w.setWindowState(Qt::WindowMaximized);
     KeepInsideScreen(w);
     EXPECT_EQ(w.geometry().top(), 900);
+}
+
+// A window of a tool bar, a list in a plain scroll area and, below them, a panel of the given
+// height that scrolls when short.
+struct tpanelwindow {
+    explicit tpanelwindow(int panelheight) {
+        auto* layout = new QVBoxLayout(&window);
+        auto* bar = new QWidget;
+        bar->setFixedHeight(40);
+        layout->addWidget(bar);
+        auto* list = new QScrollArea;
+        list->setFixedHeight(60);
+        layout->addWidget(list);
+        panel = new QWidget;
+        panel->setMinimumSize(300, panelheight);
+        scroll = ScrollWhenShort(panel, &window);
+        layout->addWidget(scroll);
+    }
+    QDialog window;
+    QWidget* panel;
+    QScrollArea* scroll;
+};
+
+TEST_F(KeptOnScreen, APanelThatScrollsWhenShortStaysWholeWhileTheWindowFits) {
+    tpanelwindow w(600);
+    const int least = w.window.minimumSizeHint().height();
+    w.window.setGeometry(100, 100, 400, least);
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    EXPECT_EQ(w.window.minimumSizeHint().height(), least);
+    EXPECT_GE(w.scroll->height(), 600);
+    EXPECT_FALSE(w.scroll->verticalScrollBar()->isVisible());
+}
+
+TEST_F(KeptOnScreen, APanelThatScrollsWhenShortLetsATooTallWindowFit) {
+    for (bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised);
+        tpanelwindow w(1500);
+        w.window.setGeometry(100, 100, 400, 1600);
+        if (maximised) w.window.setWindowState(Qt::WindowMaximized);
+        w.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+        QTest::qWait(1);
+        const QRect area = w.window.screen()->availableGeometry();
+        EXPECT_LE(w.window.minimumSizeHint().height(), area.height());
+        EXPECT_TRUE(area.contains(w.window.frameGeometry()));
+        // The panel is reached by scrolling, and its scroll bar takes no room from it.
+        EXPECT_LT(w.scroll->height(), 1500);
+        EXPECT_TRUE(w.scroll->verticalScrollBar()->isVisible());
+        EXPECT_GE(w.scroll->viewport()->width(), 300);
+    }
 }
 
 }  // namespace

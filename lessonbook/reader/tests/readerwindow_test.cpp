@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -43,8 +44,10 @@
 #include "lessonbook/reader/readermodules.h"
 #include "platform/shell/shell.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/modalof.h"
+#include "testsupport/ui/screen.h"
 
 namespace {
 
@@ -342,12 +345,18 @@ TEST_F(ReaderWindow, StartingAnItemKeepsTheWindowsSize)
     QTreeWidget* reading = form->TestPage->TreeView2;
     ASSERT_EQ(reading->topLevelItemCount(), 1);
     const std::string sizes = lessonbook::testing::WindowSizes(*form);
+    const QSize size = form->size(), least = form->minimumSize().expandedTo(form->minimumSizeHint());
     for (int n = 0; n < 10; ++n) {
         lessonbook::testing::DoubleClickNode(*reading, reading->topLevelItem(0));
         QTest::mouseClick(reading->viewport(), Qt::LeftButton, {}, reading->visualItemRect(reading->topLevelItem(0)).center());
     }
     EXPECT_EQ(sink.messages.size(), 10u);  // the missing program's warning, answered
-    EXPECT_EQ(lessonbook::testing::WindowSizes(*form), sizes);
+    // The window keeps its size, and the least size of the reading page does not creep up (the
+    // reading tree fitted to its rows may need less).
+    EXPECT_EQ(form->size(), size) << sizes << " now " << lessonbook::testing::WindowSizes(*form);
+    const QSize now = form->minimumSize().expandedTo(form->minimumSizeHint());
+    EXPECT_LE(now.width(), least.width()) << sizes << " now " << lessonbook::testing::WindowSizes(*form);
+    EXPECT_LE(now.height(), least.height()) << sizes << " now " << lessonbook::testing::WindowSizes(*form);
     // The tree pane still fits in the room it is given, the picture under its one row.
     QWidget* pane = form->TestPage->TreePane;
     EXPECT_LE(pane->minimumSizeHint().height(), pane->height());
@@ -621,6 +630,28 @@ TEST_F(ReaderWindow, PastedItemsAreNewEveryTime)
     form->show();
     QApplication::processEvents();
     Shot(form.get(), "authoring.png");
+}
+
+// On the 1024 x 768 screen classrooms project at, the window fits the screen with the cover and
+// with a book for reading: the editing page the reader never shows does not count.
+class ReaderWindowOnSmallScreen : public ReaderWindow {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(ReaderWindowOnSmallScreen, FitsTheScreenWithTheCoverAndForReading)
+{
+    Guide();
+    Book("b.lpd");
+    for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("b.lpd")}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        auto form = Started(args);
+        form->show();
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::LeastSizeOffScreen(*form), "");
+        EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <cmath>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "stats/charts/ui/dotplotform.h"
 #include "common/runcontrol/profiles.h"
@@ -220,8 +221,8 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     // ---- upper band: settings | pool or disc
     auto* upper = new QHBoxLayout;
     main->addLayout(upper, 1);
-    auto* left = new QVBoxLayout;
-    upper->addLayout(left);
+    // The column of settings scrolls where the screen is too short for it.
+    auto* left = common::AddColumnThatScrollsWhenShort(*upper, this);
 
     auto* poolbox = new QGroupBox(spinner ? "" : "Composition pool", this);
     poolbox->setObjectName("LMDGroupBox3");

@@ -29,6 +29,7 @@
 #include <cmath>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/titlepanel.h"
 #include "platform/widgets/balloonhint.h"
 #include "common/messages/messages.h"
@@ -219,8 +220,8 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
 
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);
-    auto* left = new QVBoxLayout;
-    body->addLayout(left);
+    // The column of settings scrolls where the screen is too short for it.
+    auto* left = common::AddColumnThatScrollsWhenShort(*body, this);
 
     // Model.
     modelgroup = RandomNamed(new QGroupBox(QStringLiteral("Model"), this), "modelgroup");

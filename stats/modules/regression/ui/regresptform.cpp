@@ -112,6 +112,17 @@ TregresptForm::TregresptForm(QWidget* parent) : common::TshoweditForm(parent) {
     // Pages 3 and 4 are reached by their launch codes only.
     PageControl1->setTabVisible(3, false);
     PageControl1->setTabVisible(4, false);
+    // Only the pages that can be reached count for the window's least size (the tabs shown and the
+    // page a launch code opens): the wide pages of the other codes would keep it off a small screen.
+    auto countReachablePages = [this] {
+        for (int i = 0; i < PageControl1->count(); ++i) {
+            const bool reached = PageControl1->isTabVisible(i) || i == PageControl1->currentIndex();
+            const auto policy = reached ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            PageControl1->widget(i)->setSizePolicy(policy, policy);
+        }
+    };
+    countReachablePages();
+    connect(PageControl1, &QTabWidget::currentChanged, this, countReachablePages);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageControl1Change(i); });
 
     for (QToolButton* closer : {BitBtn6, BitBtn10, BitBtn5, BitBtn19, BitBtn14})

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -18,6 +19,7 @@
 #include <cmath>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
@@ -174,7 +176,8 @@ Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::Tsho
             gs->addWidget(new QLabel(QString::fromUtf8(caps[i]), stats), i, 0);
             values[size_t(i)] = Value(stats, gs, i, 1, QStringLiteral("Label%1").arg((k == 1 ? 19 : 69) + i));
         }
-        book->addWidget(stats);
+        // Read-only figures: on a short window they scroll, the parameters of the other pages stay whole.
+        book->addWidget(common::ScrollWhenShort(stats, book));
         gv->addWidget(book);
         auto* sizerow = new QHBoxLayout;
         sizerow->addWidget(new QLabel(QStringLiteral("Size"), group));
@@ -308,7 +311,7 @@ Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::Tsho
             SummaryValues[size_t(i)] = Value(GroupStatistics, g, i, 1, QStringLiteral("Summary%1").arg(i));
         }
     }
-    row4->addWidget(GroupStatistics, 0);
+    row4->addWidget(common::ScrollWhenShort(GroupStatistics, this), 0);
     outer->addLayout(row4, 1);
 
     // ---- wiring

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -26,6 +27,7 @@
 #include <fstream>
 #include <set>
 
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/ui/runbar.h"
 #include "platform/rtl/rtl.h"
@@ -35,7 +37,9 @@
 #include "stats/data/variable.h"
 #include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace fs = std::filesystem;
 
@@ -626,6 +630,28 @@ TEST_F(DeviceWindows, TheSpinnersDiscreteRangeStaysWithinItsEdits) {
             EXPECT_EQ(sink.messages[0].text, "The file " + bad + " cannot be read");
         }
     });
+}
+
+// On the 1024 x 768 screen classrooms project at, the ball pool and the spinner open whole inside
+// it, frame and all.
+class DeviceWindowsOnSmallScreen : public DeviceWindows {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    void SetUp() override {
+        DeviceWindows::SetUp();
+        common::KeepWindowsInsideScreen();
+    }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(DeviceWindowsOnSmallScreen, OpenWholeInsideTheScreen) {
+    for (int module : {BallPoolModuleCode, SpinnerModuleCode}) {
+        SCOPED_TRACE(module);
+        Open(module, [](tdeviceform& w) {
+            EXPECT_EQ(testsupport::LeastSizeOffScreen(w), "");
+            EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+        });
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -22,6 +23,7 @@
 #include <fstream>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "platform/widgets/balloonhint.h"
 #include "stats/app/moduleregistry.h"
@@ -29,7 +31,9 @@
 #include "stats/app/simulationsetup.h"
 #include "stats/data/variable.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace fs = std::filesystem;
 
@@ -389,6 +393,24 @@ TEST_F(RandomNumbersWindow, ExamplesBoxesAndBalloons) {
     QApplication::processEvents();
     EXPECT_FALSE(boxes[0]);
     EXPECT_FALSE(boxes[1]);
+}
+
+// On the 1024 x 768 screen classrooms project at, the window opens whole inside it, frame and all.
+class RandomNumbersWindowOnSmallScreen : public RandomNumbersWindow {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    void SetUp() override {
+        RandomNumbersWindow::SetUp();
+        common::KeepWindowsInsideScreen();
+    }
+};
+
+TEST_F(RandomNumbersWindowOnSmallScreen, OpensWholeInsideTheScreen) {
+    Open([](Ttoevalform& w) {
+        EXPECT_EQ(testsupport::LeastSizeOffScreen(w), "");
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    });
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <functional>
 
+#include "common/frame/onscreen.h"
 #include "common/frame/picturebox.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/runcontrol.h"
@@ -32,7 +33,9 @@
 #include "stats/draw/helptopic.h"
 #include "stats/modules/regression/ui/regresptform.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace stats {
 namespace {
@@ -396,6 +399,28 @@ TEST_F(RegressionWindow, RegressionToTheMeanShowsTheModelAndTheSample) {
         w.Button2->click();
         EXPECT_NE(w.TalentLuck().r, r);
     });
+}
+
+// On the 1024 x 768 screen classrooms project at, the regression lines and the simulated lines
+// open whole inside it, frame and all: the pages of the other codes, which they cannot reach, do
+// not count.
+struct RegressionWindowOnSmallScreen : RegressionWindow {
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    void SetUp() override {
+        RegressionWindow::SetUp();
+        common::KeepWindowsInsideScreen();
+    }
+};
+
+TEST_F(RegressionWindowOnSmallScreen, OpensWholeInsideTheScreen) {
+    for (int code : {RegressionLinesModuleCode, SimulatedLinesModuleCode}) {
+        SCOPED_TRACE(code);
+        Open(code, [](TregresptForm& w) {
+            EXPECT_EQ(testsupport::LeastSizeOffScreen(w), "");
+            EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+        });
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <functional>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/runcontrol.h"
 #include "platform/rtl/rtl.h"
@@ -28,6 +30,7 @@
 #include "stats/modules/sampling/ui/sampling2form.h"
 #include "stats/modules/sampling/ui/tests/setupquestion.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/overlap.h"
 #include "testsupport/ui/screen.h"
@@ -431,6 +434,25 @@ TEST_F(TwoPopulationWindowOnScreen, InfoBalloonsStandBelowRightOfTheirPointsApar
     Open([](Tsampling2Form& w) {
         w.inforbutton->click();
         ExpectBalloonsApart(w);
+    });
+}
+
+// On the 1024 x 768 screen classrooms project at: the window opens whole inside it, frame and
+// all, the charts taking less room than on a larger screen.
+class TwoPopulationWindowOnSmallScreen : public TwoPopulationWindow {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    void SetUp() override {
+        TwoPopulationWindow::SetUp();
+        common::KeepWindowsInsideScreen();
+    }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(TwoPopulationWindowOnSmallScreen, OpensWholeInsideTheScreen) {
+    Open([](Tsampling2Form& w) {
+        EXPECT_EQ(testsupport::LeastSizeOffScreen(w), "");
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
     });
 }
 

@@ -1,0 +1,20 @@
+// Whether a window fits a small screen whole: at the least size its controls need (its layout's
+// minimum or a fixed minimum), framed as a desktop frames it, inside the screen's available area.
+// The offscreen platform draws no frames, so the frame is the one a desktop's window manager adds.
+#pragma once
+
+#include <QMargins>
+#include <string>
+
+class QWidget;
+
+namespace testsupport {
+
+// A title bar and thin borders, as the classroom desktops (openbox) draw them.
+inline const QMargins DesktopFrame{1, 24, 1, 1};
+
+// Empty when `window`, framed, fits its screen's available area at its least size; else that size
+// and the room there is, as "least 1024x982, room 1022x743".
+std::string LeastSizeOffScreen(const QWidget& window);
+
+}  // namespace testsupport
