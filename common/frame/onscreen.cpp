@@ -48,10 +48,21 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show) return false;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !Kept(*w)) return false;
+        if (type != QEvent::Show) {
+            // The first window of a program shows before any window has a frame to learn from:
+            // it is looked at again when the window manager has framed it, which moves it.
+            if (w->property(FramePending).toBool() && w->isVisible() && Framed(FrameOf(*w))) {
+                w->setProperty(FramePending, false);
+                KeepInsideScreen(*w);
+            }
+            return false;
+        }
         KeepInsideScreen(*w);
+        w->setProperty(FramePending, !Framed(ExpectedFrame(*w)));
         // Once mapped the window manager has framed it: its own frame counts from then on.
         QPointer<QWidget> window(w);
         QTimer::singleShot(0, this, [window] {
@@ -59,6 +70,9 @@ protected:
         });
         return false;
     }
+
+private:
+    static constexpr const char* FramePending = "keptInsideScreenWithoutFrame";
 };
 
 // Asks for the content's own sizes and keeps it whole, as the window would without it, until the
