@@ -72,6 +72,9 @@ const char* const KindNames[9] = {"Normal",  "Binomial",    "Hypergeometric",   
 
 const tinstelobject& Profile() { return ActiveProfile(); }
 
+// The list of distributions takes the plots page's spare width first, up to its 300 pixels.
+constexpr int ListStretch = 1000;
+
 }  // namespace
 
 // ------------------------------------------------------------------------------ plots page
@@ -87,13 +90,16 @@ QWidget* Tverdelingsform::BuildPlotsPage() {
     v->addWidget(panel);
 
     ListBox1 = Named(new QListWidget(panel), "ListBox1");
-    ListBox1->setFixedWidth(300);
+    // 300 pixels wide where there is room; on a small screen (1024 pixels) it gives up some of
+    // it, as the window's other pages need the width, and scrolls its long lines.
+    ListBox1->setMinimumWidth(220);
+    ListBox1->setMaximumWidth(300);
     ListBox1->setFixedHeight(5 * 26 + 4);
     auto* delegate = new tlistdelegate(ListBox1);
     delegate->draw = [this](QPainter& p, int row, const QRect& r, bool selected) { DrawListItem(p, row, r, selected); };
     delegate->width = [this](int row) { return ListItemWidth(row); };
     ListBox1->setItemDelegate(delegate);
-    bottom->addWidget(ListBox1);
+    bottom->addWidget(ListBox1, ListStretch);
 
     auto* buttons = new QVBoxLayout;
     Button1 = Named(new QPushButton(QStringLiteral(">>> Add"), panel), "Button1");
@@ -182,6 +188,7 @@ QWidget* Tverdelingsform::BuildPlotsPage() {
     DrawGrid1->setMinimumHeight(130);
     right->addWidget(DrawGrid1, 2, 0, 1, 2);
     bottom->addLayout(right);
+    // What the list leaves over, once at its 300 pixels, goes to the end of the row.
     bottom->addStretch(1);
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, Notebook2, &QStackedWidget::setCurrentIndex);

@@ -40,7 +40,11 @@
 #include "testsupport/heappeak.h"
 #include "testsupport/threadclock.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
+#include "common/frame/onscreen.h"
+#include <QScreen>
 #include "stats/modules/distributions/ui/tests/openwindow.h"
 
 namespace stats {
@@ -525,6 +529,29 @@ TEST_F(DistributionLists, OpenOfAFileOfAnotherKindKeepsWhatWasShown) {
     EXPECT_EQ(sink.messages[0].text, common::SaveChangesQuestion);
     EXPECT_EQ(sink.messages[1].text, common::CannotBeReadMessage(path));
 }
+
+// On the 1024 x 768 screen classrooms project at, the window opens whole inside it on each of
+// its pages, its Close button in view: the tool bar asks for the room its buttons need, not for
+// where they happened to stand when the window was first laid out.
+struct DistributionWindowOnSmallScreen : ::testing::Test {
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    void SetUp() override { common::KeepWindowsInsideScreen(); }
+};
+
+TEST_F(DistributionWindowOnSmallScreen, OpensWholeInsideTheScreenOnEveryPage) {
+    std::vector<int> helps;
+    for (int code : {2001, 2002, 2003, 2005, 2006}) {
+        SCOPED_TRACE(code);
+        testing::OpenDistributions(code, helps, [](Tverdelingsform& w) {
+            EXPECT_EQ(testsupport::LeastSizeOffScreen(w), "");
+            EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+            const QRect close(w.OKBtn->mapTo(&w, QPoint(0, 0)), w.OKBtn->size());
+            EXPECT_TRUE(w.rect().contains(close)) << "the Close button is out of the window";
+        });
+    }
+}
+
 
 }  // namespace verdelingsform_test
 }  // namespace stats
