@@ -173,9 +173,16 @@ std::unique_ptr<tsetup> ReadSeparatedLines(const std::vector<std::string>& lines
 
 std::unique_ptr<tsetup> ReadSeparatedFile(const std::string& filename, const std::string& separators,
                                           const std::string& missing, bool firstnames) {
-    std::vector<uint8_t> bytes = stream::ReadWholeFile(filename, MaxSeparatedFileBytes);
-    return ReadSeparatedLines(common::SplitTextLines(ModelText(std::string(bytes.begin(), bytes.end()))), separators,
-                              missing, firstnames);
+    // The file's bytes and its text are let go before the data set is built, so that a large
+    // file is held once as lines while its cases are made.
+    std::vector<std::string> lines;
+    {
+        std::vector<uint8_t> bytes = stream::ReadWholeFile(filename, MaxSeparatedFileBytes);
+        std::string text(bytes.begin(), bytes.end());
+        std::vector<uint8_t>().swap(bytes);
+        lines = common::SplitTextLines(ModelText(std::move(text)));
+    }
+    return ReadSeparatedLines(lines, separators, missing, firstnames);
 }
 
 bool ImportTextData(const std::string& filename, const std::string& separators, const std::string& missing,
