@@ -1,10 +1,13 @@
 #include "stats/data/textimport.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/stream/stream.h"
 #include "common/messages/messages.h"
 #include "common/records/textlines.h"
+#include "platform/codec/codec.h"
 #include "stats/app/numbertext.h"
 
 namespace stats {
@@ -30,6 +33,17 @@ int ShownDecimals(const std::string& field) {
 }
 
 bool FitsWhole(extended x) { return x > LowestInteger && x < MissingInteger && x == rtl::Int(x); }
+
+// The file's text as the model holds it. A file that starts with a UTF-8 byte-order mark, or is
+// UTF-8 of characters the model's text has (as spreadsheet programs and web forms save), is
+// turned into Windows-1252; any other file is read byte for byte as Windows-1252.
+std::string ModelText(std::string text) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (text.starts_with(bom)) return codec::FromUtf8(std::string_view(text).substr(bom.size()));
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!plain && codec::HoldsUtf8(text)) return codec::FromUtf8(text);
+    return text;
+}
 
 }  // namespace
 
@@ -159,9 +173,16 @@ std::unique_ptr<tsetup> ReadSeparatedLines(const std::vector<std::string>& lines
 
 std::unique_ptr<tsetup> ReadSeparatedFile(const std::string& filename, const std::string& separators,
                                           const std::string& missing, bool firstnames) {
-    std::vector<uint8_t> bytes = stream::ReadWholeFile(filename, MaxSeparatedFileBytes);
-    return ReadSeparatedLines(common::SplitTextLines(std::string(bytes.begin(), bytes.end())), separators, missing,
-                              firstnames);
+    // The file's bytes and its text are let go before the data set is built, so that a large
+    // file is held once as lines while its cases are made.
+    std::vector<std::string> lines;
+    {
+        std::vector<uint8_t> bytes = stream::ReadWholeFile(filename, MaxSeparatedFileBytes);
+        std::string text(bytes.begin(), bytes.end());
+        std::vector<uint8_t>().swap(bytes);
+        lines = common::SplitTextLines(ModelText(std::move(text)));
+    }
+    return ReadSeparatedLines(lines, separators, missing, firstnames);
 }
 
 bool ImportTextData(const std::string& filename, const std::string& separators, const std::string& missing,

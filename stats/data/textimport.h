@@ -26,7 +26,8 @@ std::string NextField(const std::string& line, int& p, const std::string& separa
 std::unique_ptr<tsetup> ReadSeparatedLines(const std::vector<std::string>& lines, const std::string& separators,
                                            const std::string& missing, bool firstnames);
 // The same for a file (UTF-8 path) of at most MaxSeparatedFileBytes; stream::io_error when it
-// cannot be read or is larger.
+// cannot be read or is larger. A file in UTF-8 (with or without a byte-order mark) is read as the
+// characters it holds, any other one as Windows-1252.
 inline constexpr size_t MaxSeparatedFileBytes = size_t(256) << 20;
 std::unique_ptr<tsetup> ReadSeparatedFile(const std::string& filename, const std::string& separators,
                                           const std::string& missing, bool firstnames);

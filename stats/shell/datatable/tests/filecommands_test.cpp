@@ -347,6 +347,45 @@ TEST_F(FileCommands, TextImportNeedsASeparatorAndReplacesTheDataSet) {
     EXPECT_FALSE(w->busy);
 }
 
+TEST_F(FileCommands, TextImportReadsUtf8AndWindows1252Files) {
+    // The same class list as a web form (UTF-8, with or without a byte-order mark, CRLF line
+    // ends) and as a Dutch spreadsheet (Windows-1252) saves it: every name keeps its letters.
+    struct tcase {
+        const char* what;
+        std::string bytes;
+    };
+    const tcase cases[] = {
+        {"UTF-8", "Naam;Cijfer\nZo\xC3\xAB;7,5\nRen\xC3\xA9;6\nJ\xC3\xBCrgen;8"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFNaam;Cijfer\r\nZo\xC3\xAB;7,5\r\nRen\xC3\xA9;6\r\nJ\xC3\xBCrgen;8\r\n"},
+        {"Windows-1252", "Naam;Cijfer\r\nZo\xEB;7,5\r\nRen\xE9;6\r\nJ\xFCrgen;8\r\n"},
+    };
+    const std::string file = (dir / "class.txt").string();
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.what);
+        { std::ofstream(file, std::ios::binary) << c.bytes; }
+        CurrentDataSet = Make(1);
+        Open();
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* f = qobject_cast<Tasciiform*>(m);
+            ASSERT_NE(f, nullptr);
+            f->FileEdit->setText(QString::fromStdString(file));
+            f->OKBtn->click();
+        });
+        Trigger("Import1");
+        const tsetup& ds = *CurrentDataSet;
+        ASSERT_EQ(ds.variables->Count(), 2);
+        EXPECT_EQ((*ds.variables)[0].name, "Naam");
+        EXPECT_EQ((*ds.variables)[1].kind, KindReal);
+        ASSERT_EQ(ds.cases->Count(), 3);
+        const char* names[] = {"Zo\xEB", "Ren\xE9", "J\xFCrgen"};
+        bool nottext = false, asnumber = false;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(CaseValueText(&ds, &(*ds.variables)[0], &(*ds.cases)[i], nottext, asnumber), names[i]) << i;
+        EXPECT_EQ(CaseReal((*ds.variables)[1], (*ds.cases)[0]), extended(7.5));
+        w.reset();
+    }
+}
+
 TEST_F(FileCommands, SpreadsheetImportReplacesTheDataSetAfterThePrompt) {
     const std::string file = (dir / "sheet.csv").string();
     { std::ofstream(file) << "name;score\nAnn;1\nBob;2\n"; }
