@@ -289,16 +289,20 @@ struct tpagewriter {
                 classAttr = QStringLiteral("class=\"moet\"");
             const std::string key = "id" + std::to_string(q) + "f" + std::to_string(v);
             AddKey(key);
-            return QStringLiteral("<input type=\"text\" %1 id=\"id%2f%3\" name=\"f%4\" %5 >")
-                .arg(classAttr).arg(q).arg(v).arg(v).arg(QStringLiteral("style=\"width:%1px\"").arg(d.width));
+            // The browser stops typing where the handlers stop storing: a longer answer would be
+            // refused by the server and lost without a word.
+            return QStringLiteral("<input type=\"text\" %1 id=\"id%2f%3\" name=\"f%4\" %5 maxlength=\"%6\" >")
+                .arg(classAttr).arg(q).arg(v).arg(v).arg(QStringLiteral("style=\"width:%1px\"").arg(d.width))
+                .arg(WebMaxAnswerLength);
         }
         if (cls == "TMemo" || cls == "TENQMEMO") {
             AddKey("id" + std::to_string(q) + "f" + std::to_string(v));
             // Nothing between the tags: blanks there would be the start of every answer.
-            return QStringLiteral("<textarea %1 id=\"id%2f%3\"  name=\"f%4\" %5  ></textarea>")
+            return QStringLiteral("<textarea %1 id=\"id%2f%3\"  name=\"f%4\" %5 maxlength=\"%6\" ></textarea>")
                 .arg(QStringLiteral("style=\"width:%1px;height:%2px\"").arg(d.width).arg(d.height))
                 .arg(q).arg(v).arg(v)
-                .arg(required ? QStringLiteral("class=\"moet\"") : QString());
+                .arg(required ? QStringLiteral("class=\"moet\"") : QString())
+                .arg(WebMaxAnswerLength);
         }
         if (cls == "Tenqcombobox" || cls == "TComboBox") {
             AddKey("id" + std::to_string(q) + "c" + std::to_string(v));

@@ -226,6 +226,7 @@ TEST_F(SurveyWebEndToEnd, ABrowserFillsInTheSiteTwiceAndOnlyTheKeyGetsTheAnswers
     QProcess fill;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("SURVEY_EXPORT_KEY", QString::fromStdString(EnsureWebKey(CurrentSurvey->fileName)));
+    env.insert("SURVEY_MAX_ANSWER", QString::number(WebMaxAnswerLength));
     fill.setProcessEnvironment(env);
     fill.setProcessChannelMode(QProcess::MergedChannels);
     const fs::path exported = dir / "exported.txt";
