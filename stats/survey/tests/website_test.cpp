@@ -263,9 +263,9 @@ TEST_F(WebSiteTest, FolderHoldsTheZipTheLibrariesAndData)
 
     // A folder with only the old zip and the libraries is reused without a question, and the
     // key is kept; any other file would have to be removed first.
-    EXPECT_TRUE(WebFolderFilesToClear(web.string(), "SURVEY.ZIP").empty());
+    EXPECT_TRUE(WebFolderFilesToClear(web.string(), "SURVEY.ZIP", survey->fileName).empty());
     std::ofstream(web / ".hidden") << "x";
-    EXPECT_EQ(WebFolderFilesToClear(web.string(), "Survey.zip"), (std::vector<std::string>{".hidden"}));
+    EXPECT_EQ(WebFolderFilesToClear(web.string(), "Survey.zip", survey->fileName), (std::vector<std::string>{".hidden"}));
     fs::remove(web / ".hidden");
     WriteWebSite(*survey, web.string(), 13, libs);
     EXPECT_EQ(EnsureWebKey(survey->fileName), key);
