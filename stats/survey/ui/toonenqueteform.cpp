@@ -218,6 +218,9 @@ void Ttoonenqueteform::BuildControls()
     TreeView1 = new QTreeWidget(TreeBox);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
+    // The item titles stand whole; a tree narrower than they are scrolls sideways.
+    TreeView1->header()->setStretchLastSection(false);
+    TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     treelayout->addWidget(TreeView1);
     work->addWidget(TreeBox, 0);
     PageFrame = new QGroupBox(fillpage);

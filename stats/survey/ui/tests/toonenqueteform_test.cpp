@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest/QTest>
 
 #include <cstdlib>
@@ -210,6 +211,31 @@ TEST_F(SurveyWindow, OneItemShowsNoTree)
     EXPECT_FALSE(w->TreeBox->isVisible());
     EXPECT_FALSE(w->NextButton->isVisible());
     EXPECT_FALSE(w->PreviousButton->isVisible());
+}
+
+// A new survey's tree panel is narrow (118 pixels) and its font large: the item titles stand whole
+// in the tree, which scrolls sideways where they are wider than the panel.
+TEST_F(SurveyWindow, ItemTitlesStandWholeInANarrowTree)
+{
+    auto e = Survey();
+    e->treeWidth = 118;
+    e->rootItem->children[1]->title = "Questions about the pets at home";
+    Open(Ttoonenqueteform::CompleteMode, std::move(e));
+    w->TreeView1->setFont(QFont(w->TreeView1->font().family(), 14));
+    w->PersonButtonClick();
+    QTest::qWait(1);
+    ASSERT_TRUE(w->TreeBox->isVisible());
+    EXPECT_EQ(w->TreeBox->width(), 118);
+    const QFontMetrics fm(w->TreeView1->font());
+    int items = 0;
+    for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it, ++items) {
+        const QString title = (*it)->text(0);
+        const QRect cell = w->TreeView1->visualItemRect(*it);
+        const int icon = (*it)->icon(0).isNull() ? 0 : w->TreeView1->iconSize().width();
+        EXPECT_GE(cell.width() - icon, fm.horizontalAdvance(title)) << title.toStdString();
+    }
+    EXPECT_EQ(items, 3);
+    Snapshot("narrow-tree.png");
 }
 
 // A survey file of a few hundred bytes may hold a tree panel millions of pixels wide: the window
