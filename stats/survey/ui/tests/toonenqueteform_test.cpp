@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QtTest/QTest>
 
 #include <cstdlib>
@@ -23,6 +22,7 @@
 #include "stats/survey/survey.h"
 #include "stats/survey/tags.h"
 #include "stats/survey/translation.h"
+#include "stats/survey/ui/tests/treetitles.h"
 #include "stats/survey/ui/toonenqueteform.h"
 #include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
@@ -226,15 +226,8 @@ TEST_F(SurveyWindow, ItemTitlesStandWholeInANarrowTree)
     QTest::qWait(1);
     ASSERT_TRUE(w->TreeBox->isVisible());
     EXPECT_EQ(w->TreeBox->width(), 118);
-    const QFontMetrics fm(w->TreeView1->font());
-    int items = 0;
-    for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it, ++items) {
-        const QString title = (*it)->text(0);
-        const QRect cell = w->TreeView1->visualItemRect(*it);
-        const int icon = (*it)->icon(0).isNull() ? 0 : w->TreeView1->iconSize().width();
-        EXPECT_GE(cell.width() - icon, fm.horizontalAdvance(title)) << title.toStdString();
-    }
-    EXPECT_EQ(items, 3);
+    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 3);
+    EXPECT_EQ(surveytest::CutTitles(*w->TreeView1), std::vector<std::string>{});
     Snapshot("narrow-tree.png");
 }
 
