@@ -491,12 +491,19 @@ bool ImportWebAnswers(tenquete& e, const twebimportrequest& request)
         }
     }
     tsetup& ds = *e.dataSet;
-    if (request.deleteOld && ds.cases->Count() > 0) {
-        ds.cases->Clear();
-        ds.changed = true;
-        e.changed = true;
-    }
+    // The old cases go only when new ones took their place: a file of another survey, or one
+    // that holds no answers, leaves the answers read before as they were.
+    const int old = ds.cases->Count();
     const twebreadcount count = ReadWebAnswers(e, SplitWebAnswers(bytes));
+    if (request.deleteOld && old > 0 && count.added > 0) {
+        std::vector<std::unique_ptr<tpersoon>> added;
+        while (ds.cases->Count() > old)
+            added.push_back(ds.cases->Extract(ds.cases->Count() - 1));
+        ds.cases->Clear();
+        for (auto it = added.rbegin(); it != added.rend(); ++it)
+            ds.cases->Add(std::move(*it));
+        ds.changed = true;
+    }
     // Cases that came in must be saved with the survey, wherever they came from.
     if (count.added > 0)
         e.changed = true;

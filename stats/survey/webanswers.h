@@ -59,11 +59,12 @@ struct twebimportrequest {
     bool web = true;         // the site, else a local file
     std::string address;     // the site's field text
     std::string file;        // the local file
-    bool deleteOld = true;   // remove the data set's cases first
+    bool deleteOld = true;   // new cases replace the data set's cases
 };
 // The whole import: reads the source ("File %s does not exist" when it cannot be read, and then
-// nothing changes), removes the old cases when asked, reads the blocks, renames a local
-// "datafile.txt" that gave cases, and says what it did. The export key comes from beside the
+// nothing changes), reads the blocks, lets the cases read replace the old ones when asked (when
+// none was read the old ones stay), renames a local "datafile.txt" that gave cases, and says what
+// it did. The export key comes from beside the
 // survey file or, when there is none, from the input box. False when nothing was read: the
 // dialog stays open.
 bool ImportWebAnswers(tenquete& survey, const twebimportrequest& request);

@@ -89,7 +89,21 @@ std::string WithTrailingSeparator(const std::string& folder)
     return folder + "/";
 }
 
-std::vector<std::string> WebFolderFilesToClear(const std::string& folder, const std::string& zipName)
+namespace {
+
+// Whether the file is the survey file or its export key.
+bool IsSurveyOwnFile(const fs::path& file, const std::string& surveyFile)
+{
+    if (surveyFile.empty())
+        return false;
+    std::error_code ec;
+    return fs::equivalent(file, surveyFile, ec) || fs::equivalent(file, WebKeyPath(surveyFile), ec);
+}
+
+}  // namespace
+
+std::vector<std::string> WebFolderFilesToClear(const std::string& folder, const std::string& zipName,
+                                               const std::string& surveyFile)
 {
     std::vector<std::string> out;
     std::error_code ec;
@@ -98,7 +112,8 @@ std::vector<std::string> WebFolderFilesToClear(const std::string& folder, const 
         if (e.is_directory(ec2))
             continue;
         const std::string name = e.path().filename().string();
-        if (Lower(name) == Lower(zipName) || name == WebJqueryFile || name == WebKnockoutFile)
+        if (Lower(name) == Lower(zipName) || name == WebJqueryFile || name == WebKnockoutFile ||
+            IsSurveyOwnFile(e.path(), surveyFile))
             continue;
         out.push_back(name);
     }
@@ -289,16 +304,20 @@ struct tpagewriter {
                 classAttr = QStringLiteral("class=\"moet\"");
             const std::string key = "id" + std::to_string(q) + "f" + std::to_string(v);
             AddKey(key);
-            return QStringLiteral("<input type=\"text\" %1 id=\"id%2f%3\" name=\"f%4\" %5 >")
-                .arg(classAttr).arg(q).arg(v).arg(v).arg(QStringLiteral("style=\"width:%1px\"").arg(d.width));
+            // The browser stops typing where the handlers stop storing: a longer answer would be
+            // refused by the server and lost without a word.
+            return QStringLiteral("<input type=\"text\" %1 id=\"id%2f%3\" name=\"f%4\" %5 maxlength=\"%6\" >")
+                .arg(classAttr).arg(q).arg(v).arg(v).arg(QStringLiteral("style=\"width:%1px\"").arg(d.width))
+                .arg(WebMaxAnswerLength);
         }
         if (cls == "TMemo" || cls == "TENQMEMO") {
             AddKey("id" + std::to_string(q) + "f" + std::to_string(v));
             // Nothing between the tags: blanks there would be the start of every answer.
-            return QStringLiteral("<textarea %1 id=\"id%2f%3\"  name=\"f%4\" %5  ></textarea>")
+            return QStringLiteral("<textarea %1 id=\"id%2f%3\"  name=\"f%4\" %5 maxlength=\"%6\" ></textarea>")
                 .arg(QStringLiteral("style=\"width:%1px;height:%2px\"").arg(d.width).arg(d.height))
                 .arg(q).arg(v).arg(v)
-                .arg(required ? QStringLiteral("class=\"moet\"") : QString());
+                .arg(required ? QStringLiteral("class=\"moet\"") : QString())
+                .arg(WebMaxAnswerLength);
         }
         if (cls == "Tenqcombobox" || cls == "TComboBox") {
             AddKey("id" + std::to_string(q) + "c" + std::to_string(v));
@@ -832,14 +851,15 @@ twebresult WriteWebSite(tenquete& survey, const std::string& folderIn, int sessi
             result.missing.push_back(lib.fileName);
     }
 
-    // Every file of the folder but the zips goes into the zip.
+    // Every file of the folder but the zips and the survey's own files goes into the zip.
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder, ec)) {
         std::error_code ec2;
         if (!e.is_regular_file(ec2))
             continue;
         const std::string name = e.path().filename().string();
-        if (Lower(fs::path(name).extension().string()) == ".zip")
+        // The survey file and its export key stay at home: the zip goes to the web server.
+        if (Lower(fs::path(name).extension().string()) == ".zip" || IsSurveyOwnFile(e.path(), survey.fileName))
             continue;
         names.push_back(name);
     }

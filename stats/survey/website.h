@@ -72,8 +72,10 @@ std::string WebZipName(const tenquete& survey);
 // The folder with a trailing "/".
 std::string WithTrailingSeparator(const std::string& folder);
 // The files of the folder (not folders; hidden ones too) that a new web version would remove:
-// all but the survey's zip (compared without regard to case), "jquery.js" and "knockout.js".
-std::vector<std::string> WebFolderFilesToClear(const std::string& folder, const std::string& zipName);
+// all but the survey's zip (compared without regard to case), "jquery.js", "knockout.js" and,
+// when the survey is kept in that folder, the survey file and its export key.
+std::vector<std::string> WebFolderFilesToClear(const std::string& folder, const std::string& zipName,
+                                               const std::string& surveyFile);
 
 // The export key beside the survey file ("<path>.webkey", mode 0600): read when it holds a key,
 // else made anew (32 random bytes as 64 lower-case hex characters). Throws stream::io_error.

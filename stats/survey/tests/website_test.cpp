@@ -131,13 +131,13 @@ TEST_F(WebSiteTest, PageHoldsTheItemsPartsAndTheInputs)
     EXPECT_NE(page.find("Welcome &lt;to&gt; the survey &amp; thanks"), std::string::npos);
 
     // Variables: Date 0, age 1, colour 2, pet 3, hobby 4, remarks 5, the ranked rows 6 and 7.
-    EXPECT_NE(page.find("<input type=\"text\" class=\"integer moet\" autocomplete=\"off\" id=\"id2f1\" name=\"f1\" style=\"width:100px\" >"),
+    EXPECT_NE(page.find("<input type=\"text\" class=\"integer moet\" autocomplete=\"off\" id=\"id2f1\" name=\"f1\" style=\"width:100px\" maxlength=\"10000\" >"),
               std::string::npos);
     EXPECT_NE(page.find("<select id = \"id2c2\" class=\"moet\" style=\"width:100px\" > <option value=\"1\" > red </option>"
                         "<option value=\"2\" > green &amp; &lt;blue&gt; </option>  </select> "),
               std::string::npos);
     EXPECT_TRUE(HasLine(page, "$(\"#id2c2\").prop(\"selectedIndex\",-1);"));
-    EXPECT_NE(page.find("<textarea style=\"width:100px;height:20px\" id=\"id3f5\"  name=\"f5\"   ></textarea>"), std::string::npos);
+    EXPECT_NE(page.find("<textarea style=\"width:100px;height:20px\" id=\"id3f5\"  name=\"f5\"  maxlength=\"10000\" ></textarea>"), std::string::npos);
     // A cell's input moves into the cell's paragraph, before its text.
     EXPECT_TRUE(HasLine(page, "<input type=\"radio\" class=\"radios moet\" id=\"id3r3_1\" name=\"r3\" value=\"1\">cat</p>"));
     EXPECT_TRUE(HasLine(page, "<input type=\"checkbox\" class=\"check\" id=\"k4_2\" name=\"k4\"> run</p>"));
@@ -263,9 +263,9 @@ TEST_F(WebSiteTest, FolderHoldsTheZipTheLibrariesAndData)
 
     // A folder with only the old zip and the libraries is reused without a question, and the
     // key is kept; any other file would have to be removed first.
-    EXPECT_TRUE(WebFolderFilesToClear(web.string(), "SURVEY.ZIP").empty());
+    EXPECT_TRUE(WebFolderFilesToClear(web.string(), "SURVEY.ZIP", survey->fileName).empty());
     std::ofstream(web / ".hidden") << "x";
-    EXPECT_EQ(WebFolderFilesToClear(web.string(), "Survey.zip"), (std::vector<std::string>{".hidden"}));
+    EXPECT_EQ(WebFolderFilesToClear(web.string(), "Survey.zip", survey->fileName), (std::vector<std::string>{".hidden"}));
     fs::remove(web / ".hidden");
     WriteWebSite(*survey, web.string(), 13, libs);
     EXPECT_EQ(EnsureWebKey(survey->fileName), key);

@@ -340,6 +340,7 @@ void Tenqmaakform::BuildControls()
         auto* t = new QTreeWidget(parent);
         t->setObjectName(QString::fromLatin1(name));
         t->setHeaderHidden(true);
+        ShowItemTitlesWhole(*t);
         return t;
     };
     TreeView1 = makeTree(Notebook1, "TreeView1");

@@ -1,5 +1,5 @@
 // The survey's fonts and colours as the windows show them: stored fonts (a negative height is in
-// pixels) and colours (0x00BBGGRR) to and from Qt's.
+// pixels) and colours (0x00BBGGRR) to and from Qt's; and how their item trees show the titles.
 #pragma once
 
 #include <QColor>
@@ -9,6 +9,8 @@
 
 #include "common/records/streamrecords.h"
 
+class QTreeWidget;
+
 namespace stats {
 
 QFont SurveyFont(const common::tlesfont& f);
@@ -16,5 +18,7 @@ QFont SurveyFont(const common::tlesfont& f);
 common::tlesfont SurveyFontRecord(const QFont& font, const common::tlesfont& was);
 QColor FromColourRef(int32_t c);
 int32_t ToColourRef(const QColor& c);
+// The item titles stand whole; a tree narrower than they are scrolls sideways.
+void ShowItemTitlesWhole(QTreeWidget& tree);
 
 }  // namespace stats

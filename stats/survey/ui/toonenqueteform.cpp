@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,6 +217,7 @@ void Ttoonenqueteform::BuildControls()
     TreeView1 = new QTreeWidget(TreeBox);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
+    ShowItemTitlesWhole(*TreeView1);
     treelayout->addWidget(TreeView1);
     work->addWidget(TreeBox, 0);
     PageFrame = new QGroupBox(fillpage);

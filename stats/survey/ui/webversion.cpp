@@ -112,7 +112,7 @@ void Tenqmaakform::maakwebenquete()
 
     std::error_code ec;
     if (fs::is_directory(folder, ec)) {
-        const std::vector<std::string> clear = WebFolderFilesToClear(folder, WebZipName(*e));
+        const std::vector<std::string> clear = WebFolderFilesToClear(folder, WebZipName(*e), e->fileName);
         if (!clear.empty()) {
             if (ShowMessageBox("Folder " + folder + " is not empty\r\nAll files in this folder wil be removed\r\nContinue?", "",
                                common::mtWarning, common::mbYesNoCancel) != common::mrYes)

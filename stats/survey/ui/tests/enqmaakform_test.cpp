@@ -32,6 +32,7 @@
 #include "stats/survey/translation.h"
 #include "stats/survey/ui/enqdialogs.h"
 #include "stats/survey/ui/enqmaakform.h"
+#include "stats/survey/ui/tests/treetitles.h"
 #include "stats/survey/ui/toonenqueteform.h"
 #include "testsupport/qtapp.h"
 
@@ -358,6 +359,25 @@ TEST_F(Designer, TreeMoves)
     TakeTree(*CurrentSurvey, w->TreeView1);
     EXPECT_EQ(CurrentSurvey->rootItem->children.size(), 5u);
     EXPECT_EQ(CurrentSurvey->rootItem->children[0]->title, "Question 1");
+}
+
+// Long item titles in the large tree font stand whole in the main tree and in both trees of the
+// copy view, which scroll sideways.
+TEST_F(Designer, LongItemTitlesStandWholeInTheTrees)
+{
+    auto other = tenquete::CreateTemplate();
+    other->rootItem->children[1]->title = "Their questions about the pets at home";
+    const std::string path = TempPath("long-titles.poll");
+    other->bewaren(path);
+    auto survey = tenquete::CreateTemplate();
+    survey->rootItem->children[1]->children[0]->title = "What do you think about homework?";
+    Open(std::move(survey));
+    EXPECT_EQ(surveytest::CutTitles(*w->TreeView1), std::vector<std::string>{});
+    ASSERT_TRUE(w->OpenOther(path));
+    EXPECT_EQ(surveytest::CutTitles(*w->TreeView2), std::vector<std::string>{});
+    EXPECT_EQ(surveytest::CutTitles(*w->TreeView3), std::vector<std::string>{});
+    Snapshot(w, "designer-long-titles.png");
+    std::filesystem::remove(path);
 }
 
 TEST_F(Designer, CopyViewDropCopiesTheSubtreeWithoutInputNumbers)

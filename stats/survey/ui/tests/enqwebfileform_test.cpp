@@ -183,6 +183,44 @@ TEST_F(ImportDialog, WebModeButtonOpensItAndRefreshes)
     EXPECT_TRUE(w->SaveButton->isEnabled());
     EXPECT_EQ(CurrentSurvey->webAddress, "example.org/pets");  // a local import keeps the address
 
+    // Answers of another survey refused, and a file that holds no answers at all: with "Delete old
+    // data" checked the answers read before stay, as nothing took their place.
+    const fs::path other = dir / "other.txt";
+    std::ofstream(other, std::ios::binary) << Blocks("{ANOTHER}", {50, 51});
+    const fs::path foreign = dir / "class.csv";
+    std::ofstream(foreign, std::ios::binary) << "name,age\nAnna,12\n(\n";
+    for (const fs::path& refused : {other, foreign}) {
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<Tenqwebfileform*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            d->LocalRadio->click();
+            ASSERT_TRUE(d->DeleteCheck->isChecked());
+            d->FileEdit->SetFileName(refused.string());
+            sink.answers = {common::mrNo, common::mrNo};
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->PersonButton, Qt::LeftButton);
+        EXPECT_EQ(CurrentSurvey->dataSet->cases->Count(), 2) << refused;
+        EXPECT_EQ(sink.messages.back().text, "Added 0 persons") << refused;
+        EXPECT_EQ(w->CountLabel->text(), "The survey is completed by 2 persons");
+    }
+    // Answers that came in do take the old ones' place.
+    const fs::path fresh = dir / "fresh.txt";
+    std::ofstream(fresh, std::ios::binary) << Blocks(CurrentSurvey->surveyId, {60});
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<Tenqwebfileform*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        d->LocalRadio->click();
+        d->FileEdit->SetFileName(fresh.string());
+        QTest::mouseClick(d->OKButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->PersonButton, Qt::LeftButton);
+    ASSERT_EQ(CurrentSurvey->dataSet->cases->Count(), 1);
+    tgegrecord age;
+    LoadCaseValue(CurrentSurvey->dataSet.get(), (*CurrentSurvey->dataSet->variables)[1],
+                  &(*CurrentSurvey->dataSet->cases)[0], age);
+    EXPECT_EQ(age.intvalue, 60);
+
     // Cancel reads nothing.
     QTimer::singleShot(0, [&] {
         if (auto* d = qobject_cast<Tenqwebfileform*>(QApplication::activeModalWidget()))
@@ -191,7 +229,7 @@ TEST_F(ImportDialog, WebModeButtonOpensItAndRefreshes)
     const size_t shown = sink.messages.size();
     QTest::mouseClick(w->PersonButton, Qt::LeftButton);
     EXPECT_EQ(sink.messages.size(), shown);
-    EXPECT_EQ(CurrentSurvey->dataSet->cases->Count(), 2);
+    EXPECT_EQ(CurrentSurvey->dataSet->cases->Count(), 1);
     delete w;
 }
 

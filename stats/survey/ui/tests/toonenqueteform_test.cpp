@@ -22,6 +22,7 @@
 #include "stats/survey/survey.h"
 #include "stats/survey/tags.h"
 #include "stats/survey/translation.h"
+#include "stats/survey/ui/tests/treetitles.h"
 #include "stats/survey/ui/toonenqueteform.h"
 #include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
@@ -210,6 +211,24 @@ TEST_F(SurveyWindow, OneItemShowsNoTree)
     EXPECT_FALSE(w->TreeBox->isVisible());
     EXPECT_FALSE(w->NextButton->isVisible());
     EXPECT_FALSE(w->PreviousButton->isVisible());
+}
+
+// A new survey's tree panel is narrow (118 pixels) and its font large: the item titles stand whole
+// in the tree, which scrolls sideways where they are wider than the panel.
+TEST_F(SurveyWindow, ItemTitlesStandWholeInANarrowTree)
+{
+    auto e = Survey();
+    e->treeWidth = 118;
+    e->rootItem->children[1]->title = "Questions about the pets at home";
+    Open(Ttoonenqueteform::CompleteMode, std::move(e));
+    w->TreeView1->setFont(QFont(w->TreeView1->font().family(), 14));
+    w->PersonButtonClick();
+    QTest::qWait(1);
+    ASSERT_TRUE(w->TreeBox->isVisible());
+    EXPECT_EQ(w->TreeBox->width(), 118);
+    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 3);
+    EXPECT_EQ(surveytest::CutTitles(*w->TreeView1), std::vector<std::string>{});
+    Snapshot("narrow-tree.png");
 }
 
 // A survey file of a few hundred bytes may hold a tree panel millions of pixels wide: the window

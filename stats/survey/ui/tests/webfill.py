@@ -163,6 +163,16 @@ try:
     phase("first respondent")
     respondent(51, "1", 1, [2], "gone", [2, 1], empty_remarks=True)
     phase("second respondent")
+    # A long open answer: typing stops at the length the server stores (not submitted).
+    limit = int(os.environ.get("SURVEY_MAX_ANSWER", "10000"))
+    driver.get(address)
+    wait.until(EC.presence_of_element_located((By.ID, "id1")))
+    go("Next", 2)
+    remarks = driver.find_element(By.ID, "id3f5")
+    driver.execute_script("arguments[0].value = 'x'.repeat(arguments[1] - 1);", remarks, limit)
+    remarks.send_keys("yz")
+    length = driver.execute_script("return arguments[0].value.length;", remarks)
+    check(length == limit, "a long answer stops at %d characters (%d)" % (limit, length))
     if shots:
         driver.get(address)
         driver.save_screenshot(os.path.join(shots, "web-page-start.png"))

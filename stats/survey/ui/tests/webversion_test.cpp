@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,18 @@ struct WebVersion : testing::Test {
         });
         w->WebButton->click();
     }
+
+    // "Create webversion" again with the folder as it stands: only the closing message, and the
+    // export key kept.
+    void CreateAgainInTheSameFolder(const std::string& key)
+    {
+        sink.messages.clear();
+        OnModal([](QDialog* d) { qobject_cast<Tenqwebform*>(d)->OKButton->click(); });
+        w->WebButton->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text.rfind("The zip file with all the web files is in ", 0), 0u);
+        EXPECT_EQ(EnsureWebKey(CurrentSurvey->fileName), key);
+    }
 };
 
 TEST_F(WebVersion, CreateWebversionSavesAsksTheFolderAndLeavesTheZip)
@@ -127,12 +140,7 @@ TEST_F(WebVersion, CreateWebversionSavesAsksTheFolderAndLeavesTheZip)
     // Again on the same folder: no question about the folder, the key kept, the survey not
     // saved again (its data set is saved already).
     const std::string key = EnsureWebKey(CurrentSurvey->fileName);
-    sink.messages.clear();
-    OnModal([](QDialog* d) { qobject_cast<Tenqwebform*>(d)->OKButton->click(); });
-    w->WebButton->click();
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text.rfind("The zip file with all the web files is in ", 0), 0u);
-    EXPECT_EQ(EnsureWebKey(CurrentSurvey->fileName), key);
+    CreateAgainInTheSameFolder(key);
 
     // A stranger's file in the folder: asked, and No leaves everything.
     std::ofstream(web / "notes.txt") << "x";
@@ -143,6 +151,36 @@ TEST_F(WebVersion, CreateWebversionSavesAsksTheFolderAndLeavesTheZip)
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "Folder " + web.string() + "/ is not empty\r\nAll files in this folder wil be removed\r\nContinue?");
     EXPECT_TRUE(fs::exists(web / "notes.txt"));
+}
+
+TEST_F(WebVersion, ASurveyKeptInTheWebFolderStaysAndItsKeyIsNotZipped)
+{
+    // The teacher keeps the survey in the folder the web version goes to.
+    fs::create_directories(web);
+    CurrentSurvey->fileName = (web / "Pets.poll").string();
+    sink.answers = {common::mrYes, common::mrYes};  // save first; and were the folder asked, Yes
+    Create(web);
+    for (const common::trecordingsink::tmessage& m : sink.messages)
+        EXPECT_EQ(m.text.find("is not empty"), std::string::npos) << m.text;
+    EXPECT_EQ(sink.messages.back().text, "The zip file with all the web files is in " + web.string() + "/");
+
+    // The survey and its key stay where they were; the zip that goes to the server holds neither.
+    ASSERT_TRUE(fs::exists(web / "Pets.poll"));
+    EXPECT_EQ(tenquete::CreateFromFile(CurrentSurvey->fileName)->surveyId, CurrentSurvey->surveyId);
+    ASSERT_TRUE(fs::exists(WebKeyPath(CurrentSurvey->fileName)));
+    const std::string key = EnsureWebKey(CurrentSurvey->fileName);
+    zipper::tzipreader zip((web / "Pets.zip").string());
+    const std::vector<std::string> names = zip.Names();
+    EXPECT_NE(std::find(names.begin(), names.end(), "index.php"), names.end());
+    for (const std::string& n : names) {
+        EXPECT_NE(n, "Pets.poll");
+        EXPECT_EQ(zip.Read(n, 1 << 24)->find(key), std::string::npos) << n;
+    }
+    EXPECT_NE(zip.Read("export.php", 1 << 20)->find(Sha256Hex(key)), std::string::npos);
+
+    // A second web version into the same folder asks nothing and keeps the key.
+    CreateAgainInTheSameFolder(key);
+    EXPECT_TRUE(fs::exists(web / "Pets.poll"));
 }
 
 // ---------------------------------------------------------------- end to end
@@ -226,6 +264,7 @@ TEST_F(SurveyWebEndToEnd, ABrowserFillsInTheSiteTwiceAndOnlyTheKeyGetsTheAnswers
     QProcess fill;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("SURVEY_EXPORT_KEY", QString::fromStdString(EnsureWebKey(CurrentSurvey->fileName)));
+    env.insert("SURVEY_MAX_ANSWER", QString::number(WebMaxAnswerLength));
     fill.setProcessEnvironment(env);
     fill.setProcessChannelMode(QProcess::MergedChannels);
     const fs::path exported = dir / "exported.txt";
