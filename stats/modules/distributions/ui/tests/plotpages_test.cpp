@@ -161,7 +161,8 @@ TEST(PlotsPage, TheListScrollsToLongParameterLines) {
         EXPECT_GE(w.ListBox1->visualItemRect(w.ListBox1->item(1)).width(), 30 + longline);
         EXPECT_GE(w.ListBox1->visualItemRect(w.ListBox1->item(0)).width(), 30 + shortline);
         EXPECT_GT(w.ListBox1->horizontalScrollBar()->maximum(), 0);
-        EXPECT_EQ(w.ListBox1->width(), 300);
+        // The list does not widen to its long line (on a narrow window it may be narrower).
+        EXPECT_LE(w.ListBox1->width(), 300);
     });
 }
 
