@@ -224,7 +224,8 @@ void tquestion::CheckAnswers() {
 
 void tles::ReadFromStream(stream::Stream& s) {
     const int32_t v = stream::ReadInt32(s);
-    if (v > LessonVersion) throw newer_lesson_error();
+    if (stream::IsLaterVersion(v, LessonVersion)) throw newer_lesson_error();
+    stream::RequireVersionWord(v, LessonVersion);
     // The first question sets were version 1: a lower version is damage, not an old set.
     if (v < 1) throw stream::read_error("question set version below 1");
     // Everything is read into a new set first: a refused file leaves this one as it was.

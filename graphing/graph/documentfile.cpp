@@ -19,6 +19,7 @@ std::optional<stream::MemoryStream> ReadDocumentBytes(const std::string& name, s
 
 bool RefusedAsNewer(int32_t version)
 {
+    stream::RequireVersionWord(version, FileVersion);
     if (version <= FileVersion)
         return false;
     ShowMessageKind(NewerFileMessage, common::mtWarning, common::mbOK);

@@ -15,7 +15,7 @@ namespace graphing {
 // missing or cannot be read.
 std::optional<stream::MemoryStream> ReadDocumentBytes(const std::string& name, size_t maxbytes);
 // True, after the newer-version warning, when a file of the version is newer than this program
-// writes.
+// writes; stream::read_error for a version word no later version wrote (a file of another kind).
 bool RefusedAsNewer(int32_t version);
 // Runs read, which returns false after refusing a newer file with its own warning and throws
 // stream::read_error when the bytes are damaged or cut; the latter is refused here with "The

@@ -371,7 +371,8 @@ std::unique_ptr<tstartplanning> ReadBookStream(stream::Stream& s, const tbookfor
                                                const std::string& folder) {
     const int32_t v = stream::ReadInt32(s);
     CurrentReadVersion = v;
-    if (v > format.highestVersion) throw newer_book_error(format.newerMessage);
+    if (stream::IsLaterVersion(v, format.highestVersion)) throw newer_book_error(format.newerMessage);
+    stream::RequireVersionWord(v, format.highestVersion);
     if (v < 1) Damaged();
 
     auto b = std::make_unique<tstartplanning>();

@@ -5,8 +5,9 @@
 //
 // A book is read into a new object and handed over only when it was read whole: a newer version
 // shows the format's message, a damaged or truncated book (a failed position check, a read past
-// the end, a length or count above the bytes left, nesting past MaxItemDepth) shows "Error while
-// loading"; either way the caller gets nothing and keeps the book it had.
+// the end, a length or count above the bytes left, nesting past MaxItemDepth) or a file of another
+// kind (a version word far past the newest) shows "Error while loading"; either way the caller gets
+// nothing and keeps the book it had.
 #pragma once
 
 #include <array>

@@ -89,6 +89,20 @@ private:
     void Switch(LastOp op);
 };
 
+// Was a document's version word written by a later version of the program, which reads versions
+// up to newest? The versions of the suite's documents grow one step at a time, so a word more
+// than a few steps past newest is no version: the first bytes of a text or of a document of
+// another kind. Such a file is refused as a damaged one is, never as a newer one.
+inline constexpr int32_t LaterVersionReach = 5;
+inline bool IsLaterVersion(int32_t version, int32_t newest) {
+    return version > newest && int64_t(version) - newest <= LaterVersionReach;
+}
+// Throws read_error for a version word past newest that no later version wrote.
+inline void RequireVersionWord(int32_t version, int32_t newest) {
+    if (version > newest && !IsLaterVersion(version, newest))
+        throw read_error("no version a document of this kind holds");
+}
+
 // ---- little-endian values (every Read* throws read_error on short input)
 uint8_t ReadByte(Stream& s);
 bool ReadBool(Stream& s);  // one byte, non-zero is true

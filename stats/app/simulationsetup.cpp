@@ -4,6 +4,7 @@
 
 #include "common/records/streamrecords.h"
 #include "stats/app/documentreader.h"
+#include "stats/app/documentversion.h"
 #include "stats/app/edition.h"
 
 namespace stats {
@@ -47,7 +48,7 @@ std::unique_ptr<tsimulatie> CreateDefaultSimulationSetup() { return std::make_un
 void ReadSimulationSetup(tsimulatie& setup, stream::Stream& s) {
     using namespace stream;
     const int32_t version = ReadInt32(s);
-    if (version > SimulationVersion) throw newer_version_error();
+    CheckDocumentVersion(version, SimulationVersion);
     if (version < 1) throw read_error("damaged simulation set-up");
     // Read into a set-up of its own: the fields an older version lacks keep a new set-up's
     // defaults unless the version rule gives others, and the caller's set-up changes only whole.

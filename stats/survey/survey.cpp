@@ -207,8 +207,9 @@ std::unique_ptr<tenquete> tenquete::CreateFromStream(stream::Stream& s)
 {
     auto e = std::make_unique<tenquete>();
     const int32_t version = ReadInt32(s);
-    if (version > SurveyFileVersion)
+    if (stream::IsLaterVersion(version, SurveyFileVersion))
         throw stream::read_error(NewerSurveyMessage());
+    stream::RequireVersionWord(version, SurveyFileVersion);
     // No version was ever written below 0: such a file is damaged, not old.
     if (version < 0)
         throw stream::read_error("negative survey version");

@@ -490,8 +490,8 @@ TEST(BookFile, DamagedTruncatedAndNewerBooksAreRefused) {
     };
     damaged("newer", [](auto& b) { PutInt(b, 0, 42); });
     cases.back().message = "This file is made with a more recent version of the Folianto\rCannot load file";
-    damaged("much newer", [](auto& b) { PutInt(b, 0, std::numeric_limits<int32_t>::max()); });
-    cases.back().message = FolioforgeFormat().newerMessage;
+    // A word no later version writes: a file of another kind, refused as damaged.
+    damaged("version far past the newest", [](auto& b) { PutInt(b, 0, std::numeric_limits<int32_t>::max()); });
     damaged("version 0", [](auto& b) { PutInt(b, 0, 0); });
     damaged("wrong check value", [&](auto& b) { PutInt(b, checkAt, IntAt(b, checkAt) + 1); });
     damaged("child count above the bytes left", [&](auto& b) { PutInt(b, childCountAt, 1000000); });

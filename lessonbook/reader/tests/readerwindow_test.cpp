@@ -440,6 +440,47 @@ TEST_F(ReaderWindow, OpenKeepsTheBookWhenTheFileIsRefused)
     EXPECT_EQ(form->TestPage->TreeView2->currentItem()->text(0), QStringLiteral("Hoofdstuk"));
 }
 
+// Open keeps the book, the caption and the changed mark for every file that is no book it reads,
+// each refused with its own message: a book of the next version as newer; a text, an empty or a cut
+// book and a document of another kind, whose first bytes are no book version, as damaged.
+TEST_F(ReaderWindow, OpenRefusesOtherFilesWithTheirOwnMessageAndKeepsTheBook)
+{
+    Guide();
+    std::ifstream in(Book("c.lpd", "Ander"), std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), {});
+    std::string newer = good;
+    newer[0] = char(FoliantoFormat().highestVersion + 1);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool newer;
+    } cases[] = {
+        {"newer.lpd", newer, true},
+        {"text.lpd", "Hoofdstuk 1\nHoofdstuk 2\n", false},
+        {"empty.lpd", "", false},
+        {"cut.lpd", good.substr(0, good.size() / 2), false},
+        {"table.lpd", std::string("\x3f\0\0\0\x02\0\0\0", 8), false},  // a data table starts so
+        {"page.lpd", "RTXTDOC\x1a\x01\0\0\0", false},                     // and a page document so
+    };
+    Book("b.lpd");
+    auto form = Started({"b.lpd"});
+    form->Book().changed = 1;
+    const tstartplanning* before = &form->Book();
+    const QString caption = form->windowTitle();
+    for (const auto& c : cases) {
+        std::ofstream(dir / c.name, std::ios::binary) << c.bytes;
+        sink.messages.clear();
+        EXPECT_FALSE(form->OpenBookFile((dir / c.name).string())) << c.name;
+        ASSERT_EQ(sink.messages.size(), 1u) << c.name;
+        EXPECT_EQ(sink.messages[0].text, c.newer ? FoliantoFormat().newerMessage : FoliantoFormat().damagedMessage)
+            << c.name;
+        EXPECT_EQ(&form->Book(), before) << c.name;
+        EXPECT_EQ(form->Book().title, "Boek") << c.name;
+        EXPECT_EQ(form->Book().changed, 1) << c.name;
+        EXPECT_EQ(form->windowTitle(), caption) << c.name;
+    }
+}
+
 TEST_F(ReaderWindow, ClosingANestedBookReturnsToItsParent)
 {
     Guide();

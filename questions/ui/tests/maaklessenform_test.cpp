@@ -291,6 +291,51 @@ TEST_F(Editor, ChangedSetIsAskedForAndRefusedFilesKeepTheSet)
     }
 }
 
+// Open keeps the set, its tree, the caption and the changed mark for every file that is no set it
+// reads, each refused with its own message: a set of the next version as newer, a document of
+// another kind (whose first bytes are no set version), a text, an empty or a cut file as damaged.
+TEST_F(Editor, OpenRefusesOtherFilesWithTheirOwnMessageAndKeepsTheSet)
+{
+    questions::WriteLesson(*tles::CreateNew(), File("good.les"));
+    std::ifstream in(File("good.les"), std::ios::binary);
+    const std::vector<uint8_t> good((std::istreambuf_iterator<char>(in)), {});
+    std::vector<uint8_t> newer = good;
+    newer[0] = common::LessonVersion + 1;
+    richtext::Document page;
+    page.setPlainText("Een pagina");
+    const auto versionword = [](uint8_t v) { return std::vector<uint8_t>{v, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0}; };
+    const std::string damaged = "Kan bestand ";
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* message;  // none: the damaged-file message with the name
+    } cases[] = {
+        {"newer.les", newer, "Dit bestand is aangemaakt met latere versie van Quizspeler\rKan bestand niet laden."},
+        {"page.les", richtext::WriteNative(page), nullptr},
+        {"graph.les", versionword(30), nullptr},  // a Curvello graph document starts so
+        {"book.les", versionword(40), nullptr},   // a lesson book starts so
+        {"text.les", {'V', 'r', 'a', 'a', 'g', ' ', '1', '\n', 'V', 'r', 'a', 'a', 'g', ' ', '2', '\n'}, nullptr},
+        {"empty.les", {}, nullptr},
+        {"cut.les", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2), nullptr},
+    };
+    form->ooninhoudsopgave1Click();
+    const tles* before = current.get();
+    const QString caption = form->windowTitle();
+    for (const auto& c : cases) {
+        std::ofstream(File(c.name), std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
+                                                            std::streamsize(c.bytes.size()));
+        common::trecordingsink sink;
+        EXPECT_FALSE(form->OpenFile(File(c.name))) << c.name;
+        ASSERT_EQ(sink.messages.size(), 1u) << c.name;
+        EXPECT_EQ(sink.messages[0].text, c.message ? std::string(c.message) : damaged + File(c.name) + " niet laden.")
+            << c.name;
+        EXPECT_EQ(current.get(), before) << c.name;
+        EXPECT_EQ(Shape(form->Tree()), "Opening,Vragen(Vraag 1,Vraag 2,Vraag 3),Afsluiting") << c.name;
+        EXPECT_EQ(form->windowTitle(), caption) << c.name;
+        EXPECT_TRUE(form->Changed()) << c.name;
+    }
+}
+
 TEST_F(Editor, EscapeLeavesTheEditorOpenAndAfsluitenStillAsks)
 {
     form->activateWindow();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/records/streamrecords.h"
+#include "stats/app/documentversion.h"
 #include "stats/app/globals.h"
 
 namespace stats {
@@ -60,7 +61,7 @@ std::unique_ptr<tbayescatlist> tbayescatlist::Create() {
 
 std::unique_ptr<tbayescatlist> tbayescatlist::LoadFromStream(stream::Stream& s) {
     const int32_t version = stream::ReadInt32(s);
-    if (version > BayesFileVersion) throw newer_version_error();
+    CheckDocumentVersion(version, BayesFileVersion);
     const int32_t count = stream::ReadInt32(s);
     if (count < 0 || int64_t(count) * MinCategoryRecordBytes > s.Remaining())
         throw stream::read_error("category count beyond the file");

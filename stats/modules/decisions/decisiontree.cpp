@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/records/streamrecords.h"
+#include "stats/app/documentversion.h"
 #include "stats/app/globals.h"
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
@@ -538,8 +539,7 @@ std::unique_ptr<tbeslisboom> tbeslisboom::ReadFromStream(stream::Stream& s, canv
 {
     auto t = std::make_unique<tbeslisboom>(c);
     const int32_t version = stream::ReadInt32(s);
-    if (version > DecisionTreeVersion)
-        throw newer_version_error();
+    CheckDocumentVersion(version, DecisionTreeVersion);
     t->root = tbeslistak::CreateFromStream(s);
     t->flag1 = stream::ReadByte(s);
     t->flag2 = stream::ReadByte(s);

@@ -6,6 +6,7 @@
 
 #include "common/records/streamrecords.h"
 #include "stats/app/documentreader.h"
+#include "stats/app/documentversion.h"
 #include "stats/app/numberlist.h"
 #include "stats/app/settings.h"
 
@@ -33,7 +34,7 @@ tgok::tgok() {
 
 std::unique_ptr<tgok> tgok::ReadFromStream(stream::Stream& s) {
     const int32_t version = stream::ReadInt32(s);
-    if (version > GuessingGameVersion) throw newer_version_error();
+    CheckDocumentVersion(version, GuessingGameVersion);
     auto g = std::make_unique<tgok>();
     common::ReadStringListStream(s, g->lines1);
     common::ReadStringListStream(s, g->lines2);

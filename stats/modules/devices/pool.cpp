@@ -6,6 +6,7 @@
 
 #include "common/records/streamrecords.h"
 #include "stats/app/documentreader.h"
+#include "stats/app/documentversion.h"
 #include "stats/app/numberlist.h"
 
 namespace stats {
@@ -48,7 +49,7 @@ tball::tball() {
 
 void tball::ReadPoolFields(stream::Stream& s) {
     const int32_t version = stream::ReadInt32(s);
-    if (version > BallPoolVersion) throw newer_version_error();
+    CheckDocumentVersion(version, BallPoolVersion);
     // The windows work with four colours and the program writes four; another count is damage.
     const int32_t last = stream::ReadInt32(s);
     if (last != PoolColours - 1) throw stream::read_error("colour count");

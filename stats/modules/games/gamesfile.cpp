@@ -8,6 +8,7 @@
 #include "common/assignment/assignment.h"
 #include "common/download/download.h"
 #include "common/records/streamrecords.h"
+#include "stats/app/documentversion.h"
 #include "stats/app/globals.h"
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
@@ -185,7 +186,7 @@ void SaveGamesSet(tgamesarray& set, stream::Stream& s)
 std::unique_ptr<tgamesarray> ReadGamesSet(stream::Stream& s, const std::string& setname)
 {
     const int32_t version = stream::ReadInt32(s);
-    if (version > GamesFileVersion) throw newer_version_error();
+    CheckDocumentVersion(version, GamesFileVersion);
     if (version < 1) throw stream::read_error("not a games file");
     std::vector<std::unique_ptr<tgamesboom>> trees;
     if (version >= 3) {

@@ -5,6 +5,7 @@
 
 #include "common/records/streamrecords.h"
 #include "stats/app/documentreader.h"
+#include "stats/app/documentversion.h"
 #include "stats/app/globals.h"
 
 namespace stats::varsmarkov {
@@ -422,7 +423,7 @@ void tmarkovrun::berekentoestanden(tmatrix& m)
 std::unique_ptr<tmatricen> tmatricen::ReadFromStream(stream::Stream& s)
 {
     const int32_t version = stream::ReadInt32(s);
-    if (version > markovFileVersion) throw newer_version_error();
+    CheckDocumentVersion(version, markovFileVersion);
     const int32_t count = stream::ReadInt32(s);
     RequireRecords(s, count, SmallestMatrixBytes);
     auto set = std::make_unique<tmatricen>();

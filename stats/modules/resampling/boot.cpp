@@ -5,6 +5,7 @@
 
 #include "common/records/streamrecords.h"
 #include "stats/app/documentreader.h"
+#include "stats/app/documentversion.h"
 #include "stats/app/numberlist.h"
 #include "stats/app/numbertext.h"
 #include "stats/app/settings.h"
@@ -54,7 +55,7 @@ tBoot::tBoot() {
 
 std::unique_ptr<tBoot> tBoot::ReadBootstrapStream(stream::Stream& s) {
     const int32_t version = stream::ReadInt32(s);
-    if (version > BootVersion) throw newer_version_error();
+    CheckDocumentVersion(version, BootVersion);
     auto b = std::make_unique<tBoot>();
     for (auto* list : {&b->samplelines, &b->linesA, &b->linesB, &b->linesX, &b->linesY, &b->commentlinesOne,
                        &b->commentlinesTwo, &b->commentlinesRegression})

@@ -5,6 +5,7 @@
 
 #include "common/records/streamrecords.h"
 #include "stats/app/documentreader.h"
+#include "stats/app/documentversion.h"
 #include "stats/app/numberlist.h"
 #include "stats/app/settings.h"
 #include "stats/math/descriptives.h"
@@ -21,7 +22,7 @@ tRoll::tRoll() {
 
 std::unique_ptr<tRoll> tRoll::ReadRandomisationTestStream(stream::Stream& s) {
     const int32_t version = stream::ReadInt32(s);
-    if (version > RollVersion) throw newer_version_error();
+    CheckDocumentVersion(version, RollVersion);
     auto r = std::make_unique<tRoll>();
     common::ReadStringListStream(s, r->linesA);
     common::ReadStringListStream(s, r->linesB);

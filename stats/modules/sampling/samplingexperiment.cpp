@@ -1,5 +1,6 @@
 #include "stats/modules/sampling/samplingexperiment.h"
 
+#include "stats/app/documentversion.h"
 #include "stats/data/datasetfile.h"
 #include "common/download/download.h"
 #include "stats/app/documentreader.h"
@@ -75,7 +76,7 @@ std::unique_ptr<tdistsampling> tdistsampling::ReadFromStream(stream::Stream& s) 
     using namespace stream;
     int32_t version = ReadInt32(s);
     const bool classic = Classic();
-    if (version > (classic ? ClassicSamplingVersion : SamplingVersion)) throw newer_version_error();
+    CheckDocumentVersion(version, classic ? ClassicSamplingVersion : SamplingVersion);
     if (classic) version = ClassicSamplingVersion;  // 0 and below read as 1
     s.Require(VersionSize(version) - 4);
     auto e = std::make_unique<tdistsampling>(tdistsampling::tundrawn{});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/records/streamrecords.h"
+#include "stats/app/documentversion.h"
 #include "stats/app/globals.h"
 #include "stats/app/numbertext.h"
 #include "stats/numerics/fractions.h"
@@ -334,8 +335,7 @@ void WriteNode(stream::Stream& s, const tfreetak& n)
 std::unique_ptr<tfreeboom> tfreeboom::ReadFromStream(stream::Stream& s, canvas::tcanvas* c)
 {
     auto t = std::make_unique<tfreeboom>(c);
-    if (stream::ReadInt32(s) > FreeTreeVersion)
-        throw newer_version_error();
+    CheckDocumentVersion(stream::ReadInt32(s), FreeTreeVersion);
     int32_t nodes = 1;
     t->root = ReadNode(s, t.get(), 1, nodes);
     t->shownumbers = ReadFlag(s);

@@ -274,6 +274,15 @@ TEST(SurveyFile, SaveIsAtomicAndOpenShowsTheNewerWarning)
     EXPECT_EQ(sink.messages[0].caption, "Warning");
     EXPECT_FALSE(OpenSurvey(dir + "/missing.poll"));
     EXPECT_EQ(sink.messages.size(), 2u);
+
+    // A text or a file of another kind holds no survey version: refused as damaged, not as newer.
+    for (const std::string& bytes : {std::string("Vraag 1\nVraag 2\n"), std::string("\x3f\0\0\0\x02\0\0\0", 8)}) {
+        stream::SaveFileAtomic(path, bytes.data(), bytes.size());
+        sink.messages.clear();
+        EXPECT_FALSE(OpenSurvey(path));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(path));
+    }
 }
 
 TEST(SurveyFile, TemplateAndCopies)

@@ -202,7 +202,9 @@ TEST(SamplingExperiment, ShortAndNewerRecordsAreRefused) {
     }
     for (auto [version, size] : {std::pair{1, 1757}, {2, 1758}, {3, 1816}, {4, 1818}})
         EXPECT_THROW(Read(OlderFile(Distinct(), version, size_t(size))), stream::read_error) << version;
-    for (int32_t version : {6, 1000}) EXPECT_THROW(Read(OlderFile(Distinct(), version, b.size())), newer_version_error);
+    EXPECT_THROW(Read(OlderFile(Distinct(), 6, b.size())), newer_version_error);
+    // A word no later version writes is a file of another kind: damaged, not newer.
+    EXPECT_THROW(Read(OlderFile(Distinct(), 1000, b.size())), stream::read_error);
 }
 
 class SamplingFiles : public ::testing::Test {

@@ -20,6 +20,7 @@
 
 #include "common/messages/messages.h"
 #include "graphing/formula/ui/formulaeditor.h"
+#include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
@@ -251,6 +252,54 @@ TEST_F(FindFormulaWindow, OpenFileReadsAListAndACutFileKeepsTheOldOne) {
         EXPECT_EQ(formulaListFileName, good);
         Press(w, "StartButton");
         EXPECT_EQ(w.game.working->axes->ymax, 8);
+    });
+    std::filesystem::remove_all(dir);
+}
+
+// "Open file" keeps the list, the category box and the caption for every file that is no list it
+// reads, each refused with its own message: a list of the next version as newer; a text, an empty
+// file and a document of another kind, whose first bytes are no version of a list, as damaged.
+TEST_F(FindFormulaWindow, OpenFileRefusesOtherFilesWithTheirOwnMessageAndKeepsTheList) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zoekwindow-kinds";
+    std::filesystem::create_directories(dir);
+    std::string good;
+    {
+        auto list = tzoeklijst::Create();
+        list->categories.resize(1);
+        list->categories[0].name = "Exponential";
+        list->categories[0].entries.push_back(tzoekfunctie::CreateEntry("y = 2^x", nullptr, "-1", "8", "-3", "3"));
+        stream::MemoryStream s;
+        list->SaveToStream(s);
+        good.assign(reinterpret_cast<const char*>(s.Data()), s.Bytes().size());
+    }
+    std::string newer = good;
+    newer[0] = char(FileVersion + 1);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool newer;
+    } cases[] = {
+        {"newer.SRC", newer, true},
+        {"text.SRC", "y = 2x + 1\ny = x^2\n", false},
+        {"empty.SRC", "", false},
+        {"book.SRC", std::string("\x28\0\0\0\0\0\0\0", 8), false},  // a lesson book starts so
+        {"table.SRC", std::string("\x3f\0\0\0\x02\0\0\0", 8), false},  // a data table starts so
+    };
+    Open([&](TZoekform& w) {
+        const tzoeklijst* before = currentFormulaList.get();
+        for (const auto& c : cases) {
+            const std::string path = (dir / c.name).string();
+            std::ofstream(path, std::ios::binary) << c.bytes;
+            sink_.messages.clear();
+            testsupport::ChooseFileOnNextModal(path);
+            Press(w, "OpenButton");
+            ASSERT_EQ(sink_.messages.size(), 1u) << c.name;
+            EXPECT_EQ(sink_.messages[0].text, c.newer ? std::string(NewerFileMessage) : common::CannotBeReadMessage(path))
+                << c.name;
+            EXPECT_EQ(currentFormulaList.get(), before) << c.name;
+            EXPECT_EQ(w.ComboBox1->count(), 2) << c.name;
+            EXPECT_EQ(w.windowTitle(), QStringLiteral("Finding the formula  ")) << c.name;
+        }
     });
     std::filesystem::remove_all(dir);
 }

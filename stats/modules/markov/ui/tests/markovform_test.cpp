@@ -574,6 +574,17 @@ TEST_F(MarkovWindow, ReopeningAndFiles)
     ASSERT_EQ(sink.messages.size(), 3u);
     EXPECT_EQ(sink.messages[2].text, "File is made with a more recent version of tabulon");
     EXPECT_EQ(Tabs(), (std::vector<QString>{"Markov4", "Second"}));
+    // A text or a file of another kind holds no version of a matrix file: refused as damaged.
+    const std::string text = (dir / "text.mrk").string(), table = (dir / "table.mrk").string();
+    std::ofstream(text, std::ios::binary) << "Markov4\n0.5 0.5\n";
+    std::ofstream(table, std::ios::binary) << std::string("\x3f\0\0\0\x02\0\0\0", 8);  // a data table starts so
+    for (const std::string& name : {text, table}) {
+        sink.messages.clear();
+        EXPECT_FALSE(w->OpenMatrices(name));
+        ASSERT_EQ(sink.messages.size(), 1u) << name;
+        EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(name));
+        EXPECT_EQ(Tabs(), (std::vector<QString>{"Markov4", "Second"}));
+    }
 
     // A set that reads replaces them, through the open dialog.
     varsmarkov::tmatricen three;
