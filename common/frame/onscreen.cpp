@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -20,6 +21,9 @@ QMargins FrameOf(const QWidget& w) {
     const QRect f = w.frameGeometry(), g = w.geometry();
     return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
+
+// The minimum width a panel that narrows when short falls back to (NarrowWhenShort).
+constexpr const char* NarrowTo = "narrowWhenShortTo";
 
 bool Framed(const QMargins& m) { return m.top() > 0 || m.left() > 0 || m.right() > 0 || m.bottom() > 0; }
 
@@ -120,6 +124,13 @@ QSize LeastSizeFor(QWidget& window, QSize room) {
     // Without a meta-object of its own the class is found among the scroll areas by its type.
     for (QScrollArea* area : window.findChildren<QScrollArea*>())
         if (auto* s = dynamic_cast<tshortscroll*>(area)) shortened = s->Shorten() || shortened;
+    if (least.width() > room.width())
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            const QVariant narrow = w->property(NarrowTo);
+            if (!narrow.isValid() || w->minimumWidth() <= narrow.toInt()) continue;
+            w->setMinimumWidth(narrow.toInt());
+            shortened = true;
+        }
     if (!shortened) return least;
     if (QLayout* layout = window.layout()) {
         layout->invalidate();
@@ -158,6 +169,11 @@ void KeepWindowsInsideScreen() {
     auto* filter = new tonscreenfilter(qApp);
     qApp->installEventFilter(filter);
     installed = filter;
+}
+
+void NarrowWhenShort(QWidget& panel, int whole, int least) {
+    panel.setMinimumWidth(whole);
+    panel.setProperty(NarrowTo, least);
 }
 
 QScrollArea* ScrollWhenShort(QWidget* content, QWidget* parent) {
