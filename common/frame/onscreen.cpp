@@ -88,7 +88,8 @@ public:
         connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
     }
     QSize sizeHint() const override {
-        const QSize hint = widget() ? widget()->sizeHint().expandedTo(Content()) : QSize(0, 0);
+        const QSize hint =
+            widget() ? widget()->sizeHint().boundedTo(widget()->maximumSize()).expandedTo(Content()) : QSize(0, 0);
         return Least(hint.height()).expandedTo({hint.width(), 0});
     }
     QSize minimumSizeHint() const override {
@@ -104,7 +105,9 @@ public:
 
 private:
     QSize Content() const {
-        return widget() ? widget()->minimumSizeHint().expandedTo(widget()->minimumSize()) : QSize(0, 0);
+        // A content of fixed width asks for that width, as it takes without the area.
+        return widget() ? widget()->minimumSizeHint().expandedTo(widget()->minimumSize()).boundedTo(widget()->maximumSize())
+                        : QSize(0, 0);
     }
     QSize Least(int height) const {
         const int bar = verticalScrollBar()->maximum() > 0 ? verticalScrollBar()->sizeHint().width() : 0;

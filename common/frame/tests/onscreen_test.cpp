@@ -121,6 +121,24 @@ TEST_F(KeptOnScreen, APanelThatScrollsWhenShortLetsATooTallWindowFit) {
     }
 }
 
+// A panel of fixed width whose controls would like more: the area asks for the panel's width, as
+// the window would give it without the area.
+TEST_F(KeptOnScreen, APanelOfFixedWidthThatScrollsWhenShortAsksForThatWidth) {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* panel = new QWidget;
+    auto* inside = new QVBoxLayout(panel);
+    auto* wide = new QWidget;
+    wide->setMinimumWidth(340);
+    inside->addWidget(wide);
+    panel->setFixedWidth(300);
+    QScrollArea* scroll = ScrollWhenShort(panel, &window);
+    row->addWidget(scroll);
+    row->addWidget(new QWidget, 1);
+    EXPECT_EQ(scroll->sizeHint().width(), 300);
+    EXPECT_EQ(scroll->minimumSizeHint().width(), 300);
+}
+
 // A table that narrows when short: whole in a window that fits, narrower in one that would not.
 TEST_F(KeptOnScreen, APanelThatNarrowsWhenShortKeepsItsWidthWhileTheWindowFits) {
     const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
