@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -20,6 +21,9 @@ QMargins FrameOf(const QWidget& w) {
     const QRect f = w.frameGeometry(), g = w.geometry();
     return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
+
+// The minimum width a panel that narrows when short falls back to (NarrowWhenShort).
+constexpr const char* NarrowTo = "narrowWhenShortTo";
 
 bool Framed(const QMargins& m) { return m.top() > 0 || m.left() > 0 || m.right() > 0 || m.bottom() > 0; }
 
@@ -84,7 +88,8 @@ public:
         connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
     }
     QSize sizeHint() const override {
-        const QSize hint = widget() ? widget()->sizeHint().expandedTo(Content()) : QSize(0, 0);
+        const QSize hint =
+            widget() ? widget()->sizeHint().boundedTo(widget()->maximumSize()).expandedTo(Content()) : QSize(0, 0);
         return Least(hint.height()).expandedTo({hint.width(), 0});
     }
     QSize minimumSizeHint() const override {
@@ -100,7 +105,9 @@ public:
 
 private:
     QSize Content() const {
-        return widget() ? widget()->minimumSizeHint().expandedTo(widget()->minimumSize()) : QSize(0, 0);
+        // A content of fixed width asks for that width, as it takes without the area.
+        return widget() ? widget()->minimumSizeHint().expandedTo(widget()->minimumSize()).boundedTo(widget()->maximumSize())
+                        : QSize(0, 0);
     }
     QSize Least(int height) const {
         const int bar = verticalScrollBar()->maximum() > 0 ? verticalScrollBar()->sizeHint().width() : 0;
@@ -120,6 +127,13 @@ QSize LeastSizeFor(QWidget& window, QSize room) {
     // Without a meta-object of its own the class is found among the scroll areas by its type.
     for (QScrollArea* area : window.findChildren<QScrollArea*>())
         if (auto* s = dynamic_cast<tshortscroll*>(area)) shortened = s->Shorten() || shortened;
+    if (least.width() > room.width())
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            const QVariant narrow = w->property(NarrowTo);
+            if (!narrow.isValid() || w->minimumWidth() <= narrow.toInt()) continue;
+            w->setMinimumWidth(narrow.toInt());
+            shortened = true;
+        }
     if (!shortened) return least;
     if (QLayout* layout = window.layout()) {
         layout->invalidate();
@@ -158,6 +172,11 @@ void KeepWindowsInsideScreen() {
     auto* filter = new tonscreenfilter(qApp);
     qApp->installEventFilter(filter);
     installed = filter;
+}
+
+void NarrowWhenShort(QWidget& panel, int whole, int least) {
+    panel.setMinimumWidth(whole);
+    panel.setProperty(NarrowTo, least);
 }
 
 QScrollArea* ScrollWhenShort(QWidget* content, QWidget* parent) {

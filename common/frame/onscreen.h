@@ -28,6 +28,10 @@ void KeepWindowsInsideScreen();
 // and down, the area widening by its scroll bar so that nothing is cut off at the side.
 QScrollArea* ScrollWhenShort(QWidget* content, QWidget* parent);
 
+// For a panel that scrolls sideways itself (a table): `whole` pixels wide at least, until
+// KeepInsideScreen finds the window too wide for its screen; then `least`.
+void NarrowWhenShort(QWidget& panel, int whole, int least);
+
 // A column of panels at the end of `row`, in a ScrollWhenShort area, with the row's spacing and
 // no margins of its own: the layout returned takes the panels, top to bottom.
 QVBoxLayout* AddColumnThatScrollsWhenShort(QBoxLayout& row, QWidget* parent);

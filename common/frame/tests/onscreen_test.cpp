@@ -6,6 +6,8 @@
 #include "common/frame/onscreen.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -116,6 +118,42 @@ TEST_F(KeptOnScreen, APanelThatScrollsWhenShortLetsATooTallWindowFit) {
         EXPECT_LT(w.scroll->height(), 1500);
         EXPECT_TRUE(w.scroll->verticalScrollBar()->isVisible());
         EXPECT_GE(w.scroll->viewport()->width(), 300);
+    }
+}
+
+// A panel of fixed width whose controls would like more: the area asks for the panel's width, as
+// the window would give it without the area.
+TEST_F(KeptOnScreen, APanelOfFixedWidthThatScrollsWhenShortAsksForThatWidth) {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* panel = new QWidget;
+    auto* inside = new QVBoxLayout(panel);
+    auto* wide = new QWidget;
+    wide->setMinimumWidth(340);
+    inside->addWidget(wide);
+    panel->setFixedWidth(300);
+    QScrollArea* scroll = ScrollWhenShort(panel, &window);
+    row->addWidget(scroll);
+    row->addWidget(new QWidget, 1);
+    EXPECT_EQ(scroll->sizeHint().width(), 300);
+    EXPECT_EQ(scroll->minimumSizeHint().width(), 300);
+}
+
+// A table that narrows when short: whole in a window that fits, narrower in one that would not.
+TEST_F(KeptOnScreen, APanelThatNarrowsWhenShortKeepsItsWidthWhileTheWindowFits) {
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (int whole : {room / 2, room + 200}) {
+        SCOPED_TRACE(whole);
+        QDialog window;
+        auto* row = new QHBoxLayout(&window);
+        auto* table = new QWidget;
+        NarrowWhenShort(*table, whole, 100);
+        row->addWidget(table);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(1);
+        EXPECT_EQ(table->minimumWidth(), whole < room ? whole : 100);
+        EXPECT_LE(window.minimumSizeHint().width(), room);
     }
 }
 

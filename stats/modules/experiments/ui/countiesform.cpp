@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/titlepanel.h"
 #include "common/frame/windowpicture.h"
 #include "platform/codec/codec.h"
@@ -55,7 +56,9 @@ Tcountiesform::Tcountiesform(QWidget* parent) : common::TshoweditForm(parent) {
     for (int c = 0; c < 5; ++c) DrawGrid1->SetColWidth(c, widths[c]);
     DrawGrid1->SetOption(widgets::goRowSelect, true);
     DrawGrid1->DefaultDrawing = false;
-    DrawGrid1->setMinimumWidth(720);
+    // Its five columns whole; on a narrow screen it gives way to the summary beside it down to its
+    // state, county and population columns, and scrolls sideways.
+    common::NarrowWhenShort(*DrawGrid1, 720, 500);
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         DrawCountyCell(p, col, row, rect);
     };
@@ -100,6 +103,9 @@ Tcountiesform::Tcountiesform(QWidget* parent) : common::TshoweditForm(parent) {
     DrawGrid2->SetColWidth(2, 150);
     DrawGrid2->DefaultDrawing = false;
     DrawGrid2->setFixedHeight(4 * 57 + 6);
+    // Its scroll bars are off: the three columns and the two lines between them stay whole however
+    // narrow the window.
+    DrawGrid2->setMinimumWidth(170 + 170 + 150 + 2 + 2 * DrawGrid2->frameWidth());
     DrawGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {

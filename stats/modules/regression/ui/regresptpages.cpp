@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/picturebox.h"
 #include "common/frame/windowpicture.h"
 #include "platform/codec/codec.h"
@@ -119,6 +121,12 @@ void TregresptForm::BuildResidualPage() {
     side->addWidget(CheckBox7);
     side->addWidget(CheckBox8);
     side->addStretch();
+    // On a screen too short for the settings, they scroll; the plots and the table keep their room.
+    // The column shows the page behind it, as it does without scrolling.
+    QScrollArea* settings = common::ScrollWhenShort(panel, LMDTabSheet2);
+    settings->viewport()->setAutoFillBackground(false);
+    panel->setAutoFillBackground(false);
+    h->insertWidget(0, settings);
 
     auto* plots = new QVBoxLayout;
     PaintBox15 = new common::tpicturebox(LMDTabSheet2, "PaintBox15");

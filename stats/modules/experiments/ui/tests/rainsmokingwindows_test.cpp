@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -21,6 +22,7 @@
 #include <filesystem>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/ui/runbar.h"
@@ -37,7 +39,9 @@
 #include "stats/modules/experiments/ui/sigaretform.h"
 #include "stats/modules/experiments/ui/tests/experimentwindowtest.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace stats {
 namespace {
@@ -416,6 +420,39 @@ TEST_F(RainSmokingWindows, CountiesSortSimulateAndWrap) {
             EXPECT_TRUE(w.hints->Hints()[0]->isVisible());
             QTest::mouseClick(w.hints->Leader(), Qt::LeftButton);
             ExpectWindowPicture(w, w.BitBtn4);
+        },
+        [](Tcountiesform& w) { return w.closebutton; });
+}
+
+// On the 1024 x 768 screen classrooms project at, the window opens whole inside it with the whole
+// summary in view: the county table gives up width and scrolls sideways.
+struct CountiesWindowOnSmallScreen : RainSmokingWindows {
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    void SetUp() override {
+        RainSmokingWindows::SetUp();
+        common::KeepWindowsInsideScreen();
+    }
+};
+
+TEST_F(CountiesWindowOnSmallScreen, OpensWholeInsideTheScreen) {
+    OpenExperimentWindow<Tcountiesform>(
+        CountiesModuleCode,
+        [&](Tcountiesform& w) {
+            EXPECT_EQ(testsupport::LeastSizeOffScreen(w), "");
+            w.showNormal();
+            w.resize(w.screen()->availableGeometry().marginsRemoved(testsupport::DesktopFrame).size());
+            QTest::qWait(1);
+            const QRect client = w.rect();
+            for (QWidget* c : std::initializer_list<QWidget*>{w.closebutton, w.Button2, w.SpinEdit1, w.SpinEdit2,
+                                                              w.Label3, w.DrawGrid1}) {
+                SCOPED_TRACE(c->objectName().toStdString());
+                EXPECT_TRUE(client.contains(QRect(c->mapTo(&w, QPoint(0, 0)), c->size())));
+            }
+            // The summary, whose scroll bars are off, shows all three columns.
+            const QRect lastColumn = w.DrawGrid2->CellRect(2, 0);
+            EXPECT_LE(lastColumn.right(), w.DrawGrid2->viewport()->width());
+            EXPECT_TRUE(client.contains(QRect(w.DrawGrid2->mapTo(&w, QPoint(0, 0)), w.DrawGrid2->size())));
         },
         [](Tcountiesform& w) { return w.closebutton; });
 }

@@ -401,9 +401,9 @@ TEST_F(RegressionWindow, RegressionToTheMeanShowsTheModelAndTheSample) {
     });
 }
 
-// On the 1024 x 768 screen classrooms project at, the regression lines and the simulated lines
-// open whole inside it, frame and all: the pages of the other codes, which they cannot reach, do
-// not count.
+// On the 1024 x 768 screen classrooms project at, the regression lines, the simulated lines and the
+// residual plot open whole inside it, frame and all: the pages of the other codes, which they cannot
+// reach, do not count, and the residual plot's settings column scrolls.
 struct RegressionWindowOnSmallScreen : RegressionWindow {
     static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
     static void TearDownTestSuite() { testsupport::UseStartScreen(); }
@@ -414,7 +414,7 @@ struct RegressionWindowOnSmallScreen : RegressionWindow {
 };
 
 TEST_F(RegressionWindowOnSmallScreen, OpensWholeInsideTheScreen) {
-    for (int code : {RegressionLinesModuleCode, SimulatedLinesModuleCode}) {
+    for (int code : {RegressionLinesModuleCode, SimulatedLinesModuleCode, ResidualPlotModuleCode}) {
         SCOPED_TRACE(code);
         Open(code, [](TregresptForm& w) {
             EXPECT_EQ(testsupport::LeastSizeOffScreen(w), "");
