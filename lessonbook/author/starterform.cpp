@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/widgets/treetitles.h"
 #include "common/download/download.h"
 #include "common/messages/messages.h"
 #include "common/richview/richviewform.h"
@@ -246,7 +247,7 @@ void TstarterForm::BuildPages()
     TreeView1 = new QTreeWidget(editing);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
-    ShowTitlesWhole(*TreeView1);
+    widgets::ShowTreeTitlesWhole(*TreeView1);
     TreeView1->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* edit = new QAction(QStringLiteral("Edit"), TreeView1);
     edit->setObjectName(QStringLiteral("Edit1"));

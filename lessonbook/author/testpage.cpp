@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/widgets/treetitles.h"
 #include "lessonbook/author/booklook.h"
 #include "lessonbook/model/ui/booktree.h"
 #include "platform/richtext/ui/richtextui.h"
@@ -76,7 +77,7 @@ ttestpage::ttestpage(QWidget* parent) : QWidget(parent)
     TreeView2 = new QTreeWidget(TreePane);
     TreeView2->setObjectName(QStringLiteral("TreeView2"));
     TreeView2->setHeaderHidden(true);
-    ShowTitlesWhole(*TreeView2);
+    widgets::ShowTreeTitlesWhole(*TreeView2);
     TreeView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView2->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeView2->setAllColumnsShowFocus(true);

@@ -1,6 +1,5 @@
 #include "lessonbook/model/ui/booktree.h"
 
-#include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -90,11 +89,6 @@ void AddItemNodes(QTreeWidget& tree, QTreeWidgetItem* parent, tstarter& item) {
 void ShowBookTree(QTreeWidget& tree, tstartplanning& book) {
     tree.clear();
     if (book.root) AddItemNodes(tree, nullptr, *book.root);
-}
-
-void ShowTitlesWhole(QTreeWidget& tree) {
-    tree.header()->setStretchLastSection(false);
-    tree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 void createtree(QTreeWidget& tree, tstartplanning& book) {

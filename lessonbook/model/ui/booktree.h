@@ -24,11 +24,6 @@ void AddItemNodes(QTreeWidget& tree, QTreeWidgetItem* parent, tstarter& item);
 // Empties the view and shows the book's top-level items in it.
 void ShowBookTree(QTreeWidget& tree, tstartplanning& book);
 
-// Sets up a view of the book to show each title whole: its column as wide as its widest node and
-// a scroll bar where that is wider than the view, so that a long title or the book's large tree
-// font is not cut down to its first letters.
-void ShowTitlesWhole(QTreeWidget& tree);
-
 // The sync before a whole-book operation: every node's text becomes its item's title. Where a
 // node does not carry the item at its place, or a node and its item have different numbers of
 // children, "Something rotten" is shown and that branch is left as it is.

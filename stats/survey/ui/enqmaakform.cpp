@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/widgets/treetitles.h"
 #include "common/answercells/answercelltables.h"
 #include "common/messages/messages.h"
 #include "common/richview/richviewbase.h"
@@ -340,7 +341,7 @@ void Tenqmaakform::BuildControls()
         auto* t = new QTreeWidget(parent);
         t->setObjectName(QString::fromLatin1(name));
         t->setHeaderHidden(true);
-        ShowItemTitlesWhole(*t);
+        widgets::ShowTreeTitlesWhole(*t);
         return t;
     };
     TreeView1 = makeTree(Notebook1, "TreeView1");

@@ -1,8 +1,5 @@
 #include "stats/survey/ui/surveylook.h"
 
-#include <QHeaderView>
-#include <QTreeWidget>
-
 #include "platform/richtext/richtext.h"
 
 namespace stats {
@@ -33,11 +30,5 @@ common::tlesfont SurveyFontRecord(const QFont& font, const common::tlesfont& was
 
 QColor FromColourRef(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 int32_t ToColourRef(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
-
-void ShowItemTitlesWhole(QTreeWidget& tree)
-{
-    tree.header()->setStretchLastSection(false);
-    tree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-}
 
 }  // namespace stats

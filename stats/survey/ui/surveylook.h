@@ -9,8 +9,6 @@
 
 #include "common/records/streamrecords.h"
 
-class QTreeWidget;
-
 namespace stats {
 
 QFont SurveyFont(const common::tlesfont& f);
@@ -18,7 +16,4 @@ QFont SurveyFont(const common::tlesfont& f);
 common::tlesfont SurveyFontRecord(const QFont& font, const common::tlesfont& was);
 QColor FromColourRef(int32_t c);
 int32_t ToColourRef(const QColor& c);
-// The item titles stand whole; a tree narrower than they are scrolls sideways.
-void ShowItemTitlesWhole(QTreeWidget& tree);
-
 }  // namespace stats

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+#include "platform/widgets/treetitles.h"
 #include "common/frame/answercells.h"
 #include "common/frame/editorform.h"
 #include "common/messages/messages.h"
@@ -217,7 +218,7 @@ void Ttoonenqueteform::BuildControls()
     TreeView1 = new QTreeWidget(TreeBox);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
-    ShowItemTitlesWhole(*TreeView1);
+    widgets::ShowTreeTitlesWhole(*TreeView1);
     treelayout->addWidget(TreeView1);
     work->addWidget(TreeBox, 0);
     PageFrame = new QGroupBox(fillpage);
