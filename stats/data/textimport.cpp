@@ -41,8 +41,10 @@ std::string ModelText(std::string text) {
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (text.starts_with(bom)) return codec::FromUtf8(std::string_view(text).substr(bom.size()));
     const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!plain && codec::HoldsUtf8(text)) return codec::FromUtf8(text);
-    return text;
+    if (plain) return text;
+    // Converted once: the conversion that gives the text back whole is the text.
+    std::string model = codec::FromUtf8(text);
+    return codec::ToUtf8(model) == text ? model : text;
 }
 
 }  // namespace
