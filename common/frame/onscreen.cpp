@@ -54,8 +54,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || !Kept(*w)) return false;
+        // Every widget's moves and resizes pass here: only windows are looked at.
+        if (!watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!Kept(*w)) return false;
         if (type != QEvent::Show) {
             // The first window of a program shows before any window has a frame to learn from:
             // it is looked at again when the window manager has framed it, which moves it.
