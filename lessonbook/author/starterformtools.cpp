@@ -456,9 +456,17 @@ void TstarterForm::Aanpassenfont1Click()
     const bool comments = choice.CheckBox1->isChecked();
     richtext::Document view;  // collects the linked books the walk went into
     tvisited visited;
-    ApplyFontAndBackground(*book_, comments, choice.CheckBox2->isChecked(), view, choice.FontName(),
-                           choice.TextColour(), choice.BackgroundColour(), choice.CheckBox3->isChecked(), visited,
-                           *guide_->format);
+    const std::vector<std::string> unsaved =
+        ApplyFontAndBackground(*book_, comments, choice.CheckBox2->isChecked(), view, choice.FontName(),
+                               choice.TextColour(), choice.BackgroundColour(), choice.CheckBox3->isChecked(), visited,
+                               *guide_->format);
+    if (!unsaved.empty()) {
+        // A read-only folder or a full disk leaves those files as they were; the teacher must
+        // know which ones kept their old look.
+        std::string text = program_.reader ? "Deze bestanden zijn niet aangepast:" : "These files were not changed:";
+        for (const std::string& e : unsaved) text += "\n" + codec::FromUtf8(e);
+        common::ShowMessageBox(text, "", common::mtError, common::mbOK);
+    }
     if (!comments) return;
     book_->changed = 1;
     // The editors show the new comments, not the ones they were filled with.
