@@ -610,6 +610,29 @@ TEST_F(BookUpdates, GoodArchiveOverHttpsReplacesTheBook)
     EXPECT_NE(sink.messages[0].text.find("docs/locked.txt"), std::string::npos);
 }
 
+// The book's folder went away while the book was open (a network folder, a removed stick): the
+// update arrived, but it has nowhere to go, and "try later" would send the teacher the wrong way.
+TEST_F(BookUpdates, AnUpdateThatCannotBeStoredSaysWhy)
+{
+    const std::vector<uint8_t> bytes = zipper::WriteZip({{"Chapter1.lpd", "new"}});
+    std::ofstream(site / "chapter1.zip", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    testsupport::HttpServer server(site.string());
+    auto form = Form();
+    const fs::path book = WriteBook(folder, "Chapter1.lpd", {});
+    ASSERT_TRUE(form->OpenBookFile(book.string()));
+    form->Book().updateAddress = "http://127.0.0.1:" + std::to_string(server.Port()) + "/files";
+    fs::remove_all(folder);
+    sink.messages.clear();
+    form->Updates1Click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    const std::string& text = sink.messages[0].text;
+    EXPECT_NE(text, NoUpdateYet);
+    EXPECT_NE(text.find((folder / "Chapter1.zip").string()), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_EQ(form->Book().title, "old");
+}
+
 TEST_F(BookUpdates, UnsafeArchivesAreRefusedWhole)
 {
     testsupport::HttpServer server(site.string());
