@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -888,6 +890,29 @@ TEST_F(StarterTools, ZipOfOneSortedRowAndCancel)
     EXPECT_TRUE(unknown.contains(QStringLiteral("zeta.txt"))) << unknown.toStdString();
     EXPECT_EQ(form->Book().changed, 1);
     EXPECT_FALSE(fs::exists((dir / "book") / "les.zip"));
+}
+
+// A package that cannot replace the old one (write-protected, as on a locked share) says why, and
+// the old package stays whole.
+TEST_F(StarterTools, ZipThatCannotBeWrittenSaysWhyAndKeepsTheOldPackage)
+{
+    Put((dir / "book") / "alpha.txt", "a");
+    const fs::path book = WriteBook((dir / "book"), "Les.lpd", {"alpha.txt"});
+    const fs::path zip = (dir / "book") / "les.zip";
+    Put(zip, "old package");
+    fs::permissions(zip, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    auto form = Form();
+    ASSERT_TRUE(form->OpenBookFile(book.string()));
+    sink.answers = {common::mrOk};
+    testsupport::OnNextModal([&](QWidget* w) { qobject_cast<Tmaakzipform*>(w)->OKBtn->click(); });
+    form->Zipbestandmaken1Click();
+    ASSERT_FALSE(sink.messages.empty());
+    const std::string& text = sink.messages.back().text;
+    EXPECT_EQ(text.rfind("The file " + zip.string() + " cannot be saved.", 0), 0u) << text;
+    EXPECT_NE(text.find(std::strerror(EACCES)), std::string::npos) << text;
+    EXPECT_EQ(Get(zip), "old package");
+    for (const auto& e : fs::directory_iterator(dir / "book"))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 }  // namespace
