@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/stream/stream.h"
+#include "testsupport/scopedenv.h"
 #include "testsupport/scratchmount.h"
 
 namespace fs = std::filesystem;
@@ -347,9 +348,7 @@ TEST_F(IniFiles, AChosenFileInAReadOnlyFolderIsNotSavedElsewhere)
     if (!share.Mounted()) GTEST_SKIP() << share.Reason();
     share.Put("class.ini", "[ALGEMEEN]\r\naantal=1\r\n");
     ASSERT_TRUE(share.MakeReadOnly());
-    const char* old = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved = old ? old : "";
-    setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
+    const testsupport::tscopedenv config("XDG_CONFIG_HOME", Path("config"));
 
     EXPECT_EQ(ini::SavePath(share.Path("class.ini")), share.Path("class.ini"));
     ini::IniFile chosen(share.Path("class.ini"));
@@ -357,11 +356,6 @@ TEST_F(IniFiles, AChosenFileInAReadOnlyFolderIsNotSavedElsewhere)
     EXPECT_THROW(chosen.UpdateFile(), stream::io_error);
     EXPECT_FALSE(std::filesystem::exists(Path("config/class.ini")));
     EXPECT_EQ(share.Get("class.ini"), "[ALGEMEEN]\r\naantal=1\r\n");
-
-    if (old)
-        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
 }
 
 // A second user of a read-only install, whose home has no configuration folder yet: the settings

@@ -32,6 +32,7 @@
 #include "stats/shell/settings/passworddlg.h"
 #include "stats/shell/settings/settingsform1.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/scopedenv.h"
 #include "testsupport/scratchmount.h"
 #include "testsupport/testmain.h"
 #include "testsupport/ui/modal.h"
@@ -560,9 +561,7 @@ TEST_F(SettingsWindowTest, SaveAsOntoAReadOnlyShareFailsAndWritesNoCopyElsewhere
     testsupport::tscratchmount share;
     if (!share.Mounted()) GTEST_SKIP() << share.Reason();
     ASSERT_TRUE(share.MakeReadOnly());
-    const char* old = std::getenv("XDG_CONFIG_HOME");
-    const std::string kept = old ? old : "";
-    setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
+    const testsupport::tscopedenv config("XDG_CONFIG_HOME", Path("config"));
     Show();
     saves.push_back(share.Path("class.ini"));
     EXPECT_FALSE(form->SaveAsClick());
@@ -571,10 +570,6 @@ TEST_F(SettingsWindowTest, SaveAsOntoAReadOnlyShareFailsAndWritesNoCopyElsewhere
     EXPECT_NE(sink.messages[0].text.find(share.Path("class.ini")), std::string::npos) << sink.messages[0].text;
     EXPECT_EQ(SettingsSaveName, Path("tabulon.ini"));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("config/class.ini"))));
-    if (old)
-        setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
 }
 
 // ------------------------------------------------------------------ closing
