@@ -51,11 +51,7 @@ bool GetInetFile(const std::string& url, const std::string& fileName)
 {
     const net::Result r = net::Download(url);
     if (!r.ok || r.status != 200) return false;
-    try {
-        stream::SaveFileAtomic(fileName, r.body.data(), r.body.size());
-    } catch (const stream::io_error&) {
-        return false;
-    }
+    stream::SaveFileAtomic(fileName, r.body.data(), r.body.size());
     return true;
 }
 

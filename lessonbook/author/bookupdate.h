@@ -24,7 +24,9 @@ std::string UpdateAddressFor(const std::string& updateAddress, const std::string
 // True when the address answers with status 200.
 bool IsUrlValid(const std::string& url);
 // Downloads the address into the file: written to a temporary file that replaces the target
-// only when the whole answer arrived with status 200. False (nothing written) otherwise.
+// only when the whole answer arrived with status 200. False (nothing written) otherwise. An
+// answer that arrived but cannot be written (a read-only folder, a full disk) throws io_error:
+// trying again later would not help, so it is no failed download.
 bool GetInetFile(const std::string& url, const std::string& fileName);
 
 struct tunpacked {

@@ -654,15 +654,18 @@ void tlinkeditor::Button6Click()
     dialog.SetFilterText("*.vmgrf|*.vmgrf");
     dialog.FileName = codec::ToUtf8(item->graphArgumentFile);
     if (!dialog.Execute(window())) return;
-    item->graphArgumentFile = codec::FromUtf8(dialog.FileName);
+    const std::string name = codec::FromUtf8(dialog.FileName);
     std::string text;
     for (const std::string& line : ArgumentFileLines(*item)) text += line + "\r\n";
     try {
         stream::SaveFileAtomic(dialog.FileName, text.data(), text.size());
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox("The file " + item->graphArgumentFile + " cannot be saved.\n" + e.what(), "",
+        // The item keeps naming the file last written, not one that is not there.
+        common::ShowMessageBox("The file " + name + " cannot be saved.\n" + codec::FromUtf8(e.what()), "",
                                common::mtError, common::mbOK);
+        return;
     }
+    item->graphArgumentFile = name;
 }
 
 }  // namespace lessonbook

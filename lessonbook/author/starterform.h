@@ -236,6 +236,8 @@ public:
     TForm2& Form2();
     // "Make files read-only" (true) and "Make files not read-only" (false).
     void Readonly1Click(bool readOnly);
+    // One message naming the files a bulk command could not change, each with its reason.
+    void ShowUnchangedFiles(const std::vector<std::string>& errors);
     // "Copy from other folianto": the dialog, then CopyFromBookFile.
     void Kopieervanafandereleerpad1Click();
     // Takes the chosen groups of the named book (UTF-8 path) into the open one; a book that cannot

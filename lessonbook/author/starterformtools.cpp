@@ -447,6 +447,14 @@ void TstarterForm::OverzichtmakenClick()
     overview.exec();
 }
 
+void TstarterForm::ShowUnchangedFiles(const std::vector<std::string>& errors)
+{
+    if (errors.empty()) return;
+    std::string text = program_.reader ? "Deze bestanden zijn niet aangepast:" : "These files were not changed:";
+    for (const std::string& e : errors) text += "\n" + codec::FromUtf8(e);
+    common::ShowMessageBox(text, "", common::mtError, common::mbOK);
+}
+
 void TstarterForm::Aanpassenfont1Click()
 {
     StoreOpenItem();
@@ -456,9 +464,11 @@ void TstarterForm::Aanpassenfont1Click()
     const bool comments = choice.CheckBox1->isChecked();
     richtext::Document view;  // collects the linked books the walk went into
     tvisited visited;
-    ApplyFontAndBackground(*book_, comments, choice.CheckBox2->isChecked(), view, choice.FontName(),
-                           choice.TextColour(), choice.BackgroundColour(), choice.CheckBox3->isChecked(), visited,
-                           *guide_->format);
+    // A read-only folder or a full disk leaves files as they were; the teacher must know which
+    // ones kept their old look.
+    ShowUnchangedFiles(ApplyFontAndBackground(*book_, comments, choice.CheckBox2->isChecked(), view,
+                                              choice.FontName(), choice.TextColour(), choice.BackgroundColour(),
+                                              choice.CheckBox3->isChecked(), visited, *guide_->format));
     if (!comments) return;
     book_->changed = 1;
     // The editors show the new comments, not the ones they were filled with.

@@ -285,7 +285,8 @@ void TstarterForm::ShowLookCommands()
 void TstarterForm::Readonly1Click(bool readOnly)
 {
     StoreOpenItem();
-    SetFilesReadOnly(*book_, readOnly);
+    // "Done" alone would hide the files a read-only share kept as they were.
+    ShowUnchangedFiles(SetFilesReadOnly(*book_, readOnly));
     common::ShowMessageBox(program_.reader ? "Klaar" : "Done", "", common::mtCustom, common::mbOK);
 }
 

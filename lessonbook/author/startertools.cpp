@@ -127,7 +127,14 @@ void TstarterForm::Updates1Click()
     const std::string folder = fs::path(codec::ToUtf8(book_->fullFileName)).parent_path().string();
     {
         common::tbusycursor busy;
-        if (!GetInetFile(url, localZip)) {
+        bool fetched = false;
+        try {
+            fetched = GetInetFile(url, localZip);
+        } catch (const stream::io_error& e) {
+            common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+            return;
+        }
+        if (!fetched) {
             common::ShowMessageBox(NoUpdateYet, "", common::mtInformation, common::mbOK);
             return;
         }

@@ -187,8 +187,10 @@ bool Tmaakzipform::OKBtnClick()
         std::map<std::string, std::string> substitutes;
         if (!bookEntry_.empty()) substitutes[bookEntry_] = bookCopy_;
         count = zipper::CreateFromRoot(codec::ToUtf8(zipName_), root_, names, substitutes);
-    } catch (const zipper::zip_error&) {
-        common::ShowMessageBox("The file " + zipName_ + " cannot be saved.", "", common::mtError, common::mbOK);
+    } catch (const zipper::zip_error& e) {
+        // The reason tells a full disk from a read-only folder.
+        common::ShowMessageBox("The file " + zipName_ + " cannot be saved.\n" + codec::FromUtf8(e.what()), "",
+                               common::mtError, common::mbOK);
         return false;
     }
     common::ShowMessageBox((dutch ? "Aantal gezipte bestanden " : "Number of zipped files ") + std::to_string(count), "",

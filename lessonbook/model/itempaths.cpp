@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -138,16 +140,19 @@ bool SkipForReadOnly(const std::string& name) {
            name.find("\\\\") != std::string::npos;
 }
 
-void MarkReadOnly(const std::string& name, bool readOnly, const std::string& folder) {
+// Empty when the file is marked (or missing); else the file and why its permissions could not
+// be changed (a read-only share, a file of another owner).
+std::string MarkReadOnly(const std::string& name, bool readOnly, const std::string& folder) {
     const std::string full = codec::ToUtf8(ExpandBookPath(name, folder));
     struct stat st {};
-    if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     mode_t mode = st.st_mode & 07777;
     if (readOnly)
         mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
     else
         mode |= S_IWUSR;
-    if (mode != (st.st_mode & 07777)) ::chmod(full.c_str(), mode);
+    if (mode != (st.st_mode & 07777) && ::chmod(full.c_str(), mode) != 0) return full + ": " + std::strerror(errno);
+    return {};
 }
 
 }  // namespace
@@ -199,15 +204,21 @@ bool ItemFileExists(const std::string& path, const std::string& prefix, const st
     return fs::is_regular_file(fs::path(codec::ToUtf8(r)), ec);
 }
 
-void SetItemFilesReadOnly(const tstarter& item, bool readOnly, const std::string& folder) {
+std::vector<std::string> SetItemFilesReadOnly(const tstarter& item, bool readOnly, const std::string& folder) {
+    std::vector<std::string> unchanged;
     ForEachItem(item, [&](const tstarter& i) {
-        for (const std::string* name : ItemDocuments(i))
-            if (!SkipForReadOnly(*name)) MarkReadOnly(*name, readOnly, folder);
+        for (const std::string* name : ItemDocuments(i)) {
+            if (SkipForReadOnly(*name)) continue;
+            std::string error = MarkReadOnly(*name, readOnly, folder);
+            if (!error.empty()) unchanged.push_back(std::move(error));
+        }
     });
+    return unchanged;
 }
 
-void SetFilesReadOnly(const tstartplanning& book, bool readOnly) {
-    if (book.root) SetItemFilesReadOnly(*book.root, readOnly, book.folder);
+std::vector<std::string> SetFilesReadOnly(const tstartplanning& book, bool readOnly) {
+    if (!book.root) return {};
+    return SetItemFilesReadOnly(*book.root, readOnly, book.folder);
 }
 
 std::string MakeRelativePath(const std::string& baseFile, const std::string& target) {

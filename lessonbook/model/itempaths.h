@@ -48,10 +48,11 @@ bool ItemFileExists(const std::string& path, const std::string& prefix, const st
 // Marks the nineteen documents the item and every item below it can name read-only, or writable
 // again. Skipped: empty names, names that begin with "WWW." in any case, names with two slashes or
 // two backslashes in a row, and files that do not exist. Only the write bits change: read-only
-// takes every write bit away, writable gives the owner's back.
-void SetItemFilesReadOnly(const tstarter& item, bool readOnly, const std::string& folder);
+// takes every write bit away, writable gives the owner's back. Returns, for each file whose
+// permissions could not be changed (a read-only share), its path and the reason.
+std::vector<std::string> SetItemFilesReadOnly(const tstarter& item, bool readOnly, const std::string& folder);
 // The same for the whole book, against its folder.
-void SetFilesReadOnly(const tstartplanning& book, bool readOnly);
+std::vector<std::string> SetFilesReadOnly(const tstartplanning& book, bool readOnly);
 
 // The target written relative to the folder of the base file, in Windows form: "..\" for every
 // folder of the base past the common ones, then the target's own folders each with "\", then its

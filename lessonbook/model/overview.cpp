@@ -176,11 +176,13 @@ void SetRichViewColor(richtext::Document& view, int32_t colour) {
     view.SetBackground(QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff));
 }
 
-void ApplyFontAndBackground(tstartplanning& book, bool comments, bool assignmentTexts, richtext::Document& view,
-                            const std::string& fontName, int32_t textColour, int32_t backgroundColour,
-                            bool followLinkedBooks, tvisited& visited, const tbookformat& format) {
+std::vector<std::string> ApplyFontAndBackground(tstartplanning& book, bool comments, bool assignmentTexts,
+                                                richtext::Document& view, const std::string& fontName,
+                                                int32_t textColour, int32_t backgroundColour, bool followLinkedBooks,
+                                                tvisited& visited, const tbookformat& format) {
     visited.push_back(rtl::AnsiUpperCase(book.fullFileName));
-    if (!book.root) return;
+    std::vector<std::string> unsaved;
+    if (!book.root) return unsaved;
     std::function<void(tstarter&)> walk = [&](tstarter& item) {
         if (comments && item.comment) {
             try {
@@ -212,7 +214,8 @@ void ApplyFontAndBackground(tstartplanning& book, bool comments, bool assignment
                         const std::vector<uint8_t> bytes = richtext::WriteNative(*doc);
                         stream::SaveFileAtomic(codec::ToUtf8(path), bytes.data(), bytes.size());
                     }
-                } catch (const stream::io_error&) {
+                } catch (const stream::io_error& e) {
+                    unsaved.push_back(e.what());
                 }
             }
         }
@@ -226,11 +229,13 @@ void ApplyFontAndBackground(tstartplanning& book, bool comments, bool assignment
                 } catch (const stream::io_error&) {
                 }
                 if (linked) {
-                    ApplyFontAndBackground(*linked, comments, assignmentTexts, view, fontName, textColour,
-                                           backgroundColour, true, visited, format);
+                    for (std::string& e : ApplyFontAndBackground(*linked, comments, assignmentTexts, view, fontName,
+                                                                 textColour, backgroundColour, true, visited, format))
+                        unsaved.push_back(std::move(e));
                     try {
                         WriteBook(*linked, format);
-                    } catch (const stream::io_error&) {
+                    } catch (const stream::io_error& e) {
+                        unsaved.push_back(e.what());
                     }
                 }
             }
@@ -238,6 +243,7 @@ void ApplyFontAndBackground(tstartplanning& book, bool comments, bool assignment
         for (auto& c : item.children) walk(*c);
     };
     for (auto& c : book.root->children) walk(*c);
+    return unsaved;
 }
 
 }  // namespace lessonbook

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/walks.h"
@@ -36,9 +37,11 @@ void SetRichViewColor(richtext::Document& view, int32_t colour);
 // Applies the font name and background colour to the comments and/or the statistics and graphing
 // assignment texts of every item, and to the linked books (each saved). Files that cannot be
 // read are skipped; files are replaced only by complete new ones. The text colour is the
-// caller's to apply.
-void ApplyFontAndBackground(tstartplanning& book, bool comments, bool assignmentTexts, richtext::Document& view,
-                            const std::string& fontName, int32_t textColour, int32_t backgroundColour,
-                            bool followLinkedBooks, tvisited& visited, const tbookformat& format = FolioforgeFormat());
+// caller's to apply. Returns the error of every file that could not be written (a read-only
+// folder, a full disk), each left as it was, for the caller to show.
+std::vector<std::string> ApplyFontAndBackground(tstartplanning& book, bool comments, bool assignmentTexts,
+                                                richtext::Document& view, const std::string& fontName,
+                                                int32_t textColour, int32_t backgroundColour, bool followLinkedBooks,
+                                                tvisited& visited, const tbookformat& format = FolioforgeFormat());
 
 }  // namespace lessonbook

@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <cstdlib>
+#include <mutex>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -347,12 +348,39 @@ std::string UserConfigFolder()
     return "";
 }
 
+namespace {
+
+// The settings files SettingsFileBeside named beside their programs. Only these are read from the
+// user's configuration folder once the program's folder cannot be written, so only these are
+// saved there: any other file (one the user chose, on a read-only share) is written where it was
+// named or not at all, never quietly to a place nobody reads.
+struct tprogramfiles {
+    std::mutex lock;
+    std::set<std::string> paths;
+};
+tprogramfiles& ProgramSettingsFiles()
+{
+    static tprogramfiles files;
+    return files;
+}
+std::string Normal(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
+
+bool IsProgramSettingsFile(const std::string& path)
+{
+    tprogramfiles& files = ProgramSettingsFiles();
+    const std::lock_guard<std::mutex> hold(files.lock);
+    return files.paths.count(Normal(path)) != 0;
+}
+
+}  // namespace
+
 std::string SavePath(const std::string& path)
 {
     const std::filesystem::path p(path);
     const std::string folder = p.parent_path().empty() ? std::string(".") : p.parent_path().string();
     // A folder that is missing stays the place: saving there fails as it should.
     if (access(folder.c_str(), W_OK) == 0 || errno == ENOENT || errno == ENOTDIR) return path;
+    if (!IsProgramSettingsFile(path)) return path;
     const std::string config = UserConfigFolder();
     return config.empty() ? path : (std::filesystem::path(config) / p.filename()).string();
 }
@@ -384,6 +412,11 @@ std::string SettingsFileBeside(const std::string& programPath, const std::string
     };
     const fs::path program(programPath);
     const std::string beside = (program.parent_path() / fileName).string();
+    {
+        tprogramfiles& files = ProgramSettingsFiles();
+        const std::lock_guard<std::mutex> hold(files.lock);
+        files.paths.insert(Normal(beside));
+    }
     const std::string parent = program.parent_path().string();
     // Built, not assigned from a literal: that trips GCC 12's false -Wrestrict at -O3.
     const std::string folder = parent.empty() ? std::string(".") : parent;

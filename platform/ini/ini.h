@@ -17,9 +17,10 @@ namespace ini {
 // The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config); empty when neither names
 // an absolute folder.
 std::string UserConfigFolder();
-// Where an ini of the path is saved: the path itself, or the file of that name in the user's
-// configuration folder when the path's folder cannot be written (a program folder without write
-// rights), as the programs then read their settings from there.
+// Where an ini of the path is saved: the path itself, or, for a settings file SettingsFileBeside
+// named beside its program, the file of that name in the user's configuration folder when the
+// program's folder cannot be written, as the programs then read their settings from there. Any
+// other file in a folder that cannot be written stays where it is named, and saving it fails.
 std::string SavePath(const std::string& path);
 
 class IniFile {

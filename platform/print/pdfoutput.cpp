@@ -14,7 +14,7 @@ tpdfoutput::tpdfoutput(const std::string& path, const QPrinter& setup) : name_(p
     try {
         file_ = std::make_unique<stream::AtomicFile>(path);
     } catch (const stream::io_error& e) {
-        throw print_error(e.what());
+        throw pdf_file_error(e.what());
     }
     Setup(setup);
 }
@@ -47,13 +47,13 @@ void tpdfoutput::Finish()
             file_->Write(bytes.constData(), size_t(bytes.size()));
             file_->Commit();
         } catch (const stream::io_error& e) {
-            throw print_error(e.what());
+            throw pdf_file_error(e.what());
         }
         return;
     }
     auto* file = qobject_cast<QFileDevice*>(device_);
     if (device_->write(bytes) != bytes.size() || (file && !file->flush()))
-        throw print_error("Cannot write " + name_ + ": " + device_->errorString().toStdString());
+        throw pdf_file_error("Cannot write " + name_ + ": " + device_->errorString().toStdString());
 }
 
 }  // namespace print

@@ -26,7 +26,7 @@ namespace print {
 
 class tpdfoutput {
 public:
-    // Throws print_error when the file cannot be written (a missing or read-only folder, a
+    // Throws pdf_file_error when the file cannot be written (a missing or read-only folder, a
     // write-protected file).
     tpdfoutput(const std::string& path, const QPrinter& setup);
     tpdfoutput(QIODevice& device, const QPrinter& setup);
@@ -35,7 +35,8 @@ public:
     tpdfoutput& operator=(const tpdfoutput&) = delete;
 
     QPdfWriter& Writer() { return *writer_; }
-    // Writes what was drawn, once the painter has ended. Throws print_error.
+    // Writes what was drawn, once the painter has ended. Throws pdf_file_error when the file
+    // cannot be written, print_error when nothing was drawn.
     void Finish();
 
 private:

@@ -20,6 +20,12 @@ namespace print {
 struct print_error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// The PDF file that stands in for a printer could not be made or written (a read-only or
+// missing folder, a full disk): a file error, which the user hears of also where a command
+// passes over the printer's own failures.
+struct pdf_file_error : print_error {
+    using print_error::print_error;
+};
 
 // The process-wide printer, made on first use. Needs the application object.
 QPrinter& Printer();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "platform/richtext/native.h"
 #include "platform/richtext/odt.h"
@@ -375,9 +376,17 @@ void SaveHtml(const Document& doc, const QString& path, const HtmlOptions& optio
         named.imagePrefix = QFileInfo(path).completeBaseName() + "_img";
     std::string html = ToHtml(doc, named, &pics);
     QDir dir = QFileInfo(path).absoluteDir();
-    for (const HtmlPicture& p : pics)
-        stream::SaveFileAtomic(dir.filePath(p.fileName).toStdString(), p.bytes.data(), p.bytes.size());
-    stream::SaveFileAtomic(path.toStdString(), html.data(), html.size());
+    // Every file is written whole before any replaces its old one: a page that cannot be written
+    // (write-protected, a full disk) leaves no new pictures beside an old page.
+    std::vector<std::unique_ptr<stream::AtomicFile>> files;
+    for (const HtmlPicture& p : pics) {
+        files.push_back(std::make_unique<stream::AtomicFile>(dir.filePath(p.fileName).toStdString()));
+        files.back()->Write(p.bytes.data(), p.bytes.size());
+    }
+    files.push_back(std::make_unique<stream::AtomicFile>(path.toStdString()));
+    files.back()->Write(html.data(), html.size());
+    for (const auto& f : files)
+        f->Commit();  // the page last, once its pictures are in place
 }
 
 // ---------------------------------------------------------------- word processor

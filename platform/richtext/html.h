@@ -44,8 +44,8 @@ struct HtmlPicture {
 // The page as UTF-8 text (one paragraph a line: "<p>text</p>" for plain paragraphs), and the
 // picture files it refers to.
 std::string ToHtml(const Document& doc, const HtmlOptions& options, std::vector<HtmlPicture>* pictures);
-// Writes the page and its pictures (beside it, replacing files of the same names). Throws
-// stream::io_error.
+// Writes the page and its pictures (beside it, replacing files of the same names); when one of
+// them cannot be written, none replaces its old file. Throws stream::io_error.
 void SaveHtml(const Document& doc, const QString& path, const HtmlOptions& options);
 
 QString HtmlEscape(const QString& s);

@@ -261,6 +261,17 @@ TEST_F(LinkEditor, StartButtonsDoubleClicksAndArgumentFile)
     EXPECT_EQ(ReadFile(dir.path / "args.vmgrf"), "1006\r\np.grf\r\nL23\r\nW40\r\nT15\r\n");
     EXPECT_EQ(Item(*form, 0).graphArgumentFile, target.toStdString());
     EXPECT_EQ(form->Book().changed, 0);
+
+    // A folder removed meanwhile: the message, and the item still names the file written before.
+    const QString gone = QString::fromStdString((dir.path / "gone" / "args.vmgrf").string());
+    testsupport::ChooseFileOnNextModal(gone.toStdString());
+    sink.messages.clear();
+    form->LinkEditor->Button6Click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text.rfind("The file " + gone.toStdString() + " cannot be saved.", 0), 0u)
+        << sink.messages[0].text;
+    EXPECT_EQ(Item(*form, 0).graphArgumentFile, target.toStdString());
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "gone"));
 }
 
 TEST_F(LinkEditor, CommentIsStoredWithTheItem)

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -40,6 +42,7 @@
 #include "lessonbook/model/bookrights.h"
 #include "platform/jpeg/jpeg.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/scratchmount.h"
 #include "testsupport/ui/modal.h"
 
 namespace look_test {
@@ -319,6 +322,27 @@ TEST_F(Look, ReadOnlyMarkingSkipsMissingFiles)
     form->Readonly1Click(false);
     EXPECT_TRUE(Writable(dir / "graph.grf"));
     EXPECT_EQ(form->Book().changed, 0);
+}
+
+// A document on a read-only share keeps its permissions: the teacher hears which file, and why,
+// besides the closing "Done"; the other files are marked all the same.
+TEST_F(Look, ReadOnlyMarkingNamesTheFilesItCouldNotChange)
+{
+    testsupport::tscratchmount share;
+    if (!share.Mounted()) GTEST_SKIP() << share.Reason();
+    share.Put("shared.tbn", "x");
+    ASSERT_TRUE(share.MakeReadOnly());
+    WriteFile(dir / "graph.grf", {1});
+    tstarter& item = *form->Book().root->children[0];
+    item.statDataFile = share.Path("shared.tbn");
+    item.graphDataFile = "graph.grf";
+    form->Readonly1Click(true);
+    EXPECT_FALSE(Writable(dir / "graph.grf"));
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[0].kind, common::mtError);
+    EXPECT_NE(sink.messages[0].text.find(share.Path("shared.tbn") + ": " + std::strerror(EROFS)), std::string::npos)
+        << sink.messages[0].text;
+    EXPECT_EQ(sink.messages[1].text, "Done");
 }
 
 TEST_F(Look, CopyFromAnotherBook)

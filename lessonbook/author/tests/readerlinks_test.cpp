@@ -33,6 +33,7 @@
 #include "platform/richtext/native.h"
 #include "platform/richtext/richtext.h"
 #include "platform/shell/shell.h"
+#include "platform/stream/stream.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -323,6 +324,58 @@ TEST_F(treader, FontAndBackgroundForEveryComment)
     testsupport::OnNextModal([](QWidget* w) { static_cast<Taanpassenform*>(w)->BitBtn2->click(); });
     form->Aanpassenfont1Click();
     EXPECT_EQ(form->Book().changed, 0);
+}
+
+// A read-only assignment text or linked book (a locked network folder) keeps its old look, and
+// the reader says which files did, instead of leaving the teacher to believe all were restyled.
+TEST_F(treader, FilesThatCannotBeWrittenAreNamedAndKept)
+{
+    Open(true);
+    auto document = [](const char* text) {
+        richtext::Document doc;
+        richtext::AppendParagraph(doc, text);
+        const std::vector<uint8_t> bytes = richtext::WriteNative(doc);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    auto get = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::ofstream(dir / "locked.rvf", std::ios::binary) << document("Locked");
+    std::ofstream(dir / "open.rvf", std::ios::binary) << document("Open");
+    auto linked = NewBook(FoliantoFormat());
+    linked->fileName = linked->fullFileName = (dir / "linked.lpd").string();
+    WriteBook(*linked, FoliantoFormat());
+    // Read-only by its permission bits, which the saving path honours also for root.
+    for (const char* name : {"locked.rvf", "linked.lpd"})
+        fs::permissions(dir / name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string lockedBefore = get(dir / "locked.rvf"), linkedBefore = get(dir / "linked.lpd");
+    Item(0).statAssignment1 = "locked.rvf";
+    Item(0).statAssignment2 = "open.rvf";
+    Item(2).kind = kindLessonBook;
+    Item(2).bookFile = "linked.lpd";
+    testsupport::OnNextModal([](QWidget* w) {
+        auto* d = qobject_cast<Taanpassenform*>(w);
+        ASSERT_NE(d, nullptr);
+        d->CheckBox2->setChecked(true);
+        d->CheckBox3->setChecked(true);
+        d->SetBackgroundColour(0x0000ff);
+        d->BitBtn1->click();
+    });
+    sink.messages.clear();
+    form->Aanpassenfont1Click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    const std::string& text = sink.messages[0].text;
+    EXPECT_EQ(text.rfind("Deze bestanden zijn niet aangepast:", 0), 0u) << text;
+    EXPECT_NE(text.find((dir / "locked.rvf").string()), std::string::npos) << text;
+    EXPECT_NE(text.find((dir / "linked.lpd").string()), std::string::npos) << text;
+    EXPECT_EQ(text.find("open.rvf"), std::string::npos) << text;
+    EXPECT_EQ(get(dir / "locked.rvf"), lockedBefore);
+    EXPECT_EQ(get(dir / "linked.lpd"), linkedBefore);
+    const auto restyled = richtext::ReadAny(stream::ReadWholeFile((dir / "open.rvf").string(), 1 << 20));
+    EXPECT_EQ(restyled->Background(), QColor(255, 0, 0));
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -610,6 +612,29 @@ TEST_F(BookUpdates, GoodArchiveOverHttpsReplacesTheBook)
     EXPECT_NE(sink.messages[0].text.find("docs/locked.txt"), std::string::npos);
 }
 
+// The book's folder went away while the book was open (a network folder, a removed stick): the
+// update arrived, but it has nowhere to go, and "try later" would send the teacher the wrong way.
+TEST_F(BookUpdates, AnUpdateThatCannotBeStoredSaysWhy)
+{
+    const std::vector<uint8_t> bytes = zipper::WriteZip({{"Chapter1.lpd", "new"}});
+    std::ofstream(site / "chapter1.zip", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    testsupport::HttpServer server(site.string());
+    auto form = Form();
+    const fs::path book = WriteBook(folder, "Chapter1.lpd", {});
+    ASSERT_TRUE(form->OpenBookFile(book.string()));
+    form->Book().updateAddress = "http://127.0.0.1:" + std::to_string(server.Port()) + "/files";
+    fs::remove_all(folder);
+    sink.messages.clear();
+    form->Updates1Click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    const std::string& text = sink.messages[0].text;
+    EXPECT_NE(text, NoUpdateYet);
+    EXPECT_NE(text.find((folder / "Chapter1.zip").string()), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_EQ(form->Book().title, "old");
+}
+
 TEST_F(BookUpdates, UnsafeArchivesAreRefusedWhole)
 {
     testsupport::HttpServer server(site.string());
@@ -865,6 +890,29 @@ TEST_F(StarterTools, ZipOfOneSortedRowAndCancel)
     EXPECT_TRUE(unknown.contains(QStringLiteral("zeta.txt"))) << unknown.toStdString();
     EXPECT_EQ(form->Book().changed, 1);
     EXPECT_FALSE(fs::exists((dir / "book") / "les.zip"));
+}
+
+// A package that cannot replace the old one (write-protected, as on a locked share) says why, and
+// the old package stays whole.
+TEST_F(StarterTools, ZipThatCannotBeWrittenSaysWhyAndKeepsTheOldPackage)
+{
+    Put((dir / "book") / "alpha.txt", "a");
+    const fs::path book = WriteBook((dir / "book"), "Les.lpd", {"alpha.txt"});
+    const fs::path zip = (dir / "book") / "les.zip";
+    Put(zip, "old package");
+    fs::permissions(zip, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    auto form = Form();
+    ASSERT_TRUE(form->OpenBookFile(book.string()));
+    sink.answers = {common::mrOk};
+    testsupport::OnNextModal([&](QWidget* w) { qobject_cast<Tmaakzipform*>(w)->OKBtn->click(); });
+    form->Zipbestandmaken1Click();
+    ASSERT_FALSE(sink.messages.empty());
+    const std::string& text = sink.messages.back().text;
+    EXPECT_EQ(text.rfind("The file " + zip.string() + " cannot be saved.", 0), 0u) << text;
+    EXPECT_NE(text.find(std::strerror(EACCES)), std::string::npos) << text;
+    EXPECT_EQ(Get(zip), "old package");
+    for (const auto& e : fs::directory_iterator(dir / "book"))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 }  // namespace

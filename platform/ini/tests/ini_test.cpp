@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/stream/stream.h"
+#include "testsupport/scopedenv.h"
 #include "testsupport/scratchmount.h"
 
 namespace fs = std::filesystem;
@@ -321,6 +322,8 @@ TEST_F(IniFiles, ShippedFileInAReadOnlyFolderIsSavedToTheUsersConfiguration)
     const std::string saved = old ? old : "";
     setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
 
+    // The program names its file at the start: the shipped one, as no copy of the user's exists.
+    EXPECT_EQ(ini::SettingsFileBeside(program.Path("tabulon"), "tabulon.ini"), program.Path("tabulon.ini"));
     EXPECT_EQ(ini::SavePath(program.Path("tabulon.ini")), Path("config/tabulon.ini"));
     EXPECT_EQ(ini::SavePath(Path("beside.ini")), Path("beside.ini"));            // writable folder
     EXPECT_EQ(ini::SavePath(Path("none/beside.ini")), Path("none/beside.ini"));  // missing folder
@@ -334,6 +337,25 @@ TEST_F(IniFiles, ShippedFileInAReadOnlyFolderIsSavedToTheUsersConfiguration)
         setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_CONFIG_HOME");
+}
+
+// A settings file the teacher chose on a read-only share is no program's own: saving it fails
+// with the platform's error, and no copy appears in the configuration folder, where nobody
+// would look for it.
+TEST_F(IniFiles, AChosenFileInAReadOnlyFolderIsNotSavedElsewhere)
+{
+    testsupport::tscratchmount share;
+    if (!share.Mounted()) GTEST_SKIP() << share.Reason();
+    share.Put("class.ini", "[ALGEMEEN]\r\naantal=1\r\n");
+    ASSERT_TRUE(share.MakeReadOnly());
+    const testsupport::tscopedenv config("XDG_CONFIG_HOME", Path("config"));
+
+    EXPECT_EQ(ini::SavePath(share.Path("class.ini")), share.Path("class.ini"));
+    ini::IniFile chosen(share.Path("class.ini"));
+    chosen.WriteString("ALGEMEEN", "wachtwoord", "x");
+    EXPECT_THROW(chosen.UpdateFile(), stream::io_error);
+    EXPECT_FALSE(std::filesystem::exists(Path("config/class.ini")));
+    EXPECT_EQ(share.Get("class.ini"), "[ALGEMEEN]\r\naantal=1\r\n");
 }
 
 // A second user of a read-only install, whose home has no configuration folder yet: the settings

@@ -531,9 +531,12 @@ std::vector<std::string> Tmaakzoekform::PrintLines() const
 
 void Tmaakzoekform::BitBtn5Click()
 {
-    // the names on paper; a printer that fails is not reported
+    // the names on paper; a printer that fails is not reported, but a PDF file in its place
+    // that cannot be written is, or the teacher looks for a file that is not there
     try {
         PrintPlainLines(PrintLines());
+    } catch (const print::pdf_file_error& e) {
+        ShowMessageKind(e.what(), common::mtError, common::mbOK);
     } catch (const std::exception&) {
     }
 }

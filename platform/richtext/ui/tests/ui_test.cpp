@@ -581,3 +581,29 @@ TEST(Editor, SavesOpensAndExportsByExtension)
     EXPECT_FALSE(failing.OpenFile(dir.filePath("missing.rvf"), &err));
     EXPECT_FALSE(err.isEmpty());
 }
+
+// A web page that cannot replace its old one (write-protected, as on a locked share) says why and
+// writes none of its pictures: the old page keeps the old pictures it shows.
+TEST(Editor, AWebPageThatCannotBeWrittenLeavesItsOldPicturesAlone)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath("page.html");
+    const std::string oldPicture = "old picture";
+    {
+        QFile f(page);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old page");
+        QFile p(dir.filePath("page_img1.png"));
+        ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+        p.write(oldPicture.c_str());
+    }
+    ASSERT_TRUE(QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    Editor ed;
+    ed.SetDocument(richtext_test::SampleDocument());
+    QString err;
+    EXPECT_FALSE(ed.ExportFile(page, &err));
+    EXPECT_TRUE(err.contains(QString::fromUtf8(std::strerror(EACCES)))) << err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"page.html", "page_img1.png"}));
+    const std::vector<uint8_t> kept = stream::ReadWholeFile(dir.filePath("page_img1.png").toStdString(), 1 << 20);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), oldPicture);
+}

@@ -32,6 +32,8 @@
 #include "stats/shell/settings/passworddlg.h"
 #include "stats/shell/settings/settingsform1.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/scopedenv.h"
+#include "testsupport/scratchmount.h"
 #include "testsupport/testmain.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/screen.h"
@@ -550,6 +552,24 @@ TEST_F(SettingsWindowTest, SaveAsThatFailsKeepsTheWindowsFileAndCaption)
     saves.push_back(Path("other.ini"));
     ASSERT_TRUE(form->SaveAsClick());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Settings  other.ini"));
+}
+
+// Save As onto a read-only share: the save fails with its message, as into a missing folder, and
+// no copy goes to the configuration folder, where the teacher would never find it.
+TEST_F(SettingsWindowTest, SaveAsOntoAReadOnlyShareFailsAndWritesNoCopyElsewhere)
+{
+    testsupport::tscratchmount share;
+    if (!share.Mounted()) GTEST_SKIP() << share.Reason();
+    ASSERT_TRUE(share.MakeReadOnly());
+    const testsupport::tscopedenv config("XDG_CONFIG_HOME", Path("config"));
+    Show();
+    saves.push_back(share.Path("class.ini"));
+    EXPECT_FALSE(form->SaveAsClick());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].kind, common::mtError);
+    EXPECT_NE(sink.messages[0].text.find(share.Path("class.ini")), std::string::npos) << sink.messages[0].text;
+    EXPECT_EQ(SettingsSaveName, Path("tabulon.ini"));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("config/class.ini"))));
 }
 
 // ------------------------------------------------------------------ closing

@@ -25,6 +25,7 @@
 #include "graphing/graph/teacherhooks.h"
 #include "graphing/modules/study/ui/defform4.h"
 #include "graphing/modules/study/ui/maakzoekform.h"
+#include "platform/print/print.h"
 #include "platform/widgets/drawgrid.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -304,6 +305,25 @@ TEST_F(FormulaListEditor, SavingAndOpeningFiles)
 // A changed list is not dropped by a single key or by New and Open: Escape, the close box, New and
 // Open ask "File changed. Save ?" and Cancel keeps the editor and the list; No goes on. Only the
 // Cancel button throws the changes away without a question.
+// Without a printer the names go to a PDF file; a file that cannot be written there (its folder
+// removed, a read-only place) is told, while a printer's own failures stay unreported.
+TEST_F(FormulaListEditor, APrintFileThatCannotBeWrittenIsTold)
+{
+    const std::string pdf = Path("gone/names.pdf");
+    print::SetPdfFileName(pdf);
+    Open([&](Tmaakzoekform& e) {
+        AnswerInput("Lines", &e);
+        e.BitBtn2->click();
+        sink_.messages.clear();
+        e.BitBtn5->click();
+    });
+    print::SetPdfFileName("");
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_NE(sink_.messages[0].text.find(pdf), std::string::npos) << sink_.messages[0].text;
+    EXPECT_EQ(sink_.messages[0].kind, common::mtError);
+    EXPECT_FALSE(std::filesystem::exists(Path("gone")));
+}
+
 TEST_F(FormulaListEditor, AChangedListIsNotDroppedWithoutTheQuestion)
 {
     Open([&](Tmaakzoekform& e) {
