@@ -108,7 +108,7 @@ void InitDataFolder(const std::string& programPath)
     std::string folder = fs::path(programPath).parent_path().string();
     if (folder.empty() || folder.back() != '/')
         folder += '/';
-    dataFolder = folder;
+    dataFolder = shell::UserFilesFolder(folder);
     const tinstelobject& profile = ActiveProfile();
     if (!profile.plekbestand.empty()) {
         std::error_code ec;

@@ -37,6 +37,7 @@
 #include "lessonbook/model/pathtools.h"
 #include "lessonbook/model/ui/booktree.h"
 #include "platform/codec/codec.h"
+#include "platform/shell/shell.h"
 #include "platform/stream/stream.h"
 #include "platform/widgets/filedialog.h"
 
@@ -480,7 +481,7 @@ void TstarterForm::Open1Click()
     }
     widgets::tfiledialog dialog(widgets::tfiledialog::Open, "LPD");
     dialog.SetFilterText(OpenFilter);
-    if (!programFolder_.empty()) dialog.InitialDir = programFolder_;
+    if (!programFolder_.empty()) dialog.InitialDir = shell::UserFilesFolder(programFolder_);
     if (!dialog.Execute(this)) return;
     if (program_.reader) createtree(*TreeView1, *book_);  // the open item is stored before it goes
     if (OpenBookFile(dialog.FileName) && !ReaderMode()) BitBtn1->setFocus();

@@ -1,5 +1,9 @@
 #include "platform/shell/shell.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <filesystem>
 
 #include <QCoreApplication>
@@ -190,6 +194,16 @@ std::string OutputDocumentsFolder()
     const QString path = QString::fromUtf8(docs.data(), qsizetype(docs.size()));
     if (QDir().mkpath(path) && QFileInfo(path).isDir()) return docs;
     return SpecialFolder(tfolder::Home);
+}
+
+std::string UserFilesFolder(const std::string& programFolder)
+{
+    // Only a folder that is there and refuses the user counts: any other answer keeps the folder.
+    if (programFolder.empty() || ::access(programFolder.c_str(), W_OK) == 0 || (errno != EACCES && errno != EROFS))
+        return programFolder;
+    std::string folder = OutputDocumentsFolder();
+    if (programFolder.back() == '/' && (folder.empty() || folder.back() != '/')) folder += '/';
+    return folder;
 }
 
 std::string ProgramFolder()

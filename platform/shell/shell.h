@@ -88,6 +88,12 @@ std::string SpecialFolder(tfolder kind);
 // The folder output and printed files are written to: the documents folder, made when it is
 // missing, or the home folder when it cannot be made.
 std::string OutputDocumentsFolder();
+// Where the user's own files start when the program's folder is meant: that folder when the
+// program may write in it (a copy of the programs in a folder of their own), else the documents
+// folder as OutputDocumentsFolder gives it (an install in a system folder, there but refusing the
+// user's writes; a folder that is not there stays as given). A trailing "/" of the
+// folder given is kept on the folder returned.
+std::string UserFilesFolder(const std::string& programFolder);
 // The folder of the running program.
 std::string ProgramFolder();
 // The full path of the running program file (/proc/self/exe); empty when it cannot be found.

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "platform/shell/shell.h"
+
 namespace widgets {
 
 namespace {
@@ -76,7 +78,10 @@ bool tfiledialog::Execute(QWidget* parent)
     QString folder = Q(InitialDir);
     const QFileInfo proposed(Q(FileName));
     if (folder.isEmpty() && !FileName.empty() && proposed.isAbsolute()) folder = proposed.absolutePath();
-    dialog.setDirectory(folder.isEmpty() ? QDir::currentPath() : folder);
+    // Without a folder the current one, which the programs make their own folder: for an install
+    // the user may not write in, the user's documents.
+    if (folder.isEmpty()) folder = Q(shell::UserFilesFolder(Utf8(QDir::currentPath())));
+    dialog.setDirectory(folder);
     if (!FileName.empty()) dialog.selectFile(proposed.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     std::string chosen = Utf8(dialog.selectedFiles().front());

@@ -10,6 +10,7 @@
 #include "platform/codec/codec.h"
 #include "platform/ini/ini.h"
 #include "platform/rtl/rtl.h"
+#include "platform/shell/shell.h"
 #include "platform/stream/stream.h"
 #include "common/download/download.h"
 #include "common/records/textlines.h"
@@ -146,8 +147,9 @@ void RunStartup(const std::string& programPath, const std::vector<std::string>& 
     ProfileList = std::move(list);
     CurrentProfile = &ProfileList->Items(0);
 
-    // The folder for the user's own files.
-    DataFolder = ProgramFolder;
+    // The folder for the user's own files: the program folder, unless the program is installed
+    // where the user may not write.
+    DataFolder = shell::UserFilesFolder(ProgramFolder);
     if (!CurrentProfile->set_plekbestanden.empty()) {
         MakeProgramFolderCurrent();
         DataFolder = InProgramFolder(CurrentProfile->set_plekbestanden);

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/rtl/rtl.h"
+#include "platform/shell/shell.h"
 #include "common/assignment/assignment.h"
 #include "common/commandline/commandline.h"
 #include "stats/data/dataset.h"
@@ -127,10 +128,12 @@ void TakeDocument(const std::string& ext, const std::string& entry, const std::s
 }  // namespace
 
 void ReadCommandLine(const std::vector<std::string>& arguments, int screenWidth, int screenHeight) {
-    // The shared file dialogs start in the program folder.
+    // The shared file dialogs start in the program folder (the user's documents for an install
+    // the user may not write in).
     Tdialogform& dialogs = DialogForm();
+    const std::string start = shell::UserFilesFolder(ProgramFolder);
     for (tfiledialog* d : {&dialogs.tbnOpenDialog, &dialogs.txtOpenDialog, &dialogs.tbnSaveDialog, &dialogs.txtSaveDialog})
-        d->InitialDir = ProgramFolder;
+        d->InitialDir = start;
     // Without arguments the assignment window keeps its default place.
     if (arguments.empty()) return;
     // The assignment window's edges are read as left, top, width and height.
@@ -189,7 +192,7 @@ void kiesprofiel(int index) {
     const tinstelobject& p = *CurrentProfile;
     if (!p.set_plekbestanden.empty()) DataFolder = InProgramFolder(p.set_plekbestanden);
     else if (!DocumentFolder.empty()) DataFolder = DocumentFolder;
-    else DataFolder = ProgramFolder;
+    else DataFolder = shell::UserFilesFolder(ProgramFolder);
     const bool given = DataSetGiven;
     if (given && !Edition().plotfileafterdataset) return;
     if (!given) {

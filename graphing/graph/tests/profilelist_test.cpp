@@ -14,6 +14,8 @@
 #include "platform/rtl/rtl.h"
 #include "testsupport/fuzzseeds.h"
 #include "testsupport/httpserver.h"
+#include "testsupport/scratchmount.h"
+#include "testsupport/userhome.h"
 
 namespace profilelist_test {
 
@@ -230,6 +232,26 @@ TEST_F(ProfileListFile, DataFolderAndLinePoints)
     profile.plekbestand = File("elsewhere");
     InitDataFolder(program);
     EXPECT_EQ(dataFolder, File("elsewhere"));
+}
+
+// Installed where the user may not write (read-only here): the data folder is the user's
+// documents, unless a start folder or the profile names one.
+TEST_F(ProfileListFile, AnInstallTheUserMayNotWriteInGivesTheDocuments)
+{
+    testsupport::tscratchmount install;
+    if (!install.Mounted()) GTEST_SKIP() << install.Reason();
+    ASSERT_TRUE(install.MakeReadOnly());
+    testsupport::tuserhome home;
+    tinstelobject profile;
+    currentProfile = &profile;
+    startFolder.clear();
+    InitDataFolder(install.Path("curvello"));
+    EXPECT_EQ(dataFolder, home.Documents() + "/");
+    EXPECT_TRUE(fs::is_directory(home.Documents()));
+    startFolder = File("lessons");
+    InitDataFolder(install.Path("curvello"));
+    EXPECT_EQ(dataFolder, File("lessons"));
+    startFolder.clear();
 }
 
 TEST_F(ProfileListFile, SettingsFileBesideTheProgramOrInTheConfigurationFolder)

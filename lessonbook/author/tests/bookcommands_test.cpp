@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -38,6 +39,8 @@
 #include "platform/richtext/ui/richtextui.h"
 #include "platform/shell/shell.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/scratchmount.h"
+#include "testsupport/userhome.h"
 #include "testsupport/ui/modalof.h"
 
 namespace {
@@ -534,6 +537,25 @@ TEST_F(tcommands, EndDate)
     });
     form->Eindatum1Click();
     EXPECT_EQ(form->Book().endDate, double(QDate(1899, 12, 30).daysTo(QDate(2027, 7, 1))));
+}
+
+// Installed where the user may not write (read-only here), Open starts in the user's documents,
+// not in the install's bin folder.
+TEST(OpenDialog, AnInstallTheUserMayNotWriteInOpensInTheDocuments)
+{
+    testsupport::tscratchmount install;
+    if (!install.Mounted()) GTEST_SKIP() << install.Reason();
+    ASSERT_TRUE(install.MakeReadOnly());
+    testsupport::tuserhome home;
+    auto book = NewBook();
+    auto form = lessonbook::testing::WindowOnBook(*book, fs::path(home.Path()) / "b.lpd", install.Path(""));
+    QString shown;
+    OnNextModalOf<QFileDialog>([&](QFileDialog& d) {
+        shown = d.directory().absolutePath();
+        d.reject();
+    });
+    form->Open1Click();
+    EXPECT_EQ(shown.toStdString(), home.Documents());
 }
 
 }  // namespace

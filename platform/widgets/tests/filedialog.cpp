@@ -1,6 +1,7 @@
 // The file dialogs' filters and the file-name edit.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -9,6 +10,8 @@
 
 #include "platform/widgets/filedialog.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/scratchmount.h"
+#include "testsupport/userhome.h"
 #include "testsupport/ui/modal.h"
 
 namespace {
@@ -61,6 +64,34 @@ TEST(FileNameEdit, BrowseFillsTheFieldWithTheChosenName)
     EXPECT_EQ(edit.FileName(), dir.filePath("course.lpd").toStdString());
     edit.Edit()->setText("  /tmp/typed.lpd ");
     EXPECT_EQ(edit.FileName(), "/tmp/typed.lpd");
+}
+
+// A dialog without a folder starts in the current one, which the programs make their own folder;
+// run from an install the user may not write in (read-only here), it starts in the documents.
+TEST(FileDialogFolder, WithoutAFolderTheCurrentOneOrForAnInstallTheDocuments)
+{
+    testsupport::tscratchmount install;
+    if (!install.Mounted()) GTEST_SKIP() << install.Reason();
+    testsupport::tuserhome home;
+    struct tback {
+        QString folder = QDir::currentPath();
+        ~tback() { QDir::setCurrent(folder); }
+    } back;
+    auto startsIn = [](widgets::tfiledialog::tkind kind) {
+        QString shown;
+        testsupport::OnNextModal([&](QWidget* w) {
+            shown = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+            static_cast<QDialog*>(w)->reject();
+        });
+        widgets::tfiledialog dialog(kind, "lpd");
+        EXPECT_FALSE(dialog.Execute(nullptr));
+        return shown.toStdString();
+    };
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(install.Path(""))));
+    EXPECT_EQ(startsIn(widgets::tfiledialog::Save), install.Path("").substr(0, install.Path("").size() - 1));
+    ASSERT_TRUE(install.MakeReadOnly());
+    for (auto kind : {widgets::tfiledialog::Save, widgets::tfiledialog::Open})
+        EXPECT_EQ(startsIn(kind), home.Documents());
 }
 
 }  // namespace

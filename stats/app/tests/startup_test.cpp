@@ -9,6 +9,8 @@
 
 #include "platform/net/net.h"
 #include "testsupport/httpserver.h"
+#include "testsupport/scratchmount.h"
+#include "testsupport/userhome.h"
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
@@ -201,6 +203,21 @@ TEST(StartupSettingsFile, BesideTheProgramOrInTheUserFolder) {
     if (oldXdg) setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
     else unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(tmp);
+}
+
+// A second user of an install in a folder the user may not write (read-only here): the files of
+// the user's own start in the documents folder; a program folder the user may write stays it.
+TEST(StartupDataFolder, AnInstallTheUserMayNotWriteInGivesTheDocuments) {
+    testsupport::tscratchmount install;
+    if (!install.Mounted()) GTEST_SKIP() << install.Reason();
+    ASSERT_TRUE(install.MakeReadOnly());
+    testsupport::tuserhome home;
+    const fs::path saved = fs::current_path();
+    stats::RunStartup(install.Path("tabulon"), {});
+    EXPECT_EQ(stats::ProgramFolder, install.Path(""));
+    EXPECT_EQ(stats::DataFolder, home.Documents() + "/");
+    EXPECT_TRUE(fs::is_directory(home.Documents()));
+    fs::current_path(saved);
 }
 
 }  // namespace startup_test

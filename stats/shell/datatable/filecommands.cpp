@@ -8,6 +8,7 @@
 
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
+#include "platform/shell/shell.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/globals.h"
 #include "stats/choice/choiceforms.h"
@@ -146,7 +147,9 @@ void Tppnform::SaveFile(bool toolbar) {
         }
         tfiledialog& d = DialogForm().tbnSaveDialog;
         d.FileName = ds->path;
-        d.InitialDir = ds->path.empty() ? QDir::currentPath().toUtf8().toStdString() : FolderOf(ds->path);
+        // A new data set starts in the current folder, the program folder: for an install the user
+        // may not write in, the user's documents.
+        d.InitialDir = ds->path.empty() ? shell::UserFilesFolder(QDir::currentPath().toUtf8().toStdString()) : FolderOf(ds->path);
         if (!d.Execute(this) || d.FileName.empty()) return;
         ds->path = d.FileName;
     }

@@ -11,6 +11,8 @@
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/httpserver.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/scratchmount.h"
+#include "testsupport/userhome.h"
 
 using namespace stats;
 using shelltest::tfolder;
@@ -326,6 +328,32 @@ TEST_F(CommandLine, TheProfileGivesTheWorkingFolderAndItsDataFiles) {
     EXPECT_FALSE(CurrentDataSet);
     EXPECT_FALSE(DataSetGiven);
     EXPECT_EQ(DataFolder, ProgramFolder);
+}
+
+// Installed where the user may not write (a read-only folder here): the shared dialogs and the
+// data folder start in the user's documents, made for a new user, so that the first save does
+// not meet a refusal in the program folder. The profile's own folder still comes first.
+TEST_F(CommandLine, AnInstallTheUserMayNotWriteInWorksInTheUsersDocuments) {
+    testsupport::tscratchmount install;
+    if (!install.Mounted()) GTEST_SKIP() << install.Reason();
+    ASSERT_TRUE(install.MakeReadOnly());
+    testsupport::tuserhome home;
+    const std::string saved = ProgramFolder;
+    ProgramFolder = install.Path("");
+    const std::string documents = home.Documents() + "/";
+
+    ReadCommandLine({}, 1280, 1024);
+    for (const tfiledialog* d : {&DialogForm().tbnOpenDialog, &DialogForm().txtOpenDialog, &DialogForm().tbnSaveDialog,
+                                 &DialogForm().txtSaveDialog})
+        EXPECT_EQ(d->InitialDir, documents);
+    EXPECT_TRUE(std::filesystem::is_directory(home.Documents()));
+    kiesprofiel(0);
+    EXPECT_EQ(DataFolder, documents);
+    ProfileList->Items(0).set_plekbestanden = dir.str();
+    kiesprofiel(0);
+    EXPECT_EQ(DataFolder, dir.str());
+
+    ProgramFolder = saved;
 }
 
 }  // namespace

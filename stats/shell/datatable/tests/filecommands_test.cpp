@@ -33,6 +33,8 @@
 #include "stats/shell/datatable/ppnform.h"
 #include "stats/shell/importforms/importforms.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/scratchmount.h"
+#include "testsupport/userhome.h"
 #include "testsupport/ui/modal.h"
 
 using namespace stats;
@@ -185,6 +187,36 @@ TEST_F(FileCommands, SaveAsksForAPathOnlyForANewDataSet) {
         EXPECT_FALSE(shown);
         w.reset();
     }
+}
+
+// Run from an install the user may not write in (the program folder, current, read-only here),
+// the first save of a new data set starts in the user's documents, and Save As too.
+TEST_F(FileCommands, AnInstallTheUserMayNotWriteInSavesInTheDocuments) {
+    testsupport::tscratchmount install;
+    if (!install.Mounted()) GTEST_SKIP() << install.Reason();
+    testsupport::tuserhome home;
+    const std::string savedData = DataFolder;
+    struct tback {
+        fs::path folder = fs::current_path();
+        ~tback() { fs::current_path(folder); }
+    } back;
+    ASSERT_TRUE(install.MakeReadOnly());
+    fs::current_path(install.Path(""));
+    DataFolder = shell::UserFilesFolder(install.Path(""));
+    for (const char* entry : {"SaveButton1", "SaveAs1"}) {
+        SCOPED_TRACE(entry);
+        CurrentDataSet = Make(2);
+        Open();
+        QString shown;
+        testsupport::OnNextModal([&shown](QWidget* m) {
+            if (auto* d = qobject_cast<QFileDialog*>(m)) shown = d->directory().absolutePath();
+            if (auto* dialog = qobject_cast<QDialog*>(m)) dialog->reject();
+        });
+        Trigger(entry);
+        EXPECT_EQ(shown.toStdString(), home.Documents());
+        w.reset();
+    }
+    DataFolder = savedData;
 }
 
 TEST_F(FileCommands, CloseHidesTheGridsUntilNew) {
