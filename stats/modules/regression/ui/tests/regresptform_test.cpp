@@ -1,11 +1,13 @@
 // The regression-lines window opened the user's way (modules 5010, 5022, 5026, 5027), driven
 // through its controls, checked on its models, labels, tables and pictures.
+#include <QAbstractButton>
 #include <QFont>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QScreen>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTabBar>
@@ -401,9 +403,9 @@ TEST_F(RegressionWindow, RegressionToTheMeanShowsTheModelAndTheSample) {
     });
 }
 
-// On the 1024 x 768 screen classrooms project at, the regression lines, the simulated lines and the
-// residual plot open whole inside it, frame and all: the pages of the other codes, which they cannot
-// reach, do not count, and the residual plot's settings column scrolls.
+// On the 1024 x 768 screen classrooms project at, the regression lines, the simulated lines, the
+// residual plot and the regression to the mean open whole inside it, frame and all: the pages of the
+// other codes, which they cannot reach, do not count, and the settings columns scroll.
 struct RegressionWindowOnSmallScreen : RegressionWindow {
     static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
     static void TearDownTestSuite() { testsupport::UseStartScreen(); }
@@ -414,11 +416,28 @@ struct RegressionWindowOnSmallScreen : RegressionWindow {
 };
 
 TEST_F(RegressionWindowOnSmallScreen, OpensWholeInsideTheScreen) {
-    for (int code : {RegressionLinesModuleCode, SimulatedLinesModuleCode, ResidualPlotModuleCode}) {
+    for (int code : {RegressionLinesModuleCode, SimulatedLinesModuleCode, ResidualPlotModuleCode,
+                     RegressionToTheMeanModuleCode}) {
         SCOPED_TRACE(code);
         Open(code, [](TregresptForm& w) {
             EXPECT_EQ(testsupport::LeastSizeOffScreen(w), "");
             EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+            // The page's buttons and its table stand inside the window; those in a column that
+            // scrolls, inside the column.
+            QWidget* page = w.PageControl1->currentWidget();
+            QList<QWidget*> controls;
+            for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
+                if (!b->isVisibleTo(page)) continue;
+                QWidget* shown = b;
+                for (QWidget* p = b->parentWidget(); p != page; p = p->parentWidget())
+                    if (qobject_cast<QScrollArea*>(p)) shown = p;
+                if (!controls.contains(shown)) controls.append(shown);
+            }
+            for (QTableWidget* t : page->findChildren<QTableWidget*>()) controls.append(t);
+            for (QWidget* c : controls) {
+                SCOPED_TRACE(c->objectName().toStdString());
+                EXPECT_TRUE(w.rect().contains(QRect(c->mapTo(&w, QPoint(0, 0)), c->size())));
+            }
         });
     }
 }
