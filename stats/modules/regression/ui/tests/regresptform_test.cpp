@@ -1,13 +1,11 @@
 // The regression-lines window opened the user's way (modules 5010, 5022, 5026, 5027), driven
 // through its controls, checked on its models, labels, tables and pictures.
-#include <QAbstractButton>
 #include <QFont>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QScreen>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTabBar>
@@ -424,20 +422,7 @@ TEST_F(RegressionWindowOnSmallScreen, OpensWholeInsideTheScreen) {
             EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
             // The page's buttons and its table stand inside the window; those in a column that
             // scrolls, inside the column.
-            QWidget* page = w.PageControl1->currentWidget();
-            QList<QWidget*> controls;
-            for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
-                if (!b->isVisibleTo(page)) continue;
-                QWidget* shown = b;
-                for (QWidget* p = b->parentWidget(); p != page; p = p->parentWidget())
-                    if (qobject_cast<QScrollArea*>(p)) shown = p;
-                if (!controls.contains(shown)) controls.append(shown);
-            }
-            for (QTableWidget* t : page->findChildren<QTableWidget*>()) controls.append(t);
-            for (QWidget* c : controls) {
-                SCOPED_TRACE(c->objectName().toStdString());
-                EXPECT_TRUE(w.rect().contains(QRect(c->mapTo(&w, QPoint(0, 0)), c->size())));
-            }
+            EXPECT_EQ(testsupport::ControlsOutside(w, *w.PageControl1->currentWidget()), "");
         });
     }
 }
