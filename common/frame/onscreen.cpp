@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace common {
 namespace {
@@ -24,6 +26,23 @@ QMargins FrameOf(const QWidget& w) {
 
 // The minimum width a panel that narrows when short falls back to (NarrowWhenShort).
 constexpr const char* NarrowTo = "narrowWhenShortTo";
+
+// The narrower arrangement of a panel that folds when narrow (FoldWhenNarrow), made once.
+class tnarrowfold : public QObject {
+public:
+    tnarrowfold(QWidget* panel, std::function<void()> fold) : QObject(panel), fold_(std::move(fold)) {}
+    // Whether it folded now.
+    bool Fold() {
+        if (!fold_) return false;
+        const std::function<void()> fold = std::move(fold_);
+        fold_ = nullptr;
+        fold();
+        return true;
+    }
+
+private:
+    std::function<void()> fold_;
+};
 
 bool Framed(const QMargins& m) { return m.top() > 0 || m.left() > 0 || m.right() > 0 || m.bottom() > 0; }
 
@@ -129,14 +148,21 @@ QSize LeastSizeFor(QWidget& window, QSize room) {
     // Without a meta-object of its own the class is found among the scroll areas by its type.
     for (QScrollArea* area : window.findChildren<QScrollArea*>())
         if (auto* s = dynamic_cast<tshortscroll*>(area)) shortened = s->Shorten() || shortened;
-    if (least.width() > room.width())
+    if (least.width() > room.width()) {
         for (QWidget* w : window.findChildren<QWidget*>()) {
             const QVariant narrow = w->property(NarrowTo);
             if (!narrow.isValid() || w->minimumWidth() <= narrow.toInt()) continue;
             w->setMinimumWidth(narrow.toInt());
             shortened = true;
         }
+        for (QObject* o : window.findChildren<QObject*>())
+            if (auto* f = dynamic_cast<tnarrowfold*>(o)) shortened = f->Fold() || shortened;
+    }
     if (!shortened) return least;
+    // Every size the layouts keep is asked again, also those of hidden pages, whose changes would
+    // otherwise never reach the window.
+    for (QLayout* layout : window.findChildren<QLayout*>()) layout->invalidate();
+    for (QWidget* w : window.findChildren<QWidget*>()) w->updateGeometry();
     if (QLayout* layout = window.layout()) {
         layout->invalidate();
         layout->activate();
@@ -175,6 +201,8 @@ void KeepWindowsInsideScreen() {
     qApp->installEventFilter(filter);
     installed = filter;
 }
+
+void FoldWhenNarrow(QWidget& panel, std::function<void()> fold) { new tnarrowfold(&panel, std::move(fold)); }
 
 void NarrowWhenShort(QWidget& panel, int whole, int least) {
     panel.setMinimumWidth(whole);

@@ -3,6 +3,8 @@
 // hang below a small school screen with its buttons out of reach.
 #pragma once
 
+#include <functional>
+
 class QBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
@@ -31,6 +33,10 @@ QScrollArea* ScrollWhenShort(QWidget* content, QWidget* parent);
 // For a panel that scrolls sideways itself (a table): `whole` pixels wide at least, until
 // KeepInsideScreen finds the window too wide for its screen; then `least`.
 void NarrowWhenShort(QWidget& panel, int whole, int least);
+
+// For a panel that can be arranged narrower (a row of buttons in two rows): `fold` arranges it
+// so, once, when KeepInsideScreen finds the window too wide for its screen.
+void FoldWhenNarrow(QWidget& panel, std::function<void()> fold);
 
 // A column of panels at the end of `row`, in a ScrollWhenShort area, with the row's spacing and
 // no margins of its own: the layout returned takes the panels, top to bottom.

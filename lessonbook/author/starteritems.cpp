@@ -7,10 +7,12 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/frame/onscreen.h"
 #include "lessonbook/author/booklook.h"
 #include "lessonbook/author/commenteditor.h"
 #include "lessonbook/author/headerpanel.h"
@@ -50,10 +52,13 @@ void TstarterForm::BuildAuthoringPanels()
     host.reader = guide_->format->reader;
     LinkEditor = new tlinkeditor(std::move(host), editing);
     CommentEditor = new tcommenteditor(editing);
-    // The link settings take what their page needs; the comment gets the rest of the height.
+    // The link settings take what their page needs; the comment gets the rest of the height. On a
+    // screen too short for both, the settings scroll.
     LinkEditor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    QScrollArea* link = common::ScrollWhenShort(LinkEditor, editing);
+    link->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* right = new QVBoxLayout;
-    right->addWidget(LinkEditor);
+    right->addWidget(link);
     right->addWidget(CommentEditor, 1);
     if (auto* row = qobject_cast<QHBoxLayout*>(editing->layout())) row->addLayout(right, 3);
 

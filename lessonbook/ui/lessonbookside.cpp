@@ -2,6 +2,7 @@
 
 #include "common/dialogs/messagebox.h"
 #include "common/frame/answercells.h"
+#include "common/frame/onscreen.h"
 #include "platform/richtext/richtext.h"
 
 namespace lessonbook {
@@ -33,6 +34,7 @@ void StartLessonbookSide(const common::tassignmentprogram& program)
     common::SetAssignmentProgram(program);
     common::RegisterAnswerCells();
     common::InstallMessageDialogs();
+    common::KeepWindowsInsideScreen();
     richtext::RegisterControlClass("TEdit", richtext::ControlKind::Edit);
 }
 

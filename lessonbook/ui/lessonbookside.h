@@ -13,7 +13,8 @@ common::tassignmentprogram FolioforgeProgram();
 common::tassignmentprogram FoliantoProgram();
 
 // Once at start, before any window or document: the table, the answer cells, the message
-// dialogs, and the one-line edit control that documents may hold.
+// dialogs, every window kept inside the screen, and the one-line edit control that documents may
+// hold.
 void StartLessonbookSide(const common::tassignmentprogram& program);
 
 }  // namespace lessonbook

@@ -1,6 +1,9 @@
 #include "testsupport/ui/fitscreen.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace testsupport {
@@ -13,6 +16,21 @@ std::string LeastSizeOffScreen(const QWidget& window) {
     if (least.width() <= room.width() && least.height() <= room.height()) return "";
     auto text = [](QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); };
     return "least " + text(least) + ", room " + text(room);
+}
+
+std::string ControlsOutside(const QWidget& window, const QWidget& page) {
+    std::string outside;
+    for (QWidget* c : page.findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(&page) || !(qobject_cast<QAbstractButton*>(c) || qobject_cast<QAbstractScrollArea*>(c)))
+            continue;
+        const QWidget* shown = c;
+        for (QWidget* p = c->parentWidget(); p && p != &page; p = p->parentWidget())
+            if (qobject_cast<QScrollArea*>(p)) shown = p;
+        if (window.rect().contains(QRect(shown->mapTo(&window, QPoint(0, 0)), shown->size()))) continue;
+        if (!outside.empty()) outside += ' ';
+        outside += c->objectName().toStdString();
+    }
+    return outside;
 }
 
 }  // namespace testsupport

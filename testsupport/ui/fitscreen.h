@@ -17,4 +17,9 @@ inline const QMargins DesktopFrame{1, 24, 1, 1};
 // and the room there is, as "least 1024x982, room 1022x743".
 std::string LeastSizeOffScreen(const QWidget& window);
 
+// The object names of the visible buttons and scrolling panels (tables, lists, texts) of `page`
+// (a page of `window`) that do not lie inside the window, space-separated; empty when all do. One
+// in a column that scrolls counts as the column does.
+std::string ControlsOutside(const QWidget& window, const QWidget& page);
+
 }  // namespace testsupport

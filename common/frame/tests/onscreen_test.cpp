@@ -6,10 +6,12 @@
 #include "common/frame/onscreen.h"
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QScreen>
 #include <QTest>
@@ -154,6 +156,44 @@ TEST_F(KeptOnScreen, APanelThatNarrowsWhenShortKeepsItsWidthWhileTheWindowFits) 
         QTest::qWait(1);
         EXPECT_EQ(table->minimumWidth(), whole < room ? whole : 100);
         EXPECT_LE(window.minimumSizeHint().width(), room);
+    }
+}
+
+// Two buttons side by side that fold into a column when narrow, in a row of the hidden page of a
+// window too wide with them: folded once, only then, and the window's least size follows the page
+// it no longer keeps wide.
+TEST_F(KeptOnScreen, APanelThatFoldsWhenNarrowFoldsOnceAndOnlyInAWindowTooWide) {
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (int wide : {room / 4, room * 2 / 3}) {
+        SCOPED_TRACE(wide);
+        QDialog window;
+        auto* pages = new QStackedLayout(&window);
+        pages->addWidget(new QWidget);
+        auto* hidden = new QWidget;
+        auto* column = new QVBoxLayout(hidden);
+        auto* row = new QHBoxLayout;
+        column->addLayout(row);
+        auto* panel = new QWidget;
+        auto* grid = new QGridLayout(panel);
+        QWidget* buttons[2] = {new QWidget, new QWidget};
+        for (int i = 0; i < 2; ++i) {
+            buttons[i]->setMinimumWidth(wide);
+            grid->addWidget(buttons[i], 0, i);
+        }
+        row->addWidget(panel);
+        pages->addWidget(hidden);
+        int folds = 0;
+        FoldWhenNarrow(*panel, [&] {
+            ++folds;
+            grid->removeWidget(buttons[1]);
+            grid->addWidget(buttons[1], 1, 0);
+        });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(1);
+        EXPECT_EQ(folds, 2 * wide < room ? 0 : 1);
+        EXPECT_LE(window.minimumSizeHint().width(), room);
+        EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
     }
 }
 

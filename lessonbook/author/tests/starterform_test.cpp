@@ -5,9 +5,12 @@
 
 #include <filesystem>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -17,9 +20,12 @@
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/ui/booktree.h"
+#include "lessonbook/ui/lessonbookside.h"
 #include "platform/codec/codec.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace starterform_test {
 
@@ -277,6 +283,32 @@ TEST_F(StarterForm, SaveQuestionAndSaveDialog)
     // No drops the changes on close.
     sink.answers = {common::mrNo};
     EXPECT_TRUE(form->FormCloseQuery());
+}
+
+// On the 1024 x 768 screen classrooms project at, the book window fits the screen on both pages
+// of its tab set: the editing page with the link settings, and the test page.
+class StarterFormOnSmallScreen : public StarterForm {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    // As Folioforge starts: its windows are kept inside the screen.
+    void SetUp() override { StartLessonbookSide(FolioforgeProgram()); }
+};
+
+TEST_F(StarterFormOnSmallScreen, FitsTheScreenOnBothPages)
+{
+    const fs::path file = dir.path / "b.lpd";
+    WriteBookWithTitle(file, "Boek");
+    auto form = Started({QString::fromStdString(file.string())});
+    form->show();
+    QApplication::processEvents();
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        form->TabSet1->setCurrentIndex(tab);
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::LeastSizeOffScreen(*form), "");
+        EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
+    }
 }
 
 }  // namespace starterform_test

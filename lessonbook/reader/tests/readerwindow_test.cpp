@@ -42,6 +42,7 @@
 #include "lessonbook/model/itemtree.h"
 #include "lessonbook/model/ui/booktree.h"
 #include "lessonbook/reader/readermodules.h"
+#include "lessonbook/ui/lessonbookside.h"
 #include "platform/shell/shell.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/fitscreen.h"
@@ -679,6 +680,8 @@ class ReaderWindowOnSmallScreen : public ReaderWindow {
 protected:
     static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
     static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    // As Folianto starts: its windows are kept inside the screen.
+    void SetUp() override { lessonbook::StartLessonbookSide(lessonbook::FoliantoProgram()); }
 };
 
 TEST_F(ReaderWindowOnSmallScreen, FitsTheScreenWithTheCoverAndForReading)
@@ -689,6 +692,25 @@ TEST_F(ReaderWindowOnSmallScreen, FitsTheScreenWithTheCoverAndForReading)
         SCOPED_TRACE(args.join(' ').toStdString());
         auto form = Started(args);
         form->show();
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::LeastSizeOffScreen(*form), "");
+        EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
+    }
+}
+
+// In the authoring mode too, on both pages of its tab set: the editing page with the link editor,
+// and the test page.
+TEST_F(ReaderWindowOnSmallScreen, FitsTheScreenInTheAuthoringMode)
+{
+    Guide();
+    Book("b.lpd");
+    auto form = Started({"KELDRO", "b.lpd"});
+    ASSERT_TRUE(form->authoringMode);
+    form->show();
+    QApplication::processEvents();
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        form->TabSet1->setCurrentIndex(tab);
         QApplication::processEvents();
         EXPECT_EQ(testsupport::LeastSizeOffScreen(*form), "");
         EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));

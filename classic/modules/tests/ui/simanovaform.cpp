@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/frame/onscreen.h"
 #include "common/numberedit/ui/tnumberedit.h"
 #include "platform/codec/codec.h"
 #include "stats/app/moduleregistry.h"
@@ -174,6 +175,10 @@ void TsimanovaForm::AdoptClassicForm() {
     for (QToolButton* b : {BitBtn5, BitBtn9}) b->setToolTip(QStringLiteral("Uitvoer naar printer, bestand of klembord"));
     for (QToolButton* b : {inforbutton, BitBtn10}) b->setToolTip(QString());
     PlaceCounts();
+    common::FoldWhenNarrow(*this, [this] {
+        twolinecaption_ = true;
+        for (QLabel* l : {Label13, Label11}) l->setText(SampleCaption());
+    });
 }
 
 void TsimanovaForm::PlaceCounts() {
@@ -201,7 +206,9 @@ void TsimanovaForm::PlaceCounts() {
     g->addLayout(inner, 0, 0, 2, 2);
 }
 
-QString TsimanovaForm::SampleCaption() const { return QStringLiteral("Number sample"); }
+QString TsimanovaForm::SampleCaption() const {
+    return twolinecaption_ ? QStringLiteral("Number\nsample") : QStringLiteral("Number sample");
+}
 QString TsimanovaForm::SeparatorCaption() const { return QStringLiteral("Separator"); }
 QString TsimanovaForm::MuCaption() const { return QStringLiteral("\u00B5"); }
 // The design's "s" in the Symbol font, which shows as σ.

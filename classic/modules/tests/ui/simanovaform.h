@@ -79,6 +79,8 @@ protected:
 private:
     void AdoptClassicForm();
     void PlaceCounts();
+    // Set on a screen too narrow for the window: the simulation boxes' caption takes two lines.
+    bool twolinecaption_ = false;
 };
 
 // The text of an effect row of the one-factor (rows 1, 2) or two-factor table (rows 1 to 4) from

@@ -9,12 +9,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/frame/onscreen.h"
 #include "common/frame/picturebox.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/realspinbox.h"
@@ -132,6 +134,13 @@ tpageside PageSide(QWidget* sheet, int width) {
     p.panel = p.side->parentWidget();
     p.page->addWidget(p.panel);
     return p;
+}
+
+void ScrollSideWhenShort(const tpageside& page) {
+    QScrollArea* settings = common::ScrollWhenShort(page.panel, page.panel->parentWidget());
+    settings->viewport()->setAutoFillBackground(false);
+    page.panel->setAutoFillBackground(false);
+    page.page->insertWidget(0, settings);
 }
 
 void Fit(canvas::tbitmap& b, const QWidget* box) {

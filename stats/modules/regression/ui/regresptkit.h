@@ -80,6 +80,9 @@ struct tpageside {
     QWidget* panel;
 };
 tpageside PageSide(QWidget* sheet, int width);
+// On a screen too short for the side panel's settings, they scroll; the pictures keep their room.
+// The panel shows the page behind it, as it does without scrolling.
+void ScrollSideWhenShort(const tpageside& page);
 
 // The bitmap takes the box's size (at least 1 by 1).
 void Fit(canvas::tbitmap& b, const QWidget* box);

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -121,12 +120,7 @@ void TregresptForm::BuildResidualPage() {
     side->addWidget(CheckBox7);
     side->addWidget(CheckBox8);
     side->addStretch();
-    // On a screen too short for the settings, they scroll; the plots and the table keep their room.
-    // The column shows the page behind it, as it does without scrolling.
-    QScrollArea* settings = common::ScrollWhenShort(panel, LMDTabSheet2);
-    settings->viewport()->setAutoFillBackground(false);
-    panel->setAutoFillBackground(false);
-    h->insertWidget(0, settings);
+    ScrollSideWhenShort(page);
 
     auto* plots = new QVBoxLayout;
     PaintBox15 = new common::tpicturebox(LMDTabSheet2, "PaintBox15");
@@ -241,6 +235,7 @@ void TregresptForm::BuildMeanPage() {
         gv->addWidget(w);
     side->addWidget(GroupBox6);
     side->addStretch();
+    ScrollSideWhenShort(page);
 
     auto* right = new QVBoxLayout;
     auto* graphrow = new QHBoxLayout;
@@ -271,7 +266,9 @@ void TregresptForm::BuildMeanPage() {
     DrawGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DrawGrid2->horizontalHeader()->hide();
     DrawGrid2->verticalHeader()->hide();
-    DrawGrid2->setMinimumWidth(85 + 6 * 64 + 8);
+    // Its seven columns whole; on a narrow screen it gives way to the plot down to the score column
+    // and the three counts, and scrolls sideways to the means.
+    common::NarrowWhenShort(*DrawGrid2, 85 + 6 * 64 + 8, 85 + 3 * 64 + 8);
     table->addWidget(DrawGrid2, 1);
     LMDCheckBox1 = Check(GroupBox5, "LMDCheckBox1", "Show regression line");
     LMDCheckBox2 = Check(GroupBox5, "LMDCheckBox2", "Show mean");

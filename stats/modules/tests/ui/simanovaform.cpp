@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/picturebox.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
@@ -107,14 +108,22 @@ struct ttoolbar {
 ttoolbar PageToolBar(QWidget* page, const char* name, const std::array<const char*, 6>& names) {
     ttoolbar t;
     t.bar = SimanovaNamed(new QWidget(page), name);
-    auto* l = new QHBoxLayout(t.bar);
+    auto* l = new QGridLayout(t.bar);
     t.editor = common::TshoweditForm::makeeditorbutton(t.bar, QString::fromLatin1(names[0]));
     t.close = Tool(t.bar, names[1], "Close", "Close");
     t.output = Tool(t.bar, names[2], "Output", "Output");
     t.info = Tool(t.bar, names[3], "Info", "Info");
     t.help = Tool(t.bar, names[4], "Help", "Help");
     t.word = Tool(t.bar, names[5], "Word", "Word");
-    for (QToolButton* b : {t.editor, t.close, t.output, t.info, t.help, t.word}) l->addWidget(b);
+    const std::array<QToolButton*, 6> buttons{t.editor, t.close, t.output, t.info, t.help, t.word};
+    for (int i = 0; i < 6; ++i) l->addWidget(buttons[size_t(i)], 0, i);
+    // On a narrow screen the last three stand under the first three.
+    common::FoldWhenNarrow(*t.bar, [l, buttons] {
+        for (int i = 3; i < 6; ++i) {
+            l->removeWidget(buttons[size_t(i)]);
+            l->addWidget(buttons[size_t(i)], 1, i - 3);
+        }
+    });
     return t;
 }
 

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 
 #include "classic/app/edition.h"
 #include "classic/modules/tests/ui/alternativform.h"
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "common/numberedit/ui/tnumberedit.h"
 #include "platform/canvas/canvas.h"
@@ -36,7 +38,9 @@
 #include "stats/modules/tests/ui/alternativform.h"
 #include "stats/output/woordform.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace classic {
 namespace {
@@ -353,6 +357,28 @@ TEST_F(ClassicAnova, AlternativeDecisionTableRows) {
     int code = stats::AlternativeModuleCode;
     stats::startenmodule(code);
     EXPECT_TRUE(ran);
+}
+
+// On the 1024 x 768 screen classrooms project at, each page opens whole inside it, frame and all,
+// with its tool bar and the buttons under it, its settings and its table in view.
+struct ClassicAnovaOnSmallScreen : ClassicAnova {
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    void SetUp() override {
+        ClassicAnova::SetUp();
+        common::KeepWindowsInsideScreen();
+    }
+};
+
+TEST_F(ClassicAnovaOnSmallScreen, OpensWholeInsideTheScreen) {
+    for (int code : {stats::OneFactorAnovaModuleCode, stats::TwoFactorAnovaModuleCode}) {
+        SCOPED_TRACE(code);
+        Open(code, [](TsimanovaForm& w) {
+            EXPECT_EQ(testsupport::LeastSizeOffScreen(w), "");
+            EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+            EXPECT_EQ(testsupport::ControlsOutside(w, *w.PageControl1->currentWidget()), "");
+        });
+    }
 }
 
 }  // namespace

@@ -401,9 +401,9 @@ TEST_F(RegressionWindow, RegressionToTheMeanShowsTheModelAndTheSample) {
     });
 }
 
-// On the 1024 x 768 screen classrooms project at, the regression lines, the simulated lines and the
-// residual plot open whole inside it, frame and all: the pages of the other codes, which they cannot
-// reach, do not count, and the residual plot's settings column scrolls.
+// On the 1024 x 768 screen classrooms project at, the regression lines, the simulated lines, the
+// residual plot and the regression to the mean open whole inside it, frame and all: the pages of the
+// other codes, which they cannot reach, do not count, and the settings columns scroll.
 struct RegressionWindowOnSmallScreen : RegressionWindow {
     static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
     static void TearDownTestSuite() { testsupport::UseStartScreen(); }
@@ -414,11 +414,15 @@ struct RegressionWindowOnSmallScreen : RegressionWindow {
 };
 
 TEST_F(RegressionWindowOnSmallScreen, OpensWholeInsideTheScreen) {
-    for (int code : {RegressionLinesModuleCode, SimulatedLinesModuleCode, ResidualPlotModuleCode}) {
+    for (int code : {RegressionLinesModuleCode, SimulatedLinesModuleCode, ResidualPlotModuleCode,
+                     RegressionToTheMeanModuleCode}) {
         SCOPED_TRACE(code);
         Open(code, [](TregresptForm& w) {
             EXPECT_EQ(testsupport::LeastSizeOffScreen(w), "");
             EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+            // The page's buttons and its table stand inside the window; those in a column that
+            // scrolls, inside the column.
+            EXPECT_EQ(testsupport::ControlsOutside(w, *w.PageControl1->currentWidget()), "");
         });
     }
 }

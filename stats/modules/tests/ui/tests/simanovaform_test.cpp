@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QDoubleSpinBox>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/picturebox.h"
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
@@ -40,7 +42,9 @@
 #include "stats/numerics/gammanormal.h"
 #include "stats/output/woordform.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace stats {
 namespace {
@@ -534,6 +538,28 @@ TEST_F(SimAnova, FormulasUseTheProfilesNames) {
     f.SetFormulas(1, 10, 0, 0, {"1.0000", "2.0000", "3.0000"});
     EXPECT_NE(a, f.Picture());
     EXPECT_EQ(a.size(), QSize(800, 400));
+}
+
+// On the 1024 x 768 screen classrooms project at, each page opens whole inside it, frame and all,
+// with its tool bar, its settings and its table in view.
+struct SimAnovaOnSmallScreen : SimAnova {
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    void SetUp() override {
+        SimAnova::SetUp();
+        common::KeepWindowsInsideScreen();
+    }
+};
+
+TEST_F(SimAnovaOnSmallScreen, OpensWholeInsideTheScreen) {
+    for (int code : {OneFactorAnovaModuleCode, TwoFactorAnovaModuleCode}) {
+        SCOPED_TRACE(code);
+        Open(code, [](TsimanovaForm& w) {
+            EXPECT_EQ(testsupport::LeastSizeOffScreen(w), "");
+            EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+            EXPECT_EQ(testsupport::ControlsOutside(w, *w.PageControl1->currentWidget()), "");
+        });
+    }
 }
 
 }  // namespace
