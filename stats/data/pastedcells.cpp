@@ -4,16 +4,28 @@
 
 namespace stats {
 
-size_t tpastedcells::Width() const {
-    size_t w = 0;
-    for (const auto& r : rows) w = std::max(w, r.size());
-    return w;
+size_t tpastedcells::RowWidth(size_t row) const {
+    if (row >= rowStarts_.size()) return 0;
+    const size_t next = row + 1 < rowStarts_.size() ? rowStarts_[row + 1] : ends_.size();
+    return next - rowStarts_[row];
 }
 
-const std::string& tpastedcells::Field(size_t col, size_t row) const {
-    static const std::string empty;
-    if (row >= rows.size() || col >= rows[row].size()) return empty;
-    return rows[row][col];
+std::string_view tpastedcells::Field(size_t col, size_t row) const {
+    if (col >= RowWidth(row)) return {};
+    const size_t i = rowStarts_[row] + col;
+    const size_t from = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(from, ends_[i] - from);
+}
+
+void tpastedcells::AddField(std::string_view field) {
+    text_ += field;
+    ends_.push_back(uint32_t(text_.size()));
+}
+
+void tpastedcells::EndRow() {
+    rowStarts_.push_back(uint32_t(open_));
+    width_ = std::max(width_, ends_.size() - open_);
+    open_ = ends_.size();
 }
 
 tpastedcells ReadPastedCells(std::string_view text) {
@@ -21,7 +33,7 @@ tpastedcells ReadPastedCells(std::string_view text) {
     // The final line end belongs to the last row.
     if (text.ends_with("\r\n")) text.remove_suffix(2);
     else if (text.ends_with('\n') || text.ends_with('\r')) text.remove_suffix(1);
-    std::vector<std::string> row;
+    cells.Reserve(text.size());
     std::string field;
     size_t i = 0;
     const size_t n = text.size();
@@ -57,15 +69,14 @@ tpastedcells ReadPastedCells(std::string_view text) {
         }
         atFieldStart = false;
         if (ch == '\t') {
-            row.push_back(std::move(field));
+            cells.AddField(field);
             field.clear();
             atFieldStart = true;
             ++i;
         } else if (ch == '\r' || ch == '\n') {
-            row.push_back(std::move(field));
+            cells.AddField(field);
             field.clear();
-            cells.rows.push_back(std::move(row));
-            row.clear();
+            cells.EndRow();
             atFieldStart = true;
             i += ch == '\r' && i + 1 < n && text[i + 1] == '\n' ? 2 : 1;
         } else {
@@ -73,8 +84,8 @@ tpastedcells ReadPastedCells(std::string_view text) {
             ++i;
         }
     }
-    row.push_back(std::move(field));
-    cells.rows.push_back(std::move(row));
+    cells.AddField(field);
+    cells.EndRow();
     return cells;
 }
 

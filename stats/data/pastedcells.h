@@ -2,23 +2,41 @@
 // separated by tabs and the rows by line ends of any system (CR LF, LF, CR). A field that starts
 // with a double quote runs to its closing quote and may hold tabs and line ends; two quotes inside
 // it stand for one. The text is Windows-1252, as the data set keeps it.
+//
+// The fields stand one after another in one text, found by where each ends, so that a paste of a
+// million short rows costs a few bytes a field beside its own text rather than a string and a
+// row object each.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace stats {
 
-struct tpastedcells {
-    std::vector<std::vector<std::string>> rows;
-
-    // The fields of the longest row.
-    size_t Width() const;
-    // The field at (col, row); an empty text past the end of a short row.
-    const std::string& Field(size_t col, size_t row) const;
+class tpastedcells {
+public:
+    size_t RowCount() const { return rowStarts_.size(); }
+    // The fields of one row, and of the longest row.
+    size_t RowWidth(size_t row) const;
+    size_t Width() const { return width_; }
+    // The field at (col, row); an empty text past the end of a short row or of the rows.
+    std::string_view Field(size_t col, size_t row) const;
     // One field only: what goes into the current cell as if it were typed.
-    bool Single() const { return rows.size() == 1 && rows[0].size() == 1; }
+    bool Single() const { return ends_.size() == 1; }
+
+    // Building, a field and a row at a time.
+    void Reserve(size_t bytes) { text_.reserve(bytes); }
+    void AddField(std::string_view field);
+    void EndRow();
+
+private:
+    std::string text_;
+    std::vector<uint32_t> ends_;       // where each field ends in text_
+    std::vector<uint32_t> rowStarts_;  // the first field of each row
+    size_t width_ = 0;
+    size_t open_ = 0;                  // the first field of the row being built
 };
 
 // The rows of the text. One line end at the very end closes the last row and makes no empty row

@@ -9,6 +9,13 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
+Rows RowsOf(const tpastedcells& cells) {
+    Rows rows(cells.RowCount());
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < cells.RowWidth(r); ++c) rows[r].emplace_back(cells.Field(c, r));
+    return rows;
+}
+
 TEST(PastedCells, RowsAndFields) {
     struct Case {
         const char* name;
@@ -32,7 +39,7 @@ TEST(PastedCells, RowsAndFields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadPastedCells(c.text).rows, c.rows);
+        EXPECT_EQ(RowsOf(ReadPastedCells(c.text)), c.rows);
     }
 }
 
@@ -51,7 +58,7 @@ TEST(PastedCells, FiftyThousandRows) {
     std::string text;
     for (int i = 0; i < 50000; ++i) text += std::to_string(i) + ",5\t" + (i % 7 ? "" : "x") + "\r\n";
     const tpastedcells cells = ReadPastedCells(text);
-    ASSERT_EQ(cells.rows.size(), 50000u);
+    ASSERT_EQ(cells.RowCount(), 50000u);
     EXPECT_EQ(cells.Field(0, 49999), "49999,5");
     EXPECT_EQ(cells.Field(1, 49994), "x");
     EXPECT_EQ(cells.Field(1, 49995), "");

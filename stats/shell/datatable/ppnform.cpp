@@ -1033,7 +1033,8 @@ void Tppnform::SetEditText(TDrawGrid* grid, int col, int row, const QString& qte
     DrawGrid2->Invalidate();
 }
 
-void Tppnform::AppendVariablesUpTo(int col, int row, const std::function<int16_t(int col)>& kindOf) {
+void Tppnform::AppendVariablesUpTo(int col, int row, const std::function<int16_t(int col)>& kindOf,
+                                   const std::function<std::string(int col)>& nameOf) {
     tsetup* ds = DataSet();
     if (!ds) return;
     const int shown = int(shownVariables_.size());
@@ -1043,7 +1044,9 @@ void Tppnform::AppendVariablesUpTo(int col, int row, const std::function<int16_t
     busy = true;
     bool full = false;
     for (int k = shown + 1; k <= col && !full; ++k) {
-        auto v = tvariabele::Create(NewVariableName(*ds->variables), kindOf(k));
+        std::string name = nameOf ? nameOf(k) : std::string();
+        if (name.empty()) name = NewVariableName(*ds->variables);
+        auto v = tvariabele::Create(name, kindOf(k));
         v->numberwidth = 10;
         v->showlabels = false;
         v->column = -1;
@@ -1178,12 +1181,14 @@ std::string PastedText(const QString& text) {
     return codec::FromQString(t);
 }
 
-bool Blank(const std::string& field) { return rtl::Trim(field).empty(); }
+bool Blank(std::string_view field) {
+    return std::all_of(field.begin(), field.end(), [](char ch) { return uint8_t(ch) <= ' '; });
+}
 
 // A cell shows one line: the tabs and line breaks a quoted spreadsheet cell may hold become
 // blanks, a line end of two characters one blank.
-std::string OneLine(const std::string& field) {
-    if (field.find_first_of("\t\r\n") == std::string::npos) return field;
+std::string OneLine(std::string_view field) {
+    if (field.find_first_of("\t\r\n") == std::string_view::npos) return std::string(field);
     std::string line;
     line.reserve(field.size());
     for (size_t i = 0; i < field.size(); ++i) {
@@ -1210,7 +1215,7 @@ void Tppnform::GridPaste(TDrawGrid* grid, QString& text, bool& handled) {
             // marker takes the value in its place.
             QLineEdit* ed = grid->InplaceEditor();
             if (QString(ed->text()).remove(QLatin1Char('*')).trimmed().isEmpty()) ed->selectAll();
-            text = Q(cells.rows[0][0]);
+            text = Q(std::string(cells.Field(0, 0)));
             handled = false;
             return;
         }
@@ -1228,13 +1233,13 @@ void Tppnform::GridPaste(TDrawGrid* grid, QString& text, bool& handled) {
     if (v && cardCase_ && IsIntegerKind(v->kind) && v->showlabels && Labels1->isChecked()) {
         // A label cell takes a code only from its list when typed; a pasted code is stored.
         std::string message;
-        StoreText(v, cardCase_, cells.rows[0][0], message);
+        StoreText(v, cardCase_, std::string(cells.Field(0, 0)), message);
         SetStatus(1, message);
         grid->Invalidate();
         DrawGrid1->Invalidate();
         return;
     }
-    text = Q(cells.rows[0][0]);
+    text = Q(std::string(cells.Field(0, 0)));
     handled = false;
 }
 
@@ -1246,48 +1251,73 @@ void Tppnform::PasteCells(const tpastedcells& cells) {
     // One value into a selection of several cells fills them all.
     const bool fill = cells.Single() && (sel.Right > sel.Left || sel.Bottom > sel.Top);
     const int width = fill ? sel.Right - sel.Left + 1 : int(cells.Width());
-    const int height = fill ? sel.Bottom - sel.Top + 1 : int(cells.rows.size());
-    auto field = [&](int c, int r) -> const std::string& { return fill ? cells.Field(0, 0) : cells.Field(size_t(c), size_t(r)); };
+    const int height = fill ? sel.Bottom - sel.Top + 1 : int(cells.RowCount());
+    auto field = [&](int c, int r) { return fill ? cells.Field(0, 0) : cells.Field(size_t(c), size_t(r)); };
+    auto isNumber = [](std::string_view f) {
+        extended x;
+        std::string err;
+        return TextToReal(rtl::Trim(std::string(f)), x, err);
+    };
+    const int shown = int(shownVariables_.size());
+    // Cells pasted right of the last variable, whose first row holds no number while a row below
+    // does, come with their headings: the headings name the new variables and fill no case.
+    bool heading = !fill && left > shown && height > 1;
+    for (int c = 0; heading && c < width; ++c) heading = !Blank(field(c, 0)) && !isNumber(field(c, 0));
+    if (heading) {
+        bool numbers = false;
+        for (int r = 1; r < height && !numbers; ++r)
+            for (int c = 0; c < width && !numbers; ++c) numbers = isNumber(field(c, r));
+        heading = numbers;
+    }
+    const int firstRow = heading ? 1 : 0;
     // Empty rows and columns past the data would only make empty cases and variables.
-    int lastRow = -1;
-    for (int r = 0; r < height; ++r)
+    int lastRow = firstRow - 1;
+    for (int r = firstRow; r < height; ++r)
         for (int c = 0; c < width; ++c)
             if (!Blank(field(c, r))) {
                 lastRow = r;
                 break;
             }
-    if (lastRow < 0 && top > ds->cases->Count()) return;
+    if (lastRow < firstRow && top > ds->cases->Count()) return;
     int lastCol = width - 1;
     auto columnBlank = [&](int c) {
         for (int r = 0; r < height; ++r)
             if (!Blank(field(c, r))) return false;
         return true;
     };
-    const int shown = int(shownVariables_.size());
     while (lastCol >= 0 && left + lastCol > shown && columnBlank(lastCol)) --lastCol;
     if (left + lastCol > shown) {
-        // A new column is real when its values read as reals; a first row that does not (the
-        // column's heading) is refused with the others that do not fit, not taken as the kind.
-        AppendVariablesUpTo(left + lastCol, 0, [&](int col) {
-            const int c = col - left;
-            if (c < 0 || c >= width) return KindReal;
-            int numbers = 0, others = 0;
-            for (int r = 0; r < height; ++r) {
-                const std::string t = rtl::Trim(field(c, r));
-                if (t.empty() || t[0] == '*') continue;
-                extended x;
-                std::string err;
-                if (TextToReal(t, x, err)) ++numbers;
-                else if (r > 0 || height == 1) ++others;
-            }
-            return numbers > 0 && others == 0 ? KindReal : KindText;
-        });
+        // A new column is real when its values read as reals; a first row that does not (a
+        // heading) is refused with the others that do not fit, not taken as the kind.
+        AppendVariablesUpTo(
+            left + lastCol, 0,
+            [&](int col) {
+                const int c = col - left;
+                if (c < 0 || c >= width) return KindReal;
+                int numbers = 0, others = 0;
+                for (int r = firstRow; r < height; ++r) {
+                    const std::string_view f = field(c, r);
+                    if (Blank(f) || rtl::Trim(std::string(f))[0] == '*') continue;
+                    if (isNumber(f)) ++numbers;
+                    else if (r > 0 || height == 1) ++others;
+                }
+                return numbers > 0 && others == 0 ? KindReal : KindText;
+            },
+            [&](int col) {
+                const int c = col - left;
+                if (!heading || c < 0 || c >= width) return std::string();
+                const std::string name = rtl::Trim(OneLine(field(c, 0)));
+                for (const tvariabele& v : *ds->variables)
+                    if (v.name == name) return std::string();
+                return name;
+            });
     }
-    AppendCasesUpTo(top + lastRow);
+    const int rowOf = top - firstRow;  // the table row of a block row
+    AppendCasesUpTo(rowOf + lastRow);
     int stored = 0, refused = 0;
     std::string first;
-    for (int r = 0; r < height; ++r) {
-        tpersoon* c = TableCase(top + r);
+    for (int r = firstRow; r < height; ++r) {
+        tpersoon* c = TableCase(rowOf + r);
         if (!c) continue;  // only blank rows lie past the cases
         for (int k = 0; k < width; ++k) {
             const std::string f = OneLine(field(k, r));
@@ -1310,7 +1340,7 @@ void Tppnform::PasteCells(const tpastedcells& cells) {
             if (ok) {
                 ++stored;
             } else {
-                if (refused == 0) first = "record " + rtl::IntToStr(top + r) + ": " + message;
+                if (refused == 0) first = "record " + rtl::IntToStr(rowOf + r) + ": " + message;
                 ++refused;
             }
         }

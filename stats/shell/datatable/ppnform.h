@@ -49,7 +49,7 @@ class TDrawGrid;
 
 namespace stats {
 
-struct tpastedcells;
+class tpastedcells;
 
 class tvariabele;
 class tpersoon;
@@ -328,9 +328,10 @@ private:
     // value was refused and the cell kept what it held.
     bool StoreText(tvariabele* variable, tpersoon* c, const std::string& text, std::string& message);
     void AppendCasesUpTo(int row);
-    // New variables, of the kind kindOf gives each new column, for the empty columns up to col;
-    // then the cases up to row.
-    void AppendVariablesUpTo(int col, int row, const std::function<int16_t(int col)>& kindOf);
+    // New variables, of the kind kindOf gives each new column and named as nameOf says (the next
+    // free name where it gives none), for the empty columns up to col; then the cases up to row.
+    void AppendVariablesUpTo(int col, int row, const std::function<int16_t(int col)>& kindOf,
+                             const std::function<std::string(int col)>& nameOf = nullptr);
     // A paste into either grid: one value goes the typing way; cells copied from a spreadsheet
     // fill the table from the selection's first cell.
     void GridPaste(widgets::TDrawGrid* grid, QString& text, bool& handled);

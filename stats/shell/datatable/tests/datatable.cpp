@@ -931,14 +931,42 @@ TEST_F(PasteFixture, TheCardTrayTakesOneValueAndRefusesABlock) {
     EXPECT_EQ(IntAt(0, 0), 6);
 }
 
-// A column of fifty thousand rows comes in whole, each value in its row.
+// Headings name the new variables only where a row below holds a number; a heading a variable
+// already has leaves the new one the next free name.
+TEST_F(PasteFixture, HeadingsNameNewVariablesRightOfTheLast) {
+    struct Case {
+        const char* clip;
+        std::vector<std::string> names;
+        int cases;
+    } cases[] = {
+        {"Length\tName\r\n1,5\tAnn\r\n2\tBob\r\n", {"x", "Length", "Name"}, 2},
+        {"x\ty\r\n1\t2\r\n", {"x", "V1", "y"}, 1},
+        {"Name\r\nAnn\r\nBob\r\n", {"x", "V1"}, 3},  // no number: the first row is data
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        CurrentDataSet = NewDataSet();
+        AddVariable("x", KindInteger);
+        Open();
+        Paste(2, 1, QString::fromUtf8(c.clip));
+        ASSERT_EQ(ds().variables->Count(), int(c.names.size()));
+        for (size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(Var(int(i)).name, c.names[i]);
+        EXPECT_EQ(ds().cases->Count(), c.cases);
+        EXPECT_TRUE(sink.messages.empty());
+        w.reset();
+    }
+}
+
+// A column of fifty thousand rows under its heading comes in whole, each value in its row, into
+// a variable of the heading's name.
 TEST_F(PasteFixture, AFiftyThousandRowColumnComesInWhole) {
     CurrentDataSet = NewDataSet();
     Open();
-    QString text;
+    QString text = QStringLiteral("Length\r\n");
     for (int i = 1; i <= 50000; ++i) text += QString::number(i) + QStringLiteral(",25\r\n");
     Paste(1, 1, text);
     ASSERT_EQ(ds().variables->Count(), 1);
+    EXPECT_EQ(Var(0).name, "Length");
     EXPECT_EQ(Var(0).kind, KindReal);
     ASSERT_EQ(ds().cases->Count(), 50000);
     EXPECT_EQ(RealAt(0, 0), extended(1.25L));
