@@ -1,9 +1,9 @@
 #include "platform/widgets/drawgrid.h"
+#include "platform/widgets/editorpaste.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -413,18 +413,7 @@ void TDrawGrid::ShowEditor() {
         editor_->setMaxLength(maxEditLength_ > 0 ? maxEditLength_ : 32767);
         editor_->installEventFilter(this);
         connect(editor_, &QLineEdit::textEdited, this, &TDrawGrid::EditorTextChanged);
-        // The editor's own menu, with its Paste going the grid's way.
-        editor_->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(editor_, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) {
-            QMenu* menu = editor_->createStandardContextMenu();
-            for (QAction* a : menu->actions())
-                if (a->objectName() == QLatin1String("edit-paste")) {
-                    disconnect(a, &QAction::triggered, nullptr, nullptr);
-                    connect(a, &QAction::triggered, this, &TDrawGrid::Paste);
-                }
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(editor_->mapToGlobal(at));
-        });
+        RoutePasteOfMenu(editor_, [this] { Paste(); });
     }
     if (!editorShown_) {
         settingEditorText_ = true;

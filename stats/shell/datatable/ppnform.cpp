@@ -34,7 +34,7 @@
 #include "platform/widgets/drawgrid.h"
 #include "stats/draw/helptopic.h"
 #include "stats/app/numbertext.h"
-#include "stats/data/pastedcells.h"
+#include "common/records/pastedcells.h"
 #include "stats/app/settings.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/veelvarform.h"
@@ -1206,7 +1206,7 @@ void Tppnform::GridPaste(TDrawGrid* grid, QString& text, bool& handled) {
     tsetup* ds = DataSet();
     // A view-only table takes no input, pasted or typed.
     if (!ds || viewOnly) return;
-    const tpastedcells cells = ReadPastedCells(PastedText(text));
+    const common::tpastedcells cells = common::ReadPastedCells(PastedText(text));
     if (grid == DrawGrid1) {
         const widgets::TGridRect sel = grid->Selection();
         const bool oneCell = sel.Left == sel.Right && sel.Top == sel.Bottom;
@@ -1243,7 +1243,7 @@ void Tppnform::GridPaste(TDrawGrid* grid, QString& text, bool& handled) {
     handled = false;
 }
 
-void Tppnform::PasteCells(const tpastedcells& cells) {
+void Tppnform::PasteCells(const common::tpastedcells& cells) {
     tsetup* ds = DataSet();
     if (!ds || viewOnly) return;
     const widgets::TGridRect sel = DrawGrid1->Selection();

@@ -47,9 +47,11 @@ namespace widgets {
 class TDrawGrid;
 }
 
-namespace stats {
-
+namespace common {
 class tpastedcells;
+}
+
+namespace stats {
 
 class tvariabele;
 class tpersoon;
@@ -335,7 +337,7 @@ private:
     // A paste into either grid: one value goes the typing way; cells copied from a spreadsheet
     // fill the table from the selection's first cell.
     void GridPaste(widgets::TDrawGrid* grid, QString& text, bool& handled);
-    void PasteCells(const tpastedcells& cells);
+    void PasteCells(const common::tpastedcells& cells);
     // The table's row count; the number column widens to the largest row number.
     void SetTableRows(int rows);
     void SetStatus(int panel, const std::string& text);

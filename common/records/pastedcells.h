@@ -1,7 +1,7 @@
 // Cells as a spreadsheet or a text editor puts them on the clipboard: rows of fields, the fields
 // separated by tabs and the rows by line ends of any system (CR LF, LF, CR). A field that starts
 // with a double quote runs to its closing quote and may hold tabs and line ends; two quotes inside
-// it stand for one. The text is Windows-1252, as the data set keeps it.
+// it stand for one. The text is Windows-1252, as the models keep it.
 //
 // The fields stand one after another in one text, found by where each ends, so that a paste of a
 // million short rows costs a few bytes a field beside its own text rather than a string and a
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace stats {
+namespace common {
 
 class tpastedcells {
 public:
@@ -44,4 +44,4 @@ private:
 // empty field.
 tpastedcells ReadPastedCells(std::string_view text);
 
-}  // namespace stats
+}  // namespace common

@@ -1,8 +1,8 @@
-#include "stats/data/pastedcells.h"
+#include "common/records/pastedcells.h"
 
 #include <algorithm>
 
-namespace stats {
+namespace common {
 
 size_t tpastedcells::RowWidth(size_t row) const {
     if (row >= rowStarts_.size()) return 0;
@@ -89,4 +89,4 @@ tpastedcells ReadPastedCells(std::string_view text) {
     return cells;
 }
 
-}  // namespace stats
+}  // namespace common

@@ -1,10 +1,10 @@
 // Cells read from a clipboard text the way spreadsheets write them: tabs between fields, any
 // line end between rows, quoted fields that hold separators, and no row lost or made up.
-#include "stats/data/pastedcells.h"
+#include "common/records/pastedcells.h"
 
 #include <gtest/gtest.h>
 
-namespace stats {
+namespace common {
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -65,4 +65,4 @@ TEST(PastedCells, FiftyThousandRows) {
 }
 
 }  // namespace
-}  // namespace stats
+}  // namespace common
