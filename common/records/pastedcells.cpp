@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/codec/codec.h"
+
 namespace common {
 
 size_t tpastedcells::RowWidth(size_t row) const {
@@ -26,6 +28,34 @@ void tpastedcells::EndRow() {
     rowStarts_.push_back(uint32_t(open_));
     width_ = std::max(width_, ends_.size() - open_);
     open_ = ends_.size();
+}
+
+std::string PastedText(std::string_view utf8) {
+    static constexpr struct {
+        std::string_view from;
+        char to;
+    } plain[] = {
+        {"\xE2\x88\x92", '-'},  // minus sign
+        {"\xC2\xA0", ' '},      // no-break space
+        {"\xE2\x80\x87", ' '},  // figure space
+        {"\xE2\x80\x89", ' '},  // thin space
+        {"\xE2\x80\xAF", ' '},  // narrow no-break space
+    };
+    std::string text;
+    text.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        bool replaced = false;
+        if (uint8_t(utf8[i]) >= 0xC2)
+            for (const auto& p : plain)
+                if (utf8.substr(i, p.from.size()) == p.from) {
+                    text.push_back(p.to);
+                    i += p.from.size();
+                    replaced = true;
+                    break;
+                }
+        if (!replaced) text.push_back(utf8[i++]);
+    }
+    return codec::FromUtf8(text);
 }
 
 tpastedcells ReadPastedCells(std::string_view text) {

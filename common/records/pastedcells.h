@@ -39,6 +39,11 @@ private:
     size_t open_ = 0;                  // the first field of the row being built
 };
 
+// The clipboard's UTF-8 text in Windows-1252. Web pages and word processors write minus signs and
+// thin or no-break spaces that Windows-1252 lacks or that no number reader takes; they become
+// the plain minus and the blank that the programs read.
+std::string PastedText(std::string_view utf8);
+
 // The rows of the text. One line end at the very end closes the last row and makes no empty row
 // after it (a single cell copied from a spreadsheet comes as "3,5" CR LF); an empty text gives one
 // empty field.

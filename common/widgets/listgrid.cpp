@@ -603,7 +603,7 @@ void TListGrid::Paste()
         Beep();  // a picture or nothing: no cell takes it
         return;
     }
-    const tpastedcells cells = ReadPastedCells(codec::FromQString(data->text()));
+    const tpastedcells cells = ReadPastedCells(PastedText(data->text().toStdString()));
     if (cells.Single()) {
         const bool wasOpen = editor_ != nullptr;
         ShowEditor();

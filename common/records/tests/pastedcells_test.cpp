@@ -43,6 +43,12 @@ TEST(PastedCells, RowsAndFields) {
     }
 }
 
+TEST(PastedCells, WebMinusAndSpacesBecomePlainOnesAndTheRestWindows1252) {
+    EXPECT_EQ(PastedText("\xE2\x88\x92" "1\xC2\xA0" "234,5\xE2\x80\xAF" "7\xE2\x80\x89" "8\xE2\x80\x87" "9"), "-1 234,5 7 8 9");
+    // Smart quotes and accents are Windows-1252 characters of their own.
+    EXPECT_EQ(PastedText("\xE2\x80\x9C" "caf\xC3\xA9" "\xE2\x80\x9D"), "\x93" "caf\xE9" "\x94");
+}
+
 TEST(PastedCells, FieldsPastAShortRowAreEmpty) {
     const tpastedcells cells = ReadPastedCells("1\t2\t3\n4\n");
     EXPECT_EQ(cells.Width(), 3u);

@@ -1163,24 +1163,6 @@ bool Tppnform::StoreText(tvariabele* v, tpersoon* c, const std::string& typed, s
 
 namespace {
 
-// The clipboard's text in the data set's characters. Web pages and word processors write minus
-// signs and thin or non-breaking spaces that Windows-1252 lacks or that no number reader takes;
-// they become the plain minus and blank the table reads.
-std::string PastedText(const QString& text) {
-    QString t = text;
-    for (QChar& ch : t) {
-        switch (ch.unicode()) {
-            case 0x2212: ch = QLatin1Char('-'); break;  // minus sign
-            case 0x00A0:                               // no-break space
-            case 0x2007:                               // figure space
-            case 0x2009:                               // thin space
-            case 0x202F: ch = QLatin1Char(' '); break;  // narrow no-break space
-            default: break;
-        }
-    }
-    return codec::FromQString(t);
-}
-
 bool Blank(std::string_view field) {
     return std::all_of(field.begin(), field.end(), [](char ch) { return uint8_t(ch) <= ' '; });
 }
@@ -1206,7 +1188,7 @@ void Tppnform::GridPaste(TDrawGrid* grid, QString& text, bool& handled) {
     tsetup* ds = DataSet();
     // A view-only table takes no input, pasted or typed.
     if (!ds || viewOnly) return;
-    const common::tpastedcells cells = common::ReadPastedCells(PastedText(text));
+    const common::tpastedcells cells = common::ReadPastedCells(common::PastedText(text.toStdString()));
     if (grid == DrawGrid1) {
         const widgets::TGridRect sel = grid->Selection();
         const bool oneCell = sel.Left == sel.Right && sel.Top == sel.Bottom;
