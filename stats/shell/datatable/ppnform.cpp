@@ -1167,6 +1167,16 @@ bool Blank(std::string_view field) {
     return std::all_of(field.begin(), field.end(), [](char ch) { return uint8_t(ch) <= ' '; });
 }
 
+// A label text copied from elsewhere (a spreadsheet column of "yes" and "no") stands for its code
+// in a variable with value labels; any other text is read as it is.
+std::string LabelCode(const tvariabele& v, const std::string& field) {
+    if (!IsIntegerKind(v.kind) || !v.HasLabels()) return field;
+    const std::string t = rtl::Trim(field);
+    for (const auto& l : v.labels())
+        if (rtl::SameText(l.text, t)) return rtl::IntToStr(l.value);
+    return field;
+}
+
 // A cell shows one line: the tabs and line breaks a quoted spreadsheet cell may hold become
 // blanks, a line end of two characters one blank.
 std::string OneLine(std::string_view field) {
@@ -1215,7 +1225,7 @@ void Tppnform::GridPaste(TDrawGrid* grid, QString& text, bool& handled) {
     if (v && cardCase_ && IsIntegerKind(v->kind) && v->showlabels && Labels1->isChecked()) {
         // A label cell takes a code only from its list when typed; a pasted code is stored.
         std::string message;
-        StoreText(v, cardCase_, std::string(cells.Field(0, 0)), message);
+        StoreText(v, cardCase_, LabelCode(*v, std::string(cells.Field(0, 0))), message);
         SetStatus(1, message);
         grid->Invalidate();
         DrawGrid1->Invalidate();
@@ -1317,7 +1327,7 @@ void Tppnform::PasteCells(const common::tpastedcells& cells) {
                 ok = false;
                 message = v->name + ": the text holds control characters";
             } else {
-                ok = StoreText(v, c, f, message);
+                ok = StoreText(v, c, LabelCode(*v, f), message);
             }
             if (ok) {
                 ++stored;

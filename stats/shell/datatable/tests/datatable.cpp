@@ -931,6 +931,27 @@ TEST_F(PasteFixture, TheCardTrayTakesOneValueAndRefusesABlock) {
     EXPECT_EQ(IntAt(0, 0), 6);
 }
 
+// A column of label texts pastes as their codes into a variable with value labels; a code pastes
+// as itself, and a text that is no label of the variable is refused.
+TEST_F(PasteFixture, LabelTextsPasteAsTheirCodes) {
+    CurrentDataSet = NewDataSet();
+    tvariabele& g = AddVariable("g", KindLabels);
+    for (auto [value, text] : {std::pair{1, "yes"}, std::pair{2, "no"}}) {
+        auto l = tlabelrec::Create();
+        l->value = value;
+        l->text = text;
+        g.labels().Add(std::move(l));
+    }
+    AddCases(1);
+    Open();
+    Paste(1, 1, QStringLiteral("No\r\nyes\r\n2\r\nmaybe\r\n"));
+    ASSERT_EQ(ds().cases->Count(), 4);
+    const int32_t codes[] = {2, 1, 2, MissingInteger};
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(IntAt(0, c), codes[c]) << c;
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text.rfind("1 of 4 values not pasted", 0), 0u) << sink.messages[0].text;
+}
+
 // Headings name the new variables only where a row below holds a number; a heading a variable
 // already has leaves the new one the next free name.
 TEST_F(PasteFixture, HeadingsNameNewVariablesRightOfTheLast) {
