@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "bench/peakmemory.h"
 #include "bench/xorshift.h"
 #include "stats/data/dataset.h"
 #include "stats/data/textimport.h"
@@ -43,22 +44,9 @@ fs::path MakeFile() {
     return file;
 }
 
-// The peak resident set since the last reset, in bytes (Linux: VmHWM, reset through clear_refs).
-size_t PeakResident() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return size_t(std::strtoull(line.c_str() + 6, nullptr, 10)) * 1024;
-    return 0;
-}
-size_t Resident() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return size_t(std::strtoull(line.c_str() + 6, nullptr, 10)) * 1024;
-    return 0;
-}
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using bench::PeakResident;
+using bench::ResetPeak;
+using bench::Resident;
 
 void BM_TextImport50k(benchmark::State& state) {
     const fs::path file = MakeFile();
@@ -96,12 +84,7 @@ void BM_TextImport50k(benchmark::State& state) {
         reference = Seconds(t0);
         state.ResumeTiming();
     }
-    state.counters["seconds"] = ours;
-    state.counters["reference_seconds"] = reference;
-    state.counters["ratio"] = ours / reference;
-    state.counters["goal_seconds"] = 2;
-    state.counters["peak_memory_per_file_byte"] = peak;
-    state.counters["goal_memory_per_file_byte"] = 10;
+    bench::SetReadCounters(state, ours, reference, 2, "file", peak, 10);
     fs::remove(file);
 }
 BENCHMARK(BM_TextImport50k)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,7 +11,10 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "common/messages/messages.h"
+#include "common/records/pastedcells.h"
 #include "platform/codec/codec.h"
+#include "platform/widgets/editorpaste.h"
 
 namespace common {
 
@@ -551,6 +556,10 @@ bool TListGrid::KeyPressStep(QKeyEvent* e)
 
 bool TListGrid::EditorKey(QKeyEvent* e)
 {
+    if (e->matches(QKeySequence::Paste)) {
+        Paste();
+        return true;
+    }
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     switch (e->key()) {
     case Qt::Key_Return:
@@ -586,8 +595,74 @@ bool TListGrid::EditorKey(QKeyEvent* e)
     }
 }
 
+void TListGrid::Paste()
+{
+    const QClipboard* clip = QGuiApplication::clipboard();
+    const QMimeData* data = clip ? clip->mimeData() : nullptr;
+    if (!list_ || !data || !data->hasText() || data->text().isEmpty()) {
+        Beep();  // a picture or nothing: no cell takes it
+        return;
+    }
+    const tpastedcells cells = ReadPastedCells(PastedText(data->text().toStdString()));
+    if (cells.Single()) {
+        const bool wasOpen = editor_ != nullptr;
+        ShowEditor();
+        if (!editor_) {
+            Beep();
+            return;
+        }
+        const QString value = codec::ToQString(std::string(cells.Field(0, 0)));
+        if (wasOpen) editor_->insert(value);
+        else editor_->setText(value);
+        EditorTextEdited(Col(), Row(), codec::FromQString(editor_->text()));
+        return;
+    }
+    const int firstCell = horizontal_ ? Row() : Col();
+    const int cellCount = horizontal_ ? RowCount() : ColCount();
+    if (firstCell + int(cells.Width()) > cellCount) {
+        Beep();
+        ShowMessageBox("The clipboard holds " + std::to_string(cells.Width()) + " values a line; from this cell on the table takes " +
+                           std::to_string(cellCount - firstCell),
+                       "", mtWarning, mbOK);
+        return;
+    }
+    const int firstPos = ItemPos();
+    for (size_t line = 0; line < cells.RowCount(); ++line) {
+        const int pos = firstPos + int(line);
+        if (pos > list_->Count()) {
+            // The next item, as Down makes it on the last one; only once this one is complete.
+            if (!list_->IsValidItem(pos - 2)) {
+                Beep();
+                ShowMessageBox("Line " + std::to_string(line) + " of the clipboard does not complete its row: the paste stops there",
+                               "", mtWarning, mbOK);
+                return;
+            }
+            list_->AddNewItem();
+            UpdateRows();
+            emit oninsertregel(this);
+        }
+        for (size_t k = 0; k < cells.RowWidth(line); ++k) {
+            const int cell = firstCell + int(k);
+            const int col = horizontal_ ? pos : cell, row = horizontal_ ? cell : pos;
+            if (!FocusCell(col, row)) return;  // the dialog keeps a refused edit, and has said why
+            ShowEditor();
+            if (!editor_) return;
+            const std::string value(cells.Field(k, line));
+            editor_->setText(codec::ToQString(value));
+            EditorTextEdited(col, row, value);
+            ApplyEdit();
+            if (!accepted) return;
+        }
+    }
+}
+
 void TListGrid::keyPressEvent(QKeyEvent* e)
 {
+    if (e->matches(QKeySequence::Paste)) {
+        Paste();
+        e->accept();
+        return;
+    }
     if (KeyDownStep(e) || KeyPressStep(e)) {
         e->accept();
         return;

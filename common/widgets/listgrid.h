@@ -40,6 +40,14 @@ public:
     void DeleteRow(int row);
     // Asks the dialog about a pending edit; a refused edit keeps the editor open on its cell.
     void ApplyEdit();
+    // Pastes the clipboard's text (Ctrl+V or Shift+Insert on the grid or in its editor, the
+    // editor's pop-up menu). One value goes into the current cell as typed. Cells copied from a
+    // spreadsheet are typed in turn from the current cell on, each line into the next item (a new
+    // one past the last, as Down makes it), each field into the item's next cell, and every cell
+    // checked by the dialog as a typed one is; the paste stops at a cell the dialog refuses or an
+    // item left incomplete, and says so. Lines wider than the cells right of the current one are
+    // refused whole with a message: no value is dropped.
+    void Paste();
 
     // The edit state. accepted: no edit is pending (the dialog sets it from onendedit).
     bool accepted = true;

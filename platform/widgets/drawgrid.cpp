@@ -1,6 +1,10 @@
 #include "platform/widgets/drawgrid.h"
+#include "platform/widgets/editorpaste.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -409,6 +413,7 @@ void TDrawGrid::ShowEditor() {
         editor_->setMaxLength(maxEditLength_ > 0 ? maxEditLength_ : 32767);
         editor_->installEventFilter(this);
         connect(editor_, &QLineEdit::textEdited, this, &TDrawGrid::EditorTextChanged);
+        RoutePasteOfMenu(editor_, [this] { Paste(); });
     }
     if (!editorShown_) {
         settingEditorText_ = true;
@@ -607,10 +612,55 @@ static QChar KeyChar(QKeyEvent* e) {
     return {};
 }
 
+void TDrawGrid::Paste() {
+    const QClipboard* clip = QGuiApplication::clipboard();
+    const QMimeData* data = clip ? clip->mimeData() : nullptr;
+    if (!data || !data->hasText() || data->text().isEmpty()) {
+        // A picture or nothing: no cell takes it.
+        Beep();
+        return;
+    }
+    PasteText(data->text());
+}
+
+void TDrawGrid::PasteText(const QString& pasted) {
+    bool handled = false;
+    QString text = pasted;
+    if (OnPaste) OnPaste(text, handled);
+    if (handled) return;
+    if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
+    else if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
+    const bool block = text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) ||
+                       text.contains(QLatin1Char('\r'));
+    if (block || !HasOption(goEditing)) {
+        Beep();
+        return;
+    }
+    const bool wasOpen = EditorMode();
+    if (!wasOpen) ShowEditor();
+    if (!EditorMode()) {
+        Beep();
+        return;
+    }
+    const int kept = wasOpen ? int(editor_->text().size() - editor_->selectedText().size()) : 0;
+    if (kept + text.size() > editor_->maxLength()) {
+        // Cut to fit, the value would change without a word.
+        Beep();
+        return;
+    }
+    if (wasOpen) editor_->insert(text);
+    else editor_->setText(text);
+    EditorTextChanged(editor_->text());
+}
+
 bool TDrawGrid::HandleKey(QKeyEvent* e, bool fromEditor) {
     bool handled = false;
     if (OnKeyDown) OnKeyDown(e, handled);
     if (handled) return true;
+    if (e->matches(QKeySequence::Paste)) {
+        Paste();
+        return true;
+    }
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     QChar c = KeyChar(e);
@@ -732,6 +782,14 @@ bool TDrawGrid::eventFilter(QObject* watched, QEvent* e) {
             if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !k->text().isEmpty() && k->text()[0].isPrint())
                 return true;
             return false;
+        }
+        if (e->type() == QEvent::Drop) {
+            auto* d = static_cast<QDropEvent*>(e);
+            if (d->mimeData() && d->mimeData()->hasText()) {
+                PasteText(d->mimeData()->text());
+                d->acceptProposedAction();
+                return true;
+            }
         }
         if (e->type() == QEvent::FocusOut || e->type() == QEvent::FocusIn) Invalidate();
     }

@@ -122,6 +122,14 @@ public:
     // Longest text the editor takes (0: no limit).
     int MaxEditLength() const { return maxEditLength_; }
     void SetMaxEditLength(int n);
+    // Pastes the clipboard's text: Ctrl+V or Shift+Insert on the grid or its editor, the editor's
+    // pop-up menu and a text dropped on the editor all come here. OnPaste sees the text first;
+    // otherwise one value (a single line end after it dropped) replaces the text of a closed
+    // editor, as a typed character does, or goes in at the open editor's cursor. A text of
+    // several cells or lines, or one longer than the editor takes, is refused with a beep rather
+    // than squeezed into one cell.
+    void Paste();
+    void PasteText(const QString& text);
 
     // ---- painting
     void Invalidate();
@@ -153,6 +161,9 @@ public:
     // Every typed character (Backspace '\b', Enter '\r', Esc '\x1b' included) before the grid or
     // the editor takes it; set key to QChar() to drop it.
     std::function<void(QChar& key)> OnKeyPress;
+    // Every paste, with its text; set handled when the owner has taken it, or change the text the
+    // grid goes on to paste.
+    std::function<void(QString& text, bool& handled)> OnPaste;
     std::function<void()> OnDblClick;
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y)> OnMouseDown;
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y)> OnMouseUp;

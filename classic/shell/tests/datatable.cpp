@@ -396,6 +396,22 @@ TEST_F(ClassicDataTable, TheDataPlotsVariableDialogNamesCurvello) {
     EXPECT_TRUE(seen);
 }
 
+// The Classic table pastes as Tabulon's does: a copied column fills the cases from the current
+// cell on, and a case is made for the line past the last.
+TEST_F(ClassicDataTable, APastedColumnFillsTheCasesFromTheCurrentCell) {
+    Run([](classic::Tppnform& t) {
+        TDrawGrid* grid = t.findChild<TDrawGrid*>(QStringLiteral("DrawGrid1"));
+        ASSERT_TRUE(grid->FocusCell(1, 4));
+        grid->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("20\r\n21\r\n22\r\n"));
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    });
+    ASSERT_EQ(CurrentDataSet->cases->Count(), 6);
+    const int32_t a[] = {10, 11, 12, 20, 21, 22};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(CaseInteger(Var(0), (*CurrentDataSet->cases)[c]), a[c]) << c;
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 // The Classic copies an output table to the clipboard as Tabulon does (the payoff table of the
 // normal-form games window is the one that goes there).
 TEST_F(ClassicDataTable, AnOutputTableGoesToTheClipboardAsTabulonsDoes) {

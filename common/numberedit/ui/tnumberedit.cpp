@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/records/pastedcells.h"
 #include "platform/codec/codec.h"
 #include "common/numberedit/parser.h"
 
@@ -221,7 +223,13 @@ void tnumberedit::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut)) {
+    if (e->matches(QKeySequence::Paste)) {
+        if (MayEdit())
+            PasteValue();
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Cut)) {
         if (MayEdit())
             QLineEdit::keyPressEvent(e);
         else
@@ -259,12 +267,29 @@ void tnumberedit::keyPressEvent(QKeyEvent* e)
 void tnumberedit::contextMenuEvent(QContextMenuEvent* e)
 {
     QMenu* menu = createStandardContextMenu();
-    if (!MayEdit())
-        for (QAction* a : menu->actions())
-            if (a->objectName() == QLatin1String("edit-paste") || a->objectName() == QLatin1String("edit-cut"))
-                a->setEnabled(false);
+    for (QAction* a : menu->actions()) {
+        if (!MayEdit() && (a->objectName() == QLatin1String("edit-paste") || a->objectName() == QLatin1String("edit-cut")))
+            a->setEnabled(false);
+        if (a->objectName() == QLatin1String("edit-paste")) {
+            disconnect(a, &QAction::triggered, nullptr, nullptr);
+            connect(a, &QAction::triggered, this, &tnumberedit::PasteValue);
+        }
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
+}
+
+void tnumberedit::PasteValue()
+{
+    const QString clip = QGuiApplication::clipboard()->text();
+    std::string text = common::PastedText(clip.toStdString());
+    if (text.ends_with("\r\n")) text.resize(text.size() - 2);
+    else if (text.ends_with('\n') || text.ends_with('\r')) text.pop_back();
+    if (text.empty() || text.find_first_of("\t\r\n") != std::string::npos) {
+        Beep();
+        return;
+    }
+    insert(codec::ToQString(text));
 }
 
 void tnumberedit::dropEvent(QDropEvent* e)

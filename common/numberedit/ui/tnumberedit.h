@@ -120,6 +120,10 @@ protected:
     int32_t fixeddecimals_ = 0;  // decimals of SetFixedValue
 
 private:
+    // The clipboard's text into the edit, as its Ctrl+V and pop-up menu paste it: one value, the
+    // line end a spreadsheet puts after a copied cell dropped and a web minus sign made plain;
+    // several lines or cells are no value and are refused with a beep.
+    void PasteValue();
     void Spin(bool up);
     void TextChangedByEdit();
 

@@ -1,9 +1,11 @@
 #include "common/widgets/listgrid.h"
+#include "common/messages/messages.h"
 #include "testsupport/qtapp.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -448,6 +450,78 @@ TEST_F(ListGridTest, RefusedCharactersNeverReachTheCell)
     Attach({});
     Type("1x2");
     EXPECT_EQ(list[0].name, "12");
+}
+
+// ---------------------------------------------------------------- paste
+
+struct tpastecase {
+    const char* name;
+    const char* clip;
+    std::vector<std::pair<std::string, std::string>> items;  // (name, note) afterwards
+    size_t messages;                                         // message boxes shown
+};
+
+// Lines copied from a spreadsheet are typed item by item from the current cell, new items made
+// past the last as Down makes them; the paste stops at a refused cell (the dialog's check, no
+// second word) or an incomplete item (with a word), and refuses lines too wide for the grid whole.
+TEST_F(ListGridTest, PasteTypesLinesIntoItemsFromTheCurrentCell)
+{
+    const tpastecase cases[] = {
+        {"one value, one line end", "c\r\n", {{"c", ""}}, 0},
+        {"lines into items", "c\tx\r\nd\ty\r\ne\r\n", {{"c", "x"}, {"d", "y"}, {"e", ""}}, 0},
+        {"a refused cell stops it", "c\r\nd!\r\ne\r\n", {{"c", ""}, {"d!", ""}}, 0},
+        {"an incomplete item stops it", "c\r\n\tx\r\ne\r\n", {{"c", ""}, {"", "x"}}, 1},
+        {"too wide for the grid", "a\tb\tc\r\n", {{"", ""}}, 1},
+    };
+    for (const tpastecase& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.Clear();
+        Attach({});
+        common::trecordingsink sink;
+        ASSERT_TRUE(grid->FocusCell(1, 1));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clip));
+        Key(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(list.Count(), int(c.items.size()));
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            EXPECT_EQ(list[int(i)].name, c.items[i].first) << i;
+            EXPECT_EQ(list[int(i)].note, c.items[i].second) << i;
+        }
+        EXPECT_EQ(sink.messages.size(), c.messages);
+        grid->HideEditor();
+        grid->accepted = true;
+    }
+}
+
+TEST_F(ListGridTest, OneValueGoesInAtTheOpenEditorsCursorAndAPictureIsRefused)
+{
+    Attach({"ab"});
+    ASSERT_TRUE(grid->FocusCell(1, 1));
+    grid->ShowEditor();
+    ASSERT_NE(grid->InplaceEditor(), nullptr);
+    grid->InplaceEditor()->end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("cd"));
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(list[0].name, "abcd");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QGuiApplication::clipboard()->setImage(picture);
+    const int beeps = grid->BeepCount();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(list[0].name, "abcd");
+    EXPECT_EQ(grid->BeepCount(), beeps + 1);
+}
+
+TEST_F(HorizontalListGridTest, PastedLinesBecomeColumns)
+{
+    Attach({});
+    ASSERT_TRUE(grid->FocusCell(1, 0));
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\tx\nb\ty\n"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list[0].name, "a");
+    EXPECT_EQ(list[0].note, "x");
+    EXPECT_EQ(list[1].name, "b");
+    EXPECT_EQ(list[1].note, "y");
 }
 
 }  // namespace

@@ -132,6 +132,15 @@ Editor::Editor(QWidget* parent) : TextView(parent)
     connect(this, &QTextEdit::currentCharFormatChanged, actions_, &EditorActions::UpdateStates);
     connect(this, &QTextEdit::undoAvailable, actions_, &EditorActions::UpdateStates);
     connect(this, &QTextEdit::redoAvailable, actions_, &EditorActions::UpdateStates);
+    // Paste is offered while the clipboard holds something the editor takes.
+    if (QClipboard* clip = QGuiApplication::clipboard())
+        connect(clip, &QClipboard::dataChanged, actions_, &EditorActions::UpdateStates);
+}
+
+void Editor::changeEvent(QEvent* e)
+{
+    TextView::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange && actions_) actions_->UpdateStates();
 }
 
 // Runs a file operation; a failure becomes the message for the caller.
@@ -874,6 +883,9 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
     Add("Copy", "Copy", [e] { e->copy(); }, QKeySequence::Copy);
     Add("Paste", "Paste", [e] { e->paste(); }, QKeySequence::Paste);
     Add("PasteSpecial", "Paste Special...", [e, w] {
+        // A document that is only read takes nothing, whatever the chosen kind.
+        if (e->isReadOnly() || !e->canPaste())
+            return;
         QStringList kinds = {"Rich text", "Plain text"};
         bool ok = false;
         QString k = QInputDialog::getItem(w, "Paste Special", "Paste as", kinds, 0, false, &ok);
@@ -1342,6 +1354,10 @@ void EditorActions::UpdateStates()
         a->setEnabled(ed_->document()->isUndoAvailable());
     if (QAction* a = Get("Redo"))
         a->setEnabled(ed_->document()->isRedoAvailable());
+    const bool paste = !ed_->isReadOnly() && ed_->canPaste();
+    for (const char* n : {"Paste", "PasteSpecial"})
+        if (QAction* a = Get(n))
+            a->setEnabled(paste);
 }
 
 // ---------------------------------------------------------------- find and replace

@@ -386,6 +386,7 @@ signals:
     void objectPropertiesRequested(int position);
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -394,7 +395,7 @@ signals:
     void fileNameChanged(const QString& name);
 
 private:
-    EditorActions* actions_;
+    EditorActions* actions_ = nullptr;
     QString fileName_;
     std::function<bool()> discardCheck_;
     QString lastFind_;

@@ -2,6 +2,7 @@
 // follows its options, limits and events, and columns are sized by their header border.
 #include "platform/widgets/drawgrid.h"
 
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -309,4 +310,77 @@ TEST_F(GridFixture, ShortcutKeysInAnOpenCellEditorLeaveTheGridWorking) {
     QApplication::processEvents();
     strings.FocusCell(1, 1);
     EXPECT_TRUE(testsupport::SendShortcutKeysToOpenEditor(strings, [&] { strings.ShowEditor(); }));
+}
+
+// Without an owner that takes it, a paste puts one value into the current cell as typing would,
+// and refuses, with a beep, what one cell cannot hold whole: several cells or lines, a text past
+// the limit, a picture or an empty clipboard.
+TEST_F(GridFixture, PasteTakesOneValueAndRefusesWhatACellCannotHoldWhole) {
+    struct Case {
+        const char* clip;
+        bool editorOpen;
+        const char* text;  // what the editor holds afterwards; null: refused
+    } cases[] = {
+        {"3,5\r\n", false, "3,5"},  // a single spreadsheet cell
+        {"42", true, "c1r1x42"},    // at the open editor's cursor
+        {"1\r\n2", false, nullptr},
+        {"a\tb", false, nullptr},
+        {"123456", false, nullptr},  // cut to five it would be another value
+        {"", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        grid.HideEditor();
+        stored.clear();
+        ASSERT_TRUE(grid.FocusCell(1, 1));
+        grid.SetMaxEditLength(c.editorOpen ? 10 : 5);
+        if (c.editorOpen) {
+            QTest::keyClick(&grid, Qt::Key_F2);
+            QTest::keyClick(grid.InplaceEditor(), Qt::Key_X);
+        }
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clip));
+        const int beeps = grid.BeepCount();
+        QTest::keyClick(c.editorOpen ? static_cast<QWidget*>(grid.InplaceEditor()) : &grid, Qt::Key_V,
+                        Qt::ControlModifier);
+        if (c.text) {
+            ASSERT_TRUE(grid.EditorMode());
+            EXPECT_EQ(grid.InplaceEditor()->text(), QString::fromUtf8(c.text));
+            ASSERT_FALSE(stored.empty());
+            EXPECT_EQ(stored.back().second, QString::fromUtf8(c.text));
+            EXPECT_EQ(grid.BeepCount(), beeps);
+        } else {
+            EXPECT_TRUE(stored.empty());
+            EXPECT_EQ(grid.BeepCount(), beeps + 1);
+        }
+    }
+    // A picture is no value.
+    grid.HideEditor();
+    stored.clear();
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    const int beeps = grid.BeepCount();
+    QTest::keyClick(&grid, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_TRUE(stored.empty());
+    EXPECT_EQ(grid.BeepCount(), beeps + 1);
+}
+
+// The owner sees every paste first and may take it whole or hand on another text.
+TEST_F(GridFixture, OnPasteTakesThePasteOrChangesItsText) {
+    std::vector<QString> seen;
+    grid.OnPaste = [&](QString& t, bool& handled) {
+        seen.push_back(t);
+        if (t.contains(QLatin1Char('\t'))) handled = true;
+        else t = t.toUpper();
+    };
+    ASSERT_TRUE(grid.FocusCell(2, 3));
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\r\n"));
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(stored.empty());
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], QStringLiteral("a\tb\r\nc\td\r\n"));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], std::make_pair(3, QStringLiteral("AB")));
 }

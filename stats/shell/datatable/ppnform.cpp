@@ -34,6 +34,7 @@
 #include "platform/widgets/drawgrid.h"
 #include "stats/draw/helptopic.h"
 #include "stats/app/numbertext.h"
+#include "common/records/pastedcells.h"
 #include "stats/app/settings.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/veelvarform.h"
@@ -505,6 +506,7 @@ void Tppnform::ConnectGrids() {
     DrawGrid1->OnSetEditText = [this](int col, int row, const QString& t) { SetEditText(DrawGrid1, col, row, t); };
     DrawGrid1->OnKeyDown = [this](QKeyEvent* e, bool& handled) { GridKeyDown(DrawGrid1, e, handled); };
     DrawGrid1->OnKeyPress = [this](QChar& k) { GridKeyPress(DrawGrid1, k); };
+    DrawGrid1->OnPaste = [this](QString& t, bool& handled) { GridPaste(DrawGrid1, t, handled); };
     DrawGrid1->OnDblClick = [this] { GridDblClick(DrawGrid1); };
     DrawGrid1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
         TableMouseDown(int(b), x, y);
@@ -518,6 +520,7 @@ void Tppnform::ConnectGrids() {
     DrawGrid2->OnSetEditText = [this](int col, int row, const QString& t) { SetEditText(DrawGrid2, col, row, t); };
     DrawGrid2->OnKeyDown = [this](QKeyEvent* e, bool& handled) { GridKeyDown(DrawGrid2, e, handled); };
     DrawGrid2->OnKeyPress = [this](QChar& k) { GridKeyPress(DrawGrid2, k); };
+    DrawGrid2->OnPaste = [this](QString& t, bool& handled) { GridPaste(DrawGrid2, t, handled); };
     DrawGrid2->OnDblClick = [this] { GridDblClick(DrawGrid2); };
     DrawGrid2->OnTopLeftChanged = [this] { CardScroll(); };
     DrawGrid2->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) { CardMouseMove(x, y); };
@@ -1013,41 +1016,13 @@ void Tppnform::SetEditText(TDrawGrid* grid, int col, int row, const QString& qte
         return;
     }
     const bool typed = !rtl::Trim(text).empty();
-    int shown = int(shownVariables_.size());
-    if (typed && col > shown) {
+    if (typed && col > int(shownVariables_.size())) {
         // New variables for every empty column up to the typed one: reals when the text reads
         // as a real, else texts.
         extended x;
         std::string err;
         const int16_t kind = TextToReal(rtl::Trim(text), x, err) ? KindReal : KindText;
-        const int cellIndex = cellVariable_ ? ds->variables->IndexOf(cellVariable_) : -1;
-        const int menuIndex = menuVariable_ ? ds->variables->IndexOf(menuVariable_) : -1;
-        const int restoreIndex = restoreVariable_ ? ds->variables->IndexOf(restoreVariable_) : -1;
-        busy = true;
-        bool full = false;
-        for (int k = shown + 1; k <= col && !full; ++k) {
-            auto v = tvariabele::Create(NewVariableName(*ds->variables), kind);
-            v->numberwidth = 10;
-            v->showlabels = false;
-            v->column = -1;
-            try {
-                InsertVariable(*ds, nullptr, std::move(v), -2);
-            } catch (const range_error& e) {
-                // The case record is full: no further variable fits, and the list stays whole.
-                SetStatus(1, e.what());
-                full = true;
-            }
-        }
-        // Every variable and case object was replaced; find the kept ones again by position.
-        auto at = [&](int i) { return i >= 0 ? &(*ds->variables)[i] : nullptr; };
-        cellVariable_ = at(cellIndex);
-        menuVariable_ = at(menuIndex);
-        restoreVariable_ = at(restoreIndex);
-        AppendCasesUpTo(row);
-        MakeShowVarList();
-        busy = false;
-        cardCase_ = cardIndex_ >= 0 && cardIndex_ < ds->cases->Count() ? &(*ds->cases)[cardIndex_] : nullptr;
-        DrawGrid1->Invalidate();
+        AppendVariablesUpTo(col, row, [kind](int) { return kind; });
     }
     if (typed && row > ds->cases->Count()) AppendCasesUpTo(row);
     tvariabele* v = TableVariable(col);
@@ -1058,11 +1033,57 @@ void Tppnform::SetEditText(TDrawGrid* grid, int col, int row, const QString& qte
     DrawGrid2->Invalidate();
 }
 
-void Tppnform::StoreTyped(tvariabele* v, tpersoon* c, const std::string& typed) {
+void Tppnform::AppendVariablesUpTo(int col, int row, const std::function<int16_t(int col)>& kindOf,
+                                   const std::function<std::string(int col)>& nameOf) {
     tsetup* ds = DataSet();
-    if (!ds || viewOnly) return;
-    const std::string t = rtl::Trim(typed);
+    if (!ds) return;
+    const int shown = int(shownVariables_.size());
+    const int cellIndex = cellVariable_ ? ds->variables->IndexOf(cellVariable_) : -1;
+    const int menuIndex = menuVariable_ ? ds->variables->IndexOf(menuVariable_) : -1;
+    const int restoreIndex = restoreVariable_ ? ds->variables->IndexOf(restoreVariable_) : -1;
+    busy = true;
+    bool full = false;
+    for (int k = shown + 1; k <= col && !full; ++k) {
+        std::string name = nameOf ? nameOf(k) : std::string();
+        if (name.empty()) name = NewVariableName(*ds->variables);
+        auto v = tvariabele::Create(name, kindOf(k));
+        v->numberwidth = 10;
+        v->showlabels = false;
+        v->column = -1;
+        try {
+            InsertVariable(*ds, nullptr, std::move(v), -2);
+        } catch (const range_error& e) {
+            // The case record is full: no further variable fits, and the list stays whole.
+            SetStatus(1, e.what());
+            full = true;
+        }
+    }
+    // Every variable and case object was replaced; find the kept ones again by position.
+    auto at = [&](int i) { return i >= 0 ? &(*ds->variables)[i] : nullptr; };
+    cellVariable_ = at(cellIndex);
+    menuVariable_ = at(menuIndex);
+    restoreVariable_ = at(restoreIndex);
+    AppendCasesUpTo(row);
+    MakeShowVarList();
+    busy = false;
+    cardCase_ = cardIndex_ >= 0 && cardIndex_ < ds->cases->Count() ? &(*ds->cases)[cardIndex_] : nullptr;
+    DrawGrid1->Invalidate();
+}
+
+void Tppnform::StoreTyped(tvariabele* v, tpersoon* c, const std::string& typed) {
+    if (!DataSet() || viewOnly) return;
+    if (Labels1->isChecked() && v->showlabels && IsIntegerKind(v->kind)) return;
     std::string message;
+    StoreText(v, c, typed, message);
+    SetStatus(1, message);
+}
+
+bool Tppnform::StoreText(tvariabele* v, tpersoon* c, const std::string& typed, std::string& message) {
+
+    tsetup* ds = DataSet();
+    if (!ds || viewOnly) return false;
+    const std::string t = rtl::Trim(typed);
+    message.clear();
     tgegrecord h;
     bool store = false;
     // The bounds are the variable's declared range (the design fields); the observed minimum and
@@ -1071,7 +1092,6 @@ void Tppnform::StoreTyped(tvariabele* v, tpersoon* c, const std::string& typed) 
         switch (v->kind) {
             case KindInteger:
             case KindLabels: {
-                if (Labels1->isChecked() && v->showlabels) return;
                 if (t.empty() || t[0] == '*') {
                     h.intvalue = MissingInteger;
                     store = true;
@@ -1128,14 +1148,205 @@ void Tppnform::StoreTyped(tvariabele* v, tpersoon* c, const std::string& typed) 
                 if (!t.empty()) h.textvalue = t;
                 store = true;
                 break;
-            default: return;
+            default: return false;
         }
         if (store) SetCaseValue(*ds, *v, *c, h);
     } catch (const std::exception&) {
         // A value that does not convert or fit is refused like a bad number.
         message = t + " is not a valid number";
+        return false;
     }
-    SetStatus(1, message);
+    return store;
+}
+
+// ---------------------------------------------------------------- paste
+
+namespace {
+
+bool Blank(std::string_view field) {
+    return std::all_of(field.begin(), field.end(), [](char ch) { return uint8_t(ch) <= ' '; });
+}
+
+// A label text copied from elsewhere (a spreadsheet column of "yes" and "no") stands for its code
+// in a variable with value labels; any other text is read as it is.
+std::string LabelCode(const tvariabele& v, const std::string& field) {
+    if (!IsIntegerKind(v.kind) || !v.HasLabels()) return field;
+    const std::string t = rtl::Trim(field);
+    for (const auto& l : v.labels())
+        if (rtl::SameText(l.text, t)) return rtl::IntToStr(l.value);
+    return field;
+}
+
+// A cell shows one line: the tabs and line breaks a quoted spreadsheet cell may hold become
+// blanks, a line end of two characters one blank.
+std::string OneLine(std::string_view field) {
+    if (field.find_first_of("\t\r\n") == std::string_view::npos) return std::string(field);
+    std::string line;
+    line.reserve(field.size());
+    for (size_t i = 0; i < field.size(); ++i) {
+        const char ch = field[i];
+        if (ch == '\r' && i + 1 < field.size() && field[i + 1] == '\n') continue;
+        line.push_back(ch == '\t' || ch == '\r' || ch == '\n' ? ' ' : ch);
+    }
+    return line;
+}
+
+}  // namespace
+
+void Tppnform::GridPaste(TDrawGrid* grid, QString& text, bool& handled) {
+    handled = true;
+    tsetup* ds = DataSet();
+    // A view-only table takes no input, pasted or typed.
+    if (!ds || viewOnly) return;
+    const common::tpastedcells cells = common::ReadPastedCells(common::PastedText(text.toStdString()));
+    if (grid == DrawGrid1) {
+        const widgets::TGridRect sel = grid->Selection();
+        const bool oneCell = sel.Left == sel.Right && sel.Top == sel.Bottom;
+        if (cells.Single() && oneCell && grid->EditorMode()) {
+            // Into the open editor at its cursor, as typed; a cell that shows only the missing
+            // marker takes the value in its place.
+            QLineEdit* ed = grid->InplaceEditor();
+            if (QString(ed->text()).remove(QLatin1Char('*')).trimmed().isEmpty()) ed->selectAll();
+            text = Q(std::string(cells.Field(0, 0)));
+            handled = false;
+            return;
+        }
+        grid->HideEditor();
+        PasteCells(cells);
+        return;
+    }
+    // The card tray shows one case: a block of cells has no place in it.
+    if (!cells.Single()) {
+        grid->Beep();
+        SetStatus(1, "The clipboard holds more than one value; paste it into the table");
+        return;
+    }
+    tvariabele* v = CardVariable(grid->Col(), grid->Row());
+    if (v && cardCase_ && IsIntegerKind(v->kind) && v->showlabels && Labels1->isChecked()) {
+        // A label cell takes a code only from its list when typed; a pasted code is stored.
+        std::string message;
+        StoreText(v, cardCase_, LabelCode(*v, std::string(cells.Field(0, 0))), message);
+        SetStatus(1, message);
+        grid->Invalidate();
+        DrawGrid1->Invalidate();
+        return;
+    }
+    text = Q(std::string(cells.Field(0, 0)));
+    handled = false;
+}
+
+void Tppnform::PasteCells(const common::tpastedcells& cells) {
+    tsetup* ds = DataSet();
+    if (!ds || viewOnly) return;
+    const widgets::TGridRect sel = DrawGrid1->Selection();
+    const int left = sel.Left, top = sel.Top;
+    // One value into a selection of several cells fills them all.
+    const bool fill = cells.Single() && (sel.Right > sel.Left || sel.Bottom > sel.Top);
+    const int width = fill ? sel.Right - sel.Left + 1 : int(cells.Width());
+    const int height = fill ? sel.Bottom - sel.Top + 1 : int(cells.RowCount());
+    auto field = [&](int c, int r) { return fill ? cells.Field(0, 0) : cells.Field(size_t(c), size_t(r)); };
+    auto isNumber = [](std::string_view f) {
+        extended x;
+        std::string err;
+        return TextToReal(rtl::Trim(std::string(f)), x, err);
+    };
+    const int shown = int(shownVariables_.size());
+    // Cells pasted right of the last variable, whose first row holds no number while a row below
+    // does, come with their headings: the headings name the new variables and fill no case.
+    bool heading = !fill && left > shown && height > 1;
+    for (int c = 0; heading && c < width; ++c) heading = !Blank(field(c, 0)) && !isNumber(field(c, 0));
+    if (heading) {
+        bool numbers = false;
+        for (int r = 1; r < height && !numbers; ++r)
+            for (int c = 0; c < width && !numbers; ++c) numbers = isNumber(field(c, r));
+        heading = numbers;
+    }
+    const int firstRow = heading ? 1 : 0;
+    // Empty rows and columns past the data would only make empty cases and variables.
+    int lastRow = firstRow - 1;
+    for (int r = firstRow; r < height; ++r)
+        for (int c = 0; c < width; ++c)
+            if (!Blank(field(c, r))) {
+                lastRow = r;
+                break;
+            }
+    if (lastRow < firstRow && top > ds->cases->Count()) return;
+    int lastCol = width - 1;
+    auto columnBlank = [&](int c) {
+        for (int r = 0; r < height; ++r)
+            if (!Blank(field(c, r))) return false;
+        return true;
+    };
+    while (lastCol >= 0 && left + lastCol > shown && columnBlank(lastCol)) --lastCol;
+    if (left + lastCol > shown) {
+        // A new column is real when its values read as reals; a first row that does not (a
+        // heading) is refused with the others that do not fit, not taken as the kind.
+        AppendVariablesUpTo(
+            left + lastCol, 0,
+            [&](int col) {
+                const int c = col - left;
+                if (c < 0 || c >= width) return KindReal;
+                int numbers = 0, others = 0;
+                for (int r = firstRow; r < height; ++r) {
+                    const std::string_view f = field(c, r);
+                    if (Blank(f) || rtl::Trim(std::string(f))[0] == '*') continue;
+                    if (isNumber(f)) ++numbers;
+                    else if (r > 0 || height == 1) ++others;
+                }
+                return numbers > 0 && others == 0 ? KindReal : KindText;
+            },
+            [&](int col) {
+                const int c = col - left;
+                if (!heading || c < 0 || c >= width) return std::string();
+                const std::string name = rtl::Trim(OneLine(field(c, 0)));
+                for (const tvariabele& v : *ds->variables)
+                    if (v.name == name) return std::string();
+                return name;
+            });
+    }
+    const int rowOf = top - firstRow;  // the table row of a block row
+    AppendCasesUpTo(rowOf + lastRow);
+    int stored = 0, refused = 0;
+    std::string first;
+    for (int r = firstRow; r < height; ++r) {
+        tpersoon* c = TableCase(rowOf + r);
+        if (!c) continue;  // only blank rows lie past the cases
+        for (int k = 0; k < width; ++k) {
+            const std::string f = OneLine(field(k, r));
+            tvariabele* v = TableVariable(left + k);
+            std::string message;
+            bool ok;
+            if (!v) {
+                ok = Blank(f);
+                message = "No column for " + rtl::Trim(f) + ": the case record holds no further variable";
+            } else if (f.size() > size_t(TableTextLimit)) {
+                ok = false;
+                message = v->name + ": a cell holds at most " + rtl::IntToStr(TableTextLimit) + " characters";
+            } else if (std::any_of(f.begin(), f.end(), [](char ch) { return uint8_t(ch) < 0x20; })) {
+                // Binary data, or a text a cell would keep only up to its first zero.
+                ok = false;
+                message = v->name + ": the text holds control characters";
+            } else {
+                ok = StoreText(v, c, LabelCode(*v, f), message);
+            }
+            if (ok) {
+                ++stored;
+            } else {
+                if (refused == 0) first = "record " + rtl::IntToStr(rowOf + r) + ": " + message;
+                ++refused;
+            }
+        }
+    }
+    DrawGrid1->Invalidate();
+    DrawGrid2->Invalidate();
+    if (refused == 0) {
+        SetStatus(1, rtl::IntToStr(stored) + (stored == 1 ? " value pasted" : " values pasted"));
+        return;
+    }
+    const std::string summary = rtl::IntToStr(refused) + " of " + rtl::IntToStr(stored + refused) +
+                                " values not pasted (their cells are unchanged); first " + first;
+    SetStatus(1, summary);
+    common::ShowMessageBox(summary, "", common::mtWarning, common::mbOK);
 }
 
 void Tppnform::GridKeyDown(TDrawGrid* grid, QKeyEvent* e, bool& handled) {

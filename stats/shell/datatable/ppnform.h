@@ -47,6 +47,10 @@ namespace widgets {
 class TDrawGrid;
 }
 
+namespace common {
+class tpastedcells;
+}
+
 namespace stats {
 
 class tvariabele;
@@ -322,7 +326,18 @@ private:
     void SetEditText(widgets::TDrawGrid* grid, int col, int row, const QString& text);
     // Checks and stores a typed value; the message goes to the second status panel.
     void StoreTyped(tvariabele* variable, tpersoon* c, const std::string& text);
+    // The check and the store of a typed or pasted value: false, with the message, when the
+    // value was refused and the cell kept what it held.
+    bool StoreText(tvariabele* variable, tpersoon* c, const std::string& text, std::string& message);
     void AppendCasesUpTo(int row);
+    // New variables, of the kind kindOf gives each new column and named as nameOf says (the next
+    // free name where it gives none), for the empty columns up to col; then the cases up to row.
+    void AppendVariablesUpTo(int col, int row, const std::function<int16_t(int col)>& kindOf,
+                             const std::function<std::string(int col)>& nameOf = nullptr);
+    // A paste into either grid: one value goes the typing way; cells copied from a spreadsheet
+    // fill the table from the selection's first cell.
+    void GridPaste(widgets::TDrawGrid* grid, QString& text, bool& handled);
+    void PasteCells(const common::tpastedcells& cells);
     // The table's row count; the number column widens to the largest row number.
     void SetTableRows(int rows);
     void SetStatus(int panel, const std::string& text);

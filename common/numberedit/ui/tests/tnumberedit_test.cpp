@@ -180,6 +180,36 @@ TEST_F(NumberEditTest, PasteAndCutOnlyWhenEditable)
     EXPECT_EQ(edit->value(), 1e100L);
 }
 
+// A value copied from a spreadsheet cell or a web page pastes as the number it shows; several
+// values are no number and leave the text as it was.
+TEST_F(NumberEditTest, PastedCellsAndWebNumbersReadAsTheirValue)
+{
+    struct Case {
+        const char* clip;
+        const char* text;
+    } cases[] = {
+        {"42\r\n", "42"},
+        {"\xE2\x88\x92" "2", "-2"},
+        {"1\r\n2\r\n", "7"},
+        {"1\t2", "7"},
+        {"", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        edit->SetNumberEditText("7");
+        edit->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clip));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Text(), c.text);
+        EXPECT_TRUE(edit->correct());
+    }
+    EXPECT_EQ(edit->value(), 7);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("5\r\n"));
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(edit->value(), 5);
+}
+
 TEST_F(NumberEditTest, ChangeNotifications)
 {
     edit->SetNumberEditText("2");

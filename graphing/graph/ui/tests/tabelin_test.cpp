@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QCheckBox>
 #include <QComboBox>
@@ -306,6 +307,22 @@ TEST_P(TableEntry, AxesWithoutANameAskForNamesFirst)
     QTRY_VERIFY(!g.isVisible());
     EXPECT_EQ(g.result(), QDialog::Rejected);
     EXPECT_EQ(document_->Count(), 0);
+}
+
+// Points copied from a spreadsheet (x and y a line, decimal commas, a web minus sign) come in
+// through Paste as typed, one point a line, in either layout.
+TEST_P(TableEntry, PastedLinesBecomePoints)
+{
+    Open();
+    ASSERT_TRUE(Focus(1, true));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("1,5\t2\r\n2\t\xE2\x88\x92" "3\r\n3\t4,25\r\n"));
+    QTest::keyClick(Keys(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(form_->points.Count(), 3);
+    const tpoint expected[] = {{1.5L, 2}, {2, -3}, {3, 4.25L}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(form_->points[i].x, expected[i].x) << i;
+        EXPECT_EQ(form_->points[i].y, expected[i].y) << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TableEntry, ::testing::Values(0, 1),

@@ -120,6 +120,34 @@ TEST(Editor, ActionsCarryTheMenuCaptions)
     }
 }
 
+// Paste and Paste Special are offered only while the editor may change and the clipboard holds
+// something it takes; a read-only editor's Paste Special leaves the document as it was.
+TEST(Editor, PasteIsOfferedOnlyWhenItCanPaste)
+{
+    Editor ed;
+    QAction* paste = ed.Actions()->Get("Paste");
+    QAction* special = ed.Actions()->Get("PasteSpecial");
+    ASSERT_NE(paste, nullptr);
+    ASSERT_NE(special, nullptr);
+    QApplication::clipboard()->clear();
+    EXPECT_FALSE(paste->isEnabled());
+    EXPECT_FALSE(special->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    EXPECT_TRUE(paste->isEnabled());
+    EXPECT_TRUE(special->isEnabled());
+    paste->trigger();
+    EXPECT_EQ(ed.toPlainText(), QStringLiteral("pasted"));
+    ed.setReadOnly(true);
+    EXPECT_FALSE(paste->isEnabled());
+    EXPECT_FALSE(special->isEnabled());
+    // Reached another way (its own menu entry kept enabled), it still changes nothing.
+    special->setEnabled(true);
+    special->trigger();
+    EXPECT_EQ(ed.toPlainText(), QStringLiteral("pasted"));
+    ed.setReadOnly(false);
+    EXPECT_TRUE(paste->isEnabled());
+}
+
 TEST(Editor, TableOperationsAreSingleUndoSteps)
 {
     Editor ed;

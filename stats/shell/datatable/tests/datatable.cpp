@@ -4,6 +4,7 @@
 // moves and deletes as its layout rule says.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
@@ -772,6 +773,227 @@ TEST_F(TableWithoutWindowManager, BothModesTakeTheScreen) {
         EXPECT_EQ(w.size(), area.size().expandedTo(w.minimumSize()));
         w.hide();
     }
+}
+
+// ---------------------------------------------------------------- paste
+
+struct PasteFixture : Fixture {
+    // Ctrl+V on the table's cell, its editor closed, with the text on the clipboard.
+    void Paste(int col, int row, const QString& text) {
+        grid->HideEditor();
+        ASSERT_TRUE(grid->FocusCell(col, row));
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    }
+    std::string TextAt(int var, int c) {
+        const std::string* t = (*ds().cases)[c].Text(Var(var).offset);
+        return t ? *t : std::string();
+    }
+};
+
+// Columns copied from a spreadsheet fill the table from the current cell: decimal commas and
+// points, quoted and empty cells, web minus signs and spaces; new cases below the last and new
+// variables right of the last, reals where the values are numbers under a heading. What does not
+// fit a cell is refused, counted and named, and those cells keep what they held.
+TEST_F(PasteFixture, SpreadsheetColumnsFillTheTableFromTheCurrentCell) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindReal);
+    AddCases(2);
+    SetCaseValue(ds(), Var(0), (*ds().cases)[0], [] { tgegrecord h; h.realvalue = 1; return h; }());
+    Open();
+    ds().changed = false;
+    Paste(1, 1, QString::fromUtf8("x\ty\tz\r\n"
+                                  "1,5\tA\t10\r\n"
+                                  "\tB\t\r\n"
+                                  "\"2.5\"\t\"C\tD\r\nE\"\t1\u00a0000,5\r\n"
+                                  "\u22123\t\t7\r\n"));
+    ASSERT_EQ(ds().variables->Count(), 3);
+    EXPECT_EQ(Var(1).kind, KindText);
+    EXPECT_EQ(Var(2).kind, KindReal);
+    ASSERT_EQ(ds().cases->Count(), 5);
+    EXPECT_EQ(RealAt(0, 0), 1);  // the heading is no number: the value stays
+    EXPECT_EQ(TextAt(1, 0), "y");
+    EXPECT_EQ(RealAt(2, 0), MissingReal);
+    const extended x[] = {1, 1.5, MissingReal, 2.5, -3};
+    const extended z[] = {MissingReal, 10, MissingReal, 1000.5, 7};
+    const char* y[] = {"y", "A", "B", "C D E", ""};  // a cell shows one line
+    for (int c = 1; c < 5; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(RealAt(0, c), x[c]);
+        EXPECT_EQ(TextAt(1, c), y[c]);
+        EXPECT_EQ(RealAt(2, c), z[c]);
+    }
+    EXPECT_TRUE(ds().changed);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text,
+                    "2 of 15 values not pasted (their cells are unchanged); first record 1: x is not a valid number");
+    EXPECT_EQ(w->StatusText(1), sink.messages[0].text);
+}
+
+// One value goes into the cell as typed, read by the cell's kind: a number is never cut or read
+// with a thousands separator; a refused one leaves the cell as it was and says why.
+TEST_F(PasteFixture, OneValueIsReadByTheCellsKind) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("r", KindReal);
+    AddVariable("n", KindInteger);
+    AddVariable("t", KindText);
+    AddCases(1);
+    Open();
+    struct Case {
+        int col;
+        std::string clip;
+        const char* after;   // the cell's value as text afterwards
+        const char* status;  // the second status panel
+    } cases[] = {
+        {1, "3,5\r\n", "3.5", "1 value pasted"},
+        {1, "\xe2\x88\x92" "2", "-2", "1 value pasted"},
+        {1, "1\xc2\xa0" "234,5", "1234.5", "1 value pasted"},
+        {1, "1.234,5", "1234.5", "1 of 1 values not pasted (their cells are unchanged); first record 1: 1.234.5 is not a valid number"},
+        {2, "7\r\n", "7", "1 value pasted"},
+        {2, "3,5", "7", nullptr},  // refused, not cut to 3
+        {3, "\xe2\x80\x9cqu\xc3\xa9\xe2\x80\x9d", "\x93qu\xe9\x94", "1 value pasted"},
+        {3, "a\x01" "b", "\x93qu\xe9\x94", "1 of 1 values not pasted (their cells are unchanged); first record 1: t: the text holds control characters"},
+        {3, std::string(256, 'a'), "\x93qu\xe9\x94", "1 of 1 values not pasted (their cells are unchanged); first record 1: t: a cell holds at most 255 characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        const size_t messages = sink.messages.size();
+        Paste(c.col, 1, QString::fromStdString(c.clip));
+        const tpersoon& p = (*ds().cases)[0];
+        std::string now;
+        if (c.col == 1) now = rtl::FloatToStr(RealAt(0, 0));
+        else if (c.col == 2) now = std::to_string(IntAt(1, 0));
+        else now = *p.Text(Var(2).offset);
+        EXPECT_EQ(now, c.after);
+        if (c.status) {
+            EXPECT_EQ(w->StatusText(1), c.status);
+            EXPECT_EQ(sink.messages.size(), messages + (std::string(c.status).find("not pasted") != std::string::npos));
+        } else {
+            EXPECT_NE(w->StatusText(1).find("not pasted"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(ds().cases->Count(), 1);
+}
+
+TEST_F(PasteFixture, OneValueFillsASelectionAndGoesIntoAnOpenEditor) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("n", KindInteger);
+    AddVariable("m", KindInteger);
+    AddCases(4);
+    Open();
+    grid->SetSelection({1, 1, 2, 3});
+    QGuiApplication::clipboard()->setText(QStringLiteral("5\r\n"));
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    for (int c = 0; c < 4; ++c)
+        for (int v = 0; v < 2; ++v) EXPECT_EQ(IntAt(v, c), c < 3 ? 5 : MissingInteger) << c << " " << v;
+    // A cell showing the missing marker takes the value in its place; another one at the cursor.
+    ASSERT_TRUE(grid->FocusCell(1, 4));
+    QTest::keyClick(grid, Qt::Key_F2);
+    ASSERT_TRUE(grid->EditorMode());
+    QGuiApplication::clipboard()->setText(QStringLiteral("8"));
+    QTest::keyClick(grid->InplaceEditor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(IntAt(0, 3), 8);
+    QTest::keyClick(grid->InplaceEditor(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(IntAt(0, 3), 88);
+}
+
+TEST_F(PasteFixture, ViewOnlyTakesNoPaste) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("n", KindInteger);
+    AddCases(1);
+    Open(true);
+    Paste(1, 1, QStringLiteral("4\t5\r\n6\r\n"));
+    Paste(1, 1, QStringLiteral("4"));
+    EXPECT_EQ(ds().variables->Count(), 1);
+    EXPECT_EQ(ds().cases->Count(), 1);
+    EXPECT_EQ(IntAt(0, 0), MissingInteger);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// The card tray shows one case: a single value goes into its cell, several are refused with a
+// word, and nothing changes.
+TEST_F(PasteFixture, TheCardTrayTakesOneValueAndRefusesABlock) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    AddVariable("y", KindInteger);
+    AddCases(2);
+    Open();
+    w->ToggleView();
+    ASSERT_TRUE(cards->FocusCell(1, 0));
+    cards->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\r\n2\r\n"));
+    QTest::keyClick(cards, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(IntAt(0, 0), MissingInteger);
+    EXPECT_EQ(IntAt(0, 1), MissingInteger);
+    EXPECT_EQ(w->StatusText(1), "The clipboard holds more than one value; paste it into the table");
+    QGuiApplication::clipboard()->setText(QStringLiteral("6\r\n"));
+    QTest::keyClick(cards, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(IntAt(0, 0), 6);
+}
+
+// A column of label texts pastes as their codes into a variable with value labels; a code pastes
+// as itself, and a text that is no label of the variable is refused.
+TEST_F(PasteFixture, LabelTextsPasteAsTheirCodes) {
+    CurrentDataSet = NewDataSet();
+    tvariabele& g = AddVariable("g", KindLabels);
+    for (auto [value, text] : {std::pair{1, "yes"}, std::pair{2, "no"}}) {
+        auto l = tlabelrec::Create();
+        l->value = value;
+        l->text = text;
+        g.labels().Add(std::move(l));
+    }
+    AddCases(1);
+    Open();
+    Paste(1, 1, QStringLiteral("No\r\nyes\r\n2\r\nmaybe\r\n"));
+    ASSERT_EQ(ds().cases->Count(), 4);
+    const int32_t codes[] = {2, 1, 2, MissingInteger};
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(IntAt(0, c), codes[c]) << c;
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text.rfind("1 of 4 values not pasted", 0), 0u) << sink.messages[0].text;
+}
+
+// Headings name the new variables only where a row below holds a number; a heading a variable
+// already has leaves the new one the next free name.
+TEST_F(PasteFixture, HeadingsNameNewVariablesRightOfTheLast) {
+    struct Case {
+        const char* clip;
+        std::vector<std::string> names;
+        int cases;
+    } cases[] = {
+        {"Length\tName\r\n1,5\tAnn\r\n2\tBob\r\n", {"x", "Length", "Name"}, 2},
+        {"x\ty\r\n1\t2\r\n", {"x", "V1", "y"}, 1},
+        {"Name\r\nAnn\r\nBob\r\n", {"x", "V1"}, 3},  // no number: the first row is data
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        CurrentDataSet = NewDataSet();
+        AddVariable("x", KindInteger);
+        Open();
+        Paste(2, 1, QString::fromUtf8(c.clip));
+        ASSERT_EQ(ds().variables->Count(), int(c.names.size()));
+        for (size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(Var(int(i)).name, c.names[i]);
+        EXPECT_EQ(ds().cases->Count(), c.cases);
+        EXPECT_TRUE(sink.messages.empty());
+        w.reset();
+    }
+}
+
+// A column of fifty thousand rows under its heading comes in whole, each value in its row, into
+// a variable of the heading's name.
+TEST_F(PasteFixture, AFiftyThousandRowColumnComesInWhole) {
+    CurrentDataSet = NewDataSet();
+    Open();
+    QString text = QStringLiteral("Length\r\n");
+    for (int i = 1; i <= 50000; ++i) text += QString::number(i) + QStringLiteral(",25\r\n");
+    Paste(1, 1, text);
+    ASSERT_EQ(ds().variables->Count(), 1);
+    EXPECT_EQ(Var(0).name, "Length");
+    EXPECT_EQ(Var(0).kind, KindReal);
+    ASSERT_EQ(ds().cases->Count(), 50000);
+    EXPECT_EQ(RealAt(0, 0), extended(1.25L));
+    EXPECT_EQ(RealAt(0, 49999), extended(50000.25L));
+    EXPECT_EQ(w->StatusText(1), "50000 values pasted");
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "platform/widgets/editorpaste.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace widgets {
+
+void RoutePasteOfMenu(QLineEdit* editor, std::function<void()> paste) {
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(editor, &QLineEdit::customContextMenuRequested, editor, [editor, paste](const QPoint& at) {
+        QMenu* menu = editor->createStandardContextMenu();
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste")) {
+                QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+                QObject::connect(a, &QAction::triggered, editor, paste);
+            }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(editor->mapToGlobal(at));
+    });
+}
+
+}  // namespace widgets
