@@ -1,9 +1,9 @@
 // What a table-driven test checks on every module window with a run bar while a run goes, as a
-// pupil's hands meet it: Start pressed twice at once keeps one run; Return, Space, Tab and
-// Ctrl+W or Ctrl+S on the focused control neither close the window nor start the run over (a run
-// ends there only by its own Stop); Escape stops the run and keeps what it made; Stop then Start
-// runs again; a window minimised and restored can still be started; and the window closed during
-// a run leaves no clock or idle stepping behind. Header only, as modulewindowcheck.h.
+// pupil's hands meet it: Start pressed twice at once keeps one run; Return, Space, Tab and Ctrl+W
+// or Ctrl+S on the focused control neither close the window, nor start the run over, nor press a
+// focused button of the window's own; Escape stops the run and keeps what it made; Stop then
+// Start runs again; a window minimised and restored can still be started; and the window closed
+// during a run leaves no clock or idle stepping behind. Header only, as modulewindowcheck.h.
 #pragma once
 
 #include <gtest/gtest.h>
