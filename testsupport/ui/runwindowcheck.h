@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -92,6 +93,14 @@ inline void Click(QWidget& w, QAbstractButton* button)
     button->click();
 }
 
+// Brings the tab page that holds widget to the front, as the user's click on its tab does.
+inline void ShowPageOf(QWidget& w, QWidget* widget)
+{
+    for (QWidget* page = widget; page && page != &w; page = page->parentWidget())
+        for (QTabWidget* tabs : w.findChildren<QTabWidget*>())
+            if (const int i = tabs->indexOf(page); i >= 0) tabs->setCurrentIndex(i);
+}
+
 inline std::string Named(const QWidget* widget)
 {
     if (!widget) return "(none)";
@@ -109,6 +118,7 @@ inline trunwindow CheckRunWindow(common::TshoweditForm& w, const truncheck& chec
     trunwindow met;
     common::SimulationRunBar* bar = common::SimulationRunBar::Of(&w);
     QAbstractButton* start = bar ? bar->buttons().start : nullptr;
+    if (start && !start->isVisible()) detail::ShowPageOf(w, start);
     if (!start || !start->isVisible()) {
         w.close();
         return met;
