@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -161,7 +163,9 @@ inline trunwindow CheckRunWindow(common::TshoweditForm& w, const truncheck& chec
         if (!c.running()) break;
         SCOPED_TRACE(std::string("key ") + k.name + " on " + detail::Named(detail::KeyTarget(w)));
         QWidget* target = detail::KeyTarget(w);
-        auto* button = qobject_cast<QAbstractButton*>(target);
+        // A command button; a check box or radio button is a setting the key may well turn.
+        QAbstractButton* button = qobject_cast<QPushButton*>(target);
+        if (!button) button = qobject_cast<QToolButton*>(target);
         const bool barbutton = button && (button == b.start || button == b.stop || button == b.interrupt ||
                                           button == b.next || button == b.speed[0] || button == b.speed[1] ||
                                           button == b.speed[2] || button == b.turbo);

@@ -4,6 +4,7 @@
 #include "common/runcontrol/ui/runbar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -231,6 +232,21 @@ TEST(RunBar, KeysOnAFocusedButtonOfTheWindowLeaveTheRun) {
         QTest::keyClick(w.okbtn, k.key, k.modifiers);
         EXPECT_FALSE(w.isVisible()) << "out of a run the key presses the button";
     }
+}
+
+// A check box is a setting: the space bar turns it during a run as at any time.
+TEST(RunBar, SpaceOnAFocusedCheckBoxTurnsItDuringARun) {
+    trunprofile nokeys = OverbookingRunProfile();
+    nokeys.keys = false;
+    ttestwindow w(nokeys);
+    auto* box = new QCheckBox(QStringLiteral("Bar chart"), &w);
+    w.layout()->addWidget(box);
+    w.show();
+    w.B("Startbutton")->click();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(w.run->control().running());
 }
 
 // With the bar's keys the space bar on a focused button of the window pauses the run and goes on.
