@@ -6,6 +6,7 @@
 // no window hangs the test.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modulewindowcheck.h"
+#include "testsupport/ui/runwindowcheck.h"
 
 namespace {
 
@@ -187,6 +189,43 @@ void CheckEveryModule(const std::vector<int>& outside)
     EXPECT_FALSE(documents.empty());
 }
 
+// Opens every registered module and runs each window with a run bar, pressing the keys of a
+// pupil during the run (testsupport/ui/runwindowcheck.h); returns the windows that ran.
+std::vector<std::string> RunEveryModule()
+{
+    std::vector<std::string> ran;
+    for (int code : stats::RegisteredModuleCodes()) {
+        SCOPED_TRACE("module " + std::to_string(code));
+        common::trecordingsink quiet;
+        const int forced = testsupport::DriveModalWindows(
+            [code] {
+                int c = code;
+                stats::startenmodule(c);
+            },
+            [&](QWidget* m) {
+                if (auto* w = qobject_cast<common::TshoweditForm*>(m)) {
+                    SCOPED_TRACE(w->metaObject()->className());
+                    testsupport::truncheck check;
+                    check.close = CloseThroughItsButton;
+                    if (testsupport::CheckRunWindow(*w, check).started)
+                        ran.push_back(std::to_string(code) + " " + w->metaObject()->className());
+                    return;
+                }
+                if (qobject_cast<QFileDialog*>(m)) {
+                    static_cast<QDialog*>(m)->reject();
+                } else if (auto* d = qobject_cast<QDialog*>(m)) {
+                    d->accept();
+                } else {
+                    m->close();
+                }
+            },
+            3000);
+        EXPECT_EQ(forced, 0) << "a window had to be rejected";
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return ran;
+}
+
 class TabulonModuleWindows : public ::testing::Test {
 protected:
     void SetUp() override { shelltest::ResetShellGlobals(); }
@@ -198,11 +237,23 @@ TEST_F(TabulonModuleWindows, EscapeKeepsEachOpenF1OpensItsHelpAndAChangedDocumen
     CheckEveryModule({});
 }
 
+TEST_F(TabulonModuleWindows, KeysDuringARunKeepItAndAWindowClosedInARunLeavesNoClock)
+{
+    const std::vector<std::string> ran = RunEveryModule();
+    EXPECT_GT(ran.size(), 15u) << ::testing::PrintToString(ran);
+}
+
 class ClassicModuleWindows : public classictest::ClassicTest {};
 
 TEST_F(ClassicModuleWindows, EscapeKeepsEachOpenF1OpensItsHelpAndAChangedDocumentAsks)
 {
     CheckEveryModule({});
+}
+
+TEST_F(ClassicModuleWindows, KeysDuringARunKeepItAndAWindowClosedInARunLeavesNoClock)
+{
+    const std::vector<std::string> ran = RunEveryModule();
+    EXPECT_GT(ran.size(), 15u) << ::testing::PrintToString(ran);
 }
 
 }  // namespace

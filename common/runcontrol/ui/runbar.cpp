@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 #include <cstring>
@@ -116,9 +117,10 @@ SimulationRunBar::SimulationRunBar(QWidget* window, trunprofile profile, trunact
         connect(buttons_.turbo, &QAbstractButton::clicked, this,
                 [this] { control_->Button3Click(turbocount ? turbocount() : 1000); });
 
-    // Keys: with key preview the window sees every key of its controls first.
-    if (pr.keys && pr.keypreview) qApp->installEventFilter(this);
-    window_->installEventFilter(this);
+    // Keys: with key preview the window sees every key of its controls first. The bar sees them
+    // all in any case, to keep a run from a button that has the focus (StrayPress).
+    // The one filter also hears the window's activation and closing (a page's bar its window's).
+    qApp->installEventFilter(this);
     Sync();
 }
 
@@ -144,6 +146,39 @@ void SimulationRunBar::SetTimer(QTimer& timer, const SimulationRunControl::ttime
     // A new interval starts the count again; an unchanged running clock keeps its phase.
     if (timer.isActive() && timer.interval() == state.interval) return;
     timer.start(state.interval);
+}
+
+void SimulationRunBar::Halt() {
+    // Stop keeps what the run made, as the window's Close button does before it closes.
+    if (control_->running()) control_->stopsimuleren();
+    if (control_->timer1().enabled) control_->SetTimer1(false);
+    if (control_->timer2().enabled) control_->SetTimer2(false);
+    timer1_.stop();
+    timer2_.stop();
+    idle_.stop();
+}
+
+bool SimulationRunBar::StrayPress(QWidget* target, QKeyEvent* key) const {
+    // While a run goes, Space, Return and Enter on a focused button of the window other than the
+    // bar's own (Close, Clear, Open, Output) are not taken as its press: a pupil's stray key
+    // would close the window, clear the results or start over. The mouse still presses them, and
+    // the bar's buttons (Stop among them) still answer their keys.
+    if (!control_->running()) return false;
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    // Commands only: a check box or a radio button is a setting (what a picture shows), which
+    // the window locks during a run where it must.
+    QAbstractButton* button = qobject_cast<QPushButton*>(target);
+    if (!button) button = qobject_cast<QToolButton*>(target);
+    if (!button) return false;
+    const trunbuttons& b = buttons_;
+    for (const QAbstractButton* own : {b.start, b.stop, b.interrupt, b.next, b.speed[0], b.speed[1], b.speed[2], b.turbo})
+        if (own == button) return false;
+    // Where the bar previews the keys the space bar is the run's (pause and go on), as on any
+    // other control.
+    const trunprofile& pr = control_->profile();
+    if (key->key() == Qt::Key_Space && pr.keys && pr.keypreview && target->window() == window_) return false;
+    return true;
 }
 
 void SimulationRunBar::Sync() {
@@ -176,13 +211,19 @@ void SimulationRunBar::Sync() {
 
 bool SimulationRunBar::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // The window closed (hidden by the program, not minimised): a run going on would go on
+    // stepping, drawing and growing in a window nobody sees until it is freed, or for good where
+    // the window is kept for the next start.
+    if (type == QEvent::Hide && !event->spontaneous() && window_ && watched == window_->window()) Halt();
     if (watched == window_) {
         if (type == QEvent::WindowActivate) control_->FormActivate();
         if (type == QEvent::WindowDeactivate) control_->FormDeactivate();
     }
-    if (type != QEvent::KeyPress || !control_->profile().keys) return false;
+    if (type != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != window_) return false;
+    if (!w || w->window() != window_->window()) return false;
+    if (StrayPress(w, static_cast<QKeyEvent*>(event))) return true;
+    if (!control_->profile().keys || w->window() != window_) return false;
     if (!control_->profile().keypreview && watched != window_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     char c = 0;

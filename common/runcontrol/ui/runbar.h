@@ -23,6 +23,7 @@
 #include "common/runcontrol/runcontrol.h"
 
 class QAbstractButton;
+class QKeyEvent;
 class QWidget;
 
 namespace common {
@@ -47,6 +48,8 @@ public:
 
     SimulationRunControl& control() { return *control_; }
     const SimulationRunControl& control() const { return *control_; }
+    // The buttons the window handed over (null where it has none).
+    const trunbuttons& buttons() const { return buttons_; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer2() { return timer2_; }
     const QTimer& Timer1() const { return timer1_; }
@@ -58,6 +61,8 @@ public:
 
     // Brings the buttons and timers in step with the control (it does so after every change).
     void Sync();
+    // Ends the run as Stop does and switches every clock off; the window's closing calls it.
+    void Halt();
 
     // A small picture of the bar's kind: "start", "stop", "interrupt", "next", "step", "normal",
     // "fast".
@@ -78,6 +83,7 @@ private:
     bool syncing_ = false;
 
     static void SetTimer(QTimer& timer, const SimulationRunControl::ttimer& state);
+    bool StrayPress(QWidget* target, QKeyEvent* key) const;
 };
 
 }  // namespace common

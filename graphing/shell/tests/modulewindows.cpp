@@ -43,6 +43,7 @@
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/modaldriver.h"
 #include "testsupport/ui/modulewindowcheck.h"
+#include "testsupport/ui/runwindowcheck.h"
 
 namespace {
 
@@ -212,6 +213,44 @@ TEST_F(CurvelloModuleWindows, EscapeClosesEachStartDialogWithACancelButtonAsCanc
                              "graphing::Tdeflindvform", "graphing::Tdefrecurform", "graphing::Tdefxy2form",
                              "graphing::Tdefcomplexform"})
         EXPECT_EQ(closed.count(name), 1u) << name << " not met; met: " << ::testing::PrintToString(closed);
+}
+
+// Every Curvello window with a run bar, run the user's way: the keys of a pupil during the run keep
+// it and its counts, Escape stops it, and the window closed in a run leaves no clock behind
+// (testsupport/ui/runwindowcheck.h).
+TEST_F(CurvelloModuleWindows, KeysDuringARunKeepItAndAWindowClosedInARunLeavesNoClock)
+{
+    std::vector<std::string> ran;
+    for (int code : ModuleStarters().Codes()) {
+        SCOPED_TRACE("module " + std::to_string(code));
+        common::trecordingsink quiet;
+        const int forced = testsupport::DriveModalWindows(
+            [code] { startmodule(code); },
+            [&](QWidget* m) {
+                if (auto* w = qobject_cast<common::TshoweditForm*>(m)) {
+                    SCOPED_TRACE(w->metaObject()->className());
+                    if (testsupport::CheckRunWindow(*w).started)
+                        ran.push_back(std::to_string(code) + " " + w->metaObject()->className());
+                    return;
+                }
+                if (qobject_cast<QFileDialog*>(m)) {
+                    static_cast<QDialog*>(m)->reject();
+                    return;
+                }
+                if (auto* d = qobject_cast<QDialog*>(m)) {
+                    // The first-order definition dialog proposes no equation: it is given one.
+                    if (auto* dv = qobject_cast<Tdefdvform*>(d); dv && dv->Formule1->IsEmpty())
+                        dv->Formule1->SetFunctie(CreateFunctieFromText("y", nullptr));
+                    d->accept();
+                    return;
+                }
+                m->close();
+            },
+            3000);
+        EXPECT_EQ(forced, 0) << "a window had to be rejected";
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_GE(ran.size(), 5u) << ::testing::PrintToString(ran);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // A test window with the run bar, offscreen: buttons by object name, the precise Timer1, the keys
-// through the event filter, idle stepping and a window closed in the middle of a fast run.
+// through the event filter, idle stepping, a window closed in the middle of a fast run and keys on
+// a focused button of the window during a run.
 #include "common/runcontrol/ui/runbar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -39,6 +41,11 @@ public:
         row->addWidget(stop);
         edit = new QLineEdit(this);
         row->addWidget(edit);
+        // The window's own Close button, not the bar's.
+        okbtn = new QPushButton(QStringLiteral("Close"), this);
+        okbtn->setObjectName(QStringLiteral("OKBtn"));
+        row->addWidget(okbtn);
+        connect(okbtn, &QPushButton::clicked, this, &QDialog::reject);
         trunactions a;
         a.step = [this](bool) {
             ++steps;
@@ -51,6 +58,7 @@ public:
 
     int steps = 0;
     QLineEdit* edit;
+    QPushButton* okbtn;
     int* counter_;
     std::unique_ptr<SimulationRunBar> run;  // last: it goes before the buttons
 };
@@ -153,6 +161,107 @@ TEST(RunBar, IdleSteppingAndAWindowClosedInAFastRun) {
     const int after = counter;
     QTest::qWait(50);
     EXPECT_EQ(counter, after);  // no tick and no idle call after the window went
+}
+
+// A window that is closed but kept (its launcher shows it again next time) stops its run there, as
+// Stop does: the steps made stay, no clock ticks on in the hidden window, and Start runs again.
+TEST(RunBar, AWindowClosedInARunStopsItAndKeepsItsSteps) {
+    for (trunprofile profile : {FirstOrderRunProfile(), OverbookingRunProfile()}) {
+        ttestwindow w(profile);
+        w.show();
+        w.B("SpeedButton2")->click();
+        w.B("Startbutton")->click();
+        QTest::qWait(60);
+        ASSERT_TRUE(w.run->control().running());
+        w.okbtn->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(w.run->control().running());
+        EXPECT_FALSE(w.run->Timer1().isActive());
+        EXPECT_FALSE(w.run->Timer2().isActive());
+        const int steps = w.steps;
+        EXPECT_GT(steps, 0);
+        EXPECT_EQ(w.run->control().stepcount, steps);
+        QTest::qWait(60);
+        EXPECT_EQ(w.steps, steps);
+        w.show();
+        EXPECT_TRUE(w.B("Startbutton")->isEnabled());
+        w.B("Startbutton")->click();
+        EXPECT_TRUE(w.run->control().running());
+    }
+}
+
+// A window minimised during a run is not closed: its run goes on.
+TEST(RunBar, AMinimisedWindowKeepsItsRun) {
+    ttestwindow w(FirstOrderRunProfile());
+    w.show();
+    w.B("SpeedButton2")->click();
+    w.B("Startbutton")->click();
+    w.showMinimized();
+    QTest::qWait(20);
+    w.showNormal();
+    EXPECT_TRUE(w.run->control().running());
+}
+
+// During a run Space, Return and Enter on a focused button of the window that is not the bar's
+// do not press it; out of a run they do, and the bar's own Stop answers them in a run.
+TEST(RunBar, KeysOnAFocusedButtonOfTheWindowLeaveTheRun) {
+    struct tcase {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const tcase& k : {tcase{Qt::Key_Space, Qt::NoModifier}, tcase{Qt::Key_Return, Qt::NoModifier},
+                           tcase{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        SCOPED_TRACE(int(k.key));
+        // The sampling windows have no run keys at all: the space bar would press the button.
+        trunprofile nokeys = OverbookingRunProfile();
+        nokeys.keys = false;
+        ttestwindow w(nokeys);
+        w.show();
+        w.B("Startbutton")->click();
+        ASSERT_TRUE(w.run->control().running());
+        w.okbtn->setFocus();
+        QTest::keyClick(w.okbtn, k.key, k.modifiers);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.run->control().running());
+
+        w.B("stopbutton")->setFocus();
+        QTest::keyClick(w.B("stopbutton"), k.key, k.modifiers);
+        EXPECT_FALSE(w.run->control().running());
+
+        w.okbtn->setFocus();
+        QTest::keyClick(w.okbtn, k.key, k.modifiers);
+        EXPECT_FALSE(w.isVisible()) << "out of a run the key presses the button";
+    }
+}
+
+// A check box is a setting: the space bar turns it during a run as at any time.
+TEST(RunBar, SpaceOnAFocusedCheckBoxTurnsItDuringARun) {
+    trunprofile nokeys = OverbookingRunProfile();
+    nokeys.keys = false;
+    ttestwindow w(nokeys);
+    auto* box = new QCheckBox(QStringLiteral("Bar chart"), &w);
+    w.layout()->addWidget(box);
+    w.show();
+    w.B("Startbutton")->click();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(w.run->control().running());
+}
+
+// With the bar's keys the space bar on a focused button of the window pauses the run and goes on.
+TEST(RunBar, SpaceOnAFocusedButtonPausesTheRunOfAWindowWithKeys) {
+    ttestwindow w(FirstOrderRunProfile());
+    w.show();
+    w.B("SpeedButton1")->click();
+    w.B("Startbutton")->click();
+    ASSERT_EQ(w.run->control().runstate(), StateRunning);
+    w.okbtn->setFocus();
+    QTest::keyClick(w.okbtn, Qt::Key_Space);
+    EXPECT_EQ(w.run->control().runstate(), StatePaused);
+    QTest::keyClick(w.okbtn, Qt::Key_Space);
+    EXPECT_EQ(w.run->control().runstate(), StateRunning);
+    EXPECT_TRUE(w.isVisible());
 }
 
 }  // namespace
