@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QWidget>
 
 namespace testsupport {
@@ -31,6 +33,19 @@ std::string ControlsOutside(const QWidget& window, const QWidget& page) {
         outside += c->objectName().toStdString();
     }
     return outside;
+}
+
+std::string PagesOffScreen(QWidget& window, QTabBar& tabs) {
+    std::string off;
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        tabs.setCurrentIndex(tab);
+        QApplication::processEvents();
+        std::string page = LeastSizeOffScreen(window);
+        if (page.empty() && !window.screen()->availableGeometry().contains(window.frameGeometry()))
+            page = "frame outside the screen";
+        if (!page.empty()) off += (off.empty() ? "" : "; ") + ("page " + std::to_string(tab) + ": ") + page;
+    }
+    return off;
 }
 
 }  // namespace testsupport

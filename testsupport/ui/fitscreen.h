@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <string>
 
+class QTabBar;
 class QWidget;
 
 namespace testsupport {
@@ -21,5 +22,10 @@ std::string LeastSizeOffScreen(const QWidget& window);
 // (a page of `window`) that do not lie inside the window, space-separated; empty when all do. One
 // in a column that scrolls counts as the column does.
 std::string ControlsOutside(const QWidget& window, const QWidget& page);
+
+// Empty when `window` fits its screen on every page of `tabs`, brought forward in turn: at its
+// least size (as LeastSizeOffScreen) and with its frame inside the available area; else each page
+// that does not, as "page 1: least 1024x824, room 1022x743".
+std::string PagesOffScreen(QWidget& window, QTabBar& tabs);
 
 }  // namespace testsupport

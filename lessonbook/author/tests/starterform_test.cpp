@@ -302,13 +302,8 @@ TEST_F(StarterFormOnSmallScreen, FitsTheScreenOnBothPages)
     auto form = Started({QString::fromStdString(file.string())});
     form->show();
     QApplication::processEvents();
-    for (int tab : {0, 1}) {
-        SCOPED_TRACE(tab);
-        form->TabSet1->setCurrentIndex(tab);
-        QApplication::processEvents();
-        EXPECT_EQ(testsupport::LeastSizeOffScreen(*form), "");
-        EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
-    }
+    ASSERT_EQ(form->TabSet1->count(), 2);
+    EXPECT_EQ(testsupport::PagesOffScreen(*form, *form->TabSet1), "");
 }
 
 }  // namespace starterform_test

@@ -708,13 +708,8 @@ TEST_F(ReaderWindowOnSmallScreen, FitsTheScreenInTheAuthoringMode)
     ASSERT_TRUE(form->authoringMode);
     form->show();
     QApplication::processEvents();
-    for (int tab : {0, 1}) {
-        SCOPED_TRACE(tab);
-        form->TabSet1->setCurrentIndex(tab);
-        QApplication::processEvents();
-        EXPECT_EQ(testsupport::LeastSizeOffScreen(*form), "");
-        EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
-    }
+    ASSERT_EQ(form->TabSet1->count(), 2);
+    EXPECT_EQ(testsupport::PagesOffScreen(*form, *form->TabSet1), "");
 }
 
 }  // namespace
