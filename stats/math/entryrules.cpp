@@ -53,7 +53,7 @@ bool CountableByClass(const tvariabele& variable) {
 
 std::string TooManyLabelsText(const tvariabele& variable) {
     return "Too many classes: " + variable.name + " has " + std::to_string(variable.labels().Count()) +
-           " labels, and a variable is counted in at most " + std::to_string(MaxClassBounds - 1) + " classes.";
+           " labels; at most " + std::to_string(MaxClassBounds - 1) + " classes can be made of a variable.";
 }
 
 }  // namespace stats

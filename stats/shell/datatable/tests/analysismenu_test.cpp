@@ -388,7 +388,7 @@ TEST_F(AnalysisMenu, TheCountingEntriesRefuseALabelsVariableOfMoreClassesThanACo
             } else {
                 ASSERT_EQ(sink.messages.size(), 1u);
                 EXPECT_EQ(sink.messages[0].text,
-                          "Too many classes: id has 1001 labels, and a variable is counted in at most 1000 classes.");
+                          "Too many classes: id has 1001 labels; at most 1000 classes can be made of a variable.");
                 EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
             }
             w.reset();
