@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/labels.h"
 #include "bench/qtapp.h"
 #include "stats/analysis/ui/showkruisform.h"
 #include "stats/data/dataset.h"
@@ -17,16 +18,6 @@ using namespace stats;
 
 constexpr int Cases = 20000;
 
-void AddLabels(tvariabele& v, int count)
-{
-    for (int i = 1; i <= count; ++i) {
-        auto l = tlabelrec::Create();
-        l->value = i;
-        l->text = "class " + std::to_string(i);
-        v.labels().Add(std::move(l));
-    }
-}
-
 // Rows and columns of `classes` labels; case k in row k mod classes, column (7k) mod classes.
 std::unique_ptr<tsetup> DataSet(int classes)
 {
@@ -35,8 +26,8 @@ std::unique_ptr<tsetup> DataSet(int classes)
     d->variables->Add(tvariabele::Create("column", KindLabels));
     LayoutCaseRecord(*d->variables);
     ResetBlankCase(*d);
-    AddLabels((*d->variables)[0], classes);
-    AddLabels((*d->variables)[1], classes);
+    bench::AddLabels((*d->variables)[0], classes);
+    bench::AddLabels((*d->variables)[1], classes);
     tgegrecord h;
     for (int k = 0; k < Cases; ++k) {
         tpersoon& p = AddCase(*d);
