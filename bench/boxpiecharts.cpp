@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/labels.h"
 #include "bench/qtapp.h"
 #include "bench/xorshift.h"
 #include "platform/chart/chartcontrol.h"
@@ -47,16 +48,6 @@ std::vector<tcase>& Values()
     return values;
 }
 
-void AddLabels(tvariabele& v, int count)
-{
-    for (int i = 1; i <= count; ++i) {
-        auto l = tlabelrec::Create();
-        l->value = i;
-        l->text = "class " + std::to_string(i);
-        v.labels().Add(std::move(l));
-    }
-}
-
 tvariabele& Var(int i) { return (*CurrentDataSet->variables)[i]; }
 
 void MakeDataSet()
@@ -68,8 +59,8 @@ void MakeDataSet()
     d->variables->Add(tvariabele::Create("group", KindLabels));
     LayoutCaseRecord(*d->variables);
     ResetBlankCase(*d);
-    AddLabels((*d->variables)[1], 5);
-    AddLabels((*d->variables)[2], 3);
+    bench::AddLabels((*d->variables)[1], 5);
+    bench::AddLabels((*d->variables)[2], 3);
     d->cases->Reserve(Cases);
     tgegrecord h;
     for (const tcase& c : Values()) {

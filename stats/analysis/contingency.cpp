@@ -179,6 +179,10 @@ bool tkruistabel::Count(tsetup& dataset)
     }
     if (r < 1 || c < 1) return true;
     const int32_t tables = IsDivided(dataset) ? dataset.firstclasscount * dataset.secondclasscount : 1;
+    if (int64_t(tables) * r * c > MaxContingencyCells) {
+        common::ShowMessageBox(TooManyCellsText, "", common::mtWarning, common::mbOKOnly);
+        return false;
+    }
     for (int32_t t = 0; t < tables; ++t) crosstables.AddTable(r + 1, c + 1);
     crosstables.totaltable = tcross::Create(r + 1, c + 1);
     BuildCrossTables(dataset, crosstables, *rowgrouping, *colgrouping);

@@ -38,6 +38,11 @@ inline constexpr const char* ChiSquareRefusedText =
     "No chi-square. There are cells with too small expectation (<5)";
 inline constexpr const char* TooManyClassesText =
     "Too many classes: a contingency table takes at most 1000 classes of a variable.";
+// Every cell becomes a text of the window's grid and is drawn again at each repaint: two id
+// columns of 1000 classes (a million cells) took minutes and gigabytes to show. The cells of all
+// tables of a divided data set count together.
+inline constexpr int64_t MaxContingencyCells = 10000;
+inline constexpr const char* TooManyCellsText = "Too many cells: a contingency table takes at most 10000 cells.";
 
 // The grid of one output table: first data column and row, grid columns per column class and
 // rows per row class, its size, and how many rules and merged ranges it gets.

@@ -121,12 +121,19 @@ void tboomtabel::Layout(canvas::tbitmap& picture, int availablewidth, const tvul
     levelheight = textheight * 7 / 2;
     const int gap = c.TextWidth("ww");
     const int W = nodewidth + gap;
-    const int needed = table.nrows * table.ncols * W;
+    // The whole tree is one picture, an end point's width for every cell: a table of many
+    // classes would take seconds and gigabytes for a tree nobody can read.
+    const bool fits = int64_t(table.nrows) * table.ncols <= MaxTreeEnds;
+    const int needed = fits ? table.nrows * table.ncols * W : 0;
     const int margin = std::max(0, (availablewidth - needed) / 2);
     picture.SetSize(std::max(needed, availablewidth), levelheight * 10);
     c.Brush.Color = canvas::clWhite;
     c.Brush.Style = canvas::bsSolid;
     c.FillRect(canvas::TRect{0, 0, picture.Width(), picture.Height()});
+    if (!fits) {
+        c.TextOut(100, 100, rtl::Format(TooManyTreeEndsFormat, {MaxTreeEnds}));
+        return;
+    }
     if (!root)
         return;
     root->y = textheight * 5;

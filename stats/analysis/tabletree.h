@@ -15,6 +15,10 @@ namespace stats {
 
 class tboomtabel;
 
+// The most end points (cells of the table) a tree is drawn for.
+inline constexpr int MaxTreeEnds = 400;
+inline constexpr const char* TooManyTreeEndsFormat = "Too many cells for a tree, maximum %d";
+
 // One node: its class name (or "Total"), its count, its centre column and top row in pixels.
 class tmybranch {
 public:
@@ -51,7 +55,8 @@ public:
     void FillTree(const tvulmat& table);
     int NodeWidth(const canvas::tcanvas& c) const;
     // Sizes the picture (at least the available width, ten levels high), places every node and
-    // draws the tree on it.
+    // draws the tree on it. A table of more than MaxTreeEnds cells gets only the text
+    // TooManyTreeEndsFormat (with MaxTreeEnds) at (100, 100) on a picture of the available width.
     void Layout(canvas::tbitmap& picture, int availablewidth, const tvulmat& table);
     // The first-level node i (0-based) and its child j; null outside the tree.
     const tmybranch* Node(int i) const;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/choice/choiceitem.h"
@@ -16,6 +17,7 @@
 #include "stats/data/dataset.h"
 #include "stats/draw/helptopic.h"
 #include "stats/math/division.h"
+#include "stats/math/entryrules.h"
 #include "stats/math/variableops.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
 
@@ -205,6 +207,13 @@ void Tsplitsenform::VariableChosen(int which, int index) {
     tvariabele* v = listed_[which][size_t(index)].Find(ds);
     if (!v) return;
     UpdateVariableSummary(*ds, *v);
+    if (!CountableByClass(*v)) {
+        // An id or free-text column taken as labels: no division holds its classes, and the
+        // choice goes back to what it was.
+        common::ShowMessageBox(TooManyLabelsText(*v), "", common::mtWarning, common::mbOKOnly);
+        FillList(which);
+        return;
+    }
     std::unique_ptr<tindeling>& g = groupings_[which];
     // The same variable again keeps the classes as they are.
     if (g && g->variable == v) return;

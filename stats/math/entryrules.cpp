@@ -47,4 +47,13 @@ std::unique_ptr<tindeling> CountingGrouping(tvariabele& variable) {
     return g;
 }
 
+bool CountableByClass(const tvariabele& variable) {
+    return variable.kind != KindLabels || variable.labels().Count() < MaxClassBounds;
+}
+
+std::string TooManyLabelsText(const tvariabele& variable) {
+    return "Too many classes: " + variable.name + " has " + std::to_string(variable.labels().Count()) +
+           " labels; at most " + std::to_string(MaxClassBounds - 1) + " classes can be made of a variable.";
+}
+
 }  // namespace stats

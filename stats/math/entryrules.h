@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace stats {
 
@@ -31,6 +32,12 @@ bool SetNewClassCount(tindeling& grouping, int count);
 // kind) gives way to the classes the bar chart proposes: a new fixed division of
 // BarChartClassCount(values) classes over the observed range (the summary up to date).
 std::unique_ptr<tindeling> CountingGrouping(tvariabele& variable);
+// A labels variable is counted and divided by label, one class each, and a grouping holds at
+// most 1000 classes: false for a variable of more labels (an id or free-text column taken as
+// labels).
+bool CountableByClass(const tvariabele& variable);
+// The warning for such a variable: its name, its number of labels and the limit.
+std::string TooManyLabelsText(const tvariabele& variable);
 // Whether the stored division of a numeric variable's grouping makes classes.
 bool DivisionMakesClasses(const tindeling& grouping);
 

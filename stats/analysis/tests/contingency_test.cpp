@@ -219,6 +219,33 @@ TEST(ContingencyCount, SubgroupsAnswerSetsAndTheClassLimit) {
     AddCases(*most, 1, 1000, 2);
     tkruistabel ok = Counted(*most);
     EXPECT_EQ(ok.crosstables[0][1].counts[999], 1);
+
+    // (rows, columns, counted): at most 10000 cells, of all tables of a divided data set together.
+    const struct {
+        int rows, cols, groups;
+        bool counted;
+    } cells[] = {{100, 100, 1, true}, {101, 100, 1, false}, {1000, 10, 1, true}, {1000, 11, 1, false},
+                 {50, 100, 2, true}, {51, 100, 2, false}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.cols) + " in " + std::to_string(c.groups));
+        sink.messages.clear();
+        auto wide = DataSet(c.rows, c.cols, c.groups);
+        AddCases(*wide, 1, c.rows, c.cols, c.groups);
+        if (c.groups > 1) Divide(*wide, false);
+        tkruistabel t;
+        t.rowgrouping = tindeling::CreateCopy(*Var(*wide, A).grouping);
+        t.rowgrouping->variable = &Var(*wide, A);
+        t.colgrouping = tindeling::CreateCopy(*Var(*wide, B).grouping);
+        t.colgrouping->variable = &Var(*wide, B);
+        EXPECT_EQ(t.Count(*wide), c.counted);
+        EXPECT_EQ(t.HasTables(), c.counted);
+        if (c.counted) {
+            EXPECT_TRUE(sink.messages.empty());
+        } else {
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text, TooManyCellsText);
+        }
+    }
 }
 
 }  // namespace

@@ -111,6 +111,48 @@ TEST(TableTree, LayoutCentresOrGrowsThePicture)
     EXPECT_GT(CountPixels(img, canvas::RGB(128, 128, 128)), 7 * 100);
 }
 
+// A contingency table of many classes lends a table of thousands of cells: its tree would be one
+// picture an end point wide for each (100 x 100 cells took 18 s and 4 GB). Up to the limit the
+// tree is drawn; one cell more gets the text on a picture of the available width.
+TEST(TableTree, ATableOfMoreCellsThanTheLimitGetsATextInsteadOfTheTree)
+{
+    const struct {
+        int rows, cols;
+        bool drawn;
+    } cases[] = {{20, 20, true}, {21, 20, false}, {1, 401, false}, {400, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.cols));
+        tvulmat t(c.rows, c.cols);
+        for (int i = 1; i <= c.rows; ++i)
+            for (int j = 1; j <= c.cols; ++j)
+                t.Cell(i, j) = 1;
+        t.ComputeTotals();
+        tboomtabel tree;
+        tree.BuildTree(t);
+        canvas::tbitmap picture(10, 10);
+        tree.Layout(picture, 800, t);
+        const int W = tree.nodewidth + picture.Canvas().TextWidth("ww");
+        if (c.drawn) {
+            EXPECT_EQ(picture.Width(), c.rows * c.cols * W);
+            EXPECT_GT(CountPixels(picture.Image(), canvas::RGB(128, 128, 128)), 100);
+        } else {
+            EXPECT_EQ(picture.Width(), 800);
+            EXPECT_EQ(picture.Height(), tree.levelheight * 10);
+            // Nothing but the text's line at (100, 100) is drawn.
+            const QImage& img = picture.Image();
+            const int textheight = picture.Canvas().TextHeight("H");
+            int inked = 0, stray = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                        ++(x >= 100 && y >= 100 && y < 100 + textheight ? inked : stray);
+            EXPECT_GT(inked, 0);
+            EXPECT_EQ(stray, 0);
+        }
+    }
+    EXPECT_EQ(rtl::Format(TooManyTreeEndsFormat, {MaxTreeEnds}), "Too many cells for a tree, maximum 400");
+}
+
 TEST(TableTree, NodeWidthTakesTheWidestCaptionOrRootValue)
 {
     tvulmat t(2, 2);

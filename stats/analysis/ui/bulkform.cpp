@@ -130,7 +130,7 @@ void TBulkForm::prepareform(int mode)
     if (divided) checkbox5->setChecked(false);
     checkbox5->setVisible(!divided);
     // Integer, real and labelled variables; the frequency tables take answer sets too.
-    FillVariables(SrcList, Mode == 0 ? 19 : 23);
+    FillVariables(SrcList, Mode == 0 ? 19 : 23, Mode != 0);
     CheckTarget(RadioGroup1Items, OutputTarget);
     SetButtons();
 }

@@ -16,6 +16,7 @@
 #include "stats/app/settings.h"
 #include "stats/choice/choiceitem.h"
 #include "stats/data/dataset.h"
+#include "stats/math/entryrules.h"
 #include "stats/math/variableops.h"
 #include "stats/output/abortform.h"
 #include "stats/output/printselform.h"
@@ -66,13 +67,14 @@ std::vector<QListWidgetItem*> Selected(const QListWidget* list)
     return items;
 }
 
-void FillVariables(QListWidget* list, int mask)
+void FillVariables(QListWidget* list, int mask, bool counted)
 {
     list->clear();
     if (!CurrentDataSet) return;
     tvariablelist variables;
     ListVariables(*CurrentDataSet, variables, true, mask, 1);
-    for (const auto& [name, v] : variables) AddChoiceItem(list, name, v);
+    for (const auto& [name, v] : variables)
+        if (!counted || CountableByClass(*v)) AddChoiceItem(list, name, v);
 }
 
 void OriginalOrder(QListWidget* list)

@@ -34,8 +34,9 @@ void Append(QListWidget* list, const QListWidgetItem& from);
 // The selected items in the list's row order.
 std::vector<QListWidgetItem*> Selected(const QListWidget* list);
 // Fills the list with the current data set's variables of the kinds (mask) that have at least one
-// value, their summaries brought up to date, in data-set order.
-void FillVariables(QListWidget* list, int mask);
+// value, their summaries brought up to date, in data-set order. For tables that count by class
+// (counted), a labels variable of more labels than a count holds is left out.
+void FillVariables(QListWidget* list, int mask, bool counted);
 
 // Reorders by the variables' places in the data set and stops sorting by name.
 void OriginalOrder(QListWidget* list);

@@ -155,7 +155,7 @@ Ttweebulkform::Ttweebulkform(QWidget* parent) : QDialog(parent)
 void Ttweebulkform::prepareform()
 {
     CheckTarget(LMDRadioGroup1Items, OutputTarget);
-    FillVariables(SrcList, 23);
+    FillVariables(SrcList, 23, true);
     DstList->clear();
     dstlist1->clear();
     const bool divided = CurrentDataSet && IsDivided(*CurrentDataSet);

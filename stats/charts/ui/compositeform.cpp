@@ -22,6 +22,7 @@
 #include "stats/data/dataset.h"
 #include "stats/data/grouping.h"
 #include "stats/math/descriptives.h"
+#include "stats/math/entryrules.h"
 #include "stats/math/variableops.h"
 #include "stats/output/pictureoutput.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
@@ -281,6 +282,8 @@ void tcompositeform::FillVariableMenu()
     tvariablelist list;
     ListVariables(*CurrentDataSet, list, true, 19, 0);
     for (const auto& [name, v] : list) {
+        // The panes count by class: a variable of more labels than a count holds is not offered.
+        if (!CountableByClass(*v)) continue;
         QAction* a = Variabele1->addAction(codec::ToQString(v->name));
         tvariabele* chosen = v;
         connect(a, &QAction::triggered, this, [this, chosen] {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "common/messages/messages.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/choice/splitsenform.h"
 #include "stats/choice/tests/choicedata.h"
@@ -102,6 +103,45 @@ TEST(Divide, TextsAndTheUndividedStart)
     form.CancelBtn->click();
     EXPECT_FALSE(CurrentDataSet->grouped);
     EXPECT_EQ(CurrentDataSet->firstgrouping, nullptr);
+}
+
+// An id column taken as labels has a label per case; a division holds at most 1000 classes. One
+// label more is refused with the warning and the choice stays as it was (the list click threw
+// out of the dialog before); 1000 labels still divide.
+TEST(Divide, ALabelsVariableOfMoreClassesThanADivisionHoldsIsRefused)
+{
+    for (const int labels : {1000, 1001}) {
+        SCOPED_TRACE(labels);
+        tpupils pupils;
+        tvariabele& id = (*CurrentDataSet->variables)[0];
+        id.labels().Clear();
+        for (int i = 1; i <= labels; ++i) {
+            auto l = tlabelrec::Create();
+            l->value = i;
+            l->text = "pupil " + std::to_string(i);
+            id.labels().Add(std::move(l));
+        }
+        id.name = "id";
+        common::trecordingsink sink;
+        Tsplitsenform form;
+        form.prepareform();
+        form.show();
+        Choose(form.ComboBox1, "mark");
+        Choose(form.ComboBox1, "id");
+        if (labels == 1000) {
+            EXPECT_TRUE(sink.messages.empty());
+            EXPECT_EQ(form.StringGrid1->RowCount(), 1001);
+            EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("id"));
+        } else {
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text,
+                      "Too many classes: id has 1001 labels; at most 1000 classes can be made of a variable.");
+            EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("mark"));
+            form.OKBtn->click();
+            ASSERT_TRUE(CurrentDataSet->grouped);
+            EXPECT_EQ(CurrentDataSet->firstgrouping->variable->name, "mark");
+        }
+    }
 }
 
 TEST(Divide, TwoDivisionsThroughTheControls)

@@ -31,38 +31,39 @@ using C = tcaptionwhen;
 
 // The entries' table: the handler, then for the data set's division state the choice dialog
 // (caption, help topic), the kinds and the least number of values a variable needs, and what
-// the entry does with the assignment window and the caption.
-//  handler                 div  dialog      caption                       help mask min least mode take  warn  noans accept              assignment      caption
+// the entry does with the assignment window and the caption, and whether its window counts the
+// variable by class.
+//  handler                 div  dialog      caption                       help mask min least mode take  warn  noans accept              assignment      caption          counts
 const tanalysisentry Entries[] = {
-    {"Dotplot1Click",           -1, D::One,     "Dotplot",                    370, 19, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::AlsoCancelled},
-    {"Staafdiagram1Click",      -1, D::One,     "Bar chart",                 1550, 23, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::AlsoCancelled},
-    {"Frequentiepolygoon1Click",-1, D::One,     "Frequency polygon",         1015, 23, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::AlsoCancelled},
-    {"Cirkeldiagram1Click",     -1, D::One,     "Pie chart",                  220, 23, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::AlsoCancelled},
-    {"Boxplot1Click",            1, D::One,     "Boxplot",                    180, 19, 1, 0, 0, true,  false, false, nullptr,           A::AfterChoice,  C::Never},
-    {"Boxplot1Click",            0, D::Several, "Boxplot",                    180, 19, 1, 1, 0, false, false, false, nullptr,           A::AfterChoice,  C::AfterWindow},
-    {"puntenwolk1Click",        -1, D::Two,     "",                             0, 19, 2, 2, 2, false, true,  true,  nullptr,           A::BeforeDialog, C::AfterWindow},
-    {"Tijdreeks1Click",         -1, D::Two,     "",                             0, 19, 3, 0, 3, false, false, true,  nullptr,           A::BeforeDialog, C::Never},
-    {"Lorentzkromme1Click",     -1, D::One,     "Lorenz curve",              1020, 19, 2, 0, 0, true,  true,  false, LorenzListed,      A::AfterCount,   C::AlsoCancelled},
-    {"Frequentietabel1Click",   -1, D::One,     "Frequency-table",            510, 23, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::AfterWindow},
-    {"Steelblad1Click",         -1, D::One,     "Stem and leaf plot",        1580,  3, 5, 0, 0, true,  true,  false, StemAndLeafListed, A::AfterChoice,  C::AfterWindow},
-    {"Kruistabel1Click",        -1, D::Two,     "",                             0, 23, 1, 0, 1, false, true,  false, nullptr,           A::AfterChoice,  C::AfterWindow},
-    {"Centrummaten1Click",       1, D::One,     "Descriptive statistics",     210, 19, 1, 0, 0, true,  true,  false, nullptr,           A::Never,        C::Never},
-    {"Centrummaten1Click",       0, D::Several, "Descriptive statistics",     210, 19, 1, 1, 0, true,  true,  false, nullptr,           A::Never,        C::AfterWindow},
-    {"Correlatiematrix1Click",  -1, D::Several, "Correlation matrix",         230, 19, 1, 2, 0, false, false, false, nullptr,           A::Never,        C::Never},
-    {"TtoetsRangsom1Click",     -1, D::Two,     "Paired comparison (t-test+)",1300, 19, 1, 0, 4, false, true,  true,  nullptr,           A::Never,        C::Never},
-    {"kendall1Click",           -1, D::Two,     "",                             0, 19, 1, 0, 5, false, true,  false, nullptr,           A::Never,        C::Never},
-    {"Showall1Click",           -1, D::One,     "Show all",                  1505, 19, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::Never},
-    {"Veelsteekproeven1Click",  -1, D::One,     "Draw many samples",         1550, 23, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::AlsoCancelled},
-    {"Dancingscatterplots1Click",-1,D::Two,     "",                             0, 19, 2, 2, 2, false, true,  true,  nullptr,           A::BeforeDialog, C::AfterWindow},
+    {"Dotplot1Click",           -1, D::One,     "Dotplot",                    370, 19, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::AlsoCancelled, false},
+    {"Staafdiagram1Click",      -1, D::One,     "Bar chart",                 1550, 23, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::AlsoCancelled, true},
+    {"Frequentiepolygoon1Click",-1, D::One,     "Frequency polygon",         1015, 23, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::AlsoCancelled, true},
+    {"Cirkeldiagram1Click",     -1, D::One,     "Pie chart",                  220, 23, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::AlsoCancelled, true},
+    {"Boxplot1Click",            1, D::One,     "Boxplot",                    180, 19, 1, 0, 0, true,  false, false, nullptr,           A::AfterChoice,  C::Never,         false},
+    {"Boxplot1Click",            0, D::Several, "Boxplot",                    180, 19, 1, 1, 0, false, false, false, nullptr,           A::AfterChoice,  C::AfterWindow,   false},
+    {"puntenwolk1Click",        -1, D::Two,     "",                             0, 19, 2, 2, 2, false, true,  true,  nullptr,           A::BeforeDialog, C::AfterWindow,   false},
+    {"Tijdreeks1Click",         -1, D::Two,     "",                             0, 19, 3, 0, 3, false, false, true,  nullptr,           A::BeforeDialog, C::Never,         false},
+    {"Lorentzkromme1Click",     -1, D::One,     "Lorenz curve",              1020, 19, 2, 0, 0, true,  true,  false, LorenzListed,      A::AfterCount,   C::AlsoCancelled, false},
+    {"Frequentietabel1Click",   -1, D::One,     "Frequency-table",            510, 23, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::AfterWindow,   true},
+    {"Steelblad1Click",         -1, D::One,     "Stem and leaf plot",        1580,  3, 5, 0, 0, true,  true,  false, StemAndLeafListed, A::AfterChoice,  C::AfterWindow,   false},
+    {"Kruistabel1Click",        -1, D::Two,     "",                             0, 23, 1, 0, 1, false, true,  false, nullptr,           A::AfterChoice,  C::AfterWindow,   false},
+    {"Centrummaten1Click",       1, D::One,     "Descriptive statistics",     210, 19, 1, 0, 0, true,  true,  false, nullptr,           A::Never,        C::Never,         false},
+    {"Centrummaten1Click",       0, D::Several, "Descriptive statistics",     210, 19, 1, 1, 0, true,  true,  false, nullptr,           A::Never,        C::AfterWindow,   false},
+    {"Correlatiematrix1Click",  -1, D::Several, "Correlation matrix",         230, 19, 1, 2, 0, false, false, false, nullptr,           A::Never,        C::Never,         false},
+    {"TtoetsRangsom1Click",     -1, D::Two,     "Paired comparison (t-test+)",1300, 19, 1, 0, 4, false, true,  true,  nullptr,           A::Never,        C::Never,        false},
+    {"kendall1Click",           -1, D::Two,     "",                             0, 19, 1, 0, 5, false, true,  false, nullptr,           A::Never,        C::Never,         false},
+    {"Showall1Click",           -1, D::One,     "Show all",                  1505, 19, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::Never,         true},
+    {"Veelsteekproeven1Click",  -1, D::One,     "Draw many samples",         1550, 23, 1, 0, 0, true,  true,  false, nullptr,           A::AfterChoice,  C::AlsoCancelled, false},
+    {"Dancingscatterplots1Click",-1,D::Two,     "",                             0, 19, 2, 2, 2, false, true,  true,  nullptr,           A::BeforeDialog, C::AfterWindow,   false},
     // Entries with a dialog of their own or none: the routine only hides and shows.
-    {"Multipeleregressie1Click",-1, D::Own,     "Multiple regression",       1050, 19, 1, 1, 0, false, false, false, nullptr,           A::Never,        C::Never},
-    {"Discriminantanalyse1Click",-1,D::Own,     "",                           350, 19, 1, 0, 0, false, false, false, nullptr,           A::Never,        C::Never},
-    {"Onafhanklijkesteekproeventtoets1Click",-1,D::Own,"",                      0, 19, 2, 0, 0, false, false, false, nullptr,           A::Never,        C::Never},
-    {"Variantieanalyse1Click",  -1, D::Own,     "",                             0, 19, 2, 0, 0, false, false, false, nullptr,           A::Never,        C::Never},
-    {"Variantieanalyse2Click",  -1, D::Own,     "",                             0, 19, 2, 0, 0, false, false, false, nullptr,           A::Never,        C::Never},
-    {"Xchart1Click",            -1, D::Own,     "Selection for X-chart",     1545, 19, 2, 2, 0, false, false, false, nullptr,           A::Never,        C::Never},
-    {"npKaart1Click",           -1, D::Own,     "",                             0,  3, 0, 0, 0, false, false, false, nullptr,           A::Never,        C::Never},
-    {"Steekproeventrekken1Click",-1,D::Own,     "",                             0,  0, 0, 0, 0, false, false, false, nullptr,           A::AfterChoice,  C::AfterWindow},
+    {"Multipeleregressie1Click",-1, D::Own,     "Multiple regression",       1050, 19, 1, 1, 0, false, false, false, nullptr,           A::Never,        C::Never,         false},
+    {"Discriminantanalyse1Click",-1,D::Own,     "",                           350, 19, 1, 0, 0, false, false, false, nullptr,           A::Never,        C::Never,         false},
+    {"Onafhanklijkesteekproeventtoets1Click",-1,D::Own,"",                      0, 19, 2, 0, 0, false, false, false, nullptr,           A::Never,        C::Never,         false},
+    {"Variantieanalyse1Click",  -1, D::Own,     "",                             0, 19, 2, 0, 0, false, false, false, nullptr,           A::Never,        C::Never,         false},
+    {"Variantieanalyse2Click",  -1, D::Own,     "",                             0, 19, 2, 0, 0, false, false, false, nullptr,           A::Never,        C::Never,         false},
+    {"Xchart1Click",            -1, D::Own,     "Selection for X-chart",     1545, 19, 2, 2, 0, false, false, false, nullptr,           A::Never,        C::Never,         false},
+    {"npKaart1Click",           -1, D::Own,     "",                             0,  3, 0, 0, 0, false, false, false, nullptr,           A::Never,        C::Never,         false},
+    {"Steekproeventrekken1Click",-1,D::Own,     "",                             0,  0, 0, 0, 0, false, false, false, nullptr,           A::AfterChoice,  C::AfterWindow,   false},
 };
 
 }  // namespace
@@ -290,6 +291,12 @@ void Tppnform::RunAnalysisEntry(const tanalysisentry& entry, const std::function
         case tchoicedialog::Own: chosen = true; break;
     }
     if (!chosen) return stop(hidden);
+    if (entry.counts)
+        for (const tvariabele* v : choice.result)
+            if (!CountableByClass(*v)) {
+                common::ShowMessageBox(TooManyLabelsText(*v), "", common::mtWarning, common::mbOKOnly);
+                return stop(hidden);
+            }
     if (hides && !hidden) verdwijneditor();
     for (tvariabele* v : choice.result) UpdateVariableSummary(*ds, *v);
     open(choice.result);

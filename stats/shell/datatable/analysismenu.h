@@ -55,6 +55,7 @@ struct tanalysisentry {
     bool (*accept)(const tvariabele&);  // the entry's own test, when given
     tassignmentwhen assignment;
     tcaptionwhen caption;
+    bool counts;          // the window counts the chosen variable by class
 };
 
 // The row of the handler for a divided or an undivided data set.

@@ -162,6 +162,27 @@ TEST_F(BulkOutput, VariablesMoveBetweenTheLists)
     EXPECT_FALSE(d->checkbox5->isVisibleTo(d.get()));
 }
 
+// A frequency table counts by class and holds 1000: a labels variable of more labels (an id column
+// taken as labels) is not offered for it, where the run threw out of the dialog at that table;
+// its descriptive statistics are.
+TEST_F(BulkOutput, FrequencyTablesLeaveOutALabelsVariableOfMoreClassesThanACountHolds)
+{
+    tvariabele& h = Var(*CurrentDataSet, H);
+    for (int i = h.labels().Count() + 1; i <= 1001; ++i) {
+        auto l = tlabelrec::Create();
+        l->value = i;
+        l->text = "id " + std::to_string(i);
+        h.labels().Add(std::move(l));
+    }
+    Open(0);
+    EXPECT_EQ(Names(d->Sources()), (std::vector<std::string>{"x", "n", "g", "h"}));
+    Open(1);
+    EXPECT_EQ(Names(d->Sources()), (std::vector<std::string>{"x", "n", "g"}));
+    h.labels().Delete(1000);
+    Open(1);
+    EXPECT_EQ(Names(d->Sources()), (std::vector<std::string>{"x", "n", "g", "h"}));
+}
+
 TEST_F(BulkOutput, FrequencyTablesToAFileOneBlockEachClosedOnce)
 {
     Open(1);

@@ -169,6 +169,34 @@ TEST_F(ShowAllWindow, ClosedPanesHideTheirMenusAndTheUpperPanel)
     EXPECT_TRUE(w->Cumulatief1->isChecked());
 }
 
+// The panes count by class and a count holds 1000: a labels variable of more labels (an id
+// column taken as labels) is not offered, where choosing it threw out of the menu; 1000 are.
+TEST_F(ShowAllWindow, TheVariableMenuLeavesOutALabelsVariableOfMoreClassesThanACountHolds)
+{
+    for (const int labels : {1000, 1001}) {
+        SCOPED_TRACE(labels);
+        tvariabele& h = Var(*CurrentDataSet, H);
+        h.labels().Clear();
+        for (int i = 1; i <= labels; ++i) {
+            auto l = tlabelrec::Create();
+            l->value = i;
+            l->text = "id " + std::to_string(i);
+            h.labels().Add(std::move(l));
+        }
+        Open(X);
+        EXPECT_NE(VariableItem("g"), nullptr);
+        QAction* item = VariableItem("h");
+        if (labels == 1001) {
+            EXPECT_EQ(item, nullptr);
+        } else {
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            EXPECT_EQ(w->FrequencyTable->frequencyGrouping()->variable, &h);
+        }
+        delete w;
+    }
+}
+
 TEST_F(ShowAllWindow, AnotherVariableReachesEveryPaneWithItsOwnGrouping)
 {
     tvariabele& n = Var(*CurrentDataSet, N);

@@ -356,6 +356,45 @@ TEST_F(AnalysisMenu, BarChartAndPolygonOpenTheirWindowWithTheNewClassCount) {
     }
 }
 
+// An id or free-text column imported as labels has a label per case; the counting windows hold
+// 1000 classes. One label more is refused with the warning before any window opens (the window
+// threw out of the menu command before), 1000 labels still open the window.
+TEST_F(AnalysisMenu, TheCountingEntriesRefuseALabelsVariableOfMoreClassesThanACountHolds) {
+    const char* entries[] = {"Barchart1", "Frequencypolygon1", "Piechart1", "Frequencytable1", "Showall1"};
+    for (const char* entry : entries)
+        for (const int labels : {1000, 1001}) {
+            SCOPED_TRACE(std::string(entry) + " " + std::to_string(labels));
+            std::vector<double> values;
+            for (int i = 1; i <= labels; ++i) values.push_back(i);
+            Make({{"id", KindLabels, values}, {"name", KindText, {}}});
+            for (int i = 1; i <= labels; ++i) {
+                auto l = tlabelrec::Create();
+                l->value = i;
+                l->text = "case " + std::to_string(i);
+                Var(0).labels().Add(std::move(l));
+            }
+            Open();
+            sink.messages.clear();
+            bool shown = false;
+            if (labels == 1000)
+                testsupport::OnNextModal([&](QWidget* m) {
+                    shown = true;
+                    m->close();
+                });
+            Trigger(entry);
+            if (labels == 1000) {
+                EXPECT_TRUE(shown);
+                EXPECT_TRUE(sink.messages.empty());
+            } else {
+                ASSERT_EQ(sink.messages.size(), 1u);
+                EXPECT_EQ(sink.messages[0].text,
+                          "Too many classes: id has 1001 labels; at most 1000 classes can be made of a variable.");
+                EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            }
+            w.reset();
+        }
+}
+
 TEST_F(AnalysisMenu, MultipleRegressionChoosesItsVariablesAndShowsTheFit) {
     // y = 1 + 2 x exactly, on the numeric variables with values; the text is not offered.
     Make({{"x", KindReal, {1, 2, 3, 4, 5, 6}}, {"name", KindText, {}}, {"y", KindReal, {3, 5, 7, 9, 11, 13}}});
