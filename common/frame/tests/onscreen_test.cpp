@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/screen.h"
 
@@ -194,6 +196,38 @@ TEST_F(KeptOnScreen, APanelThatFoldsWhenNarrowFoldsOnceAndOnlyInAWindowTooWide) 
         EXPECT_EQ(folds, 2 * wide < room ? 0 : 1);
         EXPECT_LE(window.minimumSizeHint().width(), room);
         EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+    }
+}
+
+// A picture its window pins to a fixed height, lowered when short: lowered once and only in a
+// window too tall with it, and only for height (a window too wide keeps it), after which the
+// window stands inside the screen.
+TEST_F(KeptOnScreen, APanelLoweredWhenShortIsLoweredOnceAndOnlyInAWindowTooTall) {
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    struct tcase {
+        int high, wide;
+        int lowered;
+    } cases[] = {{room.height() / 4, 50, 0}, {room.height() / 4, room.width() * 2, 0}, {room.height() * 2, 50, 1}};
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.high) + " " + std::to_string(c.wide));
+        QDialog window;
+        auto* column = new QVBoxLayout(&window);
+        auto* picture = new QWidget;
+        picture->setFixedSize(c.wide, c.high);
+        column->addWidget(picture);
+        int lowered = 0;
+        LowerWhenShort(*picture, [&] {
+            ++lowered;
+            picture->setFixedHeight(50);
+        });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(1);
+        EXPECT_EQ(lowered, c.lowered);
+        EXPECT_EQ(picture->height(), c.lowered ? 50 : c.high);
+        if (c.wide < room.width()) {
+            EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+        }
     }
 }
 
