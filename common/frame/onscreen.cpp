@@ -158,6 +158,9 @@ QSize LeastSizeFor(QWidget& window, QSize room) {
             const QVariant narrow = w->property(NarrowTo);
             if (!narrow.isValid() || w->minimumWidth() <= narrow.toInt()) continue;
             w->setMinimumWidth(narrow.toInt());
+            // A label keeps the sizes it worked out at its former width until told its room changed.
+            QEvent changed(QEvent::ContentsRectChange);
+            QCoreApplication::sendEvent(w, &changed);
             shortened = true;
         }
     }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -143,21 +144,34 @@ TEST_F(KeptOnScreen, APanelOfFixedWidthThatScrollsWhenShortAsksForThatWidth) {
     EXPECT_EQ(scroll->minimumSizeHint().width(), 300);
 }
 
-// A table that narrows when short: whole in a window that fits, narrower in one that would not.
+// A table, or a word-wrapped line of text, that narrows when short: whole in a window that fits,
+// narrower in one that would not (the line no longer asking for the width it had).
 TEST_F(KeptOnScreen, APanelThatNarrowsWhenShortKeepsItsWidthWhileTheWindowFits) {
     const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
-    for (int whole : {room / 2, room + 200}) {
-        SCOPED_TRACE(whole);
-        QDialog window;
-        auto* row = new QHBoxLayout(&window);
-        auto* table = new QWidget;
-        NarrowWhenShort(*table, whole, 100);
-        row->addWidget(table);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(1);
-        EXPECT_EQ(table->minimumWidth(), whole < room ? whole : 100);
-        EXPECT_LE(window.minimumSizeHint().width(), room);
+    for (bool text : {false, true}) {
+        for (int whole : {room / 2, room + 200}) {
+            SCOPED_TRACE(std::to_string(whole) + (text ? " text" : ""));
+            QDialog window;
+            auto* row = new QHBoxLayout(&window);
+            QWidget* table = nullptr;
+            if (text) {
+                auto* line = new QLabel(QStringLiteral("A description"));
+                line->setWordWrap(true);
+                table = line;
+            } else {
+                table = new QWidget;
+            }
+            // The line may narrow to what its text needs.
+            const int least = text ? 0 : 100;
+            NarrowWhenShort(*table, whole, least);
+            row->addWidget(table);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QTest::qWait(1);
+            EXPECT_EQ(table->minimumWidth(), whole < room ? whole : least);
+            EXPECT_LE(window.minimumSizeHint().width(), room);
+            EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+        }
     }
 }
 
