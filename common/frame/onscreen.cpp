@@ -27,10 +27,14 @@ QMargins FrameOf(const QWidget& w) {
 // The minimum width a panel that narrows when short falls back to (NarrowWhenShort).
 constexpr const char* NarrowTo = "narrowWhenShortTo";
 
-// The narrower arrangement of a panel that folds when narrow (FoldWhenNarrow), made once.
-class tnarrowfold : public QObject {
+// The narrower arrangement of a panel that folds when narrow (FoldWhenNarrow), or the lower one of
+// a panel that is lowered when short (LowerWhenShort), made once.
+class tfoldonce : public QObject {
 public:
-    tnarrowfold(QWidget* panel, std::function<void()> fold) : QObject(panel), fold_(std::move(fold)) {}
+    tfoldonce(QWidget* panel, std::function<void()> fold, bool tall)
+        : QObject(panel), fold_(std::move(fold)), tall_(tall) {}
+    // Whether it answers a window too tall (else one too wide).
+    bool Tall() const { return tall_; }
     // Whether it folded now.
     bool Fold() {
         if (!fold_) return false;
@@ -42,6 +46,7 @@ public:
 
 private:
     std::function<void()> fold_;
+    const bool tall_;
 };
 
 bool Framed(const QMargins& m) { return m.top() > 0 || m.left() > 0 || m.right() > 0 || m.bottom() > 0; }
@@ -153,10 +158,16 @@ QSize LeastSizeFor(QWidget& window, QSize room) {
             const QVariant narrow = w->property(NarrowTo);
             if (!narrow.isValid() || w->minimumWidth() <= narrow.toInt()) continue;
             w->setMinimumWidth(narrow.toInt());
+            // A label keeps the sizes it worked out at its former width until told its room changed.
+            QEvent changed(QEvent::ContentsRectChange);
+            QCoreApplication::sendEvent(w, &changed);
             shortened = true;
         }
-        for (QObject* o : window.findChildren<QObject*>())
-            if (auto* f = dynamic_cast<tnarrowfold*>(o)) shortened = f->Fold() || shortened;
+    }
+    for (QObject* o : window.findChildren<QObject*>()) {
+        auto* f = dynamic_cast<tfoldonce*>(o);
+        if (f && (f->Tall() ? least.height() > room.height() : least.width() > room.width()))
+            shortened = f->Fold() || shortened;
     }
     if (!shortened) return least;
     // Every size the layouts keep is asked again, also those of hidden pages, whose changes would
@@ -202,7 +213,9 @@ void KeepWindowsInsideScreen() {
     installed = filter;
 }
 
-void FoldWhenNarrow(QWidget& panel, std::function<void()> fold) { new tnarrowfold(&panel, std::move(fold)); }
+void FoldWhenNarrow(QWidget& panel, std::function<void()> fold) { new tfoldonce(&panel, std::move(fold), false); }
+
+void LowerWhenShort(QWidget& panel, std::function<void()> lower) { new tfoldonce(&panel, std::move(lower), true); }
 
 void NarrowWhenShort(QWidget& panel, int whole, int least) {
     panel.setMinimumWidth(whole);

@@ -38,6 +38,10 @@ void NarrowWhenShort(QWidget& panel, int whole, int least);
 // so, once, when KeepInsideScreen finds the window too wide for its screen.
 void FoldWhenNarrow(QWidget& panel, std::function<void()> fold);
 
+// For a panel whose height a rule of its window pins (pictures a share of the window's height):
+// `lower` lets it be lower, once, when KeepInsideScreen finds the window too tall for its screen.
+void LowerWhenShort(QWidget& panel, std::function<void()> lower);
+
 // A column of panels at the end of `row`, in a ScrollWhenShort area, with the row's spacing and
 // no margins of its own: the layout returned takes the panels, top to bottom.
 QVBoxLayout* AddColumnThatScrollsWhenShort(QBoxLayout& row, QWidget* parent);

@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "classic/shell/tests/classictest.h"
 #include "classic/shell/variables/ontwerpform.h"
 #include "common/dialogs/aboutbox.h"
+#include "common/frame/onscreen.h"
 #include "platform/shell/shell.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/globals.h"
@@ -41,8 +43,10 @@
 #include "stats/shell/resourcesform.h"
 #include "stats/shell/settings/aboutbox.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/largefont.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 using namespace stats;
 using testsupport::OnNextModal;
@@ -427,6 +431,72 @@ TEST_F(ClassicDataTable, AnOutputTableGoesToTheClipboardAsTabulonsDoes) {
     EXPECT_TRUE(text.contains(QStringLiteral("Payoffs"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("A\tB"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1\t2"))) << text.toStdString();
+}
+
+
+// The table and the data plot opened by their codes on a screen of `width` x `height`, each
+// checked while it is shown.
+class ClassicDataTableOnScreen : public ClassicDataTable {
+protected:
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    void SetUp() override {
+        ClassicDataTable::SetUp();
+        common::KeepWindowsInsideScreen();
+    }
+    void OpenEach(const std::function<void(classic::Tppnform&)>& checks) {
+        for (int code : {1000, 7000}) {
+            SCOPED_TRACE(code);
+            bool ran = false;
+            OnNextModal([&](QWidget* m) {
+                auto* table = qobject_cast<classic::Tppnform*>(m);
+                ASSERT_NE(table, nullptr) << m->metaObject()->className();
+                QApplication::processEvents();
+                ran = true;
+                EXPECT_EQ(table->plotMode, code == 7000);
+                checks(*table);
+                table->close();
+            });
+            startenmodule(code);
+            EXPECT_TRUE(ran);
+        }
+    }
+    // The description line at the end of the shown tool bar.
+    static QLabel* DescriptionLine(classic::Tppnform& t) {
+        return t.findChild<QLabel*>(t.plotMode ? QStringLiteral("Label1") : QStringLiteral("Label2"));
+    }
+};
+
+class ClassicDataTableOnLargeScreen : public ClassicDataTableOnScreen {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
+};
+
+// Where the window fits, the description line keeps its 200 pixels after the buttons.
+TEST_F(ClassicDataTableOnLargeScreen, TheDescriptionLineKeepsItsWidth) {
+    OpenEach([](classic::Tppnform& t) {
+        QLabel* line = DescriptionLine(t);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->minimumWidth(), 200);
+        EXPECT_GE(line->width(), 200);
+    });
+}
+
+// On the 1024 x 768 screen classrooms project at, the table and the data plot open whole inside
+// it, frame and all, with their tool bars' buttons and their grids in view.
+class ClassicDataTableOnSmallScreen : public ClassicDataTableOnScreen {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+};
+
+TEST_F(ClassicDataTableOnSmallScreen, TheTableAndTheDataPlotOpenWholeInsideTheScreen) {
+    OpenEach([](classic::Tppnform& t) {
+        EXPECT_EQ(testsupport::LeastSizeOffScreen(t), "");
+        EXPECT_TRUE(t.screen()->availableGeometry().contains(t.frameGeometry()));
+        EXPECT_EQ(testsupport::ControlsOutside(t, t), "");
+        QLabel* line = DescriptionLine(t);
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(t.rect().contains(QRect(line->mapTo(&t, QPoint(0, 0)), line->size())));
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/screen.h"
@@ -141,21 +144,34 @@ TEST_F(KeptOnScreen, APanelOfFixedWidthThatScrollsWhenShortAsksForThatWidth) {
     EXPECT_EQ(scroll->minimumSizeHint().width(), 300);
 }
 
-// A table that narrows when short: whole in a window that fits, narrower in one that would not.
+// A table, or a word-wrapped line of text, that narrows when short: whole in a window that fits,
+// narrower in one that would not (the line no longer asking for the width it had).
 TEST_F(KeptOnScreen, APanelThatNarrowsWhenShortKeepsItsWidthWhileTheWindowFits) {
     const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
-    for (int whole : {room / 2, room + 200}) {
-        SCOPED_TRACE(whole);
-        QDialog window;
-        auto* row = new QHBoxLayout(&window);
-        auto* table = new QWidget;
-        NarrowWhenShort(*table, whole, 100);
-        row->addWidget(table);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(1);
-        EXPECT_EQ(table->minimumWidth(), whole < room ? whole : 100);
-        EXPECT_LE(window.minimumSizeHint().width(), room);
+    for (bool text : {false, true}) {
+        for (int whole : {room / 2, room + 200}) {
+            SCOPED_TRACE(std::to_string(whole) + (text ? " text" : ""));
+            QDialog window;
+            auto* row = new QHBoxLayout(&window);
+            QWidget* table = nullptr;
+            if (text) {
+                auto* line = new QLabel(QStringLiteral("A description"));
+                line->setWordWrap(true);
+                table = line;
+            } else {
+                table = new QWidget;
+            }
+            // The line may narrow to what its text needs.
+            const int least = text ? 0 : 100;
+            NarrowWhenShort(*table, whole, least);
+            row->addWidget(table);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QTest::qWait(1);
+            EXPECT_EQ(table->minimumWidth(), whole < room ? whole : least);
+            EXPECT_LE(window.minimumSizeHint().width(), room);
+            EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+        }
     }
 }
 
@@ -194,6 +210,38 @@ TEST_F(KeptOnScreen, APanelThatFoldsWhenNarrowFoldsOnceAndOnlyInAWindowTooWide) 
         EXPECT_EQ(folds, 2 * wide < room ? 0 : 1);
         EXPECT_LE(window.minimumSizeHint().width(), room);
         EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+    }
+}
+
+// A picture its window pins to a fixed height, lowered when short: lowered once and only in a
+// window too tall with it, and only for height (a window too wide keeps it), after which the
+// window stands inside the screen.
+TEST_F(KeptOnScreen, APanelLoweredWhenShortIsLoweredOnceAndOnlyInAWindowTooTall) {
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    struct tcase {
+        int high, wide;
+        int lowered;
+    } cases[] = {{room.height() / 4, 50, 0}, {room.height() / 4, room.width() * 2, 0}, {room.height() * 2, 50, 1}};
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.high) + " " + std::to_string(c.wide));
+        QDialog window;
+        auto* column = new QVBoxLayout(&window);
+        auto* picture = new QWidget;
+        picture->setFixedSize(c.wide, c.high);
+        column->addWidget(picture);
+        int lowered = 0;
+        LowerWhenShort(*picture, [&] {
+            ++lowered;
+            picture->setFixedHeight(50);
+        });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(1);
+        EXPECT_EQ(lowered, c.lowered);
+        EXPECT_EQ(picture->height(), c.lowered ? 50 : c.high);
+        if (c.wide < room.width()) {
+            EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+        }
     }
 }
 

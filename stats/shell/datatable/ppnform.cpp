@@ -29,6 +29,7 @@
 #include <type_traits>
 
 #include "common/frame/maximised.h"
+#include "common/frame/onscreen.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
@@ -310,7 +311,9 @@ void Tppnform::BuildToolBars() {
         line = new QLabel(panel);
         line->setObjectName(QString::fromUtf8(lineName));
         line->setAutoFillBackground(true);
-        line->setMinimumWidth(200);
+        // At the end of the bar, after its buttons: on a screen too narrow for both it takes what
+        // room the buttons leave, rather than holding the window wider than the screen.
+        common::NarrowWhenShort(*line, 200, 0);
         line->setWordWrap(true);
         panel->layout()->addWidget(box);
         panel->layout()->addWidget(line);

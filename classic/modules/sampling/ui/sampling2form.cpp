@@ -17,6 +17,7 @@
 
 #include "classic/modules/sampling/twopopulationpictures.h"
 #include "classic/modules/sampling/ui/launcher.h"
+#include "common/frame/onscreen.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
 #include "platform/codec/codec.h"
@@ -110,6 +111,11 @@ Tsampling2Form::Tsampling2Form(QWidget* parent)
         drawsamples();
     };
 
+    common::LowerWhenShort(*this, [this] {
+        lowered_ = true;
+        FormResize();
+    });
+
     hold_.setSingleShot(true);
     hold_.setInterval(1000);
     connect(&hold_, &QTimer::timeout, this, [this] {
@@ -137,10 +143,19 @@ void Tsampling2Form::resizeEvent(QResizeEvent* e) {
 }
 
 // A quarter of the height less 30 for each population and for the sample; the statistic's
-// distribution takes the rest.
+// distribution takes the rest. Pinned so, the pictures keep the window from being any lower: in a
+// window kept inside a screen too low for it they may be lower, down to the rule's least.
 void Tsampling2Form::FormResize() {
-    const int h = std::max(80, (height() - 30) / 4);
-    for (common::tpicturebox* box : {PaintBox1, PaintBox6, PaintBox2}) box->setFixedHeight(h - 12);
+    constexpr int least = 80 - 12;
+    const int h = std::max(80, (height() - 30) / 4) - 12;
+    for (common::tpicturebox* box : {PaintBox1, PaintBox6, PaintBox2}) {
+        if (!lowered_) {
+            box->setFixedHeight(h);
+            continue;
+        }
+        box->setMinimumHeight(least);
+        box->setMaximumHeight(h);
+    }
 }
 
 // ------------------------------------------------------------------------------ set-up

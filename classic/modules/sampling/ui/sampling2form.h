@@ -64,6 +64,8 @@ protected:
 private:
     QTimer hold_;
     int statcounter_ = 0;
+    // Whether the window was kept inside a screen too low for its pictures' height.
+    bool lowered_ = false;
     int SampleWidth() const;
     void FormResize();
 };

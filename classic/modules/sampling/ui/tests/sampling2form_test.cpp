@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -24,6 +25,7 @@
 
 #include "classic/app/edition.h"
 #include "classic/modules/sampling/twopopulationpictures.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/hintset.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/runcontrol.h"
@@ -35,6 +37,7 @@
 #include "stats/modules/sampling/samplingexperiment.h"
 #include "stats/modules/sampling/ui/tests/setupquestion.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/overlap.h"
 #include "testsupport/ui/screen.h"
@@ -222,6 +225,50 @@ TEST_F(ClassicTwoPopulationOnScreen, InfoBalloonsStandBelowRightOfTheirPointsWit
         const QRect list(w.ComboBox1->mapToGlobal(QPoint(0, 0)), w.ComboBox1->size());
         EXPECT_FALSE(kind->frameGeometry().adjusted(0, 20, 0, 0).intersects(list));
         EXPECT_LT(kind->frameGeometry().bottom(), w.Hints()->Hint(QStringLiteral("hintgeneral"))->frameGeometry().top());
+    });
+}
+
+// Where the window fits, each picture stands a quarter of the window's height less 30 high, frame
+// and gap taken off, as it opens and made taller.
+TEST_F(ClassicTwoPopulationOnScreen, ThePicturesTakeAQuarterOfTheHeightLessThirty) {
+    Open([](Tsampling2Form& w) {
+        for (int height : {w.height(), w.height() + 61}) {
+            SCOPED_TRACE(height);
+            w.resize(w.width(), height);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(w.height(), height);
+            for (common::tpicturebox* box : {w.PaintBox1, w.PaintBox6, w.PaintBox2})
+                EXPECT_EQ(box->height(), (height - 30) / 4 - 12) << box->objectName().toStdString();
+        }
+    });
+}
+
+// On the 1024 x 768 screen classrooms project at, the window opens whole inside it, frame and all,
+// its pictures lower, with its buttons and tables in view.
+class ClassicTwoPopulationOnSmallScreen : public ClassicTwoPopulationWindow {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    void SetUp() override {
+        ClassicTwoPopulationWindow::SetUp();
+        common::KeepWindowsInsideScreen();
+    }
+};
+
+TEST_F(ClassicTwoPopulationOnSmallScreen, OpensWholeInsideTheScreen) {
+    Open([](Tsampling2Form& w) {
+        EXPECT_EQ(testsupport::LeastSizeOffScreen(w), "");
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+        EXPECT_EQ(testsupport::ControlsOutside(w, w), "");
+        for (common::tpicturebox* box : {w.PaintBox1, w.PaintBox6, w.PaintBox2}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            EXPECT_GE(box->height(), 68);
+            EXPECT_LE(box->height(), (w.height() - 30) / 4 - 12);
+        }
+        // A run still draws its pairs in the lower pictures.
+        FastPairs(w, 1);
+        EXPECT_GT(PixelsOf(w.Population1Picture(), canvas::clRed), 100);
+        w.Stopbutton->click();
     });
 }
 
