@@ -1012,7 +1012,7 @@ QString Document::AddPicture(const uint8_t* data, size_t n)
 
 QString Document::AddImage(const QImage& img)
 {
-    std::vector<uint8_t> png = EncodePng(img);
+    std::vector<uint8_t> png = EncodePng(WithinPictureLimits(img));
     return AddPicture(png.data(), png.size());
 }
 

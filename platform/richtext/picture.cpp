@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/jpeg/jpeg.h"
@@ -57,6 +59,23 @@ QImage DecodePicture(PictureFormat f, const uint8_t* data, size_t n)
         throw stream::read_error("The picture is damaged or too large");
     CheckSize(img.width(), img.height());
     return img;
+}
+
+QImage WithinPictureLimits(const QImage& img)
+{
+    const double w = img.width(), h = img.height();
+    if (w <= 0 || h <= 0)
+        return img;
+    double k = std::min(1.0, double(std::min(MaxSide, MaxPictureSide)) / std::max(w, h));
+    // Qt's readers refuse an image of more bytes than their allocation limit, before MaxPixels.
+    const int limitMb = QImageReader::allocationLimit();
+    const double pixels = limitMb > 0 ? std::min(double(MaxPixels), double(limitMb) * (1 << 20) / 4 - 1) : double(MaxPixels);
+    k = std::min(k, std::sqrt(pixels / (w * h)));
+    if (k >= 1.0)
+        return img;
+    // Rounded down, so that the product stays within the pixel limit.
+    const int nw = std::max(1, int(std::floor(w * k))), nh = std::max(1, int(std::floor(h * k)));
+    return img.scaled(nw, nh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 std::vector<uint8_t> EncodePng(const QImage& img)

@@ -496,21 +496,8 @@ void Editor::RemovePageBreak()
 
 void Editor::InsertDocumentFile(const QString& path)
 {
-    std::vector<uint8_t> bytes = stream::ReadWholeFile(path.toStdString(), MaxDocumentFileBytes);
-    PictureFormat f;
-    if (SniffPicture(bytes.data(), bytes.size(), f)) {
-        InsertPicture(bytes);
-        return;
-    }
-    std::unique_ptr<Document> d;
-    if (IsNative(bytes) || IsRtf(bytes.data(), bytes.size()))
-        d = ReadAny(bytes);
-    Step(this, [&](QTextCursor& c) {
-        if (d)
-            InsertDocument(c, *d);
-        else
-            c.insertText(QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-    });
+    InsertableFile file = ReadInsertableFile(*Doc(), path);  // throws before anything changes
+    Step(this, [&](QTextCursor& c) { InsertFileContent(c, *Doc(), file); });
     RefreshControls();
 }
 
