@@ -1010,6 +1010,18 @@ QString Document::AddPicture(const uint8_t* data, size_t n)
     return name;
 }
 
+QString Document::AddPictureFile(const std::vector<uint8_t>& bytes)
+{
+    try {
+        return AddPicture(bytes);
+    } catch (const stream::read_error&) {
+        PictureFormat fmt;
+        if (!SniffPicture(bytes.data(), bytes.size(), fmt) || fmt != PictureFormat::Jpeg)
+            throw;
+    }
+    return AddPicture(ShrunkJpeg(bytes.data(), bytes.size()));
+}
+
 QString Document::AddImage(const QImage& img)
 {
     std::vector<uint8_t> png = EncodePng(WithinPictureLimits(img));

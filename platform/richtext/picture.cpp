@@ -61,16 +61,30 @@ QImage DecodePicture(PictureFormat f, const uint8_t* data, size_t n)
     return img;
 }
 
+namespace {
+// The most pixels of a picture a document holds: Qt's readers refuse an image of more bytes
+// than their allocation limit, before MaxPixels.
+int64_t PicturePixelLimit()
+{
+    const int limitMb = QImageReader::allocationLimit();
+    return limitMb > 0 ? std::min(MaxPixels, int64_t(limitMb) * (1 << 20) / 4 - 1) : MaxPixels;
+}
+}  // namespace
+
+std::vector<uint8_t> ShrunkJpeg(const uint8_t* data, size_t n)
+{
+    const QImage shrunk = jpeg::DecodeJpegWithin(data, n, PicturePixelLimit(), std::min(MaxSide, MaxPictureSide),
+                                                 jpeg::Damage::Show);
+    return jpeg::EncodeJpeg(WithinPictureLimits(shrunk));
+}
+
 QImage WithinPictureLimits(const QImage& img)
 {
     const double w = img.width(), h = img.height();
     if (w <= 0 || h <= 0)
         return img;
     double k = std::min(1.0, double(std::min(MaxSide, MaxPictureSide)) / std::max(w, h));
-    // Qt's readers refuse an image of more bytes than their allocation limit, before MaxPixels.
-    const int limitMb = QImageReader::allocationLimit();
-    const double pixels = limitMb > 0 ? std::min(double(MaxPixels), double(limitMb) * (1 << 20) / 4 - 1) : double(MaxPixels);
-    k = std::min(k, std::sqrt(pixels / (w * h)));
+    k = std::min(k, std::sqrt(double(PicturePixelLimit()) / (w * h)));
     if (k >= 1.0)
         return img;
     // Rounded down, so that the product stays within the pixel limit.

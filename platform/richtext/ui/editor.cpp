@@ -445,7 +445,7 @@ QTextTable* Editor::InsertTable(int rows, int cols)
 
 void Editor::InsertPicture(const std::vector<uint8_t>& bytes)
 {
-    QString name = Doc()->AddPicture(bytes);  // throws before anything changes
+    QString name = Doc()->AddPictureFile(bytes);  // throws before anything changes
     Step(this, [&](QTextCursor& c) { richtext::InsertPicture(c, *Doc(), name); });
 }
 

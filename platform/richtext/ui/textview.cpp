@@ -652,7 +652,7 @@ InsertableFile ReadInsertableFile(Document& into, const QString& path)
             if (bytes.size() > MaxPictureFileBytes)
                 throw stream::read_error("The picture is larger than " + std::to_string(MaxPictureFileBytes >> 20) +
                                          " MB");
-            file.picture = into.AddPicture(bytes);
+            file.picture = into.AddPictureFile(bytes);
         } else if (IsNative(bytes) || IsRtf(bytes.data(), bytes.size())) {
             file.document = ReadAny(bytes);
         } else if (!ReadsAsText(bytes, file.text)) {

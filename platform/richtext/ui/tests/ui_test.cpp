@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <iostream>
 
 #include <QApplication>
 #include <QBuffer>
@@ -26,12 +27,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/jpeg/jpeg.h"
 #include "platform/print/print.h"
 #include "platform/richtext/native.h"
 #include "platform/stream/stream.h"
 #include "platform/richtext/tests/sample_document.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "testsupport/failingdevice.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/scratchmount.h"
 #include "testsupport/qtapp.h"
 
@@ -785,6 +788,41 @@ TEST(Editor, DroppedFilesGoInOrAreNamedInAMessage)
             EXPECT_EQ(shown, "kept");
         }
     }
+}
+
+// A dropped photo larger than a document's pictures may be goes in shrunk to the largest they may
+// be, decoded at that size: the whole photo is never held in memory.
+TEST(Editor, DroppedHugePhotoGoesInShrunk)
+{
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("camera.jpg");
+    {
+        QImage grey(12000, 9000, QImage::Format_Grayscale8);
+        grey.fill(90);
+        const std::vector<uint8_t> bytes = jpeg::EncodeJpeg(grey);
+        WriteFile(photo, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    }
+    Editor ed;
+    Settle(ed);
+    auto* mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(photo)});
+    testsupport::theappeak heap;
+    DropOn(ed, mime);
+    const long long peak = heap.Peak();
+    const QStringList messages = MessagesWhileSettling();
+    delete mime;
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+    ASSERT_EQ(ed.Doc()->Pictures().size(), 1u);
+    const QImage& kept = ed.Doc()->Pictures().begin()->second.image;
+    EXPECT_EQ(kept.size(), QSize(6000, 4500));
+    if (testsupport::theappeak::Available()) {
+        const long long whole = 12000LL * 9000 * 4;
+        std::cout << "heap peak of the drop " << peak / 1e6 << " MB; the whole photo " << whole / 1e6 << " MB\n";
+        EXPECT_LT(peak, whole);
+    }
+    Editor again;
+    again.LoadNative(ed.SaveNative());
+    EXPECT_EQ(PictureCount(*again.Doc()), 1);
 }
 
 // File... takes a file as a drop does: a program's bytes are refused before anything changes.
