@@ -78,7 +78,7 @@ void PaintDocument(QPainter& p, QTextDocument& doc, const QRectF& clip, const Ce
 // ---------------------------------------------------------------- files brought in
 // What a file dropped on the editor or inserted by File... brings: a picture (already added to
 // the document's pictures, by name), a document of the editor's formats, or the text of a plain
-// text file. Throws stream::read_error naming the file for one that is none of these or whose
+// text file of at most 2 MB. Throws stream::read_error naming the file for one that is none of these or whose
 // picture or document cannot be read, and the file error for one that cannot be opened.
 struct InsertableFile {
     QString picture;

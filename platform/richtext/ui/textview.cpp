@@ -627,6 +627,10 @@ void TextView::scrollContentsBy(int dx, int dy)
 
 // ---------------------------------------------------------------- files brought in
 namespace {
+// The largest text file that goes into a document, some thousand pages: a larger one (a log, a
+// data dump) would keep the editor laying it out for minutes, at many times its size.
+constexpr size_t MaxTextFileBytes = size_t(2) << 20;
+
 // Text as a text file holds it: UTF-8 without the control characters of binary data.
 bool ReadsAsText(const std::vector<uint8_t>& bytes, QString& text)
 {
@@ -655,6 +659,9 @@ InsertableFile ReadInsertableFile(Document& into, const QString& path)
             file.picture = into.AddPictureFile(bytes);
         } else if (IsNative(bytes) || IsRtf(bytes.data(), bytes.size())) {
             file.document = ReadAny(bytes);
+        } else if (bytes.size() > MaxTextFileBytes) {
+            throw stream::read_error("It is no picture or document (RVF or RTF), and larger than " +
+                                     std::to_string(MaxTextFileBytes >> 20) + " MB, more text than a document takes");
         } else if (!ReadsAsText(bytes, file.text)) {
             throw stream::read_error("It is not a picture (BMP, PNG, JPEG or GIF), a document (RVF or RTF) or a text file");
         }

@@ -739,6 +739,8 @@ TEST(Editor, DroppedFilesGoInOrAreNamedInAMessage)
     WriteFile(junk, QByteArray("MZ\x90\x00\x03\x00\x00\x00\x04\x00\x00\x00\xff\xff", 14));
     WriteFile(huge, BmpClaiming(100000, 100000));
     WriteFile(document, "{\\rtf1\\ansi Dear parents}");
+    const QString log = dir.filePath("server.log");
+    WriteFile(log, QByteArray(3 << 20, 'x'));
     struct Case {
         const char* what;
         QStringList files;
@@ -752,6 +754,7 @@ TEST(Editor, DroppedFilesGoInOrAreNamedInAMessage)
         {"a document", {document}, 0, "Dear parents", {}},
         {"a program", {junk}, 0, {}, {"program.exe", "not a picture"}},
         {"a missing file", {missing}, 0, {}, {"gone.png"}},
+        {"a text file of 3 MB", {log}, 0, {}, {"server.log", "larger than 2 MB"}},
         {"a tiny file claiming a huge picture", {huge}, 0, {}, {"claims-huge.bmp", "too large"}},
         {"a program among pictures", {picture, junk, picture}, 2, {}, {"program.exe"}},
     };
