@@ -880,6 +880,10 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
             return;
         if (k == kinds[1]) {
             QString t = QGuiApplication::clipboard()->text();
+            if (t.size() > MaxInsertedText) {
+                QMessageBox::warning(w, "Paste Special", TooMuchTextMessage(t.size()));
+                return;
+            }
             Step(e, [&](QTextCursor& c) { c.insertText(t); });
         } else {
             e->paste();

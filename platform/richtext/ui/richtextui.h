@@ -78,8 +78,14 @@ void PaintDocument(QPainter& p, QTextDocument& doc, const QRectF& clip, const Ce
 // ---------------------------------------------------------------- files brought in
 // What a file dropped on the editor or inserted by File... brings: a picture (already added to
 // the document's pictures, by name), a document of the editor's formats, or the text of a plain
-// text file of at most 2 MB. Throws stream::read_error naming the file for one that is none of these or whose
+// text file of at most MaxInsertedText bytes. Throws stream::read_error naming the file for one that is none of these or whose
 // picture or document cannot be read, and the file error for one that cannot be opened.
+// The most characters of plain text a paste or a text file brings into a document at once, some
+// thousand pages: more (a log, a data dump) would keep the editor laying it out for minutes, at
+// many times its size.
+inline constexpr qsizetype MaxInsertedText = qsizetype(2) << 20;
+// Why a paste of that many characters brought nothing.
+QString TooMuchTextMessage(qsizetype characters);
 struct InsertableFile {
     QString picture;
     std::unique_ptr<Document> document;

@@ -627,10 +627,6 @@ void TextView::scrollContentsBy(int dx, int dy)
 
 // ---------------------------------------------------------------- files brought in
 namespace {
-// The largest text file that goes into a document, some thousand pages: a larger one (a log, a
-// data dump) would keep the editor laying it out for minutes, at many times its size.
-constexpr size_t MaxTextFileBytes = size_t(2) << 20;
-
 // Text as a text file holds it: UTF-8 without the control characters of binary data.
 bool ReadsAsText(const std::vector<uint8_t>& bytes, QString& text)
 {
@@ -659,9 +655,9 @@ InsertableFile ReadInsertableFile(Document& into, const QString& path)
             file.picture = into.AddPictureFile(bytes);
         } else if (IsNative(bytes) || IsRtf(bytes.data(), bytes.size())) {
             file.document = ReadAny(bytes);
-        } else if (bytes.size() > MaxTextFileBytes) {
+        } else if (bytes.size() > size_t(MaxInsertedText)) {
             throw stream::read_error("It is no picture or document (RVF or RTF), and larger than " +
-                                     std::to_string(MaxTextFileBytes >> 20) + " MB, more text than a document takes");
+                                     std::to_string(MaxInsertedText >> 20) + " MB, more text than a document takes");
         } else if (!ReadsAsText(bytes, file.text)) {
             throw stream::read_error("It is not a picture (BMP, PNG, JPEG or GIF), a document (RVF or RTF) or a text file");
         }
@@ -679,6 +675,14 @@ void InsertFileContent(QTextCursor& c, Document& doc, const InsertableFile& file
         InsertDocument(c, *file.document);
     else
         c.insertText(file.text);
+}
+
+QString TooMuchTextMessage(qsizetype characters)
+{
+    return QStringLiteral("Nothing was pasted: the clipboard holds %1 characters of text, more than the %2 a "
+                          "document takes at once.")
+        .arg(characters)
+        .arg(MaxInsertedText);
 }
 
 void TextView::Tell(const QString& text)
@@ -788,6 +792,12 @@ void TextView::insertFromMimeData(const QMimeData* source)
             Tell(QStringLiteral("Not inserted:\n") + refused.join(u'\n'));
         return;
     }
+    // Text of more than a document takes at once would keep the editor laying it out for minutes.
+    const qsizetype characters = source->hasHtml() ? source->html().size() / 8 : source->hasText() ? source->text().size() : 0;
+    if (characters > MaxInsertedText) {
+        Tell(TooMuchTextMessage(source->hasHtml() ? source->html().size() : characters));
+        return;
+    }
     // Plain text that is one web or mail address, as a browser's address bar copies it.
     if (source->hasText() && !source->hasHtml()) {
         const QString text = source->text().trimmed();
@@ -810,6 +820,10 @@ void TextView::insertFromMimeData(const QMimeData* source)
         int64_t cells = 0;
         for (QTextTable* t : Tables(page))
             cells = std::max(cells, int64_t(t->rows()) * t->columns());
+        if (page.characterCount() > MaxInsertedText) {
+            Tell(TooMuchTextMessage(page.characterCount()));
+            return;
+        }
         if (cells > MaxTableCells) {
             c.insertText(source->hasText() ? source->text() : page.toPlainText());
             setTextCursor(c);

@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -921,4 +922,48 @@ TEST(Editor, PastedWebTableOfTooManyCellsBringsItsText)
     Editor again;
     again.LoadNative(ed.SaveNative());
     EXPECT_EQ(again.toPlainText(), "left\tright");
+}
+
+// A paste of more text than a document takes at once brings nothing and says so, whether the
+// text comes plain, as a page or through Paste Special; the document stays as it was.
+TEST(Editor, PasteOfTooMuchTextBringsNothingAndSaysSo)
+{
+    const QString flood(MaxInsertedText + 1, QChar(u'x'));
+    struct Case {
+        const char* what;
+        bool html;
+        bool special;
+    };
+    for (const Case& k : {Case{"plain text", false, false}, Case{"a page", true, false},
+                          Case{"plain text by Paste Special", false, true}}) {
+        SCOPED_TRACE(k.what);
+        auto* mime = new QMimeData;
+        if (k.html)
+            mime->setHtml("<p>" + flood + "</p>");
+        mime->setText(flood);
+        QApplication::clipboard()->setMimeData(mime);
+        Editor ed;
+        Settle(ed);
+        ed.setPlainText("kept");
+        QStringList messages;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                box->accept();
+            } else if (auto* ask = qobject_cast<QInputDialog*>(modal)) {
+                ask->setTextValue("Plain text");
+                ask->accept();
+            }
+        });
+        closer.start(10);
+        ed.Actions()->Get(k.special ? "PasteSpecial" : "Paste")->trigger();
+        QTest::qWait(100);
+        closer.stop();
+        QApplication::clipboard()->clear();
+        EXPECT_EQ(ed.toPlainText(), "kept");
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains("Nothing was pasted")) << messages[0].toStdString();
+    }
 }
