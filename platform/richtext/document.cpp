@@ -1012,14 +1012,14 @@ QString Document::AddPicture(const uint8_t* data, size_t n)
 
 QString Document::AddPictureFile(const std::vector<uint8_t>& bytes)
 {
+    PictureFormat fmt;
     try {
         return AddPicture(bytes);
     } catch (const stream::read_error&) {
-        PictureFormat fmt;
-        if (!SniffPicture(bytes.data(), bytes.size(), fmt) || fmt != PictureFormat::Jpeg)
+        if (!SniffPicture(bytes.data(), bytes.size(), fmt))
             throw;
     }
-    return AddPicture(ShrunkJpeg(bytes.data(), bytes.size()));
+    return AddPicture(ShrunkPicture(fmt, bytes.data(), bytes.size()));
 }
 
 QString Document::AddImage(const QImage& img)

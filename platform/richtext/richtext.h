@@ -117,10 +117,11 @@ std::vector<uint8_t> EncodePng(const QImage& img);
 // The image shrunk, ratio kept, to the largest a document's picture may be (no side beyond
 // MaxPictureSide, no more pixels than the decoders take); a smaller one as it is.
 QImage WithinPictureLimits(const QImage& img);
-// A JPEG photo larger than DecodePicture takes, decoded shrunk (without its whole size in
-// memory) to within the limits above and encoded again. Throws stream::read_error for one that
-// cannot be read or that an eighth of does not bring within them.
-std::vector<uint8_t> ShrunkJpeg(const uint8_t* data, size_t n);
+// A photo larger than DecodePicture takes, decoded shrunk to within the limits above (without its
+// whole size in memory: JPEG by libjpeg's reduction, PNG by a reader that scales as it reads)
+// and encoded again. Throws stream::read_error for one that cannot be read so, or that an eighth
+// of a JPEG does not bring within them.
+std::vector<uint8_t> ShrunkPicture(PictureFormat f, const uint8_t* data, size_t n);
 
 // How a picture of the text is shown: stretched to a size (0 = its own), centred on the base line
 // or standing on it, raised by a shift, with one colour drawn transparent.
@@ -339,8 +340,8 @@ public:
     // Throws stream::read_error for bytes that are not a readable BMP, PNG, JPEG or GIF.
     QString AddPicture(const uint8_t* data, size_t n);
     QString AddPicture(const std::vector<uint8_t>& bytes) { return AddPicture(bytes.data(), bytes.size()); }
-    // A picture file the user brings in: as AddPicture, but a JPEG photo too large for it is
-    // stored shrunk to the largest a document's picture may be (ShrunkJpeg).
+    // A picture file the user brings in: as AddPicture, but a photo too large for it is stored
+    // shrunk to the largest a document's picture may be (ShrunkPicture).
     QString AddPictureFile(const std::vector<uint8_t>& bytes);
     // Stored as PNG; an image larger than a document's pictures may be is stored shrunk to the
     // largest they may be (the ratio kept), as a pasted photo of thousands of pixels a side.

@@ -795,38 +795,60 @@ TEST(Editor, DroppedFilesGoInOrAreNamedInAMessage)
 }
 
 // A dropped photo larger than a document's pictures may be goes in shrunk to the largest they may
-// be, decoded at that size: the whole photo is never held in memory.
+// be, decoded at that size: the whole photo is never held in memory. A tiny PNG that claims
+// such a size is refused before its size is held.
 TEST(Editor, DroppedHugePhotoGoesInShrunk)
 {
     QTemporaryDir dir;
-    const QString photo = dir.filePath("camera.jpg");
+    const QString jpegPhoto = dir.filePath("camera.jpg"), pngPhoto = dir.filePath("scan.png"),
+                  claims = dir.filePath("claims.png");
     {
         QImage grey(12000, 9000, QImage::Format_Grayscale8);
         grey.fill(90);
         const std::vector<uint8_t> bytes = jpeg::EncodeJpeg(grey);
-        WriteFile(photo, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+        WriteFile(jpegPhoto, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+        // In colour: Qt's PNG reader shrinks colour pictures as it reads them (a grey one it
+        // would hold whole, and is refused).
+        ASSERT_TRUE(grey.convertToFormat(QImage::Format_RGB888).save(pngPhoto, "PNG"));
+        // The same header, its picture data cut to a few bytes.
+        QFile png(pngPhoto);
+        ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+        WriteFile(claims, png.read(200));
     }
-    Editor ed;
-    Settle(ed);
-    auto* mime = new QMimeData;
-    mime->setUrls({QUrl::fromLocalFile(photo)});
-    testsupport::theappeak heap;
-    DropOn(ed, mime);
-    const long long peak = heap.Peak();
-    const QStringList messages = MessagesWhileSettling();
-    delete mime;
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
-    ASSERT_EQ(ed.Doc()->Pictures().size(), 1u);
-    const QImage& kept = ed.Doc()->Pictures().begin()->second.image;
-    EXPECT_EQ(kept.size(), QSize(6000, 4500));
-    if (testsupport::theappeak::Available()) {
+    struct Case {
+        QString file;
+        QSize kept;  // empty: refused
+    };
+    for (const Case& k : {Case{jpegPhoto, {6000, 4500}}, Case{pngPhoto, {6688, 5016}}, Case{claims, {}}}) {
+        SCOPED_TRACE(k.file.toStdString());
+        Editor ed;
+        Settle(ed);
+        auto* mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(k.file)});
+        testsupport::theappeak heap;
+        DropOn(ed, mime);
+        const long long peak = heap.Peak();
+        const QStringList messages = MessagesWhileSettling();
+        delete mime;
         const long long whole = 12000LL * 9000 * 4;
-        std::cout << "heap peak of the drop " << peak / 1e6 << " MB; the whole photo " << whole / 1e6 << " MB\n";
-        EXPECT_LT(peak, whole);
+        if (testsupport::theappeak::Available()) {
+            std::cout << QFileInfo(k.file).fileName().toStdString() << ": heap peak of the drop " << peak / 1e6
+                      << " MB; the whole photo " << whole / 1e6 << " MB\n";
+            EXPECT_LT(peak, k.kept.isEmpty() ? whole / 100 : whole);
+        }
+        if (k.kept.isEmpty()) {
+            EXPECT_TRUE(ed.Doc()->Pictures().empty());
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].contains("too large")) << messages[0].toStdString();
+            continue;
+        }
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+        ASSERT_EQ(ed.Doc()->Pictures().size(), 1u);
+        EXPECT_EQ(ed.Doc()->Pictures().begin()->second.image.size(), k.kept);
+        Editor again;
+        again.LoadNative(ed.SaveNative());
+        EXPECT_EQ(PictureCount(*again.Doc()), 1);
     }
-    Editor again;
-    again.LoadNative(ed.SaveNative());
-    EXPECT_EQ(PictureCount(*again.Doc()), 1);
 }
 
 // File... takes a file as a drop does: a program's bytes are refused before anything changes.
