@@ -68,7 +68,7 @@ uint64_t LeastScanBytes(const jpeg_decompress_struct& c)
 
 enum class Header { Refused, TooFewBytes, Ready };
 
-Header ReadHeader(Decoder& d, const uint8_t* data, size_t size)
+Header ReadHeader(Decoder& d, const uint8_t* data, size_t size, int64_t maxPixels = MaxPixels)
 {
     if (setjmp(d.err.jump)) return Header::Refused;
     jpeg_create_decompress(&d.cinfo);
@@ -76,7 +76,7 @@ Header ReadHeader(Decoder& d, const uint8_t* data, size_t size)
     jpeg_mem_src(&d.cinfo, data, static_cast<unsigned long>(size));
     if (jpeg_read_header(&d.cinfo, TRUE) != JPEG_HEADER_OK) return Header::Refused;
     const int64_t w = d.cinfo.image_width, h = d.cinfo.image_height;
-    if (w < 1 || h < 1 || w > 65500 || h > 65500 || w * h > MaxPixels) return Header::Refused;
+    if (w < 1 || h < 1 || w > 65500 || h > 65500 || w * h > maxPixels) return Header::Refused;
     // The reader stands at the first scan's coded data: what is left of the bytes is all there is,
     // less an end marker (coded data never holds FF D9).
     size_t coded = d.cinfo.src->bytes_in_buffer;
@@ -84,7 +84,10 @@ Header ReadHeader(Decoder& d, const uint8_t* data, size_t size)
     return coded < LeastScanBytes(d.cinfo) ? Header::TooFewBytes : Header::Ready;
 }
 
-bool StartDecoding(Decoder& d)
+// libjpeg's size of a side decoded at 1 / denominator.
+int64_t Scaled(int64_t side, int denominator) { return (side + denominator - 1) / denominator; }
+
+bool StartDecoding(Decoder& d, int denominator = 1)
 {
     if (setjmp(d.err.jump)) return false;
     if (d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK)
@@ -92,8 +95,11 @@ bool StartDecoding(Decoder& d)
     else
         d.cinfo.out_color_space = JCS_EXT_BGRA;  // the byte order of RGB32 in memory
     d.cinfo.mem->max_memory_to_use = 1024L * 1024L * 1024L;
+    d.cinfo.scale_num = 1;
+    d.cinfo.scale_denom = unsigned(denominator);
     jpeg_start_decompress(&d.cinfo);
-    return d.cinfo.output_width == d.cinfo.image_width && d.cinfo.output_height == d.cinfo.image_height;
+    return d.cinfo.output_width == Scaled(d.cinfo.image_width, denominator) &&
+           d.cinfo.output_height == Scaled(d.cinfo.image_height, denominator);
 }
 
 bool ReadPixels(Decoder& d, uint8_t* bits, size_t stride, int& rows)
@@ -182,7 +188,11 @@ std::vector<uint8_t> EncodeJpeg(const QImage& picture, int quality)
     return bytes;
 }
 
-QImage DecodeJpeg(const uint8_t* data, size_t size, Damage damage, DecodeWork* work)
+namespace {
+// The decoding of both: the picture at 1 / 1, or shrunk by the least of 1 / 2, 1 / 4 and 1 / 8 that
+// brings it within fit (0 when it is decoded whole), its header read up to headerPixels.
+QImage Decode(const uint8_t* data, size_t size, Damage damage, DecodeWork* work, int64_t headerPixels,
+              int64_t fitPixels, int64_t fitSide)
 {
     if (!IsJpeg(data, size)) throw stream::read_error("The data is not a JPEG picture");
     DecodeWork unwatched;
@@ -192,12 +202,21 @@ QImage DecodeJpeg(const uint8_t* data, size_t size, Damage damage, DecodeWork* w
     d.cinfo.err = &d.err.mgr;
     InstallErrors(d.err, damage == Damage::Refuse);
     QImage image;
-    const Header header = ReadHeader(d, data, size);
+    const Header header = ReadHeader(d, data, size, headerPixels);
     bool ok = header == Header::Ready || (header == Header::TooFewBytes && damage == Damage::Show);
+    int denominator = 1;
+    if (ok && fitPixels > 0) {
+        const int64_t w = d.cinfo.image_width, h = d.cinfo.image_height;
+        while (denominator <= 8 && (Scaled(w, denominator) * Scaled(h, denominator) > fitPixels ||
+                                    std::max(Scaled(w, denominator), Scaled(h, denominator)) > fitSide))
+            denominator *= 2;
+        ok = denominator <= 8;
+    }
     if (ok && header == Header::TooFewBytes) {
         // The bytes end before a sliver of it could be drawn: the grey libjpeg would give, without
         // the work, and in a bit a pixel since a header of a few bytes may claim the largest size.
-        image = QImage(int(d.cinfo.image_width), int(d.cinfo.image_height), QImage::Format_Mono);
+        image = QImage(int(Scaled(d.cinfo.image_width, denominator)), int(Scaled(d.cinfo.image_height, denominator)),
+                       QImage::Format_Mono);
         ok = !image.isNull();
         if (ok) {
             image.setColorTable({qRgb(128, 128, 128), qRgb(128, 128, 128)});
@@ -205,7 +224,7 @@ QImage DecodeJpeg(const uint8_t* data, size_t size, Damage damage, DecodeWork* w
         }
     } else if (ok) {
         done.started = true;
-        ok = StartDecoding(d);
+        ok = StartDecoding(d, denominator);
         if (ok) {
             image = QImage(int(d.cinfo.output_width), int(d.cinfo.output_height), QImage::Format_RGB32);
             ok = !image.isNull() && ReadPixels(d, image.bits(), size_t(image.bytesPerLine()), done.rows);
@@ -216,6 +235,17 @@ QImage DecodeJpeg(const uint8_t* data, size_t size, Damage damage, DecodeWork* w
     image.setDotsPerMeterX(PicturesDotsPerMeter);
     image.setDotsPerMeterY(PicturesDotsPerMeter);
     return image;
+}
+}  // namespace
+
+QImage DecodeJpeg(const uint8_t* data, size_t size, Damage damage, DecodeWork* work)
+{
+    return Decode(data, size, damage, work, MaxPixels, 0, 0);
+}
+
+QImage DecodeJpegWithin(const uint8_t* data, size_t size, int64_t maxPixels, int maxSide, Damage damage)
+{
+    return Decode(data, size, damage, nullptr, 64 * MaxPixels, std::min(maxPixels, MaxPixels), maxSide);
 }
 
 void SaveJpegFile(const std::string& path, const QImage& picture, int quality)

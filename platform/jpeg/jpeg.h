@@ -51,6 +51,13 @@ struct DecodeWork {
 // damage are found from the header where they can be, before anything of the picture's size is
 // allocated.
 QImage DecodeJpeg(const uint8_t* data, size_t size, Damage damage = Damage::Refuse, DecodeWork* work = nullptr);
+// The picture shrunk while it is decoded, by the least of a half, a quarter and an eighth that
+// brings it to at most maxPixels pixels (never more than MaxPixels) and no side beyond maxSide;
+// one within them whole. Headers of up to 64 times MaxPixels are read, so that a photo larger
+// than DecodeJpeg takes is decoded at a size it would take, without its whole size in memory.
+// Throws stream::read_error as DecodeJpeg does, and for a picture an eighth of which is still
+// beyond the limits.
+QImage DecodeJpegWithin(const uint8_t* data, size_t size, int64_t maxPixels, int maxSide, Damage damage = Damage::Refuse);
 
 // Saves through a temporary file and a rename (throws stream::io_error).
 void SaveJpegFile(const std::string& path, const QImage& picture, int quality = DefaultQuality);

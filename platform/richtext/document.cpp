@@ -1010,9 +1010,21 @@ QString Document::AddPicture(const uint8_t* data, size_t n)
     return name;
 }
 
+QString Document::AddPictureFile(const std::vector<uint8_t>& bytes)
+{
+    PictureFormat fmt;
+    try {
+        return AddPicture(bytes);
+    } catch (const stream::read_error&) {
+        if (!SniffPicture(bytes.data(), bytes.size(), fmt))
+            throw;
+    }
+    return AddPicture(ShrunkPicture(fmt, bytes.data(), bytes.size()));
+}
+
 QString Document::AddImage(const QImage& img)
 {
-    std::vector<uint8_t> png = EncodePng(img);
+    std::vector<uint8_t> png = EncodePng(WithinPictureLimits(img));
     return AddPicture(png.data(), png.size());
 }
 

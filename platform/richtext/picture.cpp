@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/jpeg/jpeg.h"
@@ -19,6 +21,29 @@ constexpr int64_t MaxPixels = 40'000'000;
 void CheckSize(int w, int h)
 {
     if (w <= 0 || h <= 0 || w > MaxSide || h > MaxSide || int64_t(w) * h > MaxPixels)
+        throw stream::read_error("The picture is damaged or too large");
+}
+
+// A reader of picture bytes in their own format, never one guessed from their content.
+struct BytesReader {
+    QByteArray bytes;
+    QBuffer buf;
+    QImageReader reader;
+    BytesReader(PictureFormat f, const uint8_t* data, size_t n)
+        : bytes(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(n))), buf(&bytes)
+    {
+        buf.open(QIODevice::ReadOnly);
+        reader.setDevice(&buf);
+        reader.setFormat(f == PictureFormat::Png ? "png" : f == PictureFormat::Gif ? "gif" : "bmp");
+        reader.setDecideFormatFromContent(false);
+    }
+};
+
+// A PNG file too short for the pixels its header claims, however they are packed (a bit a
+// pixel) and compressed (zlib at most 1032 to 1), is damaged: refused before its size is held.
+void CheckPngBytes(PictureFormat f, size_t n, QSize s)
+{
+    if (f == PictureFormat::Png && uint64_t(n) * 8 * 1032 < uint64_t(std::max(0, s.width())) * uint64_t(std::max(0, s.height())))
         throw stream::read_error("The picture is damaged or too large");
 }
 }  // namespace
@@ -44,19 +69,71 @@ QImage DecodePicture(PictureFormat f, const uint8_t* data, size_t n)
     // document must go on opening.
     if (f == PictureFormat::Jpeg)
         return jpeg::DecodeJpeg(data, n, jpeg::Damage::Show);
-    const char* fmt = f == PictureFormat::Png ? "png" : f == PictureFormat::Gif ? "gif" : "bmp";
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(n));
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::ReadOnly);
-    QImageReader reader(&buf, fmt);
-    reader.setDecideFormatFromContent(false);
+    BytesReader in(f, data, n);
+    QImageReader& reader = in.reader;
     QSize s = reader.size();
     CheckSize(s.width(), s.height());
+    CheckPngBytes(f, n, s);
     QImage img = reader.read();
     if (img.isNull())
         throw stream::read_error("The picture is damaged or too large");
     CheckSize(img.width(), img.height());
     return img;
+}
+
+namespace {
+// The most pixels of a picture a document holds: Qt's readers refuse an image of more bytes
+// than their allocation limit, before MaxPixels.
+int64_t PicturePixelLimit()
+{
+    const int limitMb = QImageReader::allocationLimit();
+    return limitMb > 0 ? std::min(MaxPixels, int64_t(limitMb) * (1 << 20) / 4 - 1) : MaxPixels;
+}
+}  // namespace
+
+namespace {
+// The size shrunk, ratio kept, to within the limits of a document's pictures (rounded down, so
+// that the product stays within the pixel limit); a size within them as it is.
+QSize WithinPictureLimits(QSize s)
+{
+    const double w = s.width(), h = s.height();
+    if (w <= 0 || h <= 0)
+        return s;
+    double k = std::min(1.0, double(std::min(MaxSide, MaxPictureSide)) / std::max(w, h));
+    k = std::min(k, std::sqrt(double(PicturePixelLimit()) / (w * h)));
+    if (k >= 1.0)
+        return s;
+    return QSize(std::max(1, int(std::floor(w * k))), std::max(1, int(std::floor(h * k))));
+}
+}  // namespace
+
+std::vector<uint8_t> ShrunkPicture(PictureFormat f, const uint8_t* data, size_t n)
+{
+    if (f == PictureFormat::Jpeg) {
+        const QImage shrunk = jpeg::DecodeJpegWithin(data, n, PicturePixelLimit(), std::min(MaxSide, MaxPictureSide),
+                                                     jpeg::Damage::Show);
+        return jpeg::EncodeJpeg(WithinPictureLimits(shrunk));
+    }
+    // The readers that scale while they read (PNG) hold only the shrunk picture; the others
+    // would hold the whole one, and are refused as DecodePicture refuses them.
+    BytesReader in(f, data, n);
+    QImageReader& reader = in.reader;
+    const QSize whole = reader.size();
+    if (!reader.supportsOption(QImageIOHandler::ScaledSize) || whole.width() <= 0 || whole.height() <= 0 ||
+        int64_t(whole.width()) * whole.height() > 64 * MaxPixels)
+        throw stream::read_error("The picture is damaged or too large");
+    CheckPngBytes(f, n, whole);
+    reader.setScaledSize(WithinPictureLimits(whole));
+    const QImage img = reader.read();
+    if (img.isNull())
+        throw stream::read_error("The picture is damaged or too large");
+    return EncodePng(img);
+}
+
+QImage WithinPictureLimits(const QImage& img)
+{
+    const QSize s = WithinPictureLimits(img.size());
+    return s == img.size() ? img : img.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 std::vector<uint8_t> EncodePng(const QImage& img)

@@ -103,6 +103,9 @@ struct Picture {
 // picture.
 inline constexpr size_t MaxDocumentFileBytes = size_t(256) << 20;
 inline constexpr size_t MaxPictureFileBytes = size_t(64) << 20;
+// The most cells of the grid a table read from another program's text is laid out on; a larger
+// one is no table a person made.
+inline constexpr int64_t MaxTableCells = 20000;
 // The format of picture bytes by their signature; false when none of the four.
 bool SniffPicture(const uint8_t* data, size_t n, PictureFormat& out);
 // Decodes the bytes (JPEG through platform/jpeg, the others through QImage). Throws
@@ -111,6 +114,14 @@ bool SniffPicture(const uint8_t* data, size_t n, PictureFormat& out);
 QImage DecodePicture(PictureFormat f, const uint8_t* data, size_t n);
 // Encodes an image as PNG bytes (pictures made in the program, such as charts).
 std::vector<uint8_t> EncodePng(const QImage& img);
+// The image shrunk, ratio kept, to the largest a document's picture may be (no side beyond
+// MaxPictureSide, no more pixels than the decoders take); a smaller one as it is.
+QImage WithinPictureLimits(const QImage& img);
+// A photo larger than DecodePicture takes, decoded shrunk to within the limits above (without its
+// whole size in memory: JPEG by libjpeg's reduction, PNG by a reader that scales as it reads)
+// and encoded again. Throws stream::read_error for one that cannot be read so, or that an eighth
+// of a JPEG does not bring within them.
+std::vector<uint8_t> ShrunkPicture(PictureFormat f, const uint8_t* data, size_t n);
 
 // How a picture of the text is shown: stretched to a size (0 = its own), centred on the base line
 // or standing on it, raised by a shift, with one colour drawn transparent.
@@ -329,7 +340,12 @@ public:
     // Throws stream::read_error for bytes that are not a readable BMP, PNG, JPEG or GIF.
     QString AddPicture(const uint8_t* data, size_t n);
     QString AddPicture(const std::vector<uint8_t>& bytes) { return AddPicture(bytes.data(), bytes.size()); }
-    QString AddImage(const QImage& img);  // stored as PNG
+    // A picture file the user brings in: as AddPicture, but a photo too large for it is stored
+    // shrunk to the largest a document's picture may be (ShrunkPicture).
+    QString AddPictureFile(const std::vector<uint8_t>& bytes);
+    // Stored as PNG; an image larger than a document's pictures may be is stored shrunk to the
+    // largest they may be (the ratio kept), as a pasted photo of thousands of pixels a side.
+    QString AddImage(const QImage& img);
     const Picture* FindPicture(const QString& name) const;
     const std::map<QString, Picture>& Pictures() const { return pictures_; }
 

@@ -24,7 +24,6 @@ namespace {
 constexpr double TwipsPerPixel = 15.0;  // 1440 twips an inch, 96 pixels an inch
 constexpr int MaxGroupDepth = 512;
 constexpr size_t MaxPictureBytes = 64u << 20;
-constexpr int64_t MaxTableGrid = 20000;  // cells of the grid a table is laid out on
 
 // FNV-1a of a control word's name, the same when compiled and when run.
 constexpr uint32_t WordHash(std::string_view s)
@@ -887,7 +886,7 @@ private:
         }
         std::vector<int> grid(bounds.begin(), bounds.end());
         int nrows = int(rows.size()), ncols = int(grid.size());
-        if (grid.empty() || int64_t(nrows) * ncols > MaxTableGrid) {
+        if (grid.empty() || int64_t(nrows) * ncols > MaxTableCells) {
             // A grid this large is no table a person made: its cells become paragraphs.
             for (Row& r : rows)
                 for (auto& cell : r.cells)

@@ -227,3 +227,38 @@ TEST(Jpeg, FilesAreWrittenWholeAndReadBack)
 }
 
 }  // namespace
+
+// A picture decoded within limits comes at the least reduction libjpeg offers that brings it
+// within them; one that an eighth does not bring within them is refused.
+TEST(Jpeg, DecodingWithinLimitsShrinksByTheLeastThatDoes)
+{
+    const auto small = jpeg::EncodeJpeg(Sample(800, 600));
+    struct Case {
+        int64_t pixels;
+        int side;
+        QSize expected;  // empty: refused
+    };
+    const Case cases[] = {
+        {480000, 800, {800, 600}},  // within them: whole
+        {479999, 800, {400, 300}},  // one pixel too many
+        {1000000, 799, {400, 300}}, // one side too long
+        {7500, 100, {100, 75}},     // an eighth
+        {7499, 100, {}},            // not even an eighth
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.pixels) + " pixels, side " + std::to_string(k.side));
+        if (k.expected.isEmpty()) {
+            EXPECT_THROW(jpeg::DecodeJpegWithin(small.data(), small.size(), k.pixels, k.side), stream::read_error);
+            continue;
+        }
+        const QImage img = jpeg::DecodeJpegWithin(small.data(), small.size(), k.pixels, k.side);
+        EXPECT_EQ(img.size(), k.expected);
+        EXPECT_LT(Distance(img.pixel(img.width() / 4, img.height() / 2), 0xFFFF0000u), 40);
+    }
+    // A photo of 12000 x 9000, more than DecodeJpeg takes, decoded at half its size.
+    const auto photo = FlatGrey(12000, 9000, 1500 * 1125 / 4 + 1);
+    EXPECT_THROW(jpeg::DecodeJpeg(photo.data(), photo.size()), stream::read_error);
+    const QImage half = jpeg::DecodeJpegWithin(photo.data(), photo.size(), 40'000'000, 10000);
+    EXPECT_EQ(half.size(), QSize(6000, 4500));
+    EXPECT_NEAR(qRed(half.pixel(3000, 2000)), 128, 2);
+}

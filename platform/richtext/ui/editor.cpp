@@ -445,7 +445,7 @@ QTextTable* Editor::InsertTable(int rows, int cols)
 
 void Editor::InsertPicture(const std::vector<uint8_t>& bytes)
 {
-    QString name = Doc()->AddPicture(bytes);  // throws before anything changes
+    QString name = Doc()->AddPictureFile(bytes);  // throws before anything changes
     Step(this, [&](QTextCursor& c) { richtext::InsertPicture(c, *Doc(), name); });
 }
 
@@ -496,21 +496,8 @@ void Editor::RemovePageBreak()
 
 void Editor::InsertDocumentFile(const QString& path)
 {
-    std::vector<uint8_t> bytes = stream::ReadWholeFile(path.toStdString(), MaxDocumentFileBytes);
-    PictureFormat f;
-    if (SniffPicture(bytes.data(), bytes.size(), f)) {
-        InsertPicture(bytes);
-        return;
-    }
-    std::unique_ptr<Document> d;
-    if (IsNative(bytes) || IsRtf(bytes.data(), bytes.size()))
-        d = ReadAny(bytes);
-    Step(this, [&](QTextCursor& c) {
-        if (d)
-            InsertDocument(c, *d);
-        else
-            c.insertText(QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-    });
+    InsertableFile file = ReadInsertableFile(*Doc(), path);  // throws before anything changes
+    Step(this, [&](QTextCursor& c) { InsertFileContent(c, *Doc(), file); });
     RefreshControls();
 }
 
@@ -893,6 +880,10 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
             return;
         if (k == kinds[1]) {
             QString t = QGuiApplication::clipboard()->text();
+            if (t.size() > MaxInsertedText) {
+                QMessageBox::warning(w, "Paste Special", TooMuchTextMessage(t.size()));
+                return;
+            }
             Step(e, [&](QTextCursor& c) { c.insertText(t); });
         } else {
             e->paste();

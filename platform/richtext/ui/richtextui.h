@@ -75,6 +75,25 @@ std::map<std::pair<int, int>, QRectF> CellRects(QTextDocument& doc, QTextTable* 
 void PaintDocument(QPainter& p, QTextDocument& doc, const QRectF& clip, const CellPainter& cells,
                    bool designView, const QPalette& palette);
 
+// ---------------------------------------------------------------- files brought in
+// What a file dropped on the editor or inserted by File... brings: a picture (already added to
+// the document's pictures, by name), a document of the editor's formats, or the text of a plain
+// text file of at most MaxInsertedText bytes. Throws stream::read_error naming the file for one that is none of these or whose
+// picture or document cannot be read, and the file error for one that cannot be opened.
+// The most characters of plain text a paste or a text file brings into a document at once, some
+// thousand pages: more (a log, a data dump) would keep the editor laying it out for minutes, at
+// many times its size.
+inline constexpr qsizetype MaxInsertedText = qsizetype(2) << 20;
+// Why a paste of that many characters brought nothing.
+QString TooMuchTextMessage(qsizetype characters);
+struct InsertableFile {
+    QString picture;
+    std::unique_ptr<Document> document;
+    QString text;
+};
+InsertableFile ReadInsertableFile(Document& into, const QString& path);
+void InsertFileContent(QTextCursor& c, Document& doc, const InsertableFile& file);
+
 // ---------------------------------------------------------------- the view
 class TextView : public QTextEdit {
     Q_OBJECT
@@ -153,6 +172,9 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // Shows, once the drop or paste is over, what of it was not inserted as it came.
+    void Tell(const QString& text);
+
     struct Live {
         int position;
         ControlData data;

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include "platform/richtext/html.h"
@@ -623,6 +625,72 @@ void TextView::scrollContentsBy(int dx, int dy)
     PlaceControls();
 }
 
+// ---------------------------------------------------------------- files brought in
+namespace {
+// Text as a text file holds it: UTF-8 without the control characters of binary data.
+bool ReadsAsText(const std::vector<uint8_t>& bytes, QString& text)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = utf8.decode(QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    if (utf8.hasError())
+        return false;
+    for (QChar ch : std::as_const(text))
+        if (ch.unicode() < 0x20 && ch != u'\t' && ch != u'\n' && ch != u'\r' && ch != u'\f')
+            return false;
+    return true;
+}
+}  // namespace
+
+InsertableFile ReadInsertableFile(Document& into, const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    std::vector<uint8_t> bytes = stream::ReadWholeFile(path.toStdString(), MaxDocumentFileBytes);
+    InsertableFile file;
+    try {
+        PictureFormat f;
+        if (SniffPicture(bytes.data(), bytes.size(), f)) {
+            if (bytes.size() > MaxPictureFileBytes)
+                throw stream::read_error("The picture is larger than " + std::to_string(MaxPictureFileBytes >> 20) +
+                                         " MB");
+            file.picture = into.AddPictureFile(bytes);
+        } else if (IsNative(bytes) || IsRtf(bytes.data(), bytes.size())) {
+            file.document = ReadAny(bytes);
+        } else if (bytes.size() > size_t(MaxInsertedText)) {
+            throw stream::read_error("It is no picture or document (RVF or RTF), and larger than " +
+                                     std::to_string(MaxInsertedText >> 20) + " MB, more text than a document takes");
+        } else if (!ReadsAsText(bytes, file.text)) {
+            throw stream::read_error("It is not a picture (BMP, PNG, JPEG or GIF), a document (RVF or RTF) or a text file");
+        }
+    } catch (const stream::read_error& ex) {
+        throw stream::read_error(name.toStdString() + ": " + ex.what());
+    }
+    return file;
+}
+
+void InsertFileContent(QTextCursor& c, Document& doc, const InsertableFile& file)
+{
+    if (!file.picture.isEmpty())
+        richtext::InsertPicture(c, doc, file.picture);
+    else if (file.document)
+        InsertDocument(c, *file.document);
+    else
+        c.insertText(file.text);
+}
+
+QString TooMuchTextMessage(qsizetype characters)
+{
+    return QStringLiteral("Nothing was pasted: the clipboard holds %1 characters of text, more than the %2 a "
+                          "document takes at once.")
+        .arg(characters)
+        .arg(MaxInsertedText);
+}
+
+void TextView::Tell(const QString& text)
+{
+    // After the drop has ended, so that the dragging program is not kept waiting on the box.
+    QTimer::singleShot(0, this, [this, text] { QMessageBox::warning(this, QStringLiteral("Insert"), text); });
+}
+
 // ---------------------------------------------------------------- clipboard
 QMimeData* TextView::createMimeDataFromSelection() const
 {
@@ -677,10 +745,15 @@ void TextView::insertFromMimeData(const QMimeData* source)
     if (source->hasImage()) {
         QImage img = qvariant_cast<QImage>(source->imageData());
         if (!img.isNull()) {
-            c.beginEditBlock();
-            QString name = doc_->AddImage(img);
-            richtext::InsertPicture(c, *doc_, name);
-            c.endEditBlock();
+            try {
+                QString name = doc_->AddImage(img);
+                c.beginEditBlock();
+                richtext::InsertPicture(c, *doc_, name);
+                c.endEditBlock();
+                setTextCursor(c);
+            } catch (const std::exception& ex) {
+                Tell(QStringLiteral("The picture was not pasted: ") + QString::fromUtf8(ex.what()));
+            }
             return;
         }
     }
@@ -698,31 +771,31 @@ void TextView::insertFromMimeData(const QMimeData* source)
         c.setCharFormat(after);
     };
     if (source->hasUrls()) {
+        QStringList refused;
         c.beginEditBlock();
         for (const QUrl& u : source->urls()) {
             if (u.isLocalFile()) {
-                QString path = u.toLocalFile();
+                // Each file is read whole before anything of it goes in; one that cannot be
+                // taken is named in the message and the others still go in.
                 try {
-                    std::vector<uint8_t> bytes = stream::ReadWholeFile(path.toStdString(), MaxDocumentFileBytes);
-                    PictureFormat f;
-                    if (SniffPicture(bytes.data(), bytes.size(), f)) {
-                        QString name = doc_->AddPicture(bytes);
-                        richtext::InsertPicture(c, *doc_, name);
-                        continue;
-                    }
-                    if (IsNative(bytes) || IsRtf(bytes.data(), bytes.size())) {
-                        InsertDocument(c, *ReadAny(bytes));
-                        continue;
-                    }
-                } catch (const std::exception&) {
+                    InsertFileContent(c, *doc_, ReadInsertableFile(*doc_, u.toLocalFile()));
+                } catch (const std::exception& ex) {
+                    refused << QString::fromUtf8(ex.what());
                 }
-                c.insertText(path);
             } else {
                 insertLink(u.toString());
             }
         }
         c.endEditBlock();
         setTextCursor(c);
+        if (!refused.isEmpty())
+            Tell(QStringLiteral("Not inserted:\n") + refused.join(u'\n'));
+        return;
+    }
+    // Text of more than a document takes at once would keep the editor laying it out for minutes.
+    const qsizetype characters = source->hasHtml() ? source->html().size() / 8 : source->hasText() ? source->text().size() : 0;
+    if (characters > MaxInsertedText) {
+        Tell(TooMuchTextMessage(source->hasHtml() ? source->html().size() : characters));
         return;
     }
     // Plain text that is one web or mail address, as a browser's address bar copies it.
@@ -739,9 +812,43 @@ void TextView::insertFromMimeData(const QMimeData* source)
         }
     }
     if (source->hasHtml()) {
+        // The page is made apart first: the editor never fetches its pictures, so they are left
+        // out (a document keeps only pictures it holds), and a table of more cells than a
+        // person makes (a colspan of thousands) brings its text instead.
+        QTextDocument page;
+        QTextCursor(&page).insertFragment(QTextDocumentFragment::fromHtml(source->html(), doc_));
+        int64_t cells = 0;
+        for (QTextTable* t : Tables(page))
+            cells = std::max(cells, int64_t(t->rows()) * t->columns());
+        if (page.characterCount() > MaxInsertedText) {
+            Tell(TooMuchTextMessage(page.characterCount()));
+            return;
+        }
+        if (cells > MaxTableCells) {
+            c.insertText(source->hasText() ? source->text() : page.toPlainText());
+            setTextCursor(c);
+            Tell(QStringLiteral("The page's table of %1 cells is too large for a document: its text was pasted instead.")
+                     .arg(cells));
+            return;
+        }
+        for (QTextBlock b = page.lastBlock(); b.isValid(); b = b.previous()) {
+            std::vector<int> unknown;
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (f.isImageFormat() && !doc_->FindPicture(f.toImageFormat().name()))
+                    for (int i = 0; i < it.fragment().length(); ++i)
+                        unknown.push_back(it.fragment().position() + i);
+            }
+            for (auto at = unknown.rbegin(); at != unknown.rend(); ++at) {
+                QTextCursor picture(&page);
+                picture.setPosition(*at);
+                picture.deleteChar();
+            }
+        }
         c.beginEditBlock();
-        c.insertFragment(QTextDocumentFragment::fromHtml(source->html(), doc_));
+        c.insertFragment(QTextDocumentFragment(&page));
         c.endEditBlock();
+        setTextCursor(c);
         for (QTextTable* t : Tables(*doc_))
             RefreshTable(t);
         return;

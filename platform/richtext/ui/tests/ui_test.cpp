@@ -3,13 +3,20 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <iostream>
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,15 +24,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "platform/jpeg/jpeg.h"
 #include "platform/print/print.h"
 #include "platform/richtext/native.h"
 #include "platform/stream/stream.h"
 #include "platform/richtext/tests/sample_document.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "testsupport/failingdevice.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/scratchmount.h"
 #include "testsupport/qtapp.h"
 
@@ -634,4 +644,348 @@ TEST(Editor, AWebPageThatCannotBeWrittenLeavesItsOldPicturesAlone)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"page.html", "page_img1.png"}));
     const std::vector<uint8_t> kept = stream::ReadWholeFile(dir.filePath("page_img1.png").toStdString(), 1 << 20);
     EXPECT_EQ(std::string(kept.begin(), kept.end()), oldPicture);
+}
+
+// ---------------------------------------------------------------- drops and pastes of files and pictures
+namespace {
+// Runs the events for a moment and closes every message box that opens meanwhile, giving their
+// texts (a drop or paste tells what it refused once it is over).
+QStringList MessagesWhileSettling()
+{
+    QStringList texts;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    QTest::qWait(100);
+    return texts;
+}
+
+// Drops the mime data on the editor as a file manager does (enter, move, drop), below the text.
+void DropOn(Editor& ed, QMimeData* mime)
+{
+    const QPoint at = ed.viewport()->rect().bottomRight() - QPoint(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ed.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ed.viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ed.viewport(), &drop);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray PngOf(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return bytes;
+}
+
+// A BMP header of 54 bytes that claims a picture of w x h pixels, with no pixels after it.
+QByteArray BmpClaiming(int w, int h)
+{
+    QByteArray b(54, '\0');
+    auto put32 = [&](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, uint32_t(w));
+    put32(22, uint32_t(h));
+    b[26] = 1;
+    b[28] = 24;
+    return b;
+}
+
+int PictureCount(const Document& doc)
+{
+    int n = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            n += it.fragment().charFormat().isImageFormat() ? it.fragment().length() : 0;
+    return n;
+}
+}  // namespace
+
+// Files dropped on the editor: pictures, documents and text files go in; a file that is none of
+// these, cannot be read or holds a picture too large to hold is named in a message and leaves the
+// document as it was, while the other files of the same drop still go in.
+TEST(Editor, DroppedFilesGoInOrAreNamedInAMessage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString picture = dir.filePath("photo.png"), text = dir.filePath("notes.txt"),
+                  junk = dir.filePath("program.exe"), huge = dir.filePath("claims-huge.bmp"),
+                  document = dir.filePath("letter.rtf"), missing = dir.filePath("gone.png");
+    WriteFile(picture, PngOf(40, 30));
+    WriteFile(text, "first line\nsecond line");
+    WriteFile(junk, QByteArray("MZ\x90\x00\x03\x00\x00\x00\x04\x00\x00\x00\xff\xff", 14));
+    WriteFile(huge, BmpClaiming(100000, 100000));
+    WriteFile(document, "{\\rtf1\\ansi Dear parents}");
+    const QString log = dir.filePath("server.log");
+    WriteFile(log, QByteArray(3 << 20, 'x'));
+    struct Case {
+        const char* what;
+        QStringList files;
+        int pictures;
+        QString textHas;       // in the document after the drop, when not empty
+        QStringList messageHas;  // each in the message, none when empty
+    };
+    const std::vector<Case> cases = {
+        {"a picture", {picture}, 1, {}, {}},
+        {"a text file", {text}, 0, "first line\nsecond line", {}},
+        {"a document", {document}, 0, "Dear parents", {}},
+        {"a program", {junk}, 0, {}, {"program.exe", "not a picture"}},
+        {"a missing file", {missing}, 0, {}, {"gone.png"}},
+        {"a text file of 3 MB", {log}, 0, {}, {"server.log", "larger than 2 MB"}},
+        {"a tiny file claiming a huge picture", {huge}, 0, {}, {"claims-huge.bmp", "too large"}},
+        {"a program among pictures", {picture, junk, picture}, 2, {}, {"program.exe"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Editor ed;
+        Settle(ed);
+        ed.setPlainText("kept");
+        auto* mime = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& f : k.files)
+            urls << QUrl::fromLocalFile(f);
+        mime->setUrls(urls);
+        DropOn(ed, mime);
+        const QStringList messages = MessagesWhileSettling();
+        delete mime;
+        QString shown = ed.toPlainText();
+        shown.remove(QChar::ObjectReplacementCharacter);
+        EXPECT_EQ(PictureCount(*ed.Doc()), k.pictures);
+        EXPECT_TRUE(shown.contains("kept"));
+        for (const QString& f : k.files)
+            EXPECT_FALSE(shown.contains(QFileInfo(f).fileName())) << "a path went in: " << shown.toStdString();
+        if (!k.textHas.isEmpty()) {
+            EXPECT_TRUE(shown.contains(k.textHas)) << shown.toStdString();
+        }
+        if (k.messageHas.isEmpty()) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1);
+        for (const QString& part : k.messageHas)
+            EXPECT_TRUE(messages[0].contains(part)) << messages[0].toStdString();
+        if (k.pictures == 0 && k.textHas.isEmpty()) {
+            EXPECT_EQ(shown, "kept");
+        }
+    }
+}
+
+// A dropped photo larger than a document's pictures may be goes in shrunk to the largest they may
+// be, decoded at that size: the whole photo is never held in memory. A tiny PNG that claims
+// such a size is refused before its size is held.
+TEST(Editor, DroppedHugePhotoGoesInShrunk)
+{
+    QTemporaryDir dir;
+    const QString jpegPhoto = dir.filePath("camera.jpg"), pngPhoto = dir.filePath("scan.png"),
+                  claims = dir.filePath("claims.png");
+    {
+        QImage grey(12000, 9000, QImage::Format_Grayscale8);
+        grey.fill(90);
+        const std::vector<uint8_t> bytes = jpeg::EncodeJpeg(grey);
+        WriteFile(jpegPhoto, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+        // In colour: Qt's PNG reader shrinks colour pictures as it reads them (a grey one it
+        // would hold whole, and is refused).
+        ASSERT_TRUE(grey.convertToFormat(QImage::Format_RGB888).save(pngPhoto, "PNG"));
+        // The same header, its picture data cut to a few bytes.
+        QFile png(pngPhoto);
+        ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+        WriteFile(claims, png.read(200));
+    }
+    struct Case {
+        QString file;
+        QSize kept;  // empty: refused
+    };
+    for (const Case& k : {Case{jpegPhoto, {6000, 4500}}, Case{pngPhoto, {6688, 5016}}, Case{claims, {}}}) {
+        SCOPED_TRACE(k.file.toStdString());
+        Editor ed;
+        Settle(ed);
+        auto* mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(k.file)});
+        testsupport::theappeak heap;
+        DropOn(ed, mime);
+        const long long peak = heap.Peak();
+        const QStringList messages = MessagesWhileSettling();
+        delete mime;
+        const long long whole = 12000LL * 9000 * 4;
+        if (testsupport::theappeak::Available()) {
+            std::cout << QFileInfo(k.file).fileName().toStdString() << ": heap peak of the drop " << peak / 1e6
+                      << " MB; the whole photo " << whole / 1e6 << " MB\n";
+            EXPECT_LT(peak, k.kept.isEmpty() ? whole / 100 : whole);
+        }
+        if (k.kept.isEmpty()) {
+            EXPECT_TRUE(ed.Doc()->Pictures().empty());
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].contains("too large")) << messages[0].toStdString();
+            continue;
+        }
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+        ASSERT_EQ(ed.Doc()->Pictures().size(), 1u);
+        EXPECT_EQ(ed.Doc()->Pictures().begin()->second.image.size(), k.kept);
+        Editor again;
+        again.LoadNative(ed.SaveNative());
+        EXPECT_EQ(PictureCount(*again.Doc()), 1);
+    }
+}
+
+// File... takes a file as a drop does: a program's bytes are refused before anything changes.
+TEST(Editor, InsertedFileThatIsNoDocumentChangesNothing)
+{
+    QTemporaryDir dir;
+    const QString junk = dir.filePath("data.bin");
+    WriteFile(junk, QByteArray("\x00\x01\x02\x03 binary", 10));
+    Editor ed;
+    ed.setPlainText("kept");
+    EXPECT_THROW(ed.InsertDocumentFile(junk), stream::read_error);
+    EXPECT_EQ(ed.toPlainText(), "kept");
+    EXPECT_FALSE(ed.document()->isUndoAvailable());
+}
+
+// A pasted photo larger than a document's pictures may be goes in shrunk to the largest they
+// may be, its ratio kept, so that the document can be saved and opened again.
+TEST(Editor, PastedHugePictureIsBroughtWithinThePictureLimits)
+{
+    struct Case {
+        int w, h;
+    };
+    for (const Case& k : {Case{12000, 9000}, Case{30000, 20}, Case{600, 400}}) {
+        SCOPED_TRACE(std::to_string(k.w) + " x " + std::to_string(k.h));
+        Editor ed;
+        {
+            QImage photo(k.w, k.h, QImage::Format_RGB32);
+            photo.fill(Qt::darkBlue);
+            QApplication::clipboard()->setImage(photo);
+        }
+        ed.Actions()->Get("Paste")->trigger();
+        EXPECT_TRUE(MessagesWhileSettling().isEmpty());
+        QApplication::clipboard()->clear();
+        ASSERT_EQ(ed.Doc()->Pictures().size(), 1u);
+        const QImage& kept = ed.Doc()->Pictures().begin()->second.image;
+        EXPECT_LE(std::max(kept.width(), kept.height()), MaxPictureSide);
+        EXPECT_LE(int64_t(kept.width()) * kept.height(), int64_t(40'000'000));
+        EXPECT_NEAR(kept.height(), double(k.h) * kept.width() / k.w, 1.0);
+        if (k.w <= MaxPictureSide) {
+            EXPECT_EQ(kept.size(), QSize(k.w, k.h));
+        }
+        // The document opens again with its picture.
+        Editor again;
+        again.LoadNative(ed.SaveNative());
+        EXPECT_EQ(PictureCount(*again.Doc()), 1);
+    }
+}
+
+// HTML from a web page keeps its text; its pictures are neither fetched nor read from disk,
+// and the document is saved and opened again.
+TEST(Editor, PastedWebPageKeepsItsTextAndReadsNoPictures)
+{
+    QTemporaryDir dir;
+    const QString local = dir.filePath("local.png");
+    WriteFile(local, PngOf(20, 20));
+    auto* mime = new QMimeData;
+    mime->setHtml("<html><head><style>p{color:red}</style><script>alert(1)</script></head><body>"
+                  "<p>Pythagoras <b>theorem</b></p>"
+                  "<img src=\"https://example.invalid/a.png\" width=\"100000\" height=\"100000\">"
+                  "<img src=\"" + QUrl::fromLocalFile(local).toString() + "\">"
+                  "<table><tr><td>a</td><td colspan=\"100000\">b</td></tr></table></body></html>");
+    mime->setText("Pythagoras theorem");
+    QApplication::clipboard()->setMimeData(mime);
+    Editor ed;
+    Settle(ed);
+    ed.Actions()->Get("Paste")->trigger();
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(ed.toPlainText().contains("Pythagoras theorem"));
+    EXPECT_FALSE(ed.toPlainText().contains("alert"));
+    EXPECT_TRUE(ed.Doc()->Pictures().empty());
+    EXPECT_LT(ed.DocumentHeight(), 1000);
+    Editor again;
+    again.LoadNative(ed.SaveNative());
+    EXPECT_TRUE(again.toPlainText().contains("Pythagoras theorem"));
+}
+
+// A page whose table spans more cells than a person makes pastes its text, and says so.
+TEST(Editor, PastedWebTableOfTooManyCellsBringsItsText)
+{
+    auto* mime = new QMimeData;
+    mime->setHtml("<table><tr><td>left</td><td colspan=\"100000\">right</td></tr></table>");
+    mime->setText("left\tright");
+    QApplication::clipboard()->setMimeData(mime);
+    Editor ed;
+    Settle(ed);
+    ed.Actions()->Get("Paste")->trigger();
+    const QStringList messages = MessagesWhileSettling();
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(Tables(*ed.Doc()).empty());
+    EXPECT_EQ(ed.toPlainText(), "left\tright");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("too large")) << messages[0].toStdString();
+    Editor again;
+    again.LoadNative(ed.SaveNative());
+    EXPECT_EQ(again.toPlainText(), "left\tright");
+}
+
+// A paste of more text than a document takes at once brings nothing and says so, whether the
+// text comes plain, as a page or through Paste Special; the document stays as it was.
+TEST(Editor, PasteOfTooMuchTextBringsNothingAndSaysSo)
+{
+    const QString flood(MaxInsertedText + 1, QChar(u'x'));
+    struct Case {
+        const char* what;
+        bool html;
+        bool special;
+    };
+    for (const Case& k : {Case{"plain text", false, false}, Case{"a page", true, false},
+                          Case{"plain text by Paste Special", false, true}}) {
+        SCOPED_TRACE(k.what);
+        auto* mime = new QMimeData;
+        if (k.html)
+            mime->setHtml("<p>" + flood + "</p>");
+        mime->setText(flood);
+        QApplication::clipboard()->setMimeData(mime);
+        Editor ed;
+        Settle(ed);
+        ed.setPlainText("kept");
+        QStringList messages;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                box->accept();
+            } else if (auto* ask = qobject_cast<QInputDialog*>(modal)) {
+                ask->setTextValue("Plain text");
+                ask->accept();
+            }
+        });
+        closer.start(10);
+        ed.Actions()->Get(k.special ? "PasteSpecial" : "Paste")->trigger();
+        QTest::qWait(100);
+        closer.stop();
+        QApplication::clipboard()->clear();
+        EXPECT_EQ(ed.toPlainText(), "kept");
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains("Nothing was pasted")) << messages[0].toStdString();
+    }
 }
