@@ -123,7 +123,7 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
             return status = emptyclass;
         }
     }
-    if (k < 2 || N <= k) return status = notavailable;
+    if (TooFewCases()) return status = notavailable;
 
     // Levene's test: centres, absolute deviations, then the one-way F of the deviations.
     auto deviation = [&](extended value, int32_t classindex) {
@@ -214,7 +214,8 @@ bool tonewayanova::Calculate() {
         return false;
     MSB = SSB / (k - 1);
     MSW = SSW / (N - k);
-    if (NoSpread(SSW, S2) || !Finite(MSB) || !Finite(MSW)) return false;
+    withoutspread = NoSpread(SSW, S2);
+    if (withoutspread || !Finite(MSB) || !Finite(MSW)) return false;
     if (!FillPostHoc()) return false;
     anovaready = true;
     return true;

@@ -286,6 +286,15 @@ void TANOVAform::prepareform() {
                                     : std::to_string(anova_.emptyclassindex + 1);
             LabelEmptyClass->setText(Q("The class \"" + title + "\" has no case with a value of " +
                                        dependent_->name + ": the analysis cannot be made."));
+        } else if (anova_.TooFewCases()) {
+            // A class per case (an id column) leaves no cases to measure the spread within.
+            LabelEmptyClass->setText(Q("The " + std::to_string(anova_.N) + " cases with a value of " +
+                                       dependent_->name + " fall in " + std::to_string(anova_.k) +
+                                       " classes: the analysis needs at least two classes and more cases "
+                                       "than classes."));
+        } else if (anova_.withoutspread) {
+            LabelEmptyClass->setText(Q("The values of " + dependent_->name +
+                                       " do not vary within the classes: the analysis cannot be made."));
         }
     } else {
         anova_.Clear();

@@ -87,7 +87,7 @@ public:
     QGroupBox* GroupBox1;
     QComboBox* ComboBox2;
     widgets::TDrawGrid* DrawGrid3;
-    QLabel* LabelEmptyClass;  // names a class without included cases
+    QLabel* LabelEmptyClass;  // says why no analysis is shown: an empty class, too few cases, no spread
     QWidget* TabSheet2;
     QLabel* Label1;
     widgets::TDrawGrid* DrawGrid1;

@@ -445,6 +445,46 @@ TEST_F(AnalysisMenu, TheHiddenOneFactorEntryOpensTheAnalysisOfVariance) {
     EXPECT_TRUE(seen);
 }
 
+// A class data set divided by g into [0, 5) and [5, 10): the one-way analysis of x says on its
+// Variables page why it shows nothing when each case is a class of its own or x does not vary
+// within the classes; it stayed silent before.
+TEST_F(AnalysisMenu, TheOneFactorAnalysisSaysWhyItCannotBeMade) {
+    struct tcase {
+        std::vector<double> x, g;
+        bool prepared;
+        std::string note;
+    } cases[] = {
+        {{1, 2, 3, 5}, {1, 2, 6, 7}, true, ""},
+        {{1, 2}, {1, 7}, false,
+         "The 2 cases with a value of x fall in 2 classes: the analysis needs at least two classes and more cases "
+         "than classes."},
+        {{3, 3, 3, 3}, {1, 2, 6, 7}, false, "The values of x do not vary within the classes: the analysis cannot be made."},
+        {{1, 1, 4, 4}, {1, 2, 6, 7}, false, "The values of x do not vary within the classes: the analysis cannot be made."},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.note);
+        Make({{"x", KindReal, c.x}, {"g", KindInteger, c.g}});
+        Divide(1);
+        Open();
+        bool seen = false;
+        OnNext<TANOVAform>([&](TANOVAform& f) {
+            seen = true;
+            const int i = f.ComboBox3->findText(QStringLiteral("x"));
+            ASSERT_GE(i, 0);
+            f.ComboBox3->setCurrentIndex(i);
+            emit f.ComboBox3->activated(i);
+            EXPECT_EQ(f.Analysis().k, 2);
+            EXPECT_EQ(f.Prepared(), c.prepared);
+            EXPECT_EQ(S(f.LabelEmptyClass->text()), c.note);
+            EXPECT_EQ(f.PageControl1->isTabEnabled(1), c.prepared);
+            f.OKBtn->click();
+        });
+        Action("ANOVAonefactor1")->trigger();
+        EXPECT_TRUE(seen);
+        w.reset();
+    }
+}
+
 TEST_F(AnalysisMenu, DrawManySamplesOpensItsWindowOnTheSelectedCasesOnly) {
     Make({{"x", KindReal, {1, 2, 3, 4, 5, 6}}});
     for (int i : {0, 3, 4}) (*ds().cases)[i].setselected(false);
