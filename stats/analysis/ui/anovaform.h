@@ -114,6 +114,8 @@ protected:
     void done(int r) override;
 
 private:
+    // Widens the grids' columns to their texts, so that a long number stands whole.
+    void FitColumns();
     void Restore();
     void SetupGrid(widgets::TDrawGrid* grid, std::function<std::string(int, int)> text,
                    std::function<int(int, int)> align, bool wrap = false);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -20,6 +21,7 @@
 
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
+#include "platform/widgets/drawgrid.h"
 #include "stats/analysis/ui/anovaform.h"
 #include "stats/analysis/ui/bulkform.h"
 #include "stats/analysis/ui/correlatform.h"
@@ -477,6 +479,52 @@ TEST_F(AnalysisMenu, TheOneFactorAnalysisSaysWhyItCannotBeMade) {
             EXPECT_EQ(f.Prepared(), c.prepared);
             EXPECT_EQ(S(f.LabelEmptyClass->text()), c.note);
             EXPECT_EQ(f.PageControl1->isTabEnabled(1), c.prepared);
+            f.OKBtn->click();
+        });
+        Action("ANOVAonefactor1")->trigger();
+        EXPECT_TRUE(seen);
+        w.reset();
+    }
+}
+
+// Every text of the grid stands whole in its cell, 5 pixels from either edge.
+void ExpectWhole(const widgets::TDrawGrid& grid, const std::function<std::string(int, int)>& text, int fromrow = 0) {
+    const QFontMetrics metrics(grid.font());
+    for (int r = fromrow; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            const std::string t = text(c, r);
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(t.c_str())) + 10, grid.ColWidth(c))
+                << grid.objectName().toStdString() << " (" << c << ", " << r << ") " << t;
+        }
+}
+
+// Numbers of 15 significant digits and of 1e15 keep their first digits in the one-way analysis's
+// grids: the columns widen to them (a right-aligned number lost its first digits at the edge).
+TEST_F(AnalysisMenu, TheOneFactorGridsShowLongNumbersWhole) {
+    const std::vector<std::vector<double>> values = {
+        {123456789012345, 123456789012347, 123456789012351, 123456789012360, 123456789012377},
+        {1e15, 2e15, 3e15, 5e15, 8e15},
+        {1e-12, 2e-12, 3e-12, 5e-12, 8e-12},
+    };
+    for (const std::vector<double>& x : values) {
+        SCOPED_TRACE(x[0]);
+        Make({{"x", KindReal, x}, {"g", KindInteger, {1, 2, 6, 7, 8}}});
+        Divide(1);
+        Open();
+        bool seen = false;
+        OnNext<TANOVAform>([&](TANOVAform& f) {
+            seen = true;
+            const int i = f.ComboBox3->findText(QStringLiteral("x"));
+            ASSERT_GE(i, 0);
+            f.ComboBox3->setCurrentIndex(i);
+            emit f.ComboBox3->activated(i);
+            ASSERT_TRUE(f.Prepared());
+            ExpectWhole(*f.DrawGrid3, [&](int c, int r) { return f.geefcel3(c, r); });
+            ExpectWhole(*f.DrawGrid1, [&](int c, int r) { return f.geefcel(c, r); }, 1);
+            ExpectWhole(*f.DrawGrid5, [&](int c, int r) { return f.geefcel5(c, r); });
+            ExpectWhole(*f.DrawGrid4, [&](int c, int r) { return f.geefcel4(c, r); });
+            ExpectWhole(*f.DrawGrid6, [&](int c, int r) { return f.geefcel6(c, r); });
+            ExpectWhole(*f.DrawGrid2, [&](int c, int r) { return f.geefcel2(c, r); });
             f.OKBtn->click();
         });
         Action("ANOVAonefactor1")->trigger();
