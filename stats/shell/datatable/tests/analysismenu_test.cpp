@@ -36,6 +36,7 @@
 #include "stats/charts/ui/showhistform.h"
 #include "stats/app/datatablewindows.h"
 #include "stats/choice/choiceforms.h"
+#include "stats/choice/groupform.h"
 #include "stats/choice/eenvarform.h"
 #include "stats/choice/tweevarform.h"
 #include "stats/choice/veelvarform.h"
@@ -528,6 +529,51 @@ TEST_F(AnalysisMenu, TheOneFactorGridsShowLongNumbersWhole) {
             f.OKBtn->click();
         });
         Action("ANOVAonefactor1")->trigger();
+        EXPECT_TRUE(seen);
+        w.reset();
+    }
+}
+
+// The same in the two-way analysis: each grouping chosen as the user does, its division dialog
+// answered with OK.
+TEST_F(AnalysisMenu, TheTwoFactorGridsShowLongNumbersWhole) {
+    const std::vector<double> rows = {1, 1, 1, 1, 2, 2, 2, 2}, columns = {1, 2, 1, 2, 1, 2, 1, 2};
+    const std::vector<std::vector<double>> values = {
+        {123456789012345, 123456789012347, 123456789012351, 123456789012360, 123456789012377, 123456789012391,
+         123456789012302, 123456789012333},
+        {1e15, 2e15, 3e15, 5e15, 8e15, 1.3e16, 2.1e16, 3.4e16},
+    };
+    for (const std::vector<double>& x : values) {
+        SCOPED_TRACE(x[0]);
+        Make({{"x", KindReal, x}, {"r", KindInteger, rows}, {"c", KindInteger, columns}});
+        Open();
+        bool seen = false;
+        OnNext<Tanova2form>([&](Tanova2form& f) {
+            seen = true;
+            auto choose = [](QComboBox* box, const char* name, bool divides) {
+                const int i = box->findText(QString::fromLatin1(name));
+                ASSERT_GE(i, 0);
+                if (divides) OnNext<Tgroupform>([](Tgroupform& d) { d.OKBtn->click(); });
+                box->setCurrentIndex(i);
+                emit box->activated(i);
+            };
+            choose(f.ComboBox2, "r", true);
+            choose(f.ComboBox1, "c", true);
+            choose(f.ComboBox3, "x", false);
+            ASSERT_TRUE(f.ChoicesComplete());
+            const ttwowayanova& a = f.Analysis();
+            ASSERT_EQ(a.a, 2);
+            ASSERT_EQ(a.b, 2);
+            EXPECT_NE(a.interaction.sserror, MissingReal);
+            EXPECT_NE(a.additive.sserror, MissingReal);
+            ExpectWhole(*f.DrawGrid4, [&](int c, int r) { return f.geefcelgrid4(c, r); }, 1);
+            ExpectWhole(*f.DrawGrid5, [&](int c, int r) { return f.geefcelgrid5(c, r); }, 1);
+            ExpectWhole(*f.DrawGrid6, [&](int c, int r) { return f.geefcel6(c, r); });
+            ExpectWhole(*f.DrawGrid7, [&](int c, int r) { return f.geefcel7(c, r); });
+            ExpectWhole(*f.DrawGrid1, [&](int c, int r) { return f.geefcelgrid1(c, r, false); }, 1);
+            f.OKBtn->click();
+        });
+        Action("ANOVAtwofactors1")->trigger();
         EXPECT_TRUE(seen);
         w.reset();
     }
