@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/labels.h"
+#include "bench/piewindow.h"
 #include "bench/qtapp.h"
 #include "bench/xorshift.h"
 #include "platform/chart/chartcontrol.h"
@@ -176,18 +177,7 @@ void BM_OpenPieChart(benchmark::State& state)
         state,
         [] {
             Undivided();
-            const auto start = std::chrono::steady_clock::now();
-            Tshowtaartform w;
-            w.Grouping() = tindeling::CreateCopy(*Var(1).grouping);
-            w.Grouping()->variable = &Var(1);
-            UpdateVariableSummary(*CurrentDataSet, Var(1));
-            w.resize(1000, 700);
-            w.maakuitvoer();
-            w.show();
-            QApplication::processEvents();
-            w.prepareform();
-            benchmark::DoNotOptimize(w.Charts.front()->Picture().constBits());
-            return Seconds(start);
+            return bench::OpenPieWindow(Var(1));
         },
         CountReference, 300);
 }

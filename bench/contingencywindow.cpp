@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bench/labels.h"
+#include "bench/piewindow.h"
 #include "bench/qtapp.h"
 #include "stats/analysis/ui/showkruisform.h"
 #include "stats/data/dataset.h"
@@ -69,10 +70,7 @@ void BM_OpenContingencyAtTheLimit(benchmark::State& state)
         best = std::min(best, seconds);
         bestreference = std::min(bestreference, Open(10));
     }
-    state.counters["window_best_ms"] = best * 1000;
-    state.counters["reference_best_ms"] = bestreference * 1000;
-    state.counters["ratio"] = bestreference > 0 ? best / bestreference : 0;
-    state.counters["goal_ms"] = 500;
+    bench::WindowFigures(state, best, bestreference, "goal_ms", 500);
 }
 BENCHMARK(BM_OpenContingencyAtTheLimit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -123,7 +123,7 @@ tonewayanova::tstatus tonewayanova::Prepare(tsetup& dataset, const tvariabele* v
             return status = emptyclass;
         }
     }
-    if (k < 2 || N <= k) return status = notavailable;
+    if (TooFewCases()) return status = notavailable;
 
     // Levene's test: centres, absolute deviations, then the one-way F of the deviations.
     auto deviation = [&](extended value, int32_t classindex) {
@@ -199,22 +199,39 @@ bool tonewayanova::Calculate() {
     if (!kruskalready) K = MissingReal;
 
     anovaready = false;
-    extended S2 = 0, Q = 0;
     grandsum = 0;
-    for (auto& c : classes) {
-        S2 += c->sumofsquares;
-        grandsum += c->sum;
-        if (c->count > 0) Q += c->sum * c->sum / c->count;
-    }
+    for (auto& c : classes) grandsum += c->sum;
     if (N <= k || k < 2) return false;
-    SSB = Q - grandsum * grandsum / N;
-    SSW = S2 - Q;
-    SST = S2 - grandsum * grandsum / N;
-    if (!NonNegativeDifference(SSB, Q) || !NonNegativeDifference(SSW, S2) || !NonNegativeDifference(SST, S2))
-        return false;
+    // The sums of squares of the values less the grand mean, not as differences of the raw sums
+    // of squares: values of 15 significant digits (1.23456789012345e14 and its neighbours) square
+    // to 34 digits, which 64 bits cannot hold, and that difference lost the whole spread within
+    // the classes. The class means and the grand mean of these small deviations keep their digits
+    // where means of the values themselves are rounded to the values' last place.
+    const extended shift = grandsum / N;
+    std::vector<extended> centre(size_t(k), 0);
+    extended overall = 0, largest = 0;
+    for (const tanovacase& c : included) {
+        centre[size_t(c.classindex)] += c.value - shift;
+        overall += c.value - shift;
+        largest = std::max(largest, std::fabs(c.value));
+    }
+    overall /= N;
+    for (int i = 0; i < k; ++i)
+        if (classes[size_t(i)]->count > 0) centre[size_t(i)] /= classes[size_t(i)]->count;
+    SSB = SSW = SST = 0;
+    for (const tanovacase& c : included) {
+        const extended d = c.value - shift, within = d - centre[size_t(c.classindex)], about = d - overall;
+        SSW += within * within;
+        SST += about * about;
+    }
+    for (int i = 0; i < k; ++i)
+        SSB += classes[size_t(i)]->count * (centre[size_t(i)] - overall) * (centre[size_t(i)] - overall);
     MSB = SSB / (k - 1);
     MSW = SSW / (N - k);
-    if (NoSpread(SSW, S2) || !Finite(MSB) || !Finite(MSW)) return false;
+    // What is left of rounding the deviations, a few units of the values' last place, is no spread.
+    const extended noise = 64 * LDBL_EPSILON * largest;
+    withoutspread = !(SSW > N * noise * noise);
+    if (withoutspread || !Finite(MSB) || !Finite(MSW)) return false;
     if (!FillPostHoc()) return false;
     anovaready = true;
     return true;

@@ -54,7 +54,7 @@ public:
     enum tstatus {
         notprepared,   // no grouping in force or no dependent variable
         emptyclass,    // the class `emptyclassindex` has no included case
-        notavailable,  // fewer than two classes, N <= k, or the computation failed
+        notavailable,  // fewer than two classes, N <= k, or the computation failed (see below why)
         ready,
     };
 
@@ -93,6 +93,10 @@ public:
     extended K = MissingReal;
     extended T = 0;  // the tie sum of t³ - t over the runs of equal values
     bool anovaready = false;
+    // Why an analysis was not available: too few cases for the classes (each case a class of
+    // its own), or no value that differs from its class mean, which leaves nothing to divide by.
+    bool TooFewCases() const { return k < 2 || N <= k; }
+    bool withoutspread = false;
     bool kruskalready = false;
     extended levene = MissingReal;             // W; MissingReal when its denominator is 0
     extended leveneprobability = MissingReal;

@@ -190,6 +190,7 @@ bool ttwowayanova::Calculate(tsetup& dataset, const tvariabele* variable, bool l
 
     // Gathering: the cells' counts, sums and sums of squares, and the included values for
     // Levene's deviations.
+    extended shift = 0;
     values_.reserve(size_t(dataset.cases->Count()));
     cellof_.reserve(size_t(dataset.cases->Count()));
     const bool real = variable->kind == KindReal;
@@ -212,9 +213,14 @@ bool ttwowayanova::Calculate(tsetup& dataset, const tvariabele* variable, bool l
             y = i;
         }
         const size_t cell = size_t(r) * size_t(b) + size_t(k);
+        // The fits take the values less the first one: values of 15 significant digits square to
+        // more digits than 64 bits hold, and the normal equations of the raw values lost the
+        // spread. Every model has its constant, which takes the shift back.
+        if (values_.empty()) shift = y;
+        const extended d = y - shift;
         ++y_.count[cell];
-        y_.sum[cell] += y;
-        y_.squares[cell] += y * y;
+        y_.sum[cell] += d;
+        y_.squares[cell] += d * d;
         values_.push_back(y);
         cellof_.push_back(int32_t(cell));
     }
@@ -246,8 +252,8 @@ bool ttwowayanova::Calculate(tsetup& dataset, const tvariabele* variable, bool l
             tstatanova2& cell = Cell(r, c);
             const size_t i = size_t(r) * size_t(b) + size_t(c);
             cell.count = y_.count[i];
-            cell.sum = y_.sum[i];
-            cell.sumofsquares = y_.squares[i];
+            cell.sum = y_.sum[i] + cell.count * shift;
+            cell.sumofsquares = y_.squares[i] + 2 * shift * y_.sum[i] + cell.count * shift * shift;
             if (cell.count < 1) continue;
             cell.mean = cell.sum / cell.count;
             smallestmean = std::min(smallestmean, cell.mean);
@@ -330,12 +336,12 @@ bool ttwowayanova::Calculate(tsetup& dataset, const tvariabele* variable, bool l
         SSR[size_t(k)] = Subtract(sst, sse);
         if (k == Additive) {
             additiveeffects = true;
-            mu = coefficients[0];
+            mu = coefficients[0] + shift;
             for (int r = 1; r < a; ++r) alpha[size_t(r)] = coefficients[size_t(r)];
             for (int c = 1; c < b; ++c) beta[size_t(c)] = coefficients[size_t(a - 1 + c)];
         } else if (k == Full) {
             fulleffects = true;
-            mu2 = coefficients[0];
+            mu2 = coefficients[0] + shift;
             for (int r = 1; r < a; ++r) alpha2[size_t(r)] = coefficients[size_t(r)];
             for (int c = 1; c < b; ++c) beta2[size_t(c)] = coefficients[size_t(a - 1 + c)];
             const int p = Coefficients(Full);

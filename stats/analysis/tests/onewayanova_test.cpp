@@ -258,6 +258,24 @@ TEST(OneWayAnova, HomogeneousSubsetsFollowTheOrderOfMeans) {
     EXPECT_GT(a.pairs[2].probability, 0.05);
 }
 
+// Values of 15 significant digits: their squares hold more digits than 64 bits, so the sums of
+// squares are those of the small differences, as for the same classes moved to 0.
+TEST(OneWayAnova, FifteenSignificantDigitsKeepTheirSpread) {
+    const tclasses small = {{0, 2, 6}, {15, 32, 40}, {41, 44}};
+    for (extended offset : {extended(0), 123456789012345.0L, -9.87654321098765e14L}) {
+        SCOPED_TRACE(double(offset));
+        tclasses moved = small;
+        for (auto& c : moved)
+            for (extended& x : c) x += offset;
+        tfixture f(moved);
+        ASSERT_EQ(f.Run(), tonewayanova::ready);
+        ttextbook t(small);
+        EXPECT_NEAR(double(f.anova.SSW), double(t.ssw), 1e-9 * double(t.ssw));
+        EXPECT_NEAR(double(f.anova.SSB), double(t.ssb), 1e-9 * double(t.ssb));
+        EXPECT_NEAR(double(f.anova.SST), double(t.ssb + t.ssw), 1e-9 * double(t.ssb + t.ssw));
+    }
+}
+
 TEST(OneWayAnova, WithoutSpreadOrWithAnEmptyClassNothingIsAvailable) {
     {
         // All values equal: no Kruskal-Wallis, no table; Levene's denominator is 0.

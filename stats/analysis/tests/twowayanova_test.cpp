@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/math/distributions/fisher_f.hpp>
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -256,6 +257,48 @@ TEST(TwoWayAnova, UnequalAndEmptyCellsKeepTheModelIdentities) {
     EXPECT_NEAR(double(a.interaction.ssrows),
                 double(a.SSE[ttwowayanova::ColumnsInteraction] - a.SSE[ttwowayanova::Full]), 1e-12);
     EXPECT_GT(std::fabs(double(a.additive.ssrows - a.interaction.ssrows)), 1e-3);
+}
+
+// Values of 15 significant digits and of 1e15: the tables, the fits and Levene's tests are those
+// of the same design moved to 0 (the normal equations of the raw values lost the spread, and
+// Levene's statistic came out near 1e12).
+TEST(TwoWayAnova, FifteenSignificantDigitsGiveTheTablesOfTheSmallDifferences) {
+    const tdesign small = {{{0, 2, 6}, {15, 32}}, {{40, 41, 44}, {3, 9, 27}}};
+    for (bool median : {false, true}) {
+        tdesignset base(small);
+        ASSERT_TRUE(base.Run(median));
+        for (extended offset : {123456789012345.0L, -9.87654321098765e14L}) {
+            SCOPED_TRACE(std::to_string(double(offset)) + (median ? " median" : " mean"));
+            tdesign moved = small;
+            for (auto& row : moved)
+                for (auto& cell : row)
+                    for (extended& y : cell) y += offset;
+            tdesignset f(moved);
+            ASSERT_TRUE(f.Run(median));
+            const ttwowayanova &x = f.anova, &y = base.anova;
+            // The sums to 6 digits; the deviations from the fits (Levene) and the fits and means
+            // themselves keep what the values' last place leaves them.
+            auto near = [](extended got, extended want, double relative = 1e-6) {
+                ASSERT_NE(got, MissingReal);
+                EXPECT_NEAR(double(got), double(want), relative * (1 + std::fabs(double(want))));
+            };
+            const double lastplace = double(64 * LDBL_EPSILON * std::fabs(offset));
+            near(x.SST, y.SST);
+            for (const auto* t : {&x.additive, &x.interaction}) {
+                const auto& u = t == &x.additive ? y.additive : y.interaction;
+                near(t->sserror, u.sserror);
+                near(t->ssrows, u.ssrows);
+                near(t->sscolumns, u.sscolumns);
+                near(t->frows, u.frows);
+            }
+            near(x.interaction.ssinteraction, y.interaction.ssinteraction);
+            near(x.levenefull.statistic, y.levenefull.statistic, 1e-4);
+            near(x.leveneadditive.statistic, y.leveneadditive.statistic, 1e-4);
+            near(x.Cell(1, 1).fullfit - offset, y.Cell(1, 1).fullfit, lastplace);
+            near(x.Cell(0, 1).additivefit - offset, y.Cell(0, 1).additivefit, lastplace);
+            near(x.Cell(0, 0).mean - offset, y.Cell(0, 0).mean, lastplace);
+        }
+    }
 }
 
 TEST(TwoWayAnova, MediansMakeBothLeveneTestsEqual) {

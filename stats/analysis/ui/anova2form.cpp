@@ -395,12 +395,33 @@ void Tanova2form::prepareform() {
     if (!choicescomplete_) PageControl1->setCurrentIndex(0);
     BitBtn4->setEnabled(calculated_);  // nothing to send before a run
     for (int i = 1; i < PageControl1->count(); ++i) PageControl1->setTabEnabled(i, choicescomplete_);
+    FitColumns();
     for (widgets::TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4, DrawGrid5, DrawGrid6, DrawGrid7}) {
         g->SetSelection({-1, -1, -1, -1});
         g->Invalidate();
     }
     PaintBox1->update();
     PaintBox2->update();
+}
+
+void Tanova2form::FitColumns() {
+    // The design widths are the least ones; the texts keep 5 pixels on each side.
+    auto fit = [](widgets::TDrawGrid* grid, std::vector<int> least, auto text) {
+        widgets::WidenColumnsToTexts(*grid, least, 10, [&](int c, int r) { return Q(text(c, r)); });
+    };
+    fit(DrawGrid2, {}, [this](int c, int r) { return geefcelgrid2(c, r); });
+    fit(DrawGrid3, {}, [this](int c, int r) { return geefcelgrid3(c, r); });
+    for (widgets::TDrawGrid* g : {DrawGrid4, DrawGrid5}) {
+        const bool with = g == DrawGrid4;
+        fit(g, {140, 120, 120, 160}, [this, with](int c, int r) { return with ? geefcelgrid4(c, r) : geefcelgrid5(c, r); });
+    }
+    fit(DrawGrid6, {}, [this](int c, int r) { return geefcel6(c, r); });
+    fit(DrawGrid7, {}, [this](int c, int r) { return geefcel7(c, r); });
+    // A cell of the means grid holds the mean above its count.
+    fit(DrawGrid1, {130}, [this](int c, int r) {
+        std::string mean = geefcelgrid1(c, r, false), count = geefcelgrid1(c, r, true);
+        return mean.size() >= count.size() ? mean : count;
+    });
 }
 
 bool Tanova2form::calculate() {

@@ -116,6 +116,8 @@ protected:
 
 private:
     void Restore();
+    // Widens the grids' columns to their texts, so that a long number stands whole.
+    void FitColumns();
     tsetup* DataSet() const;
     // Sets the row slot's grouping and flag aside, puts a copy of the grouping of the box's
     // chosen variable there and opens "Divide into groups" on it: 1 on OK, 0 on Cancel, -1 when

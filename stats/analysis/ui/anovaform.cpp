@@ -286,6 +286,15 @@ void TANOVAform::prepareform() {
                                     : std::to_string(anova_.emptyclassindex + 1);
             LabelEmptyClass->setText(Q("The class \"" + title + "\" has no case with a value of " +
                                        dependent_->name + ": the analysis cannot be made."));
+        } else if (anova_.TooFewCases()) {
+            // A class per case (an id column) leaves no cases to measure the spread within.
+            LabelEmptyClass->setText(Q("The " + std::to_string(anova_.N) + " cases with a value of " +
+                                       dependent_->name + " fall in " + std::to_string(anova_.k) +
+                                       " classes: the analysis needs at least two classes and more cases "
+                                       "than classes."));
+        } else if (anova_.withoutspread) {
+            LabelEmptyClass->setText(Q("The values of " + dependent_->name +
+                                       " do not vary within the classes: the analysis cannot be made."));
         }
     } else {
         anova_.Clear();
@@ -293,6 +302,7 @@ void TANOVAform::prepareform() {
     if (!prepared_) PageControl1->setCurrentIndex(0);
     for (int i = 1; i < PageControl1->count(); ++i) PageControl1->setTabEnabled(i, prepared_);
     vulstringgrid();
+    FitColumns();
     // The grids only show results: no highlighted cell.
     for (widgets::TDrawGrid* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4, DrawGrid5, DrawGrid6}) {
         g->SetSelection({-1, -1, -1, -1});
@@ -308,6 +318,20 @@ void TANOVAform::vulstringgrid() {
     if (!shown) return;
     DrawGrid3->SetRowCount(int(ds->firstgrouping->titles.size()) + 1);
     DrawGrid3->SetColCount(dependent_ ? 4 : 3);
+}
+
+void TANOVAform::FitColumns() {
+    // Each grid's design widths are its least ones; the cells' texts keep 5 pixels on each side.
+    auto fit = [](widgets::TDrawGrid* grid, std::vector<int> least, auto text) {
+        widgets::WidenColumnsToTexts(*grid, least, 10, [&](int c, int r) { return Q(text(c, r)); });
+    };
+    fit(DrawGrid3, {}, [this](int c, int r) { return geefcel3(c, r); });
+    // The header row of the table wraps its titles in its 35 pixels.
+    fit(DrawGrid1, {110}, [this](int c, int r) { return r == 0 ? std::string() : geefcel(c, r); });
+    fit(DrawGrid5, {}, [this](int c, int r) { return geefcel5(c, r); });
+    fit(DrawGrid4, {}, [this](int c, int r) { return geefcel4(c, r); });
+    fit(DrawGrid6, {}, [this](int c, int r) { return geefcel6(c, r); });
+    fit(DrawGrid2, {}, [this](int c, int r) { return geefcel2(c, r); });
 }
 
 std::string TANOVAform::geefcel3(int col, int row) const {

@@ -87,7 +87,7 @@ public:
     QGroupBox* GroupBox1;
     QComboBox* ComboBox2;
     widgets::TDrawGrid* DrawGrid3;
-    QLabel* LabelEmptyClass;  // names a class without included cases
+    QLabel* LabelEmptyClass;  // says why no analysis is shown: an empty class, too few cases, no spread
     QWidget* TabSheet2;
     QLabel* Label1;
     widgets::TDrawGrid* DrawGrid1;
@@ -114,6 +114,8 @@ protected:
     void done(int r) override;
 
 private:
+    // Widens the grids' columns to their texts, so that a long number stands whole.
+    void FitColumns();
     void Restore();
     void SetupGrid(widgets::TDrawGrid* grid, std::function<std::string(int, int)> text,
                    std::function<int(int, int)> align, bool wrap = false);

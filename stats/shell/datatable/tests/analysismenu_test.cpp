@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -20,6 +21,7 @@
 
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
+#include "platform/widgets/drawgrid.h"
 #include "stats/analysis/ui/anovaform.h"
 #include "stats/analysis/ui/bulkform.h"
 #include "stats/analysis/ui/correlatform.h"
@@ -34,6 +36,7 @@
 #include "stats/charts/ui/showhistform.h"
 #include "stats/app/datatablewindows.h"
 #include "stats/choice/choiceforms.h"
+#include "stats/choice/groupform.h"
 #include "stats/choice/eenvarform.h"
 #include "stats/choice/tweevarform.h"
 #include "stats/choice/veelvarform.h"
@@ -443,6 +446,137 @@ TEST_F(AnalysisMenu, TheHiddenOneFactorEntryOpensTheAnalysisOfVariance) {
     });
     entry->trigger();
     EXPECT_TRUE(seen);
+}
+
+// A class data set divided by g into [0, 5) and [5, 10): the one-way analysis of x says on its
+// Variables page why it shows nothing when each case is a class of its own or x does not vary
+// within the classes; it stayed silent before.
+TEST_F(AnalysisMenu, TheOneFactorAnalysisSaysWhyItCannotBeMade) {
+    struct tcase {
+        std::vector<double> x, g;
+        bool prepared;
+        std::string note;
+    } cases[] = {
+        {{1, 2, 3, 5}, {1, 2, 6, 7}, true, ""},
+        {{1, 2}, {1, 7}, false,
+         "The 2 cases with a value of x fall in 2 classes: the analysis needs at least two classes and more cases "
+         "than classes."},
+        {{3, 3, 3, 3}, {1, 2, 6, 7}, false, "The values of x do not vary within the classes: the analysis cannot be made."},
+        {{1, 1, 4, 4}, {1, 2, 6, 7}, false, "The values of x do not vary within the classes: the analysis cannot be made."},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.note);
+        Make({{"x", KindReal, c.x}, {"g", KindInteger, c.g}});
+        Divide(1);
+        Open();
+        bool seen = false;
+        OnNext<TANOVAform>([&](TANOVAform& f) {
+            seen = true;
+            const int i = f.ComboBox3->findText(QStringLiteral("x"));
+            ASSERT_GE(i, 0);
+            f.ComboBox3->setCurrentIndex(i);
+            emit f.ComboBox3->activated(i);
+            EXPECT_EQ(f.Analysis().k, 2);
+            EXPECT_EQ(f.Prepared(), c.prepared);
+            EXPECT_EQ(S(f.LabelEmptyClass->text()), c.note);
+            EXPECT_EQ(f.PageControl1->isTabEnabled(1), c.prepared);
+            f.OKBtn->click();
+        });
+        Action("ANOVAonefactor1")->trigger();
+        EXPECT_TRUE(seen);
+        w.reset();
+    }
+}
+
+// Every text of the grid stands whole in its cell, 5 pixels from either edge.
+void ExpectWhole(const widgets::TDrawGrid& grid, const std::function<std::string(int, int)>& text, int fromrow = 0) {
+    const QFontMetrics metrics(grid.font());
+    for (int r = fromrow; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            const std::string t = text(c, r);
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(t.c_str())) + 10, grid.ColWidth(c))
+                << grid.objectName().toStdString() << " (" << c << ", " << r << ") " << t;
+        }
+}
+
+// Numbers of 15 significant digits and of 1e15 keep their first digits in the one-way analysis's
+// grids: the columns widen to them (a right-aligned number lost its first digits at the edge).
+TEST_F(AnalysisMenu, TheOneFactorGridsShowLongNumbersWhole) {
+    const std::vector<std::vector<double>> values = {
+        {123456789012345, 123456789012347, 123456789012351, 123456789012360, 123456789012377},
+        {1e15, 2e15, 3e15, 5e15, 8e15},
+        {1e-12, 2e-12, 3e-12, 5e-12, 8e-12},
+    };
+    for (const std::vector<double>& x : values) {
+        SCOPED_TRACE(x[0]);
+        Make({{"x", KindReal, x}, {"g", KindInteger, {1, 2, 6, 7, 8}}});
+        Divide(1);
+        Open();
+        bool seen = false;
+        OnNext<TANOVAform>([&](TANOVAform& f) {
+            seen = true;
+            const int i = f.ComboBox3->findText(QStringLiteral("x"));
+            ASSERT_GE(i, 0);
+            f.ComboBox3->setCurrentIndex(i);
+            emit f.ComboBox3->activated(i);
+            ASSERT_TRUE(f.Prepared());
+            ExpectWhole(*f.DrawGrid3, [&](int c, int r) { return f.geefcel3(c, r); });
+            ExpectWhole(*f.DrawGrid1, [&](int c, int r) { return f.geefcel(c, r); }, 1);
+            ExpectWhole(*f.DrawGrid5, [&](int c, int r) { return f.geefcel5(c, r); });
+            ExpectWhole(*f.DrawGrid4, [&](int c, int r) { return f.geefcel4(c, r); });
+            ExpectWhole(*f.DrawGrid6, [&](int c, int r) { return f.geefcel6(c, r); });
+            ExpectWhole(*f.DrawGrid2, [&](int c, int r) { return f.geefcel2(c, r); });
+            f.OKBtn->click();
+        });
+        Action("ANOVAonefactor1")->trigger();
+        EXPECT_TRUE(seen);
+        w.reset();
+    }
+}
+
+// The same in the two-way analysis: each grouping chosen as the user does, its division dialog
+// answered with OK.
+TEST_F(AnalysisMenu, TheTwoFactorGridsShowLongNumbersWhole) {
+    const std::vector<double> rows = {1, 1, 1, 1, 2, 2, 2, 2}, columns = {1, 2, 1, 2, 1, 2, 1, 2};
+    const std::vector<std::vector<double>> values = {
+        {123456789012345, 123456789012347, 123456789012351, 123456789012360, 123456789012377, 123456789012391,
+         123456789012302, 123456789012333},
+        {1e15, 2e15, 3e15, 5e15, 8e15, 1.3e16, 2.1e16, 3.4e16},
+    };
+    for (const std::vector<double>& x : values) {
+        SCOPED_TRACE(x[0]);
+        Make({{"x", KindReal, x}, {"r", KindInteger, rows}, {"c", KindInteger, columns}});
+        Open();
+        bool seen = false;
+        OnNext<Tanova2form>([&](Tanova2form& f) {
+            seen = true;
+            auto choose = [](QComboBox* box, const char* name, bool divides) {
+                const int i = box->findText(QString::fromLatin1(name));
+                ASSERT_GE(i, 0);
+                if (divides) OnNext<Tgroupform>([](Tgroupform& d) { d.OKBtn->click(); });
+                box->setCurrentIndex(i);
+                emit box->activated(i);
+            };
+            choose(f.ComboBox2, "r", true);
+            choose(f.ComboBox1, "c", true);
+            choose(f.ComboBox3, "x", false);
+            ASSERT_TRUE(f.ChoicesComplete());
+            const ttwowayanova& a = f.Analysis();
+            ASSERT_EQ(a.a, 2);
+            ASSERT_EQ(a.b, 2);
+            EXPECT_NE(a.interaction.sserror, MissingReal);
+            EXPECT_NE(a.additive.sserror, MissingReal);
+            ExpectWhole(*f.DrawGrid4, [&](int c, int r) { return f.geefcelgrid4(c, r); }, 1);
+            ExpectWhole(*f.DrawGrid5, [&](int c, int r) { return f.geefcelgrid5(c, r); }, 1);
+            ExpectWhole(*f.DrawGrid6, [&](int c, int r) { return f.geefcel6(c, r); });
+            ExpectWhole(*f.DrawGrid7, [&](int c, int r) { return f.geefcel7(c, r); });
+            ExpectWhole(*f.DrawGrid1, [&](int c, int r) { return f.geefcelgrid1(c, r, false); }, 1);
+            f.OKBtn->click();
+        });
+        Action("ANOVAtwofactors1")->trigger();
+        EXPECT_TRUE(seen);
+        w.reset();
+    }
 }
 
 TEST_F(AnalysisMenu, DrawManySamplesOpensItsWindowOnTheSelectedCasesOnly) {
