@@ -268,6 +268,11 @@ Tgeheugenform::Tgeheugenform(QWidget* parent) : common::TshoweditForm(parent) {
 
 Tgeheugenform::~Tgeheugenform() { Timer1.stop(); }
 
+void Tgeheugenform::FormClose() {
+    Timer1.stop();
+    TshoweditForm::FormClose();
+}
+
 void Tgeheugenform::prepareform() {
     prepareeditorbuttons(editorbutton);
     model_.shown = -2;

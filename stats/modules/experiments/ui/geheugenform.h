@@ -89,6 +89,10 @@ public:
     QTimer Timer1;
     common::thintset* hints;
 
+protected:
+    // Closing while the words are shown stops showing them.
+    void FormClose() override;
+
 private:
     memory::tgeheugen model_;
     canvas::tbitmap picture_{1, 1};

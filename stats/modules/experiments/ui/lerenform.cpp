@@ -142,6 +142,11 @@ Tlerenform::~Tlerenform() {
     Timer1.stop();
 }
 
+void Tlerenform::FormClose() {
+    Timer1.stop();
+    TshoweditForm::FormClose();
+}
+
 void Tlerenform::prepareform() {
     prepareeditorbuttons(editorbutton);
     model_.typed = 0;
