@@ -1,9 +1,11 @@
 // The windows that keep their own clocks (the metronome, reaction time, memory, the computer
 // that predicts), opened the user's way and closed in the middle of a game, through their Close
 // button and through the close box: no clock of theirs goes on in the closed window. Keys a
-// pupil presses during the game on the focused control (Escape, Return, Enter) leave the window
-// open and the game going.
+// pupil presses during the game on the focused control (Escape, Return, Enter, Space, Tab) leave
+// the window open and the game going, and press no focused button.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -56,7 +58,9 @@ const std::vector<tselftimed>& Windows() {
     static const std::vector<tselftimed> windows = {
         // Before a game the metronome ticks and its pendulum swings.
         {"metronome ticking", metronome::MetronomeModuleCode, [](QWidget&) {},
-         [](QWidget& w) { return As<Tmetronoomform>(w).Timer1.isActive(); }, MetronomeTimers,
+         // The space bar there starts a game, which silences it.
+         [](QWidget& w) { return As<Tmetronoomform>(w).Timer1.isActive() || As<Tmetronoomform>(w).Model().playing; },
+         MetronomeTimers,
          [](QWidget& w) -> QAbstractButton* { return As<Tmetronoomform>(w).BitBtn8; }},
         // The first space press starts the game of taps.
         {"metronome game", metronome::MetronomeModuleCode, [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Space); },
@@ -100,12 +104,32 @@ void CloseDuringAGame(const tselftimed& s, bool throughbutton) {
         QApplication::processEvents();
         ASSERT_TRUE(w.isVisible());
         ASSERT_TRUE(s.going(w)) << "no game began";
-        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        // Tab moves the focus on, so that the keys meet another control the second time.
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Escape,
+                            Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
             QWidget* focus = w.focusWidget() ? w.focusWidget() : &w;
+            SCOPED_TRACE("key " + QKeySequence(key).toString().toStdString() + " on " + focus->objectName().toStdString());
+            bool pressed = false;
+            QMetaObject::Connection watch;
+            if (auto* b = qobject_cast<QAbstractButton*>(focus))
+                watch = QObject::connect(b, &QAbstractButton::pressed, [&pressed] { pressed = true; });
+            // A window the key opens over the game is closed again, so that the key returns.
+            QTimer opened;
+            QObject::connect(&opened, &QTimer::timeout, [&w, &pressed] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (m && m != &w) {
+                    pressed = true;
+                    m->close();
+                }
+            });
+            opened.start(20);
             QTest::keyClick(focus, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            opened.stop();
+            QObject::disconnect(watch);
             QApplication::processEvents();
-            ASSERT_TRUE(w.isVisible()) << "key " << key << " closed the window";
-            EXPECT_TRUE(s.going(w)) << "key " << key << " ended the game";
+            ASSERT_TRUE(w.isVisible()) << "it closed the window";
+            EXPECT_TRUE(s.going(w)) << "it ended the game";
+            EXPECT_FALSE(pressed) << "it pressed the focused button during the game";
         }
         const std::vector<const QTimer*> timers = s.timers(w);
         if (throughbutton) {
