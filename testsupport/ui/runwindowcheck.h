@@ -29,6 +29,9 @@
 namespace testsupport {
 
 struct truncheck {
+    // What the user does first for the run bar's Start to show and be enabled (a page, a setting,
+    // chosen variables); nothing for most windows.
+    std::function<void(common::TshoweditForm&)> prepare;
     // The window's way back to the menu during a run; its close box where it has no button.
     std::function<void(common::TshoweditForm&)> close = [](common::TshoweditForm& w) { w.close(); };
 };
@@ -118,6 +121,7 @@ inline trunwindow CheckRunWindow(common::TshoweditForm& w, const truncheck& chec
     using detail::PressKey;
     using detail::RunProgress;
     trunwindow met;
+    if (check.prepare) check.prepare(w);
     common::SimulationRunBar* bar = common::SimulationRunBar::Of(&w);
     QAbstractButton* start = bar ? bar->buttons().start : nullptr;
     if (start && !start->isVisible()) detail::ShowPageOf(w, start);

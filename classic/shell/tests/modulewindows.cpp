@@ -6,6 +6,7 @@
 // no window hangs the test.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -23,6 +24,8 @@
 #include "common/frame/showeditform.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/data/manysamplesdataset.h"
+#include "stats/modules/resampling/tests/populations.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modulewindowcheck.h"
@@ -189,6 +192,50 @@ void CheckEveryModule(const std::vector<int>& outside)
     EXPECT_FALSE(documents.empty());
 }
 
+// A population of two real variables "x" and "y" of thirty cases, for the window that draws
+// samples of pairs from it.
+std::unique_ptr<stats::tsetup> PairsDataSet()
+{
+    stats::Values x, y;
+    for (int i = 0; i < 30; ++i) {
+        x.push_back(i);
+        y.push_back(3 * i + i % 4);
+    }
+    return stats::Population({{"x", x}, {"y", y}});
+}
+
+// The item of that text chosen in the window's combo box of that name.
+void Choose(common::TshoweditForm& w, const char* box, const char* text)
+{
+    auto* combo = w.findChild<QComboBox*>(box);
+    ASSERT_NE(combo, nullptr) << box;
+    const int at = combo->findText(QString::fromLatin1(text));
+    ASSERT_GE(at, 0) << text;
+    combo->setCurrentIndex(at);
+}
+
+// What a user does in a window before its run can start: the dancing scatterplots need the two
+// variables of the pairs chosen; Bayes shows its run of the cumulative loss with "Show costs" on the
+// decision page.
+const std::map<int, tedit>& RunPreparations()
+{
+    static const std::map<int, tedit> preparations = {
+        {5052, [](common::TshoweditForm& w) {
+             Choose(w, "ComboBox1", "x");
+             Choose(w, "ComboBox2", "y");
+         }},
+        {6015, [](common::TshoweditForm& w) {
+             auto* pages = w.findChild<QTabWidget*>("PageControl1");
+             ASSERT_NE(pages, nullptr);
+             pages->setCurrentIndex(3);  // the decision page
+             auto* costs = w.findChild<QCheckBox*>("CheckBox2");
+             ASSERT_NE(costs, nullptr);
+             costs->setChecked(true);
+         }},
+    };
+    return preparations;
+}
+
 // Opens every registered module and runs each window with a run bar, pressing the keys of a
 // pupil during the run (testsupport/ui/runwindowcheck.h); returns the windows that ran.
 std::vector<std::string> RunEveryModule()
@@ -197,6 +244,8 @@ std::vector<std::string> RunEveryModule()
     for (int code : stats::RegisteredModuleCodes()) {
         SCOPED_TRACE("module " + std::to_string(code));
         common::trecordingsink quiet;
+        const auto preparation = RunPreparations().find(code);
+        if (code == 5052) stats::ManySamplesDataSet = PairsDataSet();
         const int forced = testsupport::DriveModalWindows(
             [code] {
                 int c = code;
@@ -207,6 +256,7 @@ std::vector<std::string> RunEveryModule()
                     SCOPED_TRACE(w->metaObject()->className());
                     testsupport::truncheck check;
                     check.close = CloseThroughItsButton;
+                    if (preparation != RunPreparations().end()) check.prepare = preparation->second;
                     if (testsupport::CheckRunWindow(*w, check).started)
                         ran.push_back(std::to_string(code) + " " + w->metaObject()->className());
                     return;
@@ -222,6 +272,7 @@ std::vector<std::string> RunEveryModule()
             3000);
         EXPECT_EQ(forced, 0) << "a window had to be rejected";
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stats::ManySamplesDataSet.reset();
     }
     return ran;
 }
@@ -237,10 +288,18 @@ TEST_F(TabulonModuleWindows, EscapeKeepsEachOpenF1OpensItsHelpAndAChangedDocumen
     CheckEveryModule({});
 }
 
+// Whether a window of the module ran in the sweep.
+bool Ran(const std::vector<std::string>& ran, int code)
+{
+    const std::string prefix = std::to_string(code) + " ";
+    return std::any_of(ran.begin(), ran.end(), [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
+}
+
 TEST_F(TabulonModuleWindows, KeysDuringARunKeepItAndAWindowClosedInARunLeavesNoClock)
 {
     const std::vector<std::string> ran = RunEveryModule();
     EXPECT_GT(ran.size(), 15u) << ::testing::PrintToString(ran);
+    for (int code : {5052, 6015}) EXPECT_TRUE(Ran(ran, code)) << code << " " << ::testing::PrintToString(ran);
 }
 
 class ClassicModuleWindows : public classictest::ClassicTest {};
@@ -254,6 +313,7 @@ TEST_F(ClassicModuleWindows, KeysDuringARunKeepItAndAWindowClosedInARunLeavesNoC
 {
     const std::vector<std::string> ran = RunEveryModule();
     EXPECT_GT(ran.size(), 15u) << ::testing::PrintToString(ran);
+    EXPECT_TRUE(Ran(ran, 6015)) << ::testing::PrintToString(ran);
 }
 
 }  // namespace

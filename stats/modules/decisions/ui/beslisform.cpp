@@ -718,6 +718,12 @@ void TbeslisForm::afsluiten()
     tekenen();
 }
 
+void TbeslisForm::FormClose()
+{
+    Timer1->stop();
+    TshoweditForm::FormClose();
+}
+
 // The outline of the current step's label, drawn and taken away again on the next tick.
 void TbeslisForm::Timer1Timer()
 {

@@ -116,6 +116,8 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    // Closing while the induction is stepped stops the blinking of its current step.
+    void FormClose() override;
     bool SaveDocument() override;
     void resizeEvent(QResizeEvent* e) override;
 

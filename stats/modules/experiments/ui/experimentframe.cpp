@@ -1,6 +1,8 @@
 #include "stats/modules/experiments/ui/experimentframe.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,6 +66,14 @@ void PrepareResultCell(QPainter& p, const QWidget& grid, const QRect& rect, int 
     const QPalette& palette = grid.palette();
     p.fillRect(rect, row == 0 ? palette.button() : selected ? palette.highlight() : QBrush(Qt::white));
     p.setPen(selected ? palette.highlightedText().color() : palette.text().color());
+}
+
+bool StrayButtonKey(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress || !(qobject_cast<QPushButton*>(watched) || qobject_cast<QToolButton*>(watched)))
+        return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const bool press = k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    return press && !(k->modifiers() & ~Qt::KeypadModifier);
 }
 
 }  // namespace stats

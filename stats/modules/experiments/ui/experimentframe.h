@@ -65,6 +65,10 @@ T* Named(T* control, const char* name) {
     return control;
 }
 
+// Whether e is Space, Return or Enter on a focused command button (Close, Output, Table): during
+// a game that keys its own way, such a key is a pupil's stray one and presses nothing.
+bool StrayButtonKey(QObject* watched, QEvent* e);
+
 // The launcher's part: the window made, prepared and shown modally; it frees itself on closing.
 template <class W>
 void StartExperimentWindow() {

@@ -264,9 +264,21 @@ Tgeheugenform::Tgeheugenform(QWidget* parent) : common::TshoweditForm(parent) {
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
     connect(OKBtn, &QToolButton::clicked, this, &QDialog::close);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) b->installEventFilter(this);
 }
 
 Tgeheugenform::~Tgeheugenform() { Timer1.stop(); }
+
+bool Tgeheugenform::eventFilter(QObject* watched, QEvent* e) {
+    if (stage_ == 1 && StrayButtonKey(watched, e)) return true;
+    return TshoweditForm::eventFilter(watched, e);
+}
+
+void Tgeheugenform::FormClose() {
+    Timer1.stop();
+    TshoweditForm::FormClose();
+}
 
 void Tgeheugenform::prepareform() {
     prepareeditorbuttons(editorbutton);

@@ -89,6 +89,13 @@ public:
     QTimer Timer1;
     common::thintset* hints;
 
+protected:
+    // Closing while the words are shown stops showing them.
+    void FormClose() override;
+    // While the words are shown, Space, Return and Enter press no focused button (Close, Table,
+    // Histogram): a pupil's stray key would open a chart or close the window over the game.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     memory::tgeheugen model_;
     canvas::tbitmap picture_{1, 1};

@@ -142,6 +142,11 @@ Tlerenform::~Tlerenform() {
     Timer1.stop();
 }
 
+void Tlerenform::FormClose() {
+    Timer1.stop();
+    TshoweditForm::FormClose();
+}
+
 void Tlerenform::prepareform() {
     prepareeditorbuttons(editorbutton);
     model_.typed = 0;
@@ -237,6 +242,8 @@ bool Tlerenform::eventFilter(QObject* watched, QEvent* e) {
                 FormKeyPress(key);
                 return true;
             }
+            // The predictions go on: a stray key presses no focused button (Output, Close).
+            if (StrayButtonKey(watched, e)) return true;
         } else if (watched == Edit1) {
             // Only 0 and 1 go into the edit, one at a time; Backspace and pasting included, nothing else.
             const bool moves = k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home ||

@@ -74,6 +74,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Closing stops the blinking cursor.
+    void FormClose() override;
 
 private:
     typing::tleren model_;

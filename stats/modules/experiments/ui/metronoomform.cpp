@@ -202,6 +202,12 @@ Tmetronoomform::~Tmetronoomform() {
     Timer2.stop();
 }
 
+void Tmetronoomform::FormClose() {
+    Timer1.stop();
+    Timer2.stop();
+    TshoweditForm::FormClose();
+}
+
 void Tmetronoomform::prepareform() { prepareeditorbuttons(editorbutton); }
 
 bool Tmetronoomform::MetronomeOn() const { return LMDRadioGroup2->ItemIndex() != Off; }

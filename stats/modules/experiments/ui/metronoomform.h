@@ -102,6 +102,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Closing stops the ticks and the pendulum: no tick sounds from a closed window.
+    void FormClose() override;
 
 private:
     metronome::tmetronoom model_;

@@ -236,6 +236,13 @@ TreactieForm::~TreactieForm() {
     Timer2.stop();
 }
 
+void TreactieForm::FormClose() {
+    Idle.stop();
+    Timer1.stop();
+    Timer2.stop();
+    TshoweditForm::FormClose();
+}
+
 void TreactieForm::prepareform() { prepareeditorbuttons(editorbutton); }
 
 bool TreactieForm::Both() const { return CheckBox1->isChecked() && CheckBox2->isChecked(); }

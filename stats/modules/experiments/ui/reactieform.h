@@ -100,6 +100,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // Closing during an attempt stops its delay, its stopwatch and the circle's growth.
+    void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

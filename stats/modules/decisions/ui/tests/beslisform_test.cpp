@@ -358,6 +358,32 @@ TEST_F(DecisionTreeWindow, StepwiseInduction)
     EXPECT_FALSE(Tree().stepping);
 }
 
+// Closed while the induction is followed step by step, through Close or the close box: the
+// blinking of the current step stops with the window, and a next window shows the tree whole.
+TEST_F(DecisionTreeWindow, ClosedWhileSteppingStopsTheBlink)
+{
+    for (bool throughbutton : {true, false}) {
+        SCOPED_TRACE(throughbutton ? "Close" : "close box");
+        Open();
+        w->BitBtn2->click();
+        ASSERT_TRUE(Tree().stepping);
+        ASSERT_TRUE(w->Timer1->isActive());
+        if (throughbutton) {
+            w->OKBtn->click();
+        } else {
+            w->close();
+        }
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_FALSE(w->Timer1->isActive()) << "the step blinks on in the closed window";
+        Close();
+        Open();
+        EXPECT_FALSE(Tree().stepping);
+        EXPECT_FALSE(w->Timer1->isActive());
+        EXPECT_TRUE(w->BitBtn2->isEnabled());
+        Close();
+    }
+}
+
 TEST_F(DecisionTreeWindow, OnlyPayoffTypesTheLeavesPayoffs)
 {
     Open();
