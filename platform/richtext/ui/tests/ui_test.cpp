@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "platform/jpeg/jpeg.h"
 #include "platform/print/print.h"
@@ -723,6 +724,14 @@ int PictureCount(const Document& doc)
             n += it.fragment().charFormat().isImageFormat() ? it.fragment().length() : 0;
     return n;
 }
+
+// The editor's document saved and opened again in a new editor.
+std::unique_ptr<Editor> Reopened(Editor& ed)
+{
+    auto again = std::make_unique<Editor>();
+    again->LoadNative(ed.SaveNative());
+    return again;
+}
 }  // namespace
 
 // Files dropped on the editor: pictures, documents and text files go in; a file that is none of
@@ -845,9 +854,7 @@ TEST(Editor, DroppedHugePhotoGoesInShrunk)
         EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
         ASSERT_EQ(ed.Doc()->Pictures().size(), 1u);
         EXPECT_EQ(ed.Doc()->Pictures().begin()->second.image.size(), k.kept);
-        Editor again;
-        again.LoadNative(ed.SaveNative());
-        EXPECT_EQ(PictureCount(*again.Doc()), 1);
+        EXPECT_EQ(PictureCount(*Reopened(ed)->Doc()), 1);
     }
 }
 
@@ -891,9 +898,7 @@ TEST(Editor, PastedHugePictureIsBroughtWithinThePictureLimits)
             EXPECT_EQ(kept.size(), QSize(k.w, k.h));
         }
         // The document opens again with its picture.
-        Editor again;
-        again.LoadNative(ed.SaveNative());
-        EXPECT_EQ(PictureCount(*again.Doc()), 1);
+        EXPECT_EQ(PictureCount(*Reopened(ed)->Doc()), 1);
     }
 }
 
@@ -920,9 +925,7 @@ TEST(Editor, PastedWebPageKeepsItsTextAndReadsNoPictures)
     EXPECT_FALSE(ed.toPlainText().contains("alert"));
     EXPECT_TRUE(ed.Doc()->Pictures().empty());
     EXPECT_LT(ed.DocumentHeight(), 1000);
-    Editor again;
-    again.LoadNative(ed.SaveNative());
-    EXPECT_TRUE(again.toPlainText().contains("Pythagoras theorem"));
+    EXPECT_TRUE(Reopened(ed)->toPlainText().contains("Pythagoras theorem"));
 }
 
 // A page whose table spans more cells than a person makes pastes its text, and says so.
@@ -941,9 +944,7 @@ TEST(Editor, PastedWebTableOfTooManyCellsBringsItsText)
     EXPECT_EQ(ed.toPlainText(), "left\tright");
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("too large")) << messages[0].toStdString();
-    Editor again;
-    again.LoadNative(ed.SaveNative());
-    EXPECT_EQ(again.toPlainText(), "left\tright");
+    EXPECT_EQ(Reopened(ed)->toPlainText(), "left\tright");
 }
 
 // A paste of more text than a document takes at once brings nothing and says so, whether the

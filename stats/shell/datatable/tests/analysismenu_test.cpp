@@ -146,6 +146,8 @@ struct AnalysisMenu : ::testing::Test {
             names.push_back(v->name);
         return names;
     }
+    void OneFactorOnX(const std::vector<double>& x, const std::vector<double>& g,
+                      const std::function<void(TANOVAform&)>& check);
 };
 
 const std::vector<double> Marks = {1, 4, 6, 8, 9};
@@ -448,6 +450,28 @@ TEST_F(AnalysisMenu, TheHiddenOneFactorEntryOpensTheAnalysisOfVariance) {
     EXPECT_TRUE(seen);
 }
 
+// The one-way analysis of x by g divided into [0, 5) and [5, 10), opened through its menu entry
+// with x chosen as the user does; check looks at the window, which then closes with OK.
+void AnalysisMenu::OneFactorOnX(const std::vector<double>& x, const std::vector<double>& g,
+                                const std::function<void(TANOVAform&)>& check) {
+    Make({{"x", KindReal, x}, {"g", KindInteger, g}});
+    Divide(1);
+    Open();
+    bool seen = false;
+    OnNext<TANOVAform>([&](TANOVAform& f) {
+        seen = true;
+        const int i = f.ComboBox3->findText(QStringLiteral("x"));
+        ASSERT_GE(i, 0);
+        f.ComboBox3->setCurrentIndex(i);
+        emit f.ComboBox3->activated(i);
+        check(f);
+        f.OKBtn->click();
+    });
+    Action("ANOVAonefactor1")->trigger();
+    EXPECT_TRUE(seen);
+    w.reset();
+}
+
 // A class data set divided by g into [0, 5) and [5, 10): the one-way analysis of x says on its
 // Variables page why it shows nothing when each case is a class of its own or x does not vary
 // within the classes; it stayed silent before.
@@ -466,25 +490,12 @@ TEST_F(AnalysisMenu, TheOneFactorAnalysisSaysWhyItCannotBeMade) {
     };
     for (const tcase& c : cases) {
         SCOPED_TRACE(c.note);
-        Make({{"x", KindReal, c.x}, {"g", KindInteger, c.g}});
-        Divide(1);
-        Open();
-        bool seen = false;
-        OnNext<TANOVAform>([&](TANOVAform& f) {
-            seen = true;
-            const int i = f.ComboBox3->findText(QStringLiteral("x"));
-            ASSERT_GE(i, 0);
-            f.ComboBox3->setCurrentIndex(i);
-            emit f.ComboBox3->activated(i);
+        OneFactorOnX(c.x, c.g, [&](TANOVAform& f) {
             EXPECT_EQ(f.Analysis().k, 2);
             EXPECT_EQ(f.Prepared(), c.prepared);
             EXPECT_EQ(S(f.LabelEmptyClass->text()), c.note);
             EXPECT_EQ(f.PageControl1->isTabEnabled(1), c.prepared);
-            f.OKBtn->click();
         });
-        Action("ANOVAonefactor1")->trigger();
-        EXPECT_TRUE(seen);
-        w.reset();
     }
 }
 
@@ -509,16 +520,7 @@ TEST_F(AnalysisMenu, TheOneFactorGridsShowLongNumbersWhole) {
     };
     for (const std::vector<double>& x : values) {
         SCOPED_TRACE(x[0]);
-        Make({{"x", KindReal, x}, {"g", KindInteger, {1, 2, 6, 7, 8}}});
-        Divide(1);
-        Open();
-        bool seen = false;
-        OnNext<TANOVAform>([&](TANOVAform& f) {
-            seen = true;
-            const int i = f.ComboBox3->findText(QStringLiteral("x"));
-            ASSERT_GE(i, 0);
-            f.ComboBox3->setCurrentIndex(i);
-            emit f.ComboBox3->activated(i);
+        OneFactorOnX(x, {1, 2, 6, 7, 8}, [&](TANOVAform& f) {
             ASSERT_TRUE(f.Prepared());
             ExpectWhole(*f.DrawGrid3, [&](int c, int r) { return f.geefcel3(c, r); });
             ExpectWhole(*f.DrawGrid1, [&](int c, int r) { return f.geefcel(c, r); }, 1);
@@ -526,11 +528,7 @@ TEST_F(AnalysisMenu, TheOneFactorGridsShowLongNumbersWhole) {
             ExpectWhole(*f.DrawGrid4, [&](int c, int r) { return f.geefcel4(c, r); });
             ExpectWhole(*f.DrawGrid6, [&](int c, int r) { return f.geefcel6(c, r); });
             ExpectWhole(*f.DrawGrid2, [&](int c, int r) { return f.geefcel2(c, r); });
-            f.OKBtn->click();
         });
-        Action("ANOVAonefactor1")->trigger();
-        EXPECT_TRUE(seen);
-        w.reset();
     }
 }
 
