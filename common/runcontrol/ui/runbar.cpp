@@ -158,18 +158,22 @@ void SimulationRunBar::Halt() {
     idle_.stop();
 }
 
+QAbstractButton* CommandButtonKeyed(QObject* target, const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier) return nullptr;
+    if (key.key() != Qt::Key_Space && key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return nullptr;
+    if (auto* button = qobject_cast<QPushButton*>(target)) return button;
+    return qobject_cast<QToolButton*>(target);
+}
+
 bool SimulationRunBar::StrayPress(QWidget* target, QKeyEvent* key) const {
     // While a run goes, Space, Return and Enter on a focused button of the window other than the
     // bar's own (Close, Clear, Open, Output) are not taken as its press: a pupil's stray key
     // would close the window, clear the results or start over. The mouse still presses them, and
     // the bar's buttons (Stop among them) still answer their keys.
     if (!control_->running()) return false;
-    if (key->modifiers() & ~Qt::KeypadModifier) return false;
-    if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     // Commands only: a check box or a radio button is a setting (what a picture shows), which
     // the window locks during a run where it must.
-    QAbstractButton* button = qobject_cast<QPushButton*>(target);
-    if (!button) button = qobject_cast<QToolButton*>(target);
+    QAbstractButton* button = CommandButtonKeyed(target, *key);
     if (!button) return false;
     const trunbuttons& b = buttons_;
     for (const QAbstractButton* own : {b.start, b.stop, b.interrupt, b.next, b.speed[0], b.speed[1], b.speed[2], b.turbo})

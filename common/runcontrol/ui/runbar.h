@@ -28,6 +28,10 @@ class QWidget;
 
 namespace common {
 
+// The push or tool button that key presses, as Space, Return or Enter (a keypad one too) press a
+// focused command button; nullptr for any other key or control.
+QAbstractButton* CommandButtonKeyed(QObject* target, const QKeyEvent& key);
+
 struct trunbuttons {
     QAbstractButton* start = nullptr;
     QAbstractButton* stop = nullptr;

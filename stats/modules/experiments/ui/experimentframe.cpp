@@ -69,11 +69,7 @@ void PrepareResultCell(QPainter& p, const QWidget& grid, const QRect& rect, int 
 }
 
 bool StrayButtonKey(QObject* watched, QEvent* e) {
-    if (e->type() != QEvent::KeyPress || !(qobject_cast<QPushButton*>(watched) || qobject_cast<QToolButton*>(watched)))
-        return false;
-    const auto* k = static_cast<QKeyEvent*>(e);
-    const bool press = k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    return press && !(k->modifiers() & ~Qt::KeypadModifier);
+    return e->type() == QEvent::KeyPress && common::CommandButtonKeyed(watched, *static_cast<QKeyEvent*>(e));
 }
 
 }  // namespace stats
