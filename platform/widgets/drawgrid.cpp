@@ -628,11 +628,7 @@ void TDrawGrid::PasteText(const QString& pasted) {
     QString text = pasted;
     if (OnPaste) OnPaste(text, handled);
     if (handled) return;
-    if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
-    else if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
-    const bool block = text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) ||
-                       text.contains(QLatin1Char('\r'));
-    if (block || !HasOption(goEditing)) {
+    if (!OneValuePaste(text) || !HasOption(goEditing)) {
         Beep();
         return;
     }

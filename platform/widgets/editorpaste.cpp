@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QString>
 
 namespace widgets {
 
@@ -18,6 +19,14 @@ void RoutePasteOfMenu(QLineEdit* editor, std::function<void()> paste) {
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(editor->mapToGlobal(at));
     });
+}
+
+bool OneValuePaste(QString& text) {
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    else if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return !text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
 }
 
 }  // namespace widgets

@@ -5,9 +5,14 @@
 #include <functional>
 
 class QLineEdit;
+class QString;
 
 namespace widgets {
 
 void RoutePasteOfMenu(QLineEdit* editor, std::function<void()> paste);
+
+// A paste meant for one cell or field: drops the one line end a copied spreadsheet cell brings
+// along; false when what is left still holds several cells or lines.
+bool OneValuePaste(QString& text);
 
 }  // namespace widgets

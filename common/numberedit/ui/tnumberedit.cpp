@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "common/records/pastedcells.h"
+#include "platform/widgets/editorpaste.h"
 #include "platform/codec/codec.h"
 #include "common/numberedit/parser.h"
 
@@ -282,14 +283,12 @@ void tnumberedit::contextMenuEvent(QContextMenuEvent* e)
 void tnumberedit::PasteValue()
 {
     const QString clip = QGuiApplication::clipboard()->text();
-    std::string text = common::PastedText(clip.toStdString());
-    if (text.ends_with("\r\n")) text.resize(text.size() - 2);
-    else if (text.ends_with('\n') || text.ends_with('\r')) text.pop_back();
-    if (text.empty() || text.find_first_of("\t\r\n") != std::string::npos) {
+    QString text = codec::ToQString(common::PastedText(clip.toStdString()));
+    if (!widgets::OneValuePaste(text) || text.isEmpty()) {
         Beep();
         return;
     }
-    insert(codec::ToQString(text));
+    insert(text);
 }
 
 void tnumberedit::dropEvent(QDropEvent* e)
