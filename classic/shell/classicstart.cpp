@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 
-
 #include "classic/app/edition.h"
 #include "classic/shell/datatable/ppnform.h"
 #include "classic/shell/settings/aboutbox.h"
