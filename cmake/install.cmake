@@ -15,6 +15,11 @@ foreach(_p IN LISTS SUITE_PROGRAMS)
     install(TARGETS ${_p} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${_p})
     install(FILES "${SUITE_ROOT}/desktop/icons/${_p}.svg" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             COMPONENT desktop)
+    # The same icon drawn at each size (scripts/icons), for desktops that read no SVG files.
+    foreach(_n IN LISTS SUITE_ICON_SIZES)
+      install(FILES "${SUITE_ROOT}/desktop/icons/${_n}x${_n}/${_p}.png"
+              DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_n}x${_n}/apps COMPONENT desktop)
+    endforeach()
     list(APPEND _suite_installed ${_p})
   endif()
 endforeach()

@@ -338,6 +338,24 @@ function(suite_library)
   target_link_libraries(${L_NAME} PUBLIC ${L_LIBS} ${L_PUBLIC_LIBS})
 endfunction()
 
+# suite_program_icon(<program> <out-var>): the program's PNG icons (desktop/icons/<N>x<N>/<program>.png,
+# made by scripts/icons) as the resource ":/icons/<program>/<N>.png" that common::UseProgramIcon
+# reads. <out-var> gets the source to build into the library that starts the program; its start
+# calls Q_INIT_RESOURCE(icon_<program>), '-' written '_', so that the linker keeps the resource.
+set(SUITE_ICON_SIZES 16 24 32 48 64 128 256)
+function(suite_program_icon program out)
+  string(REPLACE "-" "_" _name "icon_${program}")
+  set(_text "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/icons/${program}\">\n")
+  foreach(_n IN LISTS SUITE_ICON_SIZES)
+    string(APPEND _text "    <file alias=\"${_n}.png\">${SUITE_ROOT}/desktop/icons/${_n}x${_n}/${program}.png</file>\n")
+  endforeach()
+  string(APPEND _text "</qresource>\n</RCC>\n")
+  set(_qrc "${CMAKE_CURRENT_BINARY_DIR}/${_name}.qrc")
+  file(CONFIGURE OUTPUT "${_qrc}" CONTENT "${_text}" @ONLY)
+  qt_add_resources(_sources "${_qrc}")
+  set(${out} ${_sources} PARENT_SCOPE)
+endfunction()
+
 function(suite_tests)
   if(NOT BUILD_TESTS)
     return()

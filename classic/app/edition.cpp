@@ -7,6 +7,7 @@ stats::tedition ClassicEdition() {
     e.helpfile = "tabulonenganders.chm";
     e.hooklocalhelp = true;
     e.helpfolder = "htmlenganders";
+    e.programicon = "tabulon-classic";
     // A distributions level; no survey and no samples level.
     e.groupcodes = {2000, 3000, 4000, 5000, 6000, 8000, 10000, 11000};
     e.httponly = true;

@@ -1,5 +1,7 @@
 #include "classic/shell/classicstart.h"
 
+#include <QtGlobal>
+
 #include "classic/app/edition.h"
 #include "classic/shell/datatable/ppnform.h"
 #include "classic/shell/settings/aboutbox.h"
@@ -33,6 +35,10 @@
 #include "stats/formula/formulatable.h"
 #include "stats/shell/settings/aboutbox.h"
 #include "stats/shell/settings/settingsform1.h"
+
+// The Classic edition's icons, built into this library beside Tabulon's; the call keeps them in
+// the program.
+static void InitIconResource() { Q_INIT_RESOURCE(icon_tabulon_classic); }
 
 namespace classic {
 
@@ -105,6 +111,7 @@ void RegisterClassicModules() {
 
 void UseClassicEdition() {
     stats::SetEdition(ClassicEdition());
+    InitIconResource();  // named by the edition, set with the application
     // The function table is built before main(); it follows the edition from here on.
     stats::formula::ResetFormulaNameTable();
     common::WebUserAgent = "Tabulon Classic/5.4";

@@ -15,6 +15,7 @@
 #include "common/frame/editorform.h"
 #include "common/frame/frontwindows.h"
 #include "common/frame/onscreen.h"
+#include "common/frame/programicon.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/formulalist.h"
 #include "graphing/graph/graphdocument.h"
@@ -31,6 +32,9 @@
 #include "graphing/shell/menu/menuform.h"
 #include "graphing/shell/start/startup.h"
 #include "platform/shell/shell.h"
+
+// Curvello's icons, built into this library; the call keeps them in the program.
+static void InitIconResource() { Q_INIT_RESOURCE(icon_curvello); }
 
 namespace graphing {
 
@@ -79,6 +83,13 @@ void FreeDocuments() {
 
 }  // namespace
 
+void SetUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Curvello"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    InitIconResource();
+    common::UseProgramIcon("curvello");
+}
+
 int CurvelloMain(int argc, char** argv) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
@@ -88,8 +99,7 @@ int CurvelloMain(int argc, char** argv) {
     if (program.empty() && argc > 0) program = argv[0];
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Curvello"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    SetUpApplication();
     common::BringStartWindowsForward();
     common::KeepWindowsInsideScreen();
     twindowreporter reporter;

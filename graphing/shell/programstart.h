@@ -5,6 +5,9 @@
 
 namespace graphing {
 
+// The application's name, run rule and window icon, set first by the program.
+void SetUpApplication();
+
 // The whole program. Returns the process's exit code, 0.
 int CurvelloMain(int argc, char** argv);
 

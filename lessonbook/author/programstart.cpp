@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <QSocketNotifier>
 
+#include "common/frame/programicon.h"
 #include "lessonbook/author/aboutfolioforge.h"
 #include "lessonbook/author/startscreen.h"
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/ui/lessonbookside.h"
+
+// Folioforge's icons, built into this library; the call keeps them in the program.
+static void InitIconResource() { Q_INIT_RESOURCE(icon_folioforge); }
 
 namespace lessonbook {
 
@@ -39,10 +43,17 @@ void EndOnTermination(QCoreApplication& app)
     }
 }
 
+void SetUpFolioforgeApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("folioforge"));
+    InitIconResource();
+    common::UseProgramIcon("folioforge");
+}
+
 int FolioforgeMain(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("folioforge"));
+    SetUpFolioforgeApplication();
     StartLessonbookSide(FolioforgeProgram());
     EndOnTermination(app);
 

@@ -7,6 +7,9 @@ class QCoreApplication;
 
 namespace lessonbook {
 
+// The application's name and window icon, set first by the program.
+void SetUpFolioforgeApplication();
+
 int FolioforgeMain(int argc, char** argv);
 
 // SIGTERM and SIGINT end the application's event loop with exit code 0 (both programs).

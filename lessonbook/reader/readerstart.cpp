@@ -2,17 +2,28 @@
 
 #include <QApplication>
 
+#include "common/frame/programicon.h"
 #include "lessonbook/author/programstart.h"
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/reader/readermodules.h"
 #include "lessonbook/ui/lessonbookside.h"
 
+// Folianto's icons, built into this library; the call keeps them in the program.
+static void InitIconResource() { Q_INIT_RESOURCE(icon_folianto); }
+
 namespace lessonbook {
+
+void SetUpFoliantoApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("folianto"));
+    InitIconResource();
+    common::UseProgramIcon("folianto");
+}
 
 int FoliantoMain(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("folianto"));
+    SetUpFoliantoApplication();
     StartLessonbookSide(FoliantoProgram());
     EndOnTermination(app);
 

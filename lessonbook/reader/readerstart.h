@@ -5,6 +5,9 @@
 
 namespace lessonbook {
 
+// The application's name and window icon, set first by the program.
+void SetUpFoliantoApplication();
+
 int FoliantoMain(int argc, char** argv);
 
 }  // namespace lessonbook

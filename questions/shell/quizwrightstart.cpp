@@ -17,10 +17,14 @@
 #include "common/commandline/commandline.h"
 #include "common/frame/frontwindows.h"
 #include "common/frame/onscreen.h"
+#include "common/frame/programicon.h"
 #include "questions/model/questionset.h"
 #include "questions/ui/maaklessenform.h"
 #include "questions/ui/quizwrightside.h"
 #include "questions/ui/toonlessenform.h"
+
+// Quizwright's icons, built into this library; the call keeps them in the program.
+static void InitIconResource() { Q_INIT_RESOURCE(icon_quizwright); }
 
 namespace questions {
 
@@ -70,10 +74,17 @@ std::unique_ptr<QWidget> ShowStartWindow(const tquizwrightstart& start, std::uni
     return form;
 }
 
+void SetUpApplication()
+{
+    QApplication::setApplicationName("Quizwright");
+    InitIconResource();
+    common::UseProgramIcon("quizwright");
+}
+
 int QuizwrightMain(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Quizwright");
+    SetUpApplication();
     StartQuizwrightSide();
     common::BringStartWindowsForward();
     common::KeepWindowsInsideScreen();

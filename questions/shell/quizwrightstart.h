@@ -26,6 +26,9 @@ tquizwrightstart ReadQuizwrightArguments(const std::vector<std::string>& argumen
 // The window the start shows on the program's set (the player or the editor), maximised.
 std::unique_ptr<QWidget> ShowStartWindow(const tquizwrightstart& start, std::unique_ptr<tles>& current);
 
+// The application's name and window icon, set first by the program.
+void SetUpApplication();
+
 int QuizwrightMain(int argc, char** argv);
 
 }  // namespace questions

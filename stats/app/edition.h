@@ -24,6 +24,8 @@ struct tedition {
     std::string helpfile = "vodevozido.chm";
     bool hooklocalhelp = false;
     std::string helpfolder = "htmltabuloneng";
+    // The icon of the program's windows: its resource's name (common/frame/programicon.h).
+    std::string programicon = "tabulon";
 
     // The start codes that open a menu level rather than a module.
     std::vector<int> groupcodes = {2000, 3000, 4000, 5000, 6000, 8000, 10000, 11000, 15000, 17000};

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "common/dialogs/messagebox.h"
+#include "stats/app/edition.h"
 #include "stats/app/globals.h"
 #include "common/messages/messages.h"
 #include "stats/app/startup.h"
@@ -16,6 +17,7 @@
 #include "common/frame/editorform.h"
 #include "common/frame/frontwindows.h"
 #include "common/frame/onscreen.h"
+#include "common/frame/programicon.h"
 #include "common/frame/questionpage.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/outputforms.h"
@@ -29,6 +31,9 @@
 #include "stats/shell/importforms/importforms.h"
 #include "stats/shell/recode/hercodeform.h"
 
+// Tabulon's icons, built into this library; the call keeps them in the program.
+static void InitIconResource() { Q_INIT_RESOURCE(icon_tabulon); }
+
 namespace stats {
 
 void SetUpApplication() {
@@ -38,6 +43,9 @@ void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Tabulon"));
     // The run ends when the main window closes, not when the last menu or module window does.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The edition's own icon: Tabulon Classic builds its icons in beside Tabulon's.
+    InitIconResource();
+    common::UseProgramIcon(Edition().programicon);
 }
 
 int RunMainBlock() {

@@ -7,7 +7,7 @@
 
 namespace stats {
 
-// The application's name and run rule, set first by the main block.
+// The application's name, run rule and the edition's window icon, set first by the main block.
 void SetUpApplication();
 
 // The program after the start-up: needs the QApplication. Returns the process's exit code, 0.

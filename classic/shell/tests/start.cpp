@@ -2,8 +2,11 @@
 // Classic edition end the run at once with exit code 0.
 #include <gtest/gtest.h>
 
+#include "classic/shell/tests/classictest.h"
+#include "stats/shell/programstart.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/childprogram.h"
+#include "testsupport/ui/programicon.h"
 
 namespace {
 
@@ -18,6 +21,18 @@ TEST(ClassicStart, CodesWithoutAWindowEndAtOnceWithExitCodeZero) {
         EXPECT_EQ(r.exitCode, 0) << code << "\n" << r.errors;
         EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << code << "\n" << r.errors;
     }
+}
+
+using ClassicStartIcon = classictest::ClassicTest;
+
+// The Classic edition's windows carry its own icon, though Tabulon's is built in beside it.
+TEST_F(ClassicStartIcon, WindowsCarryTheEditionsOwnIconNotTabulons) {
+    testsupport::tapplicationkeeper keeper;
+    stats::SetUpApplication();
+    EXPECT_EQ(testsupport::ProgramIconFault("tabulon-classic"), "");
+    const QImage tabulon = testsupport::OwnIconImage("tabulon", 32);
+    ASSERT_FALSE(tabulon.isNull());
+    EXPECT_NE(testsupport::IconImage(QApplication::windowIcon(), 32), tabulon);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "graphing/shell/programstart.h"
 #include "testsupport/childprogram.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/programicon.h"
 
 namespace {
 
@@ -301,6 +302,13 @@ TEST_F(Start, TheTwoVariablesWindowOpensOnTheModelGiven) {
     EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
     EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: xyform \"Functions of two variables | f.xy\""})
         << r.errors;
+}
+
+// Title bars, the task bar and the window switcher show Curvello's own icon on every window.
+TEST(CurvelloStart, WindowsCarryTheProgramsOwnIcon) {
+    testsupport::tapplicationkeeper keeper;
+    graphing::SetUpApplication();
+    EXPECT_EQ(testsupport::ProgramIconFault("curvello"), "");
 }
 
 }  // namespace

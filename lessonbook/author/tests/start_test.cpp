@@ -5,10 +5,12 @@
 
 #include <filesystem>
 
+#include "lessonbook/author/programstart.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "testsupport/childprogram.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/programicon.h"
 
 namespace {
 
@@ -33,6 +35,14 @@ TEST(FolioforgeStart, ComesUpWithABookAndEndsCleanly)
         EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
     }
     fs::remove_all(dir);
+}
+
+// Title bars, the task bar and the window switcher show Folioforge's own icon on every window.
+TEST(FolioforgeStart, WindowsCarryTheProgramsOwnIcon)
+{
+    testsupport::tapplicationkeeper keeper;
+    lessonbook::SetUpFolioforgeApplication();
+    EXPECT_EQ(testsupport::ProgramIconFault("folioforge"), "");
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <QImage>
 #include <QProcess>
 
+#include "common/frame/programicon.h"
 #include "platform/shell/associations.h"
 #include "lessonbook/author/suiteassociations.h"
 #include "lessonbook/model/book.h"
@@ -208,6 +210,12 @@ TEST_F(Install, DesktopEntriesIconsAndTheSuitesMimeTypes)
         EXPECT_NE(entry.find("Exec=\"" + (prefix / "bin" / p).string() + "\" %f\n"), std::string::npos) << entry;
         EXPECT_NE(entry.find(std::string("Icon=") + p + "\n"), std::string::npos) << entry;
         EXPECT_TRUE(fs::is_regular_file(share / "icons" / "hicolor" / "scalable" / "apps" / (std::string(p) + ".svg")));
+        // The same icon drawn at each size, for desktops that read no SVG files.
+        for (int size : common::ProgramIconSizes) {
+            const std::string n = std::to_string(size);
+            const QImage png(QString::fromStdString((share / "icons" / "hicolor" / (n + "x" + n) / "apps" / (std::string(p) + ".png")).string()));
+            EXPECT_EQ(png.size(), QSize(size, size)) << n;
+        }
         allTypes += entry;
     }
     // Every type the association code registers for the suite's own programs is installed, with

@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "lessonbook/model/book.h"
+#include "lessonbook/reader/readerstart.h"
 #include "lessonbook/model/bookfile.h"
 #include "testsupport/childprogram.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/programicon.h"
 
 namespace {
 
@@ -33,6 +35,15 @@ TEST(FoliantoStart, ComesUpWithABookAndEndsCleanly)
         EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
     }
     fs::remove_all(dir);
+}
+
+// Title bars, the task bar and the window switcher show Folianto's own icon on every window,
+// though Folioforge's start, and so its icon, is linked in too.
+TEST(FoliantoStart, WindowsCarryTheProgramsOwnIcon)
+{
+    testsupport::tapplicationkeeper keeper;
+    lessonbook::SetUpFoliantoApplication();
+    EXPECT_EQ(testsupport::ProgramIconFault("folianto"), "");
 }
 
 }  // namespace

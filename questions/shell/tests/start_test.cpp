@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 
 #include "questions/model/questionset.h"
+#include "questions/shell/quizwrightstart.h"
 #include "testsupport/childprogram.h"
+#include "testsupport/ui/programicon.h"
 
 namespace {
 
@@ -26,6 +28,14 @@ TEST(Start, ComesUpOnASetOrTheDefaultAndEndsCleanly)
         EXPECT_EQ(r.exitCode, 0) << shown << "\n" << r.errors;
         EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << shown << "\n" << r.errors;
     }
+}
+
+// Title bars, the task bar and the window switcher show Quizwright's own icon on every window.
+TEST(Start, WindowsCarryTheProgramsOwnIcon)
+{
+    testsupport::tapplicationkeeper keeper;
+    questions::SetUpApplication();
+    EXPECT_EQ(testsupport::ProgramIconFault("quizwright"), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "stats/shell/programstart.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/childprogram.h"
+#include "testsupport/ui/programicon.h"
 
 using shelltest::tfolder;
 
@@ -87,6 +88,13 @@ TEST(ProgramStart, PagesMayHoldTheControlsOfQuestionAndSurveyPages) {
     }
     ControlKind found{};
     EXPECT_FALSE(richtext::ControlClassKind(QStringLiteral("TShellExecute"), found));
+}
+
+// Title bars, the task bar and the window switcher show Tabulon's own icon on every window.
+TEST(ProgramStart, WindowsCarryTheProgramsOwnIcon) {
+    testsupport::tapplicationkeeper keeper;
+    stats::SetUpApplication();
+    EXPECT_EQ(testsupport::ProgramIconFault("tabulon"), "");
 }
 
 }  // namespace
