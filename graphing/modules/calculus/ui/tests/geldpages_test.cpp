@@ -57,8 +57,9 @@ void Press(QWidget* w, int x, int y, QEvent::Type type = QEvent::MouseButtonPres
 
 std::string Text(const QLabel* l) { return l->text().toStdString(); }
 
-// The user's path: the launcher opens module 2011; each page is entered and "Formulas" pressed.
-TEST(GeldPagesStart, EveryPageFromTheLauncher) {
+// Opens module 2011 as the launcher does and acts on the window, which closes afterwards unless
+// the action closed it.
+void OpenFinance(const std::function<void(Tgeldform&)>& act) {
     auto profile = tinstelobject::CreateDefaults();
     profile->left_to_right = true;
     currentProfile = profile.get();
@@ -67,6 +68,27 @@ TEST(GeldPagesStart, EveryPageFromTheLauncher) {
         auto* w = qobject_cast<Tgeldform*>(widget);
         ASSERT_NE(w, nullptr);
         shown = true;
+        QPointer<Tgeldform> open = w;
+        act(*w);
+        if (open && open->isVisible()) open->close();
+    });
+    int code = FinanceModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(code));
+    EXPECT_TRUE(shown);
+    currentProfile = nullptr;
+}
+
+// The chart at 1000 x 650 in the window's normal state.
+void NormalSize(Tgeldform& w) {
+    w.showNormal();
+    w.resize(1000, 650);
+    QApplication::processEvents();
+}
+
+// The user's path: the launcher opens module 2011; each page is entered and "Formulas" pressed.
+TEST(GeldPagesStart, EveryPageFromTheLauncher) {
+    OpenFinance([](Tgeldform& window) {
+        Tgeldform* w = &window;
         w->PageControl1->setCurrentIndex(1);
         QApplication::processEvents();
         EXPECT_EQ(w->model->termijnen[0]->uitkomst, "2593.742");
@@ -104,10 +126,6 @@ TEST(GeldPagesStart, EveryPageFromTheLauncher) {
         QApplication::processEvents();
         EXPECT_TRUE(!table || !table->isVisible());
     });
-    int code = FinanceModuleCode;
-    ASSERT_TRUE(ModuleStarters().Start(code));
-    EXPECT_TRUE(shown);
-    currentProfile = nullptr;
 }
 
 // The widest run of neighbouring pixel columns with ink between rows y0 and y1, right of x0.
@@ -122,32 +140,11 @@ int WidestInk(const QImage& image, int x0, int y0, int y1) {
     return widest;
 }
 
-// Opens module 2011 as the launcher does and acts on the window.
-void OpenFinance(const std::function<void(Tgeldform&)>& act) {
-    auto profile = tinstelobject::CreateDefaults();
-    profile->left_to_right = true;
-    currentProfile = profile.get();
-    bool shown = false;
-    testsupport::OnNextModal([&](QWidget* widget) {
-        auto* w = qobject_cast<Tgeldform*>(widget);
-        ASSERT_NE(w, nullptr);
-        shown = true;
-        w->showNormal();
-        w->resize(1000, 650);
-        QApplication::processEvents();
-        act(*w);
-        w->close();
-    });
-    int code = FinanceModuleCode;
-    ASSERT_TRUE(ModuleStarters().Start(code));
-    EXPECT_TRUE(shown);
-    currentProfile = nullptr;
-}
-
 // A term of thousands of years writes a year number, and the values of a year, only every so
 // many columns, so that each stands clear of the next instead of all running into one smear.
 TEST(GeldPagesStart, ALongTermWritesItsYearsAndNumbersApart) {
     OpenFinance([](Tgeldform& w) {
+        NormalSize(w);
         w.PageControl1->setCurrentIndex(2);
         w.CheckBox4->click();  // with numbers
         for (int years : {40, 9999}) {
@@ -178,6 +175,7 @@ TEST(GeldPagesStart, RatesBeyondThePrecisionOfThePowersPayTheirLimits) {
         {"0.0000000000000000000001", 10, "100.00", "1700.00"},
     };
     OpenFinance([&](Tgeldform& w) {
+        NormalSize(w);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.rate);
             w.PageControl1->setCurrentIndex(2);
