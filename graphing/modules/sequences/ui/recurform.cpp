@@ -618,9 +618,10 @@ void Trecurform::AxesClick() {
 }
 
 void Trecurform::SayWhereTermsEnd(extended before) {
-    const int32_t last = Model().LastTermIndex();
+    const trecurobject& m = Model();
+    const int32_t last = m.LastTermIndex();
     if (view.view.xmax > last && !(before > last))
-        ShowMessageKind("The terms are computed up to n = " + std::to_string(last) + " only",
+        ShowMessageKind("The terms are computed up to " + m.VariableName() + " = " + std::to_string(last) + " only",
                         common::mtInformation, common::mbOK);
 }
 

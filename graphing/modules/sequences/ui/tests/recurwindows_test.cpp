@@ -46,8 +46,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<trecurobject> Computed(std::initializer_list<const char*> lines, int32_t nmin, bool parameters = false) {
+std::unique_ptr<trecurobject> Computed(std::initializer_list<const char*> lines, int32_t nmin, bool parameters = false,
+                                       bool useT = false) {
     auto m = trecurobject::Create();
+    m->useT = useT;
     for (const char* l : lines) m->Add(CreateFunctieFromText(l, nullptr));
     m->nmin = nmin;
     m->parametersOn = parameters;
@@ -372,6 +374,15 @@ TEST_F(SequenceWindows, AFarViewStopsAtTheLastComputedTermAndSaysSo) {
         EXPECT_EQ(currentSequenceModel->termEnd, MostTerms);
         ASSERT_EQ(sink.messages.size(), 2u);
         EXPECT_EQ(sink.messages[1].text, said);
+    });
+    // With t as the variable and Nmin 5 the message names t and the last index from Nmin on.
+    currentSequenceModel = Computed({"u(t)=u(t-1)+1", "u(Tmin)=0"}, 5, false, true);
+    sink.messages.clear();
+    Open([&](Trecurform& w) {
+        for (int i = 0; i < 20; ++i) w.Speedzoomuit2->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "The terms are computed up to t = 1000004 only");
+        EXPECT_EQ(currentSequenceModel->termEnd, 5 + MostTerms);
     });
 }
 
