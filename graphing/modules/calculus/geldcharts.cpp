@@ -175,10 +175,13 @@ public:
         c.MoveTo(g.left, g.bottom);
         c.LineTo(g.right, g.bottom);
         g.kolombreedte = (g.right - g.left) / (n + 1);
+        kolom = extended(g.right - g.left) / (n + 1);
+        const int jaarstap = Stap(c.TextWidth(rtl::IntToStr(n)) + 4, 1);
         for (int k = 0; k <= n; ++k) {
             const int x = g.Kolom(k, n);
             c.MoveTo(x, g.bottom);
             c.LineTo(x, g.bottom + 2);
+            if (k % jaarstap != 0) continue;
             const std::string t = rtl::IntToStr(k);
             c.TextOut(x - c.TextWidth(t) / 2, g.bottom + 3, t);
         }
@@ -203,6 +206,15 @@ public:
         c.Brush.Style = bsClear;
         c.TextOut(g.left - 5 - c.TextWidth(t), Rij(k), t);
     }
+    // Every how many columns a text of the width, in the share of a column, stands clear of the
+    // next: 1 while every column has room. A term of thousands of years gets a year number and
+    // its values every so many columns instead of one black smear of digits.
+    int Stap(int width, extended share) const {
+        const extended room = share * kolom;
+        return room > 0 && width > room ? int(std::min<extended>(std::ceil(width / room), 1e9L)) : 1;
+    }
+    // Whether the numbers of year k are written: every getalstap-th year, and only numbers.
+    bool Getoond(int k) const { return k % getalstap == 0; }
     // The value with the chart's decimals, its whole part ending at the column's centre.
     void Getal(int x, int k, extended v) {
         const std::string t = rtl::Format("%.*f", {g.decimalen, v});
@@ -216,6 +228,7 @@ public:
         g.decimalen = 2;
         if (c.TextWidth(rtl::Format("%.2f", {widest})) > room)
             g.decimalen = c.TextWidth(rtl::Format("%.1f", {widest})) <= room ? 1 : 0;
+        getalstap = Stap(c.TextWidth(rtl::Format("%.*f", {g.decimalen, widest})), share);
     }
     // A bar of the kind's place (-1 left of the centre, 0 centred, 1 right of it) from v0 to v1.
     void Staaf(int x, int place, extended v0, extended v1, TColor kleur) {
@@ -224,12 +237,16 @@ public:
         if (y0 == y1) return;
         c.Brush.Style = bsSolid;
         c.Brush.Color = kleur;
-        c.FillRect(Rect(x1, std::min(y0, y1), x1 + h, std::max(y0, y1)));
+        // Columns narrower than a bar: the first bars stay right of the axis, off its labels.
+        const int from = std::max(x1, g.left + 1);
+        if (from < x1 + h) c.FillRect(Rect(from, std::min(y0, y1), x1 + h, std::max(y0, y1)));
         c.Brush.Color = clWhite;
     }
 
     tcanvas& c;
     int w, hh, h = 1;
+    extended kolom = 1;  // a year's column, unrounded
+    int getalstap = 1;
     t_as as;
     tstaafgrafiek g;
 };
@@ -281,7 +298,7 @@ tstaafgrafiek TekenAnnuiteit(tbitmap& picture, extended K, extended p, int32_t n
         } else {
             f.Staaf(x, main, 0, a.annuiteit, clNavy);
         }
-        if (!o.getallen) continue;
+        if (!o.getallen || !f.Getoond(e)) continue;
         if (o.renteaflossing) {
             f.Getal(x, 1, j.rente);
             f.Getal(x, 2, j.aflossing);
@@ -318,7 +335,7 @@ tstaafgrafiek TekenSchuld(tbitmap& picture, extended K, extended p, int32_t n, c
         const int x = f.g.Kolom(e, n);
         f.Staaf(x, o.contant ? -1 : 0, 0, j.schuld, clRed);
         if (o.contant) f.Staaf(x, 1, 0, j.contantschuld, clGreen);
-        if (!o.getallen) continue;
+        if (!o.getallen || !f.Getoond(e)) continue;
         f.Getal(x, 1, j.schuld);
         if (o.contant) f.Getal(x, 2, j.contantschuld);
     }
@@ -353,7 +370,7 @@ tstaafgrafiek TekenObligatie(tbitmap& picture, extended F, extended nominaal, ex
         if (o.contant) f.Staaf(x, 1, 0, contant, clGreen);
         if (k < 1) continue;
         f.Staaf(x, o.contant ? -1 : 0, 0, betaling, clBlue);
-        if (!o.getallen) continue;
+        if (!o.getallen || !f.Getoond(k)) continue;
         f.Getal(x, 1, betaling);
         if (o.contant) {
             f.Getal(x, 2, contant);

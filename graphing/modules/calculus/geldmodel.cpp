@@ -111,7 +111,11 @@ tannuiteit Annuiteit(extended K, extended p, int32_t n) {
     bool ok = true;
     if (i != 0) {
         const extended macht = PowerChecked(ok, 1 + i, extended(n));
-        a.annuiteit = ok && macht != 1 ? K * i / (1 - 1 / macht) : 0;
+        // A power beyond the reals (thousands of percent over many years) makes 1/(1 + i)^n 0;
+        // a rate too small to move 1 + i counts as 0 %.
+        if (!ok && i > 0) a.annuiteit = K * i;
+        else if (ok && macht == 1) a.annuiteit = K / n;
+        else a.annuiteit = ok ? K * i / (1 - 1 / macht) : 0;
     } else {
         a.annuiteit = K / n;
     }
@@ -140,7 +144,10 @@ tobligatie Obligatie(extended F, extended nominaal, extended effectief, int32_t 
     bool ok = true;
     if (r != 0) {
         const extended macht = PowerChecked(ok, 1 + r, extended(n));
-        b.waarde = ok ? F / macht + (1 - 1 / macht) * c * F / r : 0;
+        // As the annuity's: 1/(1 + r)^n below the reals is 0, a rate that leaves 1 + r as 1 is 0 %.
+        if (!ok && r > 0) b.waarde = c * F / r;
+        else if (ok && macht == 1) b.waarde = (c * n + 1) * F;
+        else b.waarde = ok ? F / macht + (1 - 1 / macht) * c * F / r : 0;
     } else {
         b.waarde = (c * n + 1) * F;
     }

@@ -83,7 +83,7 @@ void DrawSequenceGraph(tbitmap& picture, trecurobject& model, const tviewrect& v
         c.SetClipRect(TRect{mapping.leftmargin, 0, picture.Width(), picture.Height() - mapping.bottommargin});
     const int penwidth = c.Pen.Width;
     c.Pen.Width = 1;
-    if (v.xmax >= model.termEnd) model.ExtendTerms(int32_t(std::nearbyintl(v.xmax)) + 100);
+    model.ExtendTermsForView(v.xmax);
     const auto& store = ValueTables();
     for (size_t s = 0; s < store.size() && s < model.displayRecords.size(); ++s) {
         const textrafun& d = *model.displayRecords[s];

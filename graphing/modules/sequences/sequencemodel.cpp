@@ -566,6 +566,7 @@ bool trecurobject::EvaluateInOrder(int32_t k)
 void trecurobject::ExtendTerms(int32_t count)
 {
     auto& store = ValueTables();
+    count = std::min(count, LastTermIndex() + 1);
     if (store.size() < displayRecords.size() || count <= termEnd)
         return;  // not computed, or computed that far already
     for (auto& t : store)
@@ -592,6 +593,13 @@ void trecurobject::ExtendTerms(int32_t count)
             return;
         }
     }
+}
+
+void trecurobject::ExtendTermsForView(extended right)
+{
+    // Clamped before it becomes an index: a view may reach 1e10.
+    if (right >= termEnd)
+        ExtendTerms(int32_t(std::nearbyintl(std::min<extended>(right, LastTermIndex()))) + 100);
 }
 
 void trecurobject::FitValueRange()

@@ -7,6 +7,7 @@
 // only the current model, or the definition dialog's copy while it is open, is ever computed.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ inline constexpr int32_t GeneralIndex = -10000000;
 inline constexpr int MaxSequences = 36;
 // A larger stored Nmin is damage (the store would have to hold that many terms).
 inline constexpr int32_t MaxNmin = 1000000;
+// Terms are computed at most this many indices from Nmin on: a view zoomed out to a billion
+// indices would otherwise fill gigabytes with terms that no pixel shows apart.
+inline constexpr int32_t MostTerms = 1000000;
 
 // How one sequence is shown.
 class textrafun {
@@ -116,8 +120,12 @@ public:
     bool CompileLines() { return CompileLines({}, {}); }
     // Rebuilds the value tables from Nmin through the start values; returns termsComplete.
     bool ComputeStartTerms();
-    // Terms up to index count - 1 (count > termEnd).
+    // Terms up to index count - 1 (count > termEnd), at most MostTerms of them from Nmin on.
     void ExtendTerms(int32_t count);
+    // The terms a view whose right end is at index right needs: round(right) + 100 of them.
+    void ExtendTermsForView(extended right);
+    // The last index ExtendTerms computes a term for.
+    int32_t LastTermIndex() const { return std::max<int32_t>(nmin, 0) + MostTerms - 1; }
     void FitValueRange();
     void CollectSliders();
     void TakeParameterValues(const tparamlist& list);

@@ -45,16 +45,19 @@ std::unique_ptr<tfunctie> GrowthFormula(const std::string& btext, const std::str
     return f;
 }
 
-void DrawGrowthSteps(tcanvas& c, const tfunctie& f, const tpixelmapping& m, extended start, extended xmax,
-                     extended ymax, TColor colour, int penwidth) {
+int64_t DrawGrowthSteps(tcanvas& c, const tfunctie& f, const tpixelmapping& m, extended start, extended xmax,
+                        extended ymax, TColor colour, int penwidth) {
     const int radius = c.TextHeight("H") / 4;
     auto px = [&](extended x, extended y) { return WorldToPixel(m, x, y); };
-    for (extended n = start; n < xmax; n += 1) {
+    const extended stride = m.xscale >= 1 ? 1 : std::ceil(1 / m.xscale);
+    int64_t drawn = 0;
+    for (extended n = start; n < xmax; n += stride) {
         bool ok;
         const extended E = EvaluateFunctie(f, ok, n);
-        const extended F = EvaluateFunctie(f, ok, n + 1);
+        const extended F = EvaluateFunctie(f, ok, n + stride);
         if (!(E < ymax || F < ymax)) continue;
-        const TPoint p0 = px(n, E), p1 = px(n + 1, E), p2 = px(n + 1, F);
+        ++drawn;
+        const TPoint p0 = px(n, E), p1 = px(n + stride, E), p2 = px(n + stride, F);
         c.Pen.Width = std::max(penwidth, 1);
         c.Pen.Color = clAqua;
         c.MoveTo(p0.X, p0.Y);
@@ -65,6 +68,7 @@ void DrawGrowthSteps(tcanvas& c, const tfunctie& f, const tpixelmapping& m, exte
         c.LineTo(p2.X, p2.Y);
     }
     c.Brush.Color = clWhite;
+    return drawn;
 }
 
 tpixelmapping tekenf(tbitmap& picture, tfunctielijst& document, const tgroeidrawing& d) {

@@ -3,6 +3,7 @@
 // the factor step by step.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,9 +36,11 @@ std::unique_ptr<tfunctie> GrowthFormula(const std::string& btext, const std::str
 // The discrete growth of f step by step, for each whole t from start while t < xmax where C(t) or
 // C(t + 1) lies below ymax: an aqua segment from (t, C(t)) to (t + 1, C(t)), a dot at (t, C(t))
 // filled in the colour (radius a quarter of the height of "H") and the rise from (t + 1, C(t))
-// to (t + 1, C(t + 1)) in the colour.
-void DrawGrowthSteps(canvas::tcanvas& c, const tfunctie& f, const tpixelmapping& m, extended start, extended xmax,
-                     extended ymax, canvas::TColor colour, int penwidth);
+// to (t + 1, C(t + 1)) in the colour. Where a year is narrower than a pixel the steps go by as
+// many whole years as make a pixel, the same staircase to the pixel, so that an axis to a billion
+// draws as many steps as the picture has columns. Returns the number of steps drawn.
+int64_t DrawGrowthSteps(canvas::tcanvas& c, const tfunctie& f, const tpixelmapping& m, extended start,
+                        extended xmax, extended ymax, canvas::TColor colour, int penwidth);
 
 struct tgroeidrawing {
     bool onlypositive = false;

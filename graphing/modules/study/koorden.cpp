@@ -102,9 +102,11 @@ bool thellingfunctie::Step(const tfunctie& f) {
     linesok = false;
     bool ok = false;
     fx = ValueAt(f, x, ok);
-    // Where f has no value the sweep moves on without a point.
+    // Where f has no value the sweep moves on without a point; a step below the resolution of x
+    // ends the sweep, as below.
     while (!ok && x < xmax && sweepstep > 0) {
-        x += sweepstep;
+        const extended on = x + sweepstep;
+        x = on > x ? on : xmax;
         fx = ValueAt(f, x, ok);
     }
     tpointobject p;

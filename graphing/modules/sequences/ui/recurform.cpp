@@ -27,6 +27,7 @@
 #include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/filecaption.h"
+#include "graphing/graph/messages.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 #include "graphing/modules/diffeq/ui/dvslider.h"
 #include "graphing/modules/sequences/sequencedraw.h"
@@ -609,13 +610,24 @@ void Trecurform::AxesClick() {
     std::unique_ptr<t_assen> axes;
     AxisSettingsDialog(false, nullptr, false, nameschanged, ok, axes, *Model().axes, this);
     if (!ok || !axes) return;
+    const extended before = view.view.xmax;
     Model().axes = std::move(axes);
     SetDocumentChanged();
     prepareform();
+    SayWhereTermsEnd(before);
+}
+
+void Trecurform::SayWhereTermsEnd(extended before) {
+    const trecurobject& m = Model();
+    const int32_t last = m.LastTermIndex();
+    if (view.view.xmax > last && !(before > last))
+        ShowMessageKind("The terms are computed up to " + m.VariableName() + " = " + std::to_string(last) + " only",
+                        common::mtInformation, common::mbOK);
 }
 
 void Trecurform::Zoom(bool out) {
     const bool useband = bandActive;
+    const extended before = view.view.xmax;
     bandActive = false;
     if (bandDrawn) ShowPicture();
     const int w = picture.Width(), h = picture.Height();
@@ -625,6 +637,7 @@ void Trecurform::Zoom(bool out) {
     if (!ok) return;
     needsRedraw = true;
     tekenenscherm();
+    SayWhereTermsEnd(before);
 }
 
 void Trecurform::MouseDown(QMouseEvent* e) {
@@ -657,8 +670,7 @@ void Trecurform::MouseMove(QMouseEvent* e) {
         view.Drag(mapping, x - dragStart.x(), y - dragStart.y());
         dragStart = QPoint(x, y);
         trecurobject& m = Model();
-        if (view.view.xmax >= m.termEnd && m.termsComplete)
-            m.ExtendTerms(int32_t(std::nearbyintl(view.view.xmax + 100)));
+        if (m.termsComplete) m.ExtendTermsForView(view.view.xmax);
         tekenenscherm();
         return;
     }

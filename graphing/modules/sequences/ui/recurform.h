@@ -61,6 +61,9 @@ public:
     void AxesClick();
     // With the band when one larger than 10 pixels each way exists, else the middle half.
     void Zoom(bool out);
+    // Tells the pupil once that the graph stops at the last computed term, when the view now
+    // reaches past it and its right end, before, did not.
+    void SayWhereTermsEnd(extended before);
     void OpenClick() override;
     void PlotGraphClick();
     // A press in the sequence list at (x, y) with the button, as the mouse gives it.

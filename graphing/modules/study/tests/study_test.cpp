@@ -171,19 +171,32 @@ TEST_F(Study, GrowthPercentages) {
     EXPECT_EQ(PercentDecimals("1.025", false), 0);
 }
 
-TEST_F(Study, GrowthStaircaseStartsAtZeroWhenOnlyPositive) {
+// A document with the growth formula y = 2 (g)^x on the axes (vertical range first), and the
+// drawing of its staircase from 0 on.
+std::unique_ptr<tfunctielijst> GrowthDocument(const char* ymin, const char* ymax, const char* xmin, const char* xmax,
+                                              const char* g) {
     auto doc = NewGraphDocument();
-    doc->axes = t_assen::CreateWithRanges("-2", "10", "-5", "5");
+    doc->axes = t_assen::CreateWithRanges(ymin, ymax, xmin, xmax);
     doc->axes->xname = "x";
     doc->axes->yname = "y";
-    auto f = GrowthFormula("2", "1.2", "x", "y");
-    ASSERT_TRUE(CompileForAxes(*f, *doc->axes, false));
+    auto f = GrowthFormula("2", g, "x", "y");
+    EXPECT_TRUE(CompileForAxes(*f, *doc->axes, false));
     doc->Add(std::move(f));
-    canvas::tbitmap picture(500, 400);
+    return doc;
+}
+
+tgroeidrawing Staircase(extended g) {
     tgroeidrawing d;
     d.staircase = true;
     d.onlypositive = true;
-    d.g = 1.2L;
+    d.g = g;
+    return d;
+}
+
+TEST_F(Study, GrowthStaircaseStartsAtZeroWhenOnlyPositive) {
+    auto doc = GrowthDocument("-2", "10", "-5", "5", "1.2");
+    canvas::tbitmap picture(500, 400);
+    const tgroeidrawing d = Staircase(1.2L);
     const tpixelmapping m = tekenf(picture, *doc, d);
     auto px = [&](extended x, extended y) {
         return canvas::TPoint{ClampToScreen(x * m.xscale + m.xoffset), ClampToScreen(y * m.yscale + m.yoffset)};
@@ -195,6 +208,27 @@ TEST_F(Study, GrowthStaircaseStartsAtZeroWhenOnlyPositive) {
     EXPECT_NE(picture.Canvas().Pixel(left.X, left.Y), canvas::clGreen);
     bool ok;
     EXPECT_NEAR(double(EvaluateFunctie(*doc->Formula(0), ok, 1)), 2.4, 1e-12);
+}
+
+// Years narrower than a pixel go by as many whole years as make one: an axis to a billion draws
+// about as many steps as the picture is wide, and one of a few years a step per year.
+TEST_F(Study, GrowthStaircaseTakesAPixelAtLeastPerStep) {
+    struct Case {
+        const char* xmax;
+        int64_t fewest, most;
+    } cases[] = {{"10", 10, 10}, {"400", 400, 400}, {"1000", 200, 500}, {"1e9", 200, 500}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.xmax);
+        auto doc = GrowthDocument("0", "5", "0", k.xmax, "1");
+        canvas::tbitmap picture(500, 400);
+        const tpixelmapping m = tekenf(picture, *doc, Staircase(1));
+        const int64_t steps =
+            DrawGrowthSteps(picture.Canvas(), *doc->Formula(0), m, 0, doc->axes->xmax, 5, canvas::clGreen, 1);
+        EXPECT_GE(steps, k.fewest);
+        EXPECT_LE(steps, k.most);
+        EXPECT_EQ(picture.Canvas().Pixel(ClampToScreen(m.xoffset), ClampToScreen(2 * m.yscale + m.yoffset)),
+                  canvas::clGreen);
+    }
 }
 
 TEST_F(Study, GonioStepsHitsAndTable) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPointer>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 
 #include "common/frame/picturebox.h"
 #include "common/messages/messages.h"
@@ -55,8 +57,9 @@ void Press(QWidget* w, int x, int y, QEvent::Type type = QEvent::MouseButtonPres
 
 std::string Text(const QLabel* l) { return l->text().toStdString(); }
 
-// The user's path: the launcher opens module 2011; each page is entered and "Formulas" pressed.
-TEST(GeldPagesStart, EveryPageFromTheLauncher) {
+// Opens module 2011 as the launcher does and acts on the window, which closes afterwards unless
+// the action closed it.
+void OpenFinance(const std::function<void(Tgeldform&)>& act) {
     auto profile = tinstelobject::CreateDefaults();
     profile->left_to_right = true;
     currentProfile = profile.get();
@@ -65,6 +68,27 @@ TEST(GeldPagesStart, EveryPageFromTheLauncher) {
         auto* w = qobject_cast<Tgeldform*>(widget);
         ASSERT_NE(w, nullptr);
         shown = true;
+        QPointer<Tgeldform> open = w;
+        act(*w);
+        if (open && open->isVisible()) open->close();
+    });
+    int code = FinanceModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(code));
+    EXPECT_TRUE(shown);
+    currentProfile = nullptr;
+}
+
+// The chart at 1000 x 650 in the window's normal state.
+void NormalSize(Tgeldform& w) {
+    w.showNormal();
+    w.resize(1000, 650);
+    QApplication::processEvents();
+}
+
+// The user's path: the launcher opens module 2011; each page is entered and "Formulas" pressed.
+TEST(GeldPagesStart, EveryPageFromTheLauncher) {
+    OpenFinance([](Tgeldform& window) {
+        Tgeldform* w = &window;
         w->PageControl1->setCurrentIndex(1);
         QApplication::processEvents();
         EXPECT_EQ(w->model->termijnen[0]->uitkomst, "2593.742");
@@ -102,10 +126,70 @@ TEST(GeldPagesStart, EveryPageFromTheLauncher) {
         QApplication::processEvents();
         EXPECT_TRUE(!table || !table->isVisible());
     });
-    int code = FinanceModuleCode;
-    ASSERT_TRUE(ModuleStarters().Start(code));
-    EXPECT_TRUE(shown);
-    currentProfile = nullptr;
+}
+
+// The widest run of neighbouring pixel columns with ink between rows y0 and y1, right of x0.
+int WidestInk(const QImage& image, int x0, int y0, int y1) {
+    int widest = 0, run = 0;
+    for (int x = std::max(x0, 0); x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = std::max(y0, 0); y < std::min(y1, image.height()) && !ink; ++y) ink = qGray(image.pixel(x, y)) < 128;
+        run = ink ? run + 1 : 0;
+        widest = std::max(widest, run);
+    }
+    return widest;
+}
+
+// A term of thousands of years writes a year number, and the values of a year, only every so
+// many columns, so that each stands clear of the next instead of all running into one smear.
+TEST(GeldPagesStart, ALongTermWritesItsYearsAndNumbersApart) {
+    OpenFinance([](Tgeldform& w) {
+        NormalSize(w);
+        w.PageControl1->setCurrentIndex(2);
+        w.CheckBox4->click();  // with numbers
+        for (int years : {40, 9999}) {
+            w.LMDSpinEdit1->setValue(years);
+            QApplication::processEvents();
+            const QImage chart = w.PaintBox5->Picture();
+            const tstaafgrafiek& g = w.annuiteitgrafiek;
+            const int h = w.regelhoogte, wide = QFontMetrics(w.PaintBox5->font()).horizontalAdvance("99999999");
+            SCOPED_TRACE(years);
+            EXPECT_GT(WidestInk(chart, g.left + 2, g.bottom + 3, g.bottom + 3 + h), 3);
+            EXPECT_LT(WidestInk(chart, g.left + 2, g.bottom + 3, g.bottom + 3 + h), wide);
+            EXPECT_GT(WidestInk(chart, g.left + 2, g.bottom + h + 5, g.bottom + 2 * h + 5), 3);
+            EXPECT_LT(WidestInk(chart, g.left + 2, g.bottom + h + 5, g.bottom + 2 * h + 5), wide);
+        }
+    });
+}
+
+// Rates whose powers leave the reals: (1 + i)^n beyond them makes the payment K i (and a bond
+// worth c F / r), a rate too small to move 1 + i pays as 0 % does, instead of a value of 0.00.
+TEST(GeldPagesStart, RatesBeyondThePrecisionOfThePowersPayTheirLimits) {
+    struct Case {
+        const char* rate;
+        int years;
+        const char *annuity, *bond;
+    } cases[] = {
+        {"5", 10, "129.50", "1154.43"},
+        {"1000", 9999, "10000.00", "7.00"},
+        {"0.0000000000000000000001", 10, "100.00", "1700.00"},
+    };
+    OpenFinance([&](Tgeldform& w) {
+        NormalSize(w);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.rate);
+            w.PageControl1->setCurrentIndex(2);
+            w.tnumberedit2->setText(QString::fromLatin1(c.rate));
+            w.LMDSpinEdit1->setValue(c.years);
+            QApplication::processEvents();
+            EXPECT_EQ(Text(w.Label8), c.annuity);
+            w.PageControl1->setCurrentIndex(3);
+            w.tnumberedit5->setText(QString::fromLatin1(c.rate));
+            w.LMDSpinEdit2->setValue(c.years);
+            QApplication::processEvents();
+            EXPECT_EQ(Text(w.Label14), c.bond);
+        }
+    });
 }
 
 class GeldPages : public GeldWindow {

@@ -25,6 +25,7 @@
 #include "graphing/formula/editnode.h"
 #include "graphing/formula/evaluate.h"
 #include "graphing/formula/funtab1.h"
+#include "graphing/formula/ui/twegetal.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/formula/varsnu1.h"
 #include "graphing/graph/modulestarters.h"
@@ -45,8 +46,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<trecurobject> Computed(std::initializer_list<const char*> lines, int32_t nmin, bool parameters = false) {
+std::unique_ptr<trecurobject> Computed(std::initializer_list<const char*> lines, int32_t nmin, bool parameters = false,
+                                       bool useT = false) {
     auto m = trecurobject::Create();
+    m->useT = useT;
     for (const char* l : lines) m->Add(CreateFunctieFromText(l, nullptr));
     m->nmin = nmin;
     m->parametersOn = parameters;
@@ -344,6 +347,43 @@ TEST_F(SequenceWindows, BandsAndZoomButtons) {
         EXPECT_EQ(w.view.view.xmax, currentSequenceModel->axes->xmax);
     });
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// Zoomed out twenty times, or given an axis to a billion, the graph stops at the last term the
+// model computes, and says so once, instead of filling memory with a billion terms.
+TEST_F(SequenceWindows, AFarViewStopsAtTheLastComputedTermAndSaysSo) {
+    const std::string said = "The terms are computed up to n = 999999 only";
+    currentSequenceModel = Computed({"u(n)=u(n-1)+1", "u(Nmin)=0"}, 0);
+    common::trecordingsink sink;
+    Open([&](Trecurform& w) {
+        for (int i = 0; i < 20; ++i) w.Speedzoomuit2->click();
+        EXPECT_GT(w.view.view.xmax, 1e7L);
+        EXPECT_EQ(currentSequenceModel->termEnd, MostTerms);
+        EXPECT_EQ(Term(0, MostTerms - 1), MostTerms - 1);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, said);
+        EXPECT_EQ(sink.messages[0].kind, common::mtInformation);
+        // Back within the terms and out again through the axes: said again.
+        w.OrigineelButton->click();
+        testsupport::OnNextModal([](QWidget* d) {
+            d->findChild<tnumberedit*>(QStringLiteral("xmaxEdit"))->SetNumberEditText("1e9");
+            d->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        });
+        w.AxesButton->click();
+        EXPECT_EQ(w.view.view.xmax, 1e9L);
+        EXPECT_EQ(currentSequenceModel->termEnd, MostTerms);
+        ASSERT_EQ(sink.messages.size(), 2u);
+        EXPECT_EQ(sink.messages[1].text, said);
+    });
+    // With t as the variable and Nmin 5 the message names t and the last index from Nmin on.
+    currentSequenceModel = Computed({"u(t)=u(t-1)+1", "u(Tmin)=0"}, 5, false, true);
+    sink.messages.clear();
+    Open([&](Trecurform& w) {
+        for (int i = 0; i < 20; ++i) w.Speedzoomuit2->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "The terms are computed up to t = 1000004 only");
+        EXPECT_EQ(currentSequenceModel->termEnd, 5 + MostTerms);
+    });
 }
 
 TEST_F(SequenceWindows, PhaseItemsNeedTwoSequences) {

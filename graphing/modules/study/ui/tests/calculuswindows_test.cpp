@@ -629,6 +629,29 @@ TEST_F(CalculusWindows, GradientChordsOfXSquaredWithTheZoomWindow) {
     EXPECT_EQ(calculusDerivative, nullptr);
 }
 
+// On a horizontal axis narrower than the resolution of its numbers (1e9 to 1e9 + 2e-10), a
+// sweep over a function without values there ends instead of stepping on the spot for ever.
+TEST_F(CalculusWindows, GradientSweepOverAnAxisBelowTheResolutionOfItsNumbersEnds) {
+    Graph({{"sqrt(-x)", false}});
+    bool acted = false;
+    OnWindow<Tkoordeform>(acted, [](Tkoordeform& w) {
+        testsupport::OnNextModal([](QWidget* d) {
+            d->findChild<tnumberedit*>(QStringLiteral("xminEdit"))->SetNumberEditText("1000000000");
+            d->findChild<tnumberedit*>(QStringLiteral("xmaxEdit"))->SetNumberEditText("1000000000.0000000002");
+            d->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        });
+        w.SpeedButton8->click();
+        ASSERT_EQ(moduleGraphDocument->axes->xmin, 1e9L);
+        w.PageControl1->setCurrentIndex(1);
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        for (int ticks = 0; w.running() && ticks < 100; ++ticks) w.run().control().Timer1Timer();
+        EXPECT_FALSE(w.running());
+    });
+    Start(GradientModuleCode);
+    EXPECT_TRUE(acted);
+}
+
 TEST_F(CalculusWindows, GradientFunctionSweepsInFastModeAndFillsTheTable) {
     Graph({{"x^2", false}});
     bool acted = false;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -193,6 +194,26 @@ TEST_F(StudyWindows, GrowthPercentFollowsTheFactor) {
         w.getalEdit1->SetNumberEditText("-3");
         w.getalEdit1->CheckNumberEditText();
         EXPECT_EQ(w.getalEdit1->value(), 0);
+    });
+}
+
+// The growth factor's staircase on a time axis to a billion draws at once, its first step where
+// the curve starts, instead of walking a billion years.
+TEST_F(StudyWindows, GrowthStepsOnAnAxisToABillionDrawAtOnce) {
+    Open<Tgroeiform>(GrowthModuleCode, [](Tgroeiform& w) {
+        w.GrowthFactorButton->click();
+        testsupport::OnNextModal([](QWidget* d) {
+            d->findChild<tnumberedit*>(QStringLiteral("xminEdit"))->SetNumberEditText("0");
+            d->findChild<tnumberedit*>(QStringLiteral("xmaxEdit"))->SetNumberEditText("1e9");
+            d->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        });
+        w.AxesButton->click();
+        EXPECT_EQ(w.document->axes->xmax, 1e9L);
+        const QImage& shown = w.picture.Image();
+        int green = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) green += (shown.pixel(x, y) & 0xFFFFFF) == 0x008000;
+        EXPECT_GT(green, 10);
     });
 }
 
