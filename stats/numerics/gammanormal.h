@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 #include "stats/app/globals.h"
@@ -148,5 +149,23 @@ extended StudentizedRangeCdf(extended q, extended df, extended groups, int32_t& 
 // P(Q > q), summed directly so that small p-values keep their digits; 1 where
 // StudentizedRangeCdf reports a fault.
 extended StudentizedRangeUpperTail(extended q, extended df, extended groups);
+
+// StudentizedRangeUpperTail for one df and number of means, for many q (the pairs of a post-hoc
+// comparison): the inner integral over the normal is tabled once and each tail sums the outer one
+// over it. It agrees with the direct sum within 3e-14 (relatively 2e-10 out to 1e-200);
+// making the table costs about as much as 10 to 60 direct tails.
+class tstudentizedrangetail {
+public:
+    tstudentizedrangetail(extended df, extended groups);
+    ~tstudentizedrangetail();
+    tstudentizedrangetail(const tstudentizedrangetail&) = delete;
+    tstudentizedrangetail& operator=(const tstudentizedrangetail&) = delete;
+    extended operator()(extended q) const;
+
+private:
+    struct ttables;
+    double df_, groups_;
+    std::unique_ptr<ttables> tables_;
+};
 
 }  // namespace stats
