@@ -1,0 +1,113 @@
+// The one-way analysis of variance of many classes, where the pairwise comparisons take the time:
+// 100 classes of 101 cases (4950 pairs, goal under 1 s) against the same analysis of 10 classes of
+// 101 cases (45 pairs) as the reference. Beside them: 1000 classes (499500 pairs), and the 4950
+// tails of the 100 classes summed one by one, as each pair once did.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bench/medians.h"
+#include "bench/xorshift.h"
+#include "stats/analysis/onewayanova.h"
+#include "stats/data/dataset.h"
+#include "stats/numerics/gammanormal.h"
+
+namespace {
+
+using namespace stats;
+
+constexpr int CasesPerClass = 101;
+
+// A real with two decimals and a labels variable of `classes` classes whose means climb by `climb`
+// from one class to the next (0.3, a tenth of the spread within a class: near classes do not
+// differ and far ones do). Means that climb over 1000 classes chain more subsets than can be
+// numbered: those classes share one mean.
+tsetup& Shared(int classes, extended climb) {
+    static std::map<int, std::unique_ptr<tsetup>> made;
+    std::unique_ptr<tsetup>& ds = made[classes];
+    if (ds) return *ds;
+    bench::txorshift values;
+    ds = NewDataSet();
+    ds->variables->Add(tvariabele::Create("x", KindReal));
+    ds->variables->Add(tvariabele::Create("g", KindLabels));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    ds->cases->Reserve(classes * CasesPerClass);
+    auto& v = *ds->variables;
+    tgegrecord h;
+    for (int g = 0; g < classes; ++g) {
+        for (int c = 0; c < CasesPerClass; ++c) {
+            tpersoon& p = AddCase(*ds);
+            h.intvalue = g + 1;
+            SetCaseValue(*ds, v[1], p, h);
+            h.realvalue = extended(values.Next() % 1000) / 100 + extended(g) * climb;
+            SetCaseValue(*ds, v[0], p, h);
+        }
+    }
+    auto grouping = tindeling::Create();
+    grouping->variable = &v[1];
+    for (int k = 1; k <= classes; ++k) {
+        auto l = tlabelrec::Create();
+        l->value = k;
+        l->text = "G" + std::to_string(k);
+        grouping->titles.push_back(l->text);
+        grouping->labels.Add(std::move(l));
+    }
+    ds->firstgrouping = std::move(grouping);
+    ds->grouped = true;
+    return *ds;
+}
+
+void Analyse(benchmark::State& state, int classes, extended climb) {
+    tsetup& ds = Shared(classes, climb);
+    tonewayanova anova;
+    for (auto _ : state) {
+        if (anova.Prepare(ds, &(*ds.variables)[0], false) != tonewayanova::ready)
+            state.SkipWithError("the analysis was not available");
+        benchmark::DoNotOptimize(anova.pairs.back().probability);
+    }
+}
+void BM_Pairs10(benchmark::State& state) { Analyse(state, 10, 0.3L); }
+void BM_Pairs100(benchmark::State& state) { Analyse(state, 100, 0.3L); }
+void BM_Pairs1000(benchmark::State& state) { Analyse(state, 1000, 0); }
+BENCHMARK(BM_Pairs10)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_Pairs100)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_Pairs1000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The 4950 tails of the 100 classes' pairs, each summed directly.
+void BM_DirectTails100(benchmark::State& state) {
+    tsetup& ds = Shared(100, 0.3L);
+    tonewayanova anova;
+    if (anova.Prepare(ds, &(*ds.variables)[0], false) != tonewayanova::ready) {
+        state.SkipWithError("the analysis was not available");
+        return;
+    }
+    for (auto _ : state) {
+        extended sum = 0;
+        for (const tposthoc& p : anova.pairs) {
+            const tstatistic &a = *anova.classes[size_t(p.first)], &b = *anova.classes[size_t(p.second)];
+            const extended q =
+                std::fabs(p.difference) / std::sqrt((anova.MSW / 2) * (1.0L / a.count + 1.0L / b.count));
+            sum += StudentizedRangeUpperTail(q, anova.N - anova.k, anova.k);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_DirectTails100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::tmediancollector reporter;
+    if (!bench::RunCollected(argc, argv, reporter)) return 1;
+    reporter.Line("one-way analysis of variance, 100 classes against 10", "BM_Pairs100", "BM_Pairs10", nullptr);
+    reporter.GoalLine("one-way analysis of variance, 100 classes of 101 cases", "BM_Pairs100", 1000);
+    reporter.Line("one-way analysis of variance, 1000 classes against 10", "BM_Pairs1000", "BM_Pairs10", nullptr);
+    reporter.Line("100 classes' tails from the table against each summed directly", "BM_Pairs100",
+                  "BM_DirectTails100", nullptr);
+    return 0;
+}
