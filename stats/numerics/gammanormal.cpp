@@ -1004,7 +1004,7 @@ struct tstudentizedrangetail::ttables {
     static constexpr int MaxSteps = 5000;  // w up to 100: the tail of 2 means is 1e-300 near 45
     std::vector<double> logtail;
     std::vector<ScaleNode> nodes[2];
-    double denominators[Points] = {};
+    double reciprocals[Points] = {};  // of the products of the distances from each step to the others
 
     double Tail(double w) const {
         const double t = w / Step;
@@ -1019,7 +1019,7 @@ struct tstudentizedrangetail::ttables {
         for (int a = 0; a < Points; ++a) before[a + 1] = before[a] * d[a];
         for (int a = Points; a > 0; --a) after[a - 1] = after[a] * d[a - 1];
         double s = 0;
-        for (int a = 0; a < Points; ++a) s += logtail[size_t(from + a)] * before[a] * after[a + 1] / denominators[a];
+        for (int a = 0; a < Points; ++a) s += logtail[size_t(from + a)] * before[a] * after[a + 1] * reciprocals[a];
         return std::exp(s);
     }
 };
@@ -1032,7 +1032,7 @@ tstudentizedrangetail::tstudentizedrangetail(extended df, extended groups)
         double p = 1;
         for (int b = 0; b < ttables::Points; ++b)
             if (b != a) p *= double(a - b);
-        t->denominators[a] = p;
+        t->reciprocals[a] = 1 / p;
     }
     const RangeOverNormal range(groups_);
     for (int m = 0; m < ttables::MaxSteps; ++m) {
