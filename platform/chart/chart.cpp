@@ -828,7 +828,8 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
     // Where a slice whose middle is at angle m stands off the centre.
     const auto offsetX = [&](double m) { return int(std::lround(std::cos(m) * rx * explode / 100.0)); };
     const auto offsetY = [&](double m) { return -int(std::lround(std::sin(m) * ry * explode / 100.0)); };
-    const auto slices = [&](int dy, bool band) {
+    // The slices about the centre (x, y), on the canvas `on`; the side's in their darker colours.
+    const auto slices = [&](tcanvas& on, int x, int y, bool band) {
         double a = 0;
         for (int i = 0; i < s.Count(); ++i) {
             const tchartpoint& p = s.Point(i);
@@ -836,22 +837,61 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
                 continue;
             const double sweep = p.Y / total * Tau;
             const TColor colour = band ? Darker(s.PointColor(i), 35) : s.PointColor(i);
-            SetPen(c, band ? colour : canvas::clBlack);
-            SetBrush(c, colour);
-            const int x0 = cx + offsetX(a + sweep / 2), y0 = cy + dy + offsetY(a + sweep / 2);
+            SetPen(on, band ? colour : canvas::clBlack);
+            SetBrush(on, colour);
+            const int x0 = x + offsetX(a + sweep / 2), y0 = y + offsetY(a + sweep / 2);
             if (sweep >= Tau - 1e-9)
-                c.Ellipse(x0 - rx, y0 - ry, x0 + rx, y0 + ry);
+                on.Ellipse(x0 - rx, y0 - ry, x0 + rx, y0 + ry);
             else
-                c.Pie(x0 - rx, y0 - ry, x0 + rx, y0 + ry,
-                      x0 + int(std::lround(std::cos(a) * rx * 4)), y0 - int(std::lround(std::sin(a) * ry * 4)),
-                      x0 + int(std::lround(std::cos(a + sweep) * rx * 4)),
-                      y0 - int(std::lround(std::sin(a + sweep) * ry * 4)));
+                on.Pie(x0 - rx, y0 - ry, x0 + rx, y0 + ry,
+                       x0 + int(std::lround(std::cos(a) * rx * 4)), y0 - int(std::lround(std::sin(a) * ry * 4)),
+                       x0 + int(std::lround(std::cos(a + sweep) * rx * 4)),
+                       y0 - int(std::lround(std::sin(a + sweep) * ry * 4)));
             a += sweep;
         }
     };
-    for (int d = depth; d >= 1; --d)
-        slices(d, true);
-    slices(0, false);
+    if (depth > 0) {
+        // The side is the slices drawn at each depth from the deepest up to 1. Each layer is the
+        // one at depth 1 moved down, and a pixel shows the nearest layer that covers it: on an
+        // image that layer is drawn once, on a clear picture, and read down each column (a pie
+        // of 1000 slices 60 pixels deep was 60000 slices drawn). Another device (a printer)
+        // takes the layers one by one.
+        const int reach = std::max(rx, ry) * explode / 100 + 2;
+        const TRect bounds = c.ClipRect();
+        const int left = std::max(cx - rx - reach, bounds.Left), right = std::min(cx + rx + reach, bounds.Right);
+        const int top = std::max(cy + 1 - ry - reach, bounds.Top - depth + 1);
+        const int bottom = std::min(cy + 1 + ry + reach, bounds.Bottom);
+        QImage* image = c.Image();
+        if (!image) {
+            for (int d = depth; d >= 1; --d)
+                slices(c, cx, cy + d, true);
+        } else if (left < right && top < bottom) {
+            QImage layer(right - left, bottom - top, QImage::Format_ARGB32);
+            layer.fill(Qt::transparent);
+            {
+                tcanvas on(layer);
+                slices(on, cx - left, cy + 1 - top, true);
+                on.Flush();
+            }
+            const int last = std::min(bottom + depth - 1, bounds.Bottom);
+            for (int x = left; x < right; ++x) {
+                int seen = std::numeric_limits<int>::min();  // the lowest row of the layer so far that it covers
+                uint32_t colour = 0;
+                for (int y = top; y < last; ++y) {
+                    if (y < bottom) {
+                        const uint32_t p = reinterpret_cast<const uint32_t*>(layer.constScanLine(y - top))[x - left];
+                        if (p >> 24 == 0xFF) {
+                            seen = y;
+                            colour = p;
+                        }
+                    }
+                    if (y >= bounds.Top && seen > y - depth)
+                        reinterpret_cast<uint32_t*>(image->scanLine(y))[x] = colour;
+                }
+            }
+        }
+    }
+    slices(c, cx, cy, false);
     if (!s.Marks.Visible)
         return;
     double a = 0;
