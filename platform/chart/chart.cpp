@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <utility>
 
 #include <QClipboard>
 #include <QDate>
@@ -866,27 +867,39 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
             for (int d = depth; d >= 1; --d)
                 slices(c, cx, cy + d, true);
         } else if (left < right && top < bottom) {
-            QImage layer(right - left, bottom - top, QImage::Format_ARGB32);
-            layer.fill(Qt::transparent);
+            // The layer is drawn on a plain picture, which the painter fills fastest, over a
+            // colour that no slice of the side takes.
+            std::vector<uint32_t> taken;
+            for (int i = 0; i < s.Count(); ++i)
+                taken.push_back(canvas::ToQColor(Darker(s.PointColor(i), 35)).rgb());
+            std::sort(taken.begin(), taken.end());
+            uint32_t clear = 0xFF010203u;
+            while (std::binary_search(taken.begin(), taken.end(), clear))
+                ++clear;
+            QImage layer(right - left, bottom - top, QImage::Format_RGB32);
+            layer.fill(clear);
             {
                 tcanvas on(layer);
                 slices(on, cx - left, cy + 1 - top, true);
                 on.Flush();
             }
             const int last = std::min(bottom + depth - 1, bounds.Bottom);
+            const auto* from = reinterpret_cast<const uint32_t*>(std::as_const(layer).bits());
+            auto* to = reinterpret_cast<uint32_t*>(image->bits());
+            const qsizetype fromline = layer.bytesPerLine() / 4, toline = image->bytesPerLine() / 4;
             for (int x = left; x < right; ++x) {
                 int seen = std::numeric_limits<int>::min();  // the lowest row of the layer so far that it covers
                 uint32_t colour = 0;
                 for (int y = top; y < last; ++y) {
                     if (y < bottom) {
-                        const uint32_t p = reinterpret_cast<const uint32_t*>(layer.constScanLine(y - top))[x - left];
-                        if (p >> 24 == 0xFF) {
+                        const uint32_t p = from[(y - top) * fromline + (x - left)];
+                        if (p != clear) {
                             seen = y;
                             colour = p;
                         }
                     }
                     if (y >= bounds.Top && seen > y - depth)
-                        reinterpret_cast<uint32_t*>(image->scanLine(y))[x] = colour;
+                        to[y * toline + x] = colour;
                 }
             }
         }
