@@ -298,7 +298,10 @@ bool tonewayanova::FillPostHoc() {
     int w = 0;
     int anchor = 0;
     while (anchor >= 0) {
-        if (w >= MaxSubsets) return false;
+        if (w >= MaxSubsets) {
+            toomanysubsets = true;
+            return false;
+        }
         tgroup& a = sorted[size_t(anchor)];
         a.used = true;
         a.subsets.reset();

@@ -295,6 +295,10 @@ void TANOVAform::prepareform() {
         } else if (anova_.withoutspread) {
             LabelEmptyClass->setText(Q("The values of " + dependent_->name +
                                        " do not vary within the classes: the analysis cannot be made."));
+        } else if (anova_.toomanysubsets) {
+            LabelEmptyClass->setText(Q("The means of " + dependent_->name + " in the " + std::to_string(anova_.k) +
+                                       " classes form more than 256 homogeneous subsets, more than can be "
+                                       "numbered: the analysis cannot be made."));
         }
     } else {
         anova_.Clear();

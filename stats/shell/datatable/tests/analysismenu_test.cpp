@@ -547,6 +547,30 @@ TEST_F(AnalysisMenu, TheOneFactorPostHocOfAHundredClassesShowsEachPairsTail) {
         Classes);
 }
 
+// Three hundred classes whose means climb by half the spread within them: each class that
+// differs from the anchor below it anchors a subset of its own, more than the 256 that can be
+// numbered. The Variables page says so instead of staying silent.
+TEST_F(AnalysisMenu, TheOneFactorAnalysisSaysWhenTheSubsetsCannotBeNumbered) {
+    constexpr int Classes = 300;
+    std::vector<double> x, g;
+    for (int c = 0; c < Classes; ++c)
+        for (int j = 0; j < 3; ++j) {
+            x.push_back(c / 2.0 + j);
+            g.push_back(2 * c + 1);
+        }
+    OneFactorOnX(
+        x, g,
+        [&](TANOVAform& f) {
+            EXPECT_EQ(f.Analysis().k, Classes);
+            EXPECT_FALSE(f.Prepared());
+            EXPECT_TRUE(f.Analysis().toomanysubsets);
+            EXPECT_EQ(S(f.LabelEmptyClass->text()),
+                      "The means of x in the 300 classes form more than 256 homogeneous subsets, more than can be "
+                      "numbered: the analysis cannot be made.");
+        },
+        Classes);
+}
+
 // Every text of the grid stands whole in its cell, 5 pixels from either edge.
 void ExpectWhole(const widgets::TDrawGrid& grid, const std::function<std::string(int, int)>& text, int fromrow = 0) {
     const QFontMetrics metrics(grid.font());
