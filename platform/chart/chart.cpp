@@ -841,13 +841,15 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
             SetPen(on, band ? colour : canvas::clBlack);
             SetBrush(on, colour);
             const int x0 = x + offsetX(a + sweep / 2), y0 = y + offsetY(a + sweep / 2);
+            const int x3 = x0 + int(std::lround(std::cos(a) * rx * 4)), y3 = y0 - int(std::lround(std::sin(a) * ry * 4));
+            const int x4 = x0 + int(std::lround(std::cos(a + sweep) * rx * 4)),
+                      y4 = y0 - int(std::lround(std::sin(a + sweep) * ry * 4));
             if (sweep >= Tau - 1e-9)
                 on.Ellipse(x0 - rx, y0 - ry, x0 + rx, y0 + ry);
-            else
-                on.Pie(x0 - rx, y0 - ry, x0 + rx, y0 + ry,
-                       x0 + int(std::lround(std::cos(a) * rx * 4)), y0 - int(std::lround(std::sin(a) * ry * 4)),
-                       x0 + int(std::lround(std::cos(a + sweep) * rx * 4)),
-                       y0 - int(std::lround(std::sin(a + sweep) * ry * 4)));
+            else if (x3 != x4 || y3 != y4)
+                on.Pie(x0 - rx, y0 - ry, x0 + rx, y0 + ry, x3, y3, x4, y4);
+            // A sliver whose rays meet at one point four radii out is left to its neighbours'
+            // edges: equal rays would draw the whole ellipse over the slices before it.
             a += sweep;
         }
     };

@@ -219,6 +219,27 @@ TEST_F(PlainChart, ThreeDimensionalPieSideIsTheSameOnAnImageAsLayerByLayer)
     }
 }
 
+// A slice of a 4000th of the pie at 19 degrees: its rays meet at one pixel four radii out, which
+// drew the whole ellipse in its colour over the slice before it. It is a sliver, flat or in 3-D.
+TEST_F(PlainChart, ASliverOfAPieDrawsNoWholeEllipse)
+{
+    for (bool threed : {false, true}) {
+        SCOPED_TRACE(threed);
+        c.View3D = threed;
+        c.RemoveAllSeries();
+        auto& s = c.AddSeries(tserieskind::Pie);
+        s.Circled = true;
+        s.CustomXRadius = s.CustomYRadius = 100;
+        s.Add(210, "", canvas::clRed);
+        s.Add(1, "", canvas::clBlue);
+        s.Add(3789, "", canvas::clLime);
+        const QImage img = c.DrawToImage(300, 300);
+        EXPECT_LT(Count(img, canvas::clBlue), 30);
+        EXPECT_GT(Count(img, canvas::clRed), 1000);
+        EXPECT_GT(Count(img, canvas::clLime), 20000);
+    }
+}
+
 TEST_F(PlainChart, LogarithmicAxisRefusesValuesAtOrBelowZero)
 {
     auto& s = c.AddSeries(tserieskind::Line);
