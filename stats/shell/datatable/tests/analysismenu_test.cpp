@@ -151,6 +151,7 @@ struct AnalysisMenu : ::testing::Test {
     }
     void OneFactorOnX(const std::vector<double>& x, const std::vector<double>& g,
                       const std::function<void(TANOVAform&)>& check, int classes = 2);
+    void OneFactorOnClassesOfThree(int classes, double climb, const std::function<void(TANOVAform&)>& check);
 };
 
 const std::vector<double> Marks = {1, 4, 6, 8, 9};
@@ -479,6 +480,19 @@ void AnalysisMenu::OneFactorOnX(const std::vector<double>& x, const std::vector<
     w.reset();
 }
 
+// The one-way analysis of `classes` classes of three cases, x = climb * class + 0, 1, 2 (a spread
+// of 1 within each class), g dividing them into classes of 2 from 0.
+void AnalysisMenu::OneFactorOnClassesOfThree(int classes, double climb,
+                                             const std::function<void(TANOVAform&)>& check) {
+    std::vector<double> x, g;
+    for (int c = 0; c < classes; ++c)
+        for (int j = 0; j < 3; ++j) {
+            x.push_back(climb * c + j);
+            g.push_back(2 * c + 1);
+        }
+    OneFactorOnX(x, g, check, classes);
+}
+
 // A class data set divided by g into [0, 5) and [5, 10): the one-way analysis of x says on its
 // Variables page why it shows nothing when each case is a class of its own or x does not vary
 // within the classes; it stayed silent before.
@@ -512,39 +526,54 @@ TEST_F(AnalysisMenu, TheOneFactorAnalysisSaysWhyItCannotBeMade) {
 // integral (a direct sum per pair kept the window waiting for a minute and a half).
 TEST_F(AnalysisMenu, TheOneFactorPostHocOfAHundredClassesShowsEachPairsTail) {
     constexpr int Classes = 100;
-    std::vector<double> x, g;
-    for (int c = 0; c < Classes; ++c)
-        for (int j = 0; j < 3; ++j) {
-            x.push_back(c / 10.0 + j);
-            g.push_back(2 * c + 1);
+    OneFactorOnClassesOfThree(Classes, 0.1, [&](TANOVAform& f) {
+        ASSERT_TRUE(f.Prepared());
+        const tonewayanova& a = f.Analysis();
+        ASSERT_EQ(a.k, Classes);
+        ASSERT_EQ(f.DrawGrid4->RowCount(), Classes * (Classes - 1) / 2 + 1);
+        // Every 13th pair against the direct sum (all of them would take a minute here).
+        for (int row = 1; row < f.DrawGrid4->RowCount(); row += 13) {
+            const tposthoc& p = a.pairs[size_t(row - 1)];
+            SCOPED_TRACE(p.name);
+            const extended q = std::fabs(p.difference) / std::sqrt(a.MSW / 2 * (2.0L / 3));
+            const extended want = StudentizedRangeUpperTail(q, a.N - a.k, a.k);
+            EXPECT_NEAR(double(p.probability), double(want), 1e-13);
+            EXPECT_EQ(f.geefcel4(2, row), rtl::Format("%.4f", {want}));
         }
-    OneFactorOnX(
-        x, g,
-        [&](TANOVAform& f) {
-            ASSERT_TRUE(f.Prepared());
-            const tonewayanova& a = f.Analysis();
-            ASSERT_EQ(a.k, Classes);
-            ASSERT_EQ(f.DrawGrid4->RowCount(), Classes * (Classes - 1) / 2 + 1);
-            // Every 13th pair against the direct sum (all of them would take a minute here).
-            for (int row = 1; row < f.DrawGrid4->RowCount(); row += 13) {
-                const tposthoc& p = a.pairs[size_t(row - 1)];
-                SCOPED_TRACE(p.name);
-                const extended q = std::fabs(p.difference) / std::sqrt(a.MSW / 2 * (2.0L / 3));
-                const extended want = StudentizedRangeUpperTail(q, a.N - a.k, a.k);
-                EXPECT_NEAR(double(p.probability), double(want), 1e-13);
-                EXPECT_EQ(f.geefcel4(2, row), rtl::Format("%.4f", {want}));
-            }
-            // The smallest mean's subset holds the classes whose pair with it is above 5 %.
-            int first = 0;
-            for (const tposthoc& p : a.sortedpairs)
-                if (p.first == 0 && p.probability > 0.05L) ++first;
-            EXPECT_GT(first, 0);
-            EXPECT_LT(first, Classes - 1);
-            EXPECT_GT(a.subsetcount, 1);
-            EXPECT_EQ(f.geefcel6(1, first + 1), rtl::Format("%.3f", {a.sorted[size_t(first)].mean}));
-            EXPECT_EQ(f.geefcel6(1, first + 2), "");
-        },
-        Classes);
+        // The smallest mean's subset holds the classes whose pair with it is above 5 %.
+        int first = 0;
+        for (const tposthoc& p : a.sortedpairs)
+            if (p.first == 0 && p.probability > 0.05L) ++first;
+        EXPECT_GT(first, 0);
+        EXPECT_LT(first, Classes - 1);
+        EXPECT_GT(a.subsetcount, 1);
+        EXPECT_EQ(f.geefcel6(1, first + 1), rtl::Format("%.3f", {a.sorted[size_t(first)].mean}));
+        EXPECT_EQ(f.geefcel6(1, first + 2), "");
+        // All 4950 pairs are listed, without a line that says otherwise.
+        EXPECT_TRUE(f.LabelPairs->isHidden());
+    });
+}
+
+// A hundred and one classes make 5050 pairs: the Post Hoc grid lists the first 4950 (the pairs
+// of 100 classes; the half million of 1000 classes took seconds to list) and the line over it says
+// so, while the subsets take every pair.
+TEST_F(AnalysisMenu, TheOneFactorPostHocOfManyClassesListsTheFirstPairsAndSaysSo) {
+    constexpr int Classes = 101;
+    OneFactorOnClassesOfThree(Classes, 0.1, [&](TANOVAform& f) {
+        ASSERT_TRUE(f.Prepared());
+        const tonewayanova& a = f.Analysis();
+        ASSERT_EQ(a.pairs.size(), 5050u);
+        EXPECT_EQ(f.DrawGrid4->RowCount(), 4951);
+        EXPECT_EQ(f.geefcel4(0, 4950), a.pairs[4949].name);
+        EXPECT_FALSE(f.LabelPairs->isHidden());
+        EXPECT_EQ(S(f.LabelPairs->text()),
+                  "The 101 classes make 5050 pairs: the first 4950, in the order of the classes, are listed; the "
+                  "subsets take them all.");
+        // The last class, whose pairs are not listed, still has its subset.
+        bool placed = false;
+        for (int c = 1; c <= a.subsetcount; ++c) placed = placed || !f.geefcel6(c, Classes).empty();
+        EXPECT_TRUE(placed);
+    });
 }
 
 // Three hundred classes whose means climb by half the spread within them: each class that
@@ -552,23 +581,14 @@ TEST_F(AnalysisMenu, TheOneFactorPostHocOfAHundredClassesShowsEachPairsTail) {
 // numbered. The Variables page says so instead of staying silent.
 TEST_F(AnalysisMenu, TheOneFactorAnalysisSaysWhenTheSubsetsCannotBeNumbered) {
     constexpr int Classes = 300;
-    std::vector<double> x, g;
-    for (int c = 0; c < Classes; ++c)
-        for (int j = 0; j < 3; ++j) {
-            x.push_back(c / 2.0 + j);
-            g.push_back(2 * c + 1);
-        }
-    OneFactorOnX(
-        x, g,
-        [&](TANOVAform& f) {
-            EXPECT_EQ(f.Analysis().k, Classes);
-            EXPECT_FALSE(f.Prepared());
-            EXPECT_TRUE(f.Analysis().toomanysubsets);
-            EXPECT_EQ(S(f.LabelEmptyClass->text()),
-                      "The means of x in the 300 classes form more than 256 homogeneous subsets, more than can be "
-                      "numbered: the analysis cannot be made.");
-        },
-        Classes);
+    OneFactorOnClassesOfThree(Classes, 0.5, [&](TANOVAform& f) {
+        EXPECT_EQ(f.Analysis().k, Classes);
+        EXPECT_FALSE(f.Prepared());
+        EXPECT_TRUE(f.Analysis().toomanysubsets);
+        EXPECT_EQ(S(f.LabelEmptyClass->text()),
+                  "The means of x in the 300 classes form more than 256 homogeneous subsets, more than can be "
+                  "numbered: the analysis cannot be made.");
+    });
 }
 
 // Every text of the grid stands whole in its cell, 5 pixels from either edge.
