@@ -8,10 +8,9 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <string>
 
+#include "bench/anovaclasses.h"
 #include "bench/medians.h"
-#include "bench/xorshift.h"
 #include "stats/analysis/onewayanova.h"
 #include "stats/data/dataset.h"
 #include "stats/numerics/gammanormal.h"
@@ -20,50 +19,16 @@ namespace {
 
 using namespace stats;
 
-constexpr int CasesPerClass = 101;
-
-// A real with two decimals and a labels variable of `classes` classes whose means climb by `climb`
-// from one class to the next (0.3, a tenth of the spread within a class: near classes do not
-// differ and far ones do). Means that climb over 1000 classes chain more subsets than can be
-// numbered: those classes share one mean.
-tsetup& Shared(int classes, extended climb) {
+// The data set of the classes, made once per number of classes.
+tsetup& Classes(int classes, extended climb) {
     static std::map<int, std::unique_ptr<tsetup>> made;
     std::unique_ptr<tsetup>& ds = made[classes];
-    if (ds) return *ds;
-    bench::txorshift values;
-    ds = NewDataSet();
-    ds->variables->Add(tvariabele::Create("x", KindReal));
-    ds->variables->Add(tvariabele::Create("g", KindLabels));
-    LayoutCaseRecord(*ds->variables);
-    ResetBlankCase(*ds);
-    ds->cases->Reserve(classes * CasesPerClass);
-    auto& v = *ds->variables;
-    tgegrecord h;
-    for (int g = 0; g < classes; ++g) {
-        for (int c = 0; c < CasesPerClass; ++c) {
-            tpersoon& p = AddCase(*ds);
-            h.intvalue = g + 1;
-            SetCaseValue(*ds, v[1], p, h);
-            h.realvalue = extended(values.Next() % 1000) / 100 + extended(g) * climb;
-            SetCaseValue(*ds, v[0], p, h);
-        }
-    }
-    auto grouping = tindeling::Create();
-    grouping->variable = &v[1];
-    for (int k = 1; k <= classes; ++k) {
-        auto l = tlabelrec::Create();
-        l->value = k;
-        l->text = "G" + std::to_string(k);
-        grouping->titles.push_back(l->text);
-        grouping->labels.Add(std::move(l));
-    }
-    ds->firstgrouping = std::move(grouping);
-    ds->grouped = true;
+    if (!ds) ds = bench::AnovaClasses(classes, climb);
     return *ds;
 }
 
 void Analyse(benchmark::State& state, int classes, extended climb) {
-    tsetup& ds = Shared(classes, climb);
+    tsetup& ds = Classes(classes, climb);
     tonewayanova anova;
     for (auto _ : state) {
         if (anova.Prepare(ds, &(*ds.variables)[0], false) != tonewayanova::ready)
@@ -80,7 +45,7 @@ BENCHMARK(BM_Pairs1000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitio
 
 // The 4950 tails of the 100 classes' pairs, each summed directly.
 void BM_DirectTails100(benchmark::State& state) {
-    tsetup& ds = Shared(100, 0.3L);
+    tsetup& ds = Classes(100, 0.3L);
     tonewayanova anova;
     if (anova.Prepare(ds, &(*ds.variables)[0], false) != tonewayanova::ready) {
         state.SkipWithError("the analysis was not available");
