@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     reporter.Line("one-way analysis of variance, 100 classes against 10", "BM_Pairs100", "BM_Pairs10", nullptr);
     reporter.GoalLine("one-way analysis of variance, 100 classes of 101 cases", "BM_Pairs100", 1000);
     reporter.Line("one-way analysis of variance, 1000 classes against 10", "BM_Pairs1000", "BM_Pairs10", nullptr);
-    reporter.Line("100 classes' tails from the table against each summed directly", "BM_Pairs100",
-                  "BM_DirectTails100", nullptr);
+    reporter.Line("100 classes' 4950 tails each summed directly, as before, against the whole analysis now",
+                  "BM_DirectTails100", "BM_Pairs100", nullptr);
     return 0;
 }
