@@ -260,7 +260,7 @@ bool tonewayanova::FillPostHoc() {
     auto place = [&](size_t i, size_t j) { return i * (2 * size_t(k) - i - 1) / 2 + (j - i - 1); };
     pairs.reserve(size_t(k) * size_t(k - 1) / 2);
     // Every pair's tail has the same degrees of freedom and number of means.
-    const tstudentizedrangetail tail(N - k, k);
+    const tstudentizedrangetail tail(N - k, k, int64_t(k) * (k - 1) / 2);
     for (int i = 0; i + 1 < k; ++i) {
         for (int j = i + 1; j < k; ++j) {
             const tstatistic &a = *classes[size_t(i)], &b = *classes[size_t(j)];

@@ -998,33 +998,50 @@ bool RangeArgumentsValid(double q, double v, double k) {
 // read between them by the polynomial through the 10 nearest steps (ln(1 - W) bends little: that
 // is within 3e-14 of the sum itself, and relatively within 2e-10 out to 1e-200, where the
 // logarithms' own rounding shows); the nodes of the outer integral are kept, weights and scales.
+// For more tails than steps the logarithm of the tail itself is tabled at the steps of q and
+// read the same way.
 struct tstudentizedrangetail::ttables {
     static constexpr double Step = 0.02;
     static constexpr int Points = 10;
-    static constexpr int MaxSteps = 5000;  // w up to 100: the tail of 2 means is 1e-300 near 45
-    std::vector<double> logtail;
+    static constexpr int MaxSteps = 5000;  // up to 100: the tail of 2 means is 1e-300 near 45
+    std::vector<double> logtail;           // ln(1 - W(m Step))
     std::vector<ScaleNode> nodes[2];
+    std::vector<double> logupper;  // ln P(Q > m Step), for many tails; empty otherwise
+    bool upperwhole = false;       // logupper reaches where the tail falls below 1e-300
     double reciprocals[Points] = {};  // of the products of the distances from each step to the others
 
-    double Tail(double w) const {
-        const double t = w / Step;
-        const int last = int(logtail.size()) - 1;
-        if (!(t <= last)) return 0;
+    // The logarithms at the steps read at t steps: Lagrange's form over the 10 nearest steps, with
+    // the products of the distances to the other steps built from both ends.
+    double Between(const std::vector<double>& logs, double t) const {
+        const int last = int(logs.size()) - 1;
         const int from = std::clamp(int(t) - Points / 2 + 1, 0, last + 1 - Points);
-        // Lagrange's form over the steps from .. from + 9, with the products of the distances to
-        // the other steps built from both ends.
         double d[Points], before[Points + 1], after[Points + 1];
         for (int a = 0; a < Points; ++a) d[a] = t - (from + a);
         before[0] = after[Points] = 1;
         for (int a = 0; a < Points; ++a) before[a + 1] = before[a] * d[a];
         for (int a = Points; a > 0; --a) after[a - 1] = after[a] * d[a - 1];
         double s = 0;
-        for (int a = 0; a < Points; ++a) s += logtail[size_t(from + a)] * before[a] * after[a + 1] * reciprocals[a];
+        for (int a = 0; a < Points; ++a) s += logs[size_t(from + a)] * before[a] * after[a + 1] * reciprocals[a];
         return std::exp(s);
+    }
+
+    double Tail(double w) const {
+        const double t = w / Step;
+        return t <= double(logtail.size() - 1) ? Between(logtail, t) : 0;
+    }
+
+    // P(Q > q) summed over the scale's nodes.
+    double Upper(double q) const {
+        auto node = [&](int side, int j) {
+            const std::vector<ScaleNode>& n = nodes[side];
+            const size_t at = size_t(j - side);
+            return at < n.size() ? n[at] : ScaleNode{0, 0};
+        };
+        return MeanOverScale(q, node, [&](double w) { return RangeTails{0, Tail(w)}; }, true).upper;
     }
 };
 
-tstudentizedrangetail::tstudentizedrangetail(extended df, extended groups)
+tstudentizedrangetail::tstudentizedrangetail(extended df, extended groups, int64_t tails)
     : df_(double(df)), groups_(double(groups)) {
     if (!RangeArgumentsValid(0, df_, groups_)) return;
     auto t = std::make_unique<ttables>();
@@ -1049,6 +1066,18 @@ tstudentizedrangetail::tstudentizedrangetail(extended df, extended groups)
             t->nodes[side].push_back(n);
         }
     }
+    // More tails than steps: the tail itself is tabled along q the same way.
+    if (tails > ttables::MaxSteps) {
+        for (int m = 0; m < ttables::MaxSteps; ++m) {
+            const double upper = m == 0 ? 1 : t->Upper(m * ttables::Step);
+            if (!(upper > 1e-300)) {
+                t->upperwhole = true;
+                break;
+            }
+            t->logupper.push_back(std::log(upper));
+        }
+        if (t->logupper.size() < size_t(ttables::Points)) t->logupper.clear();
+    }
     tables_ = std::move(t);
 }
 
@@ -1060,12 +1089,12 @@ extended tstudentizedrangetail::operator()(extended qArg) const {
     if (!tables_) return StudentizedRangeUpperTail(qArg, df_, groups_);
     if (q == 0) return 1;
     const ttables& t = *tables_;
-    auto node = [&](int side, int j) {
-        const std::vector<ScaleNode>& n = t.nodes[side];
-        const size_t at = size_t(j - side);
-        return at < n.size() ? n[at] : ScaleNode{0, 0};
-    };
-    const double p = MeanOverScale(q, node, [&](double w) { return RangeTails{0, t.Tail(w)}; }, true).upper;
+    double p = 0;
+    const double at = q / ttables::Step;
+    if (!t.logupper.empty() && at <= double(t.logupper.size() - 1))
+        p = t.Between(t.logupper, at);
+    else if (!t.upperwhole)
+        p = t.Upper(q);
     return std::isfinite(p) ? p : 1;
 }
 

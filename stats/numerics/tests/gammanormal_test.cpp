@@ -542,15 +542,18 @@ TEST(GammaAndNormal, TabledStudentizedRangeAgreesWithTheDirectSum) {
         ld df, groups;
     };
     for (Case c : {Case{1, 2}, {2, 3}, {9, 3}, {16, 5}, {60, 10}, {10000, 100}, {20, 1000}, {100000, 1001}}) {
-        const tstudentizedrangetail tail(c.df, c.groups);
+        // For few tails and, tabled along q as well, for a million.
+        const tstudentizedrangetail tail(c.df, c.groups), many(c.df, c.groups, 1000000);
         // Fewer q for 1000 means, whose direct sums are long.
         const ld step = c.df < 5 ? 2.7L : c.groups > 100 ? 1.3L : 0.37L;
         for (ld q = 0; q < 45; q += step) {
             SCOPED_TRACE(Where(q, c.df, c.groups));
-            const ld want = StudentizedRangeUpperTail(q, c.df, c.groups), got = tail(q);
-            EXPECT_NEAR(double(got), double(want), 1e-13);
-            if (want > 1e-200) {
-                EXPECT_LT(double(std::fabs(got / want - 1)), 1e-9);
+            const ld want = StudentizedRangeUpperTail(q, c.df, c.groups);
+            for (const ld got : {tail(q), many(q)}) {
+                EXPECT_NEAR(double(got), double(want), 1e-13);
+                if (want > 1e-200) {
+                    EXPECT_LT(double(std::fabs(got / want - 1)), 1e-9);
+                }
             }
         }
     }
@@ -567,6 +570,8 @@ TEST(GammaAndNormal, TabledStudentizedRangeFaultsAsTheDirectSum) {
     EXPECT_EQ(tail(std::numeric_limits<ld>::quiet_NaN()), 1);
     EXPECT_EQ(tail(std::numeric_limits<ld>::infinity()), 1);
     EXPECT_EQ(tstudentizedrangetail(10000, 4)(200), 0);
+    EXPECT_EQ(tstudentizedrangetail(10000, 4, 1000000)(200), 0);
+    EXPECT_EQ(tstudentizedrangetail(10, 4, 1000000)(0), 1);
 }
 
 // ---------------------------------------------------------------- helpers and faults
