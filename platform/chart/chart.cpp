@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <utility>
 
 #include <QClipboard>
 #include <QDate>
@@ -828,7 +829,8 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
     // Where a slice whose middle is at angle m stands off the centre.
     const auto offsetX = [&](double m) { return int(std::lround(std::cos(m) * rx * explode / 100.0)); };
     const auto offsetY = [&](double m) { return -int(std::lround(std::sin(m) * ry * explode / 100.0)); };
-    const auto slices = [&](int dy, bool band) {
+    // The slices about the centre (x, y), on the canvas `on`; the side's in their darker colours.
+    const auto slices = [&](tcanvas& on, int x, int y, bool band) {
         double a = 0;
         for (int i = 0; i < s.Count(); ++i) {
             const tchartpoint& p = s.Point(i);
@@ -836,22 +838,75 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
                 continue;
             const double sweep = p.Y / total * Tau;
             const TColor colour = band ? Darker(s.PointColor(i), 35) : s.PointColor(i);
-            SetPen(c, band ? colour : canvas::clBlack);
-            SetBrush(c, colour);
-            const int x0 = cx + offsetX(a + sweep / 2), y0 = cy + dy + offsetY(a + sweep / 2);
+            SetPen(on, band ? colour : canvas::clBlack);
+            SetBrush(on, colour);
+            const int x0 = x + offsetX(a + sweep / 2), y0 = y + offsetY(a + sweep / 2);
+            const int x3 = x0 + int(std::lround(std::cos(a) * rx * 4)), y3 = y0 - int(std::lround(std::sin(a) * ry * 4));
+            const int x4 = x0 + int(std::lround(std::cos(a + sweep) * rx * 4)),
+                      y4 = y0 - int(std::lround(std::sin(a + sweep) * ry * 4));
             if (sweep >= Tau - 1e-9)
-                c.Ellipse(x0 - rx, y0 - ry, x0 + rx, y0 + ry);
-            else
-                c.Pie(x0 - rx, y0 - ry, x0 + rx, y0 + ry,
-                      x0 + int(std::lround(std::cos(a) * rx * 4)), y0 - int(std::lround(std::sin(a) * ry * 4)),
-                      x0 + int(std::lround(std::cos(a + sweep) * rx * 4)),
-                      y0 - int(std::lround(std::sin(a + sweep) * ry * 4)));
+                on.Ellipse(x0 - rx, y0 - ry, x0 + rx, y0 + ry);
+            else if (x3 != x4 || y3 != y4)
+                on.Pie(x0 - rx, y0 - ry, x0 + rx, y0 + ry, x3, y3, x4, y4);
+            // A sliver whose rays meet at one point four radii out is left to its neighbours'
+            // edges: equal rays would draw the whole ellipse over the slices before it.
             a += sweep;
         }
     };
-    for (int d = depth; d >= 1; --d)
-        slices(d, true);
-    slices(0, false);
+    if (depth > 0) {
+        // The side is the slices drawn at each depth from the deepest up to 1. Each layer is the
+        // one at depth 1 moved down, and a pixel shows the nearest layer that covers it: on an
+        // image that layer is drawn once, on a clear picture, and read down each column (a pie
+        // of 1000 slices 60 pixels deep was 60000 slices drawn). Another device (a printer)
+        // takes the layers one by one.
+        const int reach = std::max(rx, ry) * explode / 100 + 2;
+        const TRect bounds = c.ClipRect();
+        const int left = std::max(cx - rx - reach, bounds.Left), right = std::min(cx + rx + reach, bounds.Right);
+        const int top = std::max(cy + 1 - ry - reach, bounds.Top - depth + 1);
+        const int bottom = std::min(cy + 1 + ry + reach, bounds.Bottom);
+        QImage* image = c.Image();
+        if (!image) {
+            for (int d = depth; d >= 1; --d)
+                slices(c, cx, cy + d, true);
+        } else if (left < right && top < bottom) {
+            // The layer is drawn on a plain picture, which the painter fills fastest, over a
+            // colour that no slice of the side takes.
+            std::vector<uint32_t> taken;
+            for (int i = 0; i < s.Count(); ++i)
+                taken.push_back(canvas::ToQColor(Darker(s.PointColor(i), 35)).rgb());
+            std::sort(taken.begin(), taken.end());
+            uint32_t clear = 0xFF010203u;
+            while (std::binary_search(taken.begin(), taken.end(), clear))
+                ++clear;
+            QImage layer(right - left, bottom - top, QImage::Format_RGB32);
+            layer.fill(clear);
+            {
+                tcanvas on(layer);
+                slices(on, cx - left, cy + 1 - top, true);
+                on.Flush();
+            }
+            const int last = std::min(bottom + depth - 1, bounds.Bottom);
+            const auto* from = reinterpret_cast<const uint32_t*>(std::as_const(layer).bits());
+            auto* to = reinterpret_cast<uint32_t*>(image->bits());
+            const qsizetype fromline = layer.bytesPerLine() / 4, toline = image->bytesPerLine() / 4;
+            for (int x = left; x < right; ++x) {
+                int seen = std::numeric_limits<int>::min();  // the lowest row of the layer so far that it covers
+                uint32_t colour = 0;
+                for (int y = top; y < last; ++y) {
+                    if (y < bottom) {
+                        const uint32_t p = from[(y - top) * fromline + (x - left)];
+                        if (p != clear) {
+                            seen = y;
+                            colour = p;
+                        }
+                    }
+                    if (y >= bounds.Top && seen > y - depth)
+                        to[y * toline + x] = colour;
+                }
+            }
+        }
+    }
+    slices(c, cx, cy, false);
     if (!s.Marks.Visible)
         return;
     double a = 0;

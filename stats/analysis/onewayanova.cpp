@@ -259,6 +259,8 @@ bool tonewayanova::FillPostHoc() {
     // The pair of classes i < j comes at this place in grouping order.
     auto place = [&](size_t i, size_t j) { return i * (2 * size_t(k) - i - 1) / 2 + (j - i - 1); };
     pairs.reserve(size_t(k) * size_t(k - 1) / 2);
+    // Every pair's tail has the same degrees of freedom and number of means.
+    const tstudentizedrangetail tail(N - k, k, int64_t(k) * (k - 1) / 2);
     for (int i = 0; i + 1 < k; ++i) {
         for (int j = i + 1; j < k; ++j) {
             const tstatistic &a = *classes[size_t(i)], &b = *classes[size_t(j)];
@@ -270,7 +272,7 @@ bool tonewayanova::FillPostHoc() {
                 p.difference = a.mean - b.mean;
                 const extended q = std::fabs(p.difference) / std::sqrt((MSW / 2) * (1.0L / a.count + 1.0L / b.count));
                 if (!Finite(q)) return false;
-                p.probability = StudentizedRangeUpperTail(q, N - k, k);
+                p.probability = tail(q);
             }
             pairs.push_back(std::move(p));
         }
@@ -296,7 +298,10 @@ bool tonewayanova::FillPostHoc() {
     int w = 0;
     int anchor = 0;
     while (anchor >= 0) {
-        if (w >= MaxSubsets) return false;
+        if (w >= MaxSubsets) {
+            toomanysubsets = true;
+            return false;
+        }
         tgroup& a = sorted[size_t(anchor)];
         a.used = true;
         a.subsets.reset();

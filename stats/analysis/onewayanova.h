@@ -97,6 +97,9 @@ public:
     // its own), or no value that differs from its class mean, which leaves nothing to divide by.
     bool TooFewCases() const { return k < 2 || N <= k; }
     bool withoutspread = false;
+    // The homogeneous subsets ran past the 256 that can be numbered (many classes whose means
+    // climb step by step chain a subset from almost every class).
+    bool toomanysubsets = false;
     bool kruskalready = false;
     extended levene = MissingReal;             // W; MissingReal when its denominator is 0
     extended leveneprobability = MissingReal;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "platform/rtl/rtl.h"
@@ -881,29 +882,38 @@ int32_t CountAxisMaximum(int32_t n, extended p) {
 // dividing by the sum of the weights. The upper tail is summed on its own, from
 // 1 - W(w) = k * integral phi(z) Phi(z)^(k-1) (1 - (1 - Phi(z - w)/Phi(z))^(k-1)) dz, so small
 // p-values keep their digits.
+namespace {
+
 struct RangeTails {
     double lower = 0, upper = 0;
 };
 
-RangeTails StudentizedRangeTails(double q, double v, double k) {
-    if (q == 0) return {0, 1};
-    constexpr double zlo = -9.5, zhi = 9.5;  // phi is below 1e-19 outside
-    const double hz = std::min(0.25, 0.5 / std::sqrt(k));
-    const int nz = int(std::ceil((zhi - zlo) / hz));
-    std::vector<double> z(nz + 1), phi(nz + 1), cdf(nz + 1), upperCdf(nz + 1), top(nz + 1);
-    for (int i = 0; i <= nz; ++i) {
-        z[i] = zlo + i * hz;
-        phi[i] = std::exp(-z[i] * z[i] / 2) * double(InvSqrt2Pi);
-        cdf[i] = 0.5 * std::erfc(-z[i] / std::sqrt(2.0));
-        upperCdf[i] = 0.5 * std::erfc(z[i] / std::sqrt(2.0));
-        top[i] = phi[i] * std::pow(cdf[i], k - 1);
+// The inner integral over z for k means: its nodes depend on k alone.
+class RangeOverNormal {
+public:
+    explicit RangeOverNormal(double k) : k_(k), km1_(k - 1) {
+        constexpr double zlo = -9.5, zhi = 9.5;  // phi is below 1e-19 outside
+        hz_ = std::min(0.25, 0.5 / std::sqrt(k));
+        const int nz = int(std::ceil((zhi - zlo) / hz_));
+        z_.resize(size_t(nz) + 1);
+        phi_.resize(z_.size());
+        cdf_.resize(z_.size());
+        upperCdf_.resize(z_.size());
+        top_.resize(z_.size());
+        for (size_t i = 0; i < z_.size(); ++i) {
+            z_[i] = zlo + double(i) * hz_;
+            phi_[i] = std::exp(-z_[i] * z_[i] / 2) * double(InvSqrt2Pi);
+            cdf_[i] = 0.5 * std::erfc(-z_[i] / std::sqrt(2.0));
+            upperCdf_[i] = 0.5 * std::erfc(z_[i] / std::sqrt(2.0));
+            top_[i] = phi_[i] * std::pow(cdf_[i], k - 1);
+        }
     }
-    const double km1 = k - 1;
-    // W(w) and 1 - W(w).
-    auto range = [&](double w) {
+
+    // W(w) and 1 - W(w); the upper one alone (lower 0) where `withlower` is false.
+    RangeTails operator()(double w, bool withlower = true) const {
         double low = 0, up = 0;
-        for (int i = 0; i <= nz; ++i) {
-            double x = z[i] - w, below, above;  // Phi(x) and 1 - Phi(x), each where it is accurate
+        for (size_t i = 0; i < z_.size(); ++i) {
+            double x = z_[i] - w, below, above;  // Phi(x) and 1 - Phi(x), each where it is accurate
             if (x >= 0) {
                 above = 0.5 * std::erfc(x / std::sqrt(2.0));
                 below = 1 - above;
@@ -911,25 +921,51 @@ RangeTails StudentizedRangeTails(double q, double v, double k) {
                 below = 0.5 * std::erfc(-x / std::sqrt(2.0));
                 above = 1 - below;
             }
-            double d = z[i] - w / 2 > 0 ? above - upperCdf[i] : cdf[i] - below;
-            if (d > 0) low += phi[i] * std::pow(d, km1);
-            up += top[i] * -std::expm1(km1 * std::log1p(-std::min(1.0, below / cdf[i])));
+            if (withlower) {
+                double d = z_[i] - w / 2 > 0 ? above - upperCdf_[i] : cdf_[i] - below;
+                if (d > 0) low += phi_[i] * std::pow(d, km1_);
+            }
+            up += top_[i] * -std::expm1(km1_ * std::log1p(-std::min(1.0, below / cdf_[i])));
         }
-        return RangeTails{low * k * hz, up * k * hz};
-    };
+        return RangeTails{low * k_ * hz_, up * k_ * hz_};
+    }
 
-    // The weight's strip of analyticity is |Im u| < pi/4 (where e^(2u) turns imaginary), which
-    // asks for steps below 0.12 for 1e-17; large df narrow the weight to a width of 1/sqrt(2 df).
-    const double hu = std::min(0.12, 0.3 / std::sqrt(v));
+private:
+    double k_, km1_, hz_ = 0;
+    std::vector<double> z_, phi_, cdf_, upperCdf_, top_;
+};
+
+// A node of the outer integral: its weight exp(df (u + 1/2 - e^(2u)/2)) and its scale e^u.
+struct ScaleNode {
+    double weight, scale;
+};
+
+// The weight's strip of analyticity is |Im u| < pi/4 (where e^(2u) turns imaginary), which
+// asks for steps below 0.12 for 1e-17; large df narrow the weight to a width of 1/sqrt(2 df).
+double ScaleStep(double v) { return std::min(0.12, 0.3 / std::sqrt(v)); }
+
+// Side 0 takes the centre u = 0 and the nodes above it, side 1 those below, from -hu.
+ScaleNode ScaleNodeAt(double v, double hu, int side, int j) {
+    const double u = side == 0 ? j * hu : -j * hu;
+    return {std::exp(v * (u - std::expm1(2 * u) / 2)), std::exp(u)};
+}
+
+constexpr int MaxScaleNodes = 200000;
+
+// The mean over the scale of range(q e^u), node(side, j) giving the nodes outward from the centre
+// on each side until their weights fall below 1e-300. With `upperonly` the lower sum is not kept
+// and the sums stop on the upper one alone.
+template <class Node, class Range>
+RangeTails MeanOverScale(double q, Node node, Range range, bool upperonly) {
     double weights = 0;
     RangeTails sum;
     for (int side = 0; side < 2; ++side) {
         double previous = 0;
-        for (int j = side; j < 200000; ++j) {  // side 0 takes the centre u = 0, side 1 starts at -hu
-            double u = side == 0 ? j * hu : -j * hu;
-            double f = std::exp(v * (u - std::expm1(2 * u) / 2));
+        for (int j = side; j < MaxScaleNodes; ++j) {
+            const ScaleNode n = node(side, j);
+            const double f = n.weight;
             if (f < 1e-300) break;
-            RangeTails w = range(q * std::exp(u));
+            RangeTails w = range(q * n.scale);
             weights += f;
             sum.lower += f * w.lower;
             sum.upper += f * w.upper;
@@ -937,11 +973,129 @@ RangeTails StudentizedRangeTails(double q, double v, double k) {
             // the weights, bounded by a geometric series once they fall.
             double ratio = previous > 0 ? f / previous : 1;
             previous = f;
-            double smallest = std::max(std::min(sum.lower, sum.upper), 1e-300);
+            double smallest = std::max(upperonly ? sum.upper : std::min(sum.lower, sum.upper), 1e-300);
             if (ratio < 1 && f * ratio / (1 - ratio) < 1e-17 * smallest) break;
         }
     }
     return {sum.lower / weights, sum.upper / weights};
+}
+
+RangeTails StudentizedRangeTails(double q, double v, double k) {
+    if (q == 0) return {0, 1};
+    const RangeOverNormal range(k);
+    const double hu = ScaleStep(v);
+    return MeanOverScale(
+        q, [&](int side, int j) { return ScaleNodeAt(v, hu, side, j); }, range, false);
+}
+
+bool RangeArgumentsValid(double q, double v, double k) {
+    return v >= 1 && k >= 2 && q >= 0 && std::isfinite(q) && std::isfinite(v) && std::isfinite(k);
+}
+
+}  // namespace
+
+// The logarithm of 1 - W(w) at the steps m h, with h = 0.02, out to where it falls below 1e-300,
+// read between them by the polynomial through the 10 nearest steps (ln(1 - W) bends little: that
+// is within 3e-14 of the sum itself, and relatively within 2e-10 out to 1e-200, where the
+// logarithms' own rounding shows); the nodes of the outer integral are kept, weights and scales.
+// For more tails than steps the logarithm of the tail itself is tabled at the steps of q and
+// read the same way.
+struct tstudentizedrangetail::ttables {
+    static constexpr double Step = 0.02;
+    static constexpr int Points = 10;
+    static constexpr int MaxSteps = 5000;  // up to 100: the tail of 2 means is 1e-300 near 45
+    std::vector<double> logtail;           // ln(1 - W(m Step))
+    std::vector<ScaleNode> nodes[2];
+    std::vector<double> logupper;  // ln P(Q > m Step), for many tails; empty otherwise
+    bool upperwhole = false;       // logupper reaches where the tail falls below 1e-300
+    double reciprocals[Points] = {};  // of the products of the distances from each step to the others
+
+    // The logarithms at the steps read at t steps: Lagrange's form over the 10 nearest steps, with
+    // the products of the distances to the other steps built from both ends.
+    double Between(const std::vector<double>& logs, double t) const {
+        const int last = int(logs.size()) - 1;
+        const int from = std::clamp(int(t) - Points / 2 + 1, 0, last + 1 - Points);
+        double d[Points], before[Points + 1], after[Points + 1];
+        for (int a = 0; a < Points; ++a) d[a] = t - (from + a);
+        before[0] = after[Points] = 1;
+        for (int a = 0; a < Points; ++a) before[a + 1] = before[a] * d[a];
+        for (int a = Points; a > 0; --a) after[a - 1] = after[a] * d[a - 1];
+        double s = 0;
+        for (int a = 0; a < Points; ++a) s += logs[size_t(from + a)] * before[a] * after[a + 1] * reciprocals[a];
+        return std::exp(s);
+    }
+
+    double Tail(double w) const {
+        const double t = w / Step;
+        return t <= double(logtail.size() - 1) ? Between(logtail, t) : 0;
+    }
+
+    // P(Q > q) summed over the scale's nodes.
+    double Upper(double q) const {
+        auto node = [&](int side, int j) {
+            const std::vector<ScaleNode>& n = nodes[side];
+            const size_t at = size_t(j - side);
+            return at < n.size() ? n[at] : ScaleNode{0, 0};
+        };
+        return MeanOverScale(q, node, [&](double w) { return RangeTails{0, Tail(w)}; }, true).upper;
+    }
+};
+
+tstudentizedrangetail::tstudentizedrangetail(extended df, extended groups, int64_t tails)
+    : df_(double(df)), groups_(double(groups)) {
+    if (!RangeArgumentsValid(0, df_, groups_)) return;
+    auto t = std::make_unique<ttables>();
+    for (int a = 0; a < ttables::Points; ++a) {
+        double p = 1;
+        for (int b = 0; b < ttables::Points; ++b)
+            if (b != a) p *= double(a - b);
+        t->reciprocals[a] = 1 / p;
+    }
+    const RangeOverNormal range(groups_);
+    for (int m = 0; m < ttables::MaxSteps; ++m) {
+        const double tail = range(m * ttables::Step, false).upper;
+        if (!(tail > 1e-300)) break;
+        t->logtail.push_back(std::log(tail));
+    }
+    if (t->logtail.size() < size_t(ttables::Points)) return;
+    const double hu = ScaleStep(df_);
+    for (int side = 0; side < 2; ++side) {
+        for (int j = side; j < MaxScaleNodes; ++j) {
+            const ScaleNode n = ScaleNodeAt(df_, hu, side, j);
+            if (n.weight < 1e-300) break;
+            t->nodes[side].push_back(n);
+        }
+    }
+    // More tails than steps: the tail itself is tabled along q the same way.
+    if (tails > ttables::MaxSteps) {
+        for (int m = 0; m < ttables::MaxSteps; ++m) {
+            const double upper = m == 0 ? 1 : t->Upper(m * ttables::Step);
+            if (!(upper > 1e-300)) {
+                t->upperwhole = true;
+                break;
+            }
+            t->logupper.push_back(std::log(upper));
+        }
+        if (t->logupper.size() < size_t(ttables::Points)) t->logupper.clear();
+    }
+    tables_ = std::move(t);
+}
+
+tstudentizedrangetail::~tstudentizedrangetail() = default;
+
+extended tstudentizedrangetail::operator()(extended qArg) const {
+    const double q = double(qArg);
+    if (!RangeArgumentsValid(q, df_, groups_)) return 1;
+    if (!tables_) return StudentizedRangeUpperTail(qArg, df_, groups_);
+    if (q == 0) return 1;
+    const ttables& t = *tables_;
+    double p = 0;
+    const double at = q / ttables::Step;
+    if (!t.logupper.empty() && at <= double(t.logupper.size() - 1))
+        p = t.Between(t.logupper, at);
+    else if (!t.upperwhole)
+        p = t.Upper(q);
+    return std::isfinite(p) ? p : 1;
 }
 
 extended StudentizedRangeCdf(extended qArg, extended dfArg, extended groupsArg, int32_t& fault) {
@@ -964,7 +1118,7 @@ extended StudentizedRangeCdf(extended qArg, extended dfArg, extended groupsArg, 
 extended StudentizedRangeUpperTail(extended qArg, extended dfArg, extended groupsArg) {
     const double q = double(qArg), v = double(dfArg), k = double(groupsArg);
     // As 1 - StudentizedRangeCdf, a fault gives 1; the tail is summed directly.
-    if (!(v >= 1 && k >= 2 && q >= 0) || !std::isfinite(q) || !std::isfinite(v) || !std::isfinite(k)) return 1;
+    if (!RangeArgumentsValid(q, v, k)) return 1;
     double p = StudentizedRangeTails(q, v, k).upper;
     return std::isfinite(p) ? p : 1;
 }

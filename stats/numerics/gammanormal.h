@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 #include "stats/app/globals.h"
@@ -148,5 +149,24 @@ extended StudentizedRangeCdf(extended q, extended df, extended groups, int32_t& 
 // P(Q > q), summed directly so that small p-values keep their digits; 1 where
 // StudentizedRangeCdf reports a fault.
 extended StudentizedRangeUpperTail(extended q, extended df, extended groups);
+
+// StudentizedRangeUpperTail for one df and number of means, for many q (the pairs of a post-hoc
+// comparison): the inner integral over the normal is tabled once and each tail sums the outer one
+// over it. It agrees with the direct sum within 3e-14 (relatively 2e-10 out to 1e-200);
+// making the table costs about as much as 10 to 60 direct tails. For more than 5000 `tails` (the
+// number of calls to come) the tails are tabled along q too, and each costs a few multiplications.
+class tstudentizedrangetail {
+public:
+    tstudentizedrangetail(extended df, extended groups, int64_t tails = 0);
+    ~tstudentizedrangetail();
+    tstudentizedrangetail(const tstudentizedrangetail&) = delete;
+    tstudentizedrangetail& operator=(const tstudentizedrangetail&) = delete;
+    extended operator()(extended q) const;
+
+private:
+    struct ttables;
+    double df_, groups_;
+    std::unique_ptr<ttables> tables_;
+};
 
 }  // namespace stats

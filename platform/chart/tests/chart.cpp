@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,76 @@ TEST_F(PlainChart, PieSlicesAreInProportionAndItsRadiusIsReadBack)
     s.CustomXRadius = s.CustomYRadius = 40;
     c.DrawToImage(300, 300);
     EXPECT_EQ(s.XRadius(), 40);
+}
+
+// A 3-D pie's side on an image is read off one drawing of its top layer; on another device (a
+// printer) the layers are drawn one by one, deepest first. Both give the same pixels, for pies of
+// one slice to 1000, pulled out or not, circled or not, and clipped at the canvas's edges.
+TEST_F(PlainChart, ThreeDimensionalPieSideIsTheSameOnAnImageAsLayerByLayer)
+{
+    struct tcase {
+        int slices, explode;
+        bool circled;
+        canvas::TRect clip;  // empty: none
+    } cases[] = {
+        {1000, 0, false, {}}, {1, 0, false, {}},   {3, 0, true, {}},  {12, 30, false, {}},
+        {7, 100, true, {}},   {40, 0, false, {100, 140, 260, 330}}, {5, 15, false, {0, 0, 400, 150}},
+    };
+    for (const tcase& t : cases) {
+        SCOPED_TRACE(std::to_string(t.slices) + " slices, explode " + std::to_string(t.explode));
+        tchart ch;
+        ch.Legend.Visible = false;
+        ch.Panel.Color = canvas::clWhite;
+        ch.View3D = true;
+        ch.Chart3DPercent = 25;
+        auto& s = ch.AddSeries(tserieskind::Pie);
+        s.Circled = t.circled;
+        s.ExplodePercent = t.explode;
+        for (int i = 0; i < t.slices; ++i)
+            s.Add(1 + i % 7, "", TColor(0x010203 * (i % 80) + 0x400000 * (i % 3)));
+        const auto draw = [&](bool onimage) {
+            QImage image = canvas::NewCanvasImage(400, 340);
+            {
+                std::unique_ptr<canvas::tcanvas> c = onimage ? std::make_unique<canvas::tcanvas>(image)
+                                                             : std::make_unique<canvas::tcanvas>(static_cast<QPaintDevice&>(image));
+                if (t.clip.Right > t.clip.Left)
+                    c->SetClipRect(t.clip);
+                ch.Draw(*c, canvas::TRect{0, 0, 400, 340});
+                c->Flush();
+            }
+            return image.convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage fast = draw(true), layered = draw(false);
+        int differing = 0;
+        for (int y = 0; y < fast.height(); ++y)
+            for (int x = 0; x < fast.width(); ++x)
+                differing += fast.pixel(x, y) != layered.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        // And there is a side: the flat pie differs.
+        ch.View3D = false;
+        EXPECT_NE(draw(true), fast);
+    }
+}
+
+// A slice of a 4000th of the pie at 19 degrees: its rays meet at one pixel four radii out, which
+// drew the whole ellipse in its colour over the slice before it. It is a sliver, flat or in 3-D.
+TEST_F(PlainChart, ASliverOfAPieDrawsNoWholeEllipse)
+{
+    for (bool threed : {false, true}) {
+        SCOPED_TRACE(threed);
+        c.View3D = threed;
+        c.RemoveAllSeries();
+        auto& s = c.AddSeries(tserieskind::Pie);
+        s.Circled = true;
+        s.CustomXRadius = s.CustomYRadius = 100;
+        s.Add(210, "", canvas::clRed);
+        s.Add(1, "", canvas::clBlue);
+        s.Add(3789, "", canvas::clLime);
+        const QImage img = c.DrawToImage(300, 300);
+        EXPECT_LT(Count(img, canvas::clBlue), 30);
+        EXPECT_GT(Count(img, canvas::clRed), 1000);
+        EXPECT_GT(Count(img, canvas::clLime), 20000);
+    }
 }
 
 TEST_F(PlainChart, LogarithmicAxisRefusesValuesAtOrBelowZero)

@@ -35,6 +35,11 @@ enum { AlignLeft, AlignRight, AlignCentre };
 
 constexpr const char* Dots = "...";
 
+// The Post Hoc grid lists the pairs of at most 100 classes: the half million pairs of 1000
+// classes took seconds to list and to fit the columns to, and no one reads them. The subsets
+// take every pair.
+constexpr size_t MaxListedPairs = 4950;
+
 // The graph's paint box: every paint draws the graph and copies it when drawing succeeded.
 class tanovapaintbox : public QWidget {
 public:
@@ -129,6 +134,10 @@ TANOVAform::TANOVAform(QWidget* parent) : QDialog(parent) {
     LMDSplitterPane1 = Named(new QWidget, "LMDSplitterPane1");
     auto* p1 = new QVBoxLayout(LMDSplitterPane1);
     p1->setContentsMargins(0, 0, 0, 0);
+    LabelPairs = Named(new QLabel(LMDSplitterPane1), "LabelPairs");
+    LabelPairs->setWordWrap(true);
+    LabelPairs->hide();
+    p1->addWidget(LabelPairs);
     DrawGrid4 = Named(new widgets::TDrawGrid(LMDSplitterPane1), "DrawGrid4");
     p1->addWidget(DrawGrid4);
     LMDSplitterPane2 = Named(new QWidget, "LMDSplitterPane2");
@@ -272,7 +281,9 @@ void TANOVAform::prepareform() {
             Label5->setText(Q(name));
             Label1->setText(Q("ANOVA table for variable  " + name));
             DrawGrid2->SetRowCount(anova_.k + 1);
-            DrawGrid4->SetRowCount(int(anova_.pairs.size()) + 1);
+            DrawGrid4->SetRowCount(int(std::min(anova_.pairs.size(), MaxListedPairs)) + 1);
+            LabelPairs->setText(Q(PairsLine()));
+            LabelPairs->setVisible(anova_.pairs.size() > MaxListedPairs);
             DrawGrid6->SetRowCount(anova_.k + 1);
             DrawGrid6->SetColCount(anova_.subsetcount + 1);
             Label3->setText(Q(KText() + "." + "\n" +
@@ -295,6 +306,10 @@ void TANOVAform::prepareform() {
         } else if (anova_.withoutspread) {
             LabelEmptyClass->setText(Q("The values of " + dependent_->name +
                                        " do not vary within the classes: the analysis cannot be made."));
+        } else if (anova_.toomanysubsets) {
+            LabelEmptyClass->setText(Q("The means of " + dependent_->name + " in the " + std::to_string(anova_.k) +
+                                       " classes form more than 256 homogeneous subsets, more than can be "
+                                       "numbered: the analysis cannot be made."));
         }
     } else {
         anova_.Clear();
@@ -390,6 +405,13 @@ std::string TANOVAform::geefcel5(int col, int row) const {
         case 3: return std::to_string(anova_.N - anova_.k);
         default: return std::string();
     }
+}
+
+std::string TANOVAform::PairsLine() const {
+    if (anova_.pairs.size() <= MaxListedPairs) return std::string();
+    return "The " + std::to_string(anova_.k) + " classes make " + std::to_string(anova_.pairs.size()) +
+           " pairs: the first " + std::to_string(MaxListedPairs) +
+           ", in the order of the classes, are listed; the subsets take them all.";
 }
 
 std::string TANOVAform::geefcel4(int col, int row) const {
@@ -599,6 +621,7 @@ void TANOVAform::BitBtn4Click() {
     };
     send(DrawGrid5, codec::FromQString(Label4->text()), &TANOVAform::geefcel5);
     send(DrawGrid1, codec::FromQString(Label1->text()), &TANOVAform::geefcel);
+    if (anova_.pairs.size() > MaxListedPairs) out->zendlijst({PairsLine()});
     send(DrawGrid4, "Post Hoc", &TANOVAform::geefcel4);
     send(DrawGrid6, codec::FromQString(Label6->text()), &TANOVAform::geefcel6);
     send(DrawGrid2, codec::FromQString(Label2->text()), &TANOVAform::geefcel2);

@@ -56,6 +56,9 @@ public:
     std::string geefcel2(int col, int row) const;  // DrawGrid2
     std::string geefcel3(int col, int row) const;  // DrawGrid3
     std::string geefcel4(int col, int row) const;  // DrawGrid4
+    // The line over the Post Hoc grid and in the output when it lists only the first pairs; empty
+    // when it lists them all.
+    std::string PairsLine() const;
     std::string geefcel5(int col, int row) const;  // DrawGrid5
     std::string geefcel6(int col, int row) const;  // DrawGrid6
     // Draws the graph on the window's chart bitmap; false when drawing failed.
@@ -99,6 +102,7 @@ public:
     QWidget* TabSheet4;
     QSplitter* LMDSplitterPanel1;
     QWidget* LMDSplitterPane1;
+    QLabel* LabelPairs;  // says how many pairs are listed when they are more than the grid lists
     widgets::TDrawGrid* DrawGrid4;
     QWidget* LMDSplitterPane2;
     QWidget* Panel2;

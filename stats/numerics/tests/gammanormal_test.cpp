@@ -535,6 +535,45 @@ TEST(GammaAndNormal, StudentizedRangeFaults) {
     EXPECT_EQ(StudentizedRangeUpperTail(0, 10, 4), 1);
 }
 
+// The tabled tail against the direct sum, over the q where it falls from 1 to below 1e-200: to
+// 1e-13 where the figure shows and relatively to 1e-9 in the far tail.
+TEST(GammaAndNormal, TabledStudentizedRangeAgreesWithTheDirectSum) {
+    struct Case {
+        ld df, groups;
+    };
+    for (Case c : {Case{1, 2}, {2, 3}, {9, 3}, {16, 5}, {60, 10}, {10000, 100}, {20, 1000}, {100000, 1001}}) {
+        // For few tails and, tabled along q as well, for a million.
+        const tstudentizedrangetail tail(c.df, c.groups), many(c.df, c.groups, 1000000);
+        // Fewer q for 1000 means, whose direct sums are long.
+        const ld step = c.df < 5 ? 2.7L : c.groups > 100 ? 1.3L : 0.37L;
+        for (ld q = 0; q < 45; q += step) {
+            SCOPED_TRACE(Where(q, c.df, c.groups));
+            const ld want = StudentizedRangeUpperTail(q, c.df, c.groups);
+            for (const ld got : {tail(q), many(q)}) {
+                EXPECT_NEAR(double(got), double(want), 1e-13);
+                if (want > 1e-200) {
+                    EXPECT_LT(double(std::fabs(got / want - 1)), 1e-9);
+                }
+            }
+        }
+    }
+}
+
+TEST(GammaAndNormal, TabledStudentizedRangeFaultsAsTheDirectSum) {
+    // What the direct sum gives 1 for, the table does too, and a tail past its last step is 0.
+    EXPECT_EQ(tstudentizedrangetail(10, 1)(3), 1);
+    EXPECT_EQ(tstudentizedrangetail(0.5L, 4)(3), 1);
+    EXPECT_EQ(tstudentizedrangetail(std::numeric_limits<ld>::quiet_NaN(), 4)(3), 1);
+    const tstudentizedrangetail tail(10, 4);
+    EXPECT_EQ(tail(0), 1);
+    EXPECT_EQ(tail(-1), 1);
+    EXPECT_EQ(tail(std::numeric_limits<ld>::quiet_NaN()), 1);
+    EXPECT_EQ(tail(std::numeric_limits<ld>::infinity()), 1);
+    EXPECT_EQ(tstudentizedrangetail(10000, 4)(200), 0);
+    EXPECT_EQ(tstudentizedrangetail(10000, 4, 1000000)(200), 0);
+    EXPECT_EQ(tstudentizedrangetail(10, 4, 1000000)(0), 1);
+}
+
 // ---------------------------------------------------------------- helpers and faults
 
 TEST(GammaAndNormal, SmallHelpers) {

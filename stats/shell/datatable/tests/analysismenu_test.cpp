@@ -21,6 +21,7 @@
 
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/analysis/ui/anovaform.h"
 #include "stats/analysis/ui/bulkform.h"
@@ -44,6 +45,7 @@
 #include "stats/data/grouping.h"
 #include "stats/math/division.h"
 #include "stats/math/entryrules.h"
+#include "stats/numerics/gammanormal.h"
 #include "stats/shell/datatable/analysismenu.h"
 #include "stats/app/datatablewindows.h"
 #include "stats/shell/datatable/ppnform.h"
@@ -128,15 +130,16 @@ struct AnalysisMenu : ::testing::Test {
         a->trigger();
         QApplication::processEvents();
     }
-    void Divide(int variable) {
+    // Divides the variable into `count` classes of `width` from 0.
+    void Divide(int variable, int count = 2, extended width = 5) {
         tvariabele& v = Var(variable);
         UpdateVariableSummary(ds(), v);
         auto g = tindeling::CreateCopy(*v.grouping);
         g->variable = &v;
         g->division = 0;
-        g->fixed.count = 2;
+        g->fixed.count = count;
         g->fixed.start = 0;
-        g->fixed.width = 5;
+        g->fixed.width = width;
         PrepareGrouping(*g);
         ApplyDivision(ds(), std::move(g), nullptr);
     }
@@ -147,7 +150,8 @@ struct AnalysisMenu : ::testing::Test {
         return names;
     }
     void OneFactorOnX(const std::vector<double>& x, const std::vector<double>& g,
-                      const std::function<void(TANOVAform&)>& check);
+                      const std::function<void(TANOVAform&)>& check, int classes = 2);
+    void OneFactorOnClassesOfThree(int classes, double climb, const std::function<void(TANOVAform&)>& check);
 };
 
 const std::vector<double> Marks = {1, 4, 6, 8, 9};
@@ -450,12 +454,16 @@ TEST_F(AnalysisMenu, TheHiddenOneFactorEntryOpensTheAnalysisOfVariance) {
     EXPECT_TRUE(seen);
 }
 
-// The one-way analysis of x by g divided into [0, 5) and [5, 10), opened through its menu entry
-// with x chosen as the user does; check looks at the window, which then closes with OK.
+// The one-way analysis of x by g divided into [0, 5) and [5, 10) (or into more classes of 2 from
+// 0), opened through its menu entry with x chosen as the user does; check looks at the window,
+// which then closes with OK.
 void AnalysisMenu::OneFactorOnX(const std::vector<double>& x, const std::vector<double>& g,
-                                const std::function<void(TANOVAform&)>& check) {
+                                const std::function<void(TANOVAform&)>& check, int classes) {
     Make({{"x", KindReal, x}, {"g", KindInteger, g}});
-    Divide(1);
+    if (classes == 2)
+        Divide(1);
+    else
+        Divide(1, classes, 2);
     Open();
     bool seen = false;
     OnNext<TANOVAform>([&](TANOVAform& f) {
@@ -470,6 +478,19 @@ void AnalysisMenu::OneFactorOnX(const std::vector<double>& x, const std::vector<
     Action("ANOVAonefactor1")->trigger();
     EXPECT_TRUE(seen);
     w.reset();
+}
+
+// The one-way analysis of `classes` classes of three cases, x = climb * class + 0, 1, 2 (a spread
+// of 1 within each class), g dividing them into classes of 2 from 0.
+void AnalysisMenu::OneFactorOnClassesOfThree(int classes, double climb,
+                                             const std::function<void(TANOVAform&)>& check) {
+    std::vector<double> x, g;
+    for (int c = 0; c < classes; ++c)
+        for (int j = 0; j < 3; ++j) {
+            x.push_back(climb * c + j);
+            g.push_back(2 * c + 1);
+        }
+    OneFactorOnX(x, g, check, classes);
 }
 
 // A class data set divided by g into [0, 5) and [5, 10): the one-way analysis of x says on its
@@ -497,6 +518,77 @@ TEST_F(AnalysisMenu, TheOneFactorAnalysisSaysWhyItCannotBeMade) {
             EXPECT_EQ(f.PageControl1->isTabEnabled(1), c.prepared);
         });
     }
+}
+
+// A hundred classes of three cases, their means a tenth apart: the Post Hoc page's 4950 pairs show
+// the probabilities of the studentized range's tail summed directly for each pair, and the pairs
+// whose tail is above 5 % share a subset. The tails come from one table of the range's inner
+// integral (a direct sum per pair kept the window waiting for a minute and a half).
+TEST_F(AnalysisMenu, TheOneFactorPostHocOfAHundredClassesShowsEachPairsTail) {
+    constexpr int Classes = 100;
+    OneFactorOnClassesOfThree(Classes, 0.1, [&](TANOVAform& f) {
+        ASSERT_TRUE(f.Prepared());
+        const tonewayanova& a = f.Analysis();
+        ASSERT_EQ(a.k, Classes);
+        ASSERT_EQ(f.DrawGrid4->RowCount(), Classes * (Classes - 1) / 2 + 1);
+        // Every 13th pair against the direct sum (all of them would take a minute here).
+        for (int row = 1; row < f.DrawGrid4->RowCount(); row += 13) {
+            const tposthoc& p = a.pairs[size_t(row - 1)];
+            SCOPED_TRACE(p.name);
+            const extended q = std::fabs(p.difference) / std::sqrt(a.MSW / 2 * (2.0L / 3));
+            const extended want = StudentizedRangeUpperTail(q, a.N - a.k, a.k);
+            EXPECT_NEAR(double(p.probability), double(want), 1e-13);
+            EXPECT_EQ(f.geefcel4(2, row), rtl::Format("%.4f", {want}));
+        }
+        // The smallest mean's subset holds the classes whose pair with it is above 5 %.
+        int first = 0;
+        for (const tposthoc& p : a.sortedpairs)
+            if (p.first == 0 && p.probability > 0.05L) ++first;
+        EXPECT_GT(first, 0);
+        EXPECT_LT(first, Classes - 1);
+        EXPECT_GT(a.subsetcount, 1);
+        EXPECT_EQ(f.geefcel6(1, first + 1), rtl::Format("%.3f", {a.sorted[size_t(first)].mean}));
+        EXPECT_EQ(f.geefcel6(1, first + 2), "");
+        // All 4950 pairs are listed, without a line that says otherwise.
+        EXPECT_TRUE(f.LabelPairs->isHidden());
+    });
+}
+
+// A hundred and one classes make 5050 pairs: the Post Hoc grid lists the first 4950 (the pairs
+// of 100 classes; the half million of 1000 classes took seconds to list) and the line over it says
+// so, while the subsets take every pair.
+TEST_F(AnalysisMenu, TheOneFactorPostHocOfManyClassesListsTheFirstPairsAndSaysSo) {
+    constexpr int Classes = 101;
+    OneFactorOnClassesOfThree(Classes, 0.1, [&](TANOVAform& f) {
+        ASSERT_TRUE(f.Prepared());
+        const tonewayanova& a = f.Analysis();
+        ASSERT_EQ(a.pairs.size(), 5050u);
+        EXPECT_EQ(f.DrawGrid4->RowCount(), 4951);
+        EXPECT_EQ(f.geefcel4(0, 4950), a.pairs[4949].name);
+        EXPECT_FALSE(f.LabelPairs->isHidden());
+        EXPECT_EQ(S(f.LabelPairs->text()),
+                  "The 101 classes make 5050 pairs: the first 4950, in the order of the classes, are listed; the "
+                  "subsets take them all.");
+        // The last class, whose pairs are not listed, still has its subset.
+        bool placed = false;
+        for (int c = 1; c <= a.subsetcount; ++c) placed = placed || !f.geefcel6(c, Classes).empty();
+        EXPECT_TRUE(placed);
+    });
+}
+
+// Three hundred classes whose means climb by half the spread within them: each class that
+// differs from the anchor below it anchors a subset of its own, more than the 256 that can be
+// numbered. The Variables page says so instead of staying silent.
+TEST_F(AnalysisMenu, TheOneFactorAnalysisSaysWhenTheSubsetsCannotBeNumbered) {
+    constexpr int Classes = 300;
+    OneFactorOnClassesOfThree(Classes, 0.5, [&](TANOVAform& f) {
+        EXPECT_EQ(f.Analysis().k, Classes);
+        EXPECT_FALSE(f.Prepared());
+        EXPECT_TRUE(f.Analysis().toomanysubsets);
+        EXPECT_EQ(S(f.LabelEmptyClass->text()),
+                  "The means of x in the 300 classes form more than 256 homogeneous subsets, more than can be "
+                  "numbered: the analysis cannot be made.");
+    });
 }
 
 // Every text of the grid stands whole in its cell, 5 pixels from either edge.
