@@ -18,6 +18,7 @@
 #include <mutex>
 
 #include "platform/codec/codec.h"
+#include "platform/jpeg/jpeg.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/tablecells.h"
 #include "platform/stream/stream.h"
@@ -1013,6 +1014,10 @@ QString Document::AddPicture(const uint8_t* data, size_t n)
 QString Document::AddPictureFile(const std::vector<uint8_t>& bytes)
 {
     PictureFormat fmt;
+    // A phone's photo stored turned goes in upright, as the phone shows it.
+    if (SniffPicture(bytes.data(), bytes.size(), fmt) && fmt == PictureFormat::Jpeg &&
+        jpeg::ExifOrientation(bytes.data(), bytes.size()) != 1)
+        return AddPicture(ShrunkPicture(fmt, bytes.data(), bytes.size()));
     try {
         return AddPicture(bytes);
     } catch (const stream::read_error&) {

@@ -5,6 +5,7 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -36,6 +37,13 @@ struct BytesReader {
         reader.setDevice(&buf);
         reader.setFormat(f == PictureFormat::Png ? "png" : f == PictureFormat::Gif ? "gif" : "bmp");
         reader.setDecideFormatFromContent(false);
+    }
+    // The size in the header. Qt gives a BMP stored top down (as many programs write them) a
+    // negative height.
+    QSize Size()
+    {
+        const QSize s = reader.size();
+        return QSize(s.width(), s.height() < 0 && s.height() > INT_MIN ? -s.height() : s.height());
     }
 };
 
@@ -71,7 +79,7 @@ QImage DecodePicture(PictureFormat f, const uint8_t* data, size_t n)
         return jpeg::DecodeJpeg(data, n, jpeg::Damage::Show);
     BytesReader in(f, data, n);
     QImageReader& reader = in.reader;
-    QSize s = reader.size();
+    const QSize s = in.Size();
     CheckSize(s.width(), s.height());
     CheckPngBytes(f, n, s);
     QImage img = reader.read();
@@ -112,13 +120,13 @@ std::vector<uint8_t> ShrunkPicture(PictureFormat f, const uint8_t* data, size_t 
     if (f == PictureFormat::Jpeg) {
         const QImage shrunk = jpeg::DecodeJpegWithin(data, n, PicturePixelLimit(), std::min(MaxSide, MaxPictureSide),
                                                      jpeg::Damage::Show);
-        return jpeg::EncodeJpeg(WithinPictureLimits(shrunk));
+        return jpeg::EncodeJpeg(WithinPictureLimits(jpeg::Upright(shrunk, jpeg::ExifOrientation(data, n))));
     }
     // The readers that scale while they read (PNG) hold only the shrunk picture; the others
     // would hold the whole one, and are refused as DecodePicture refuses them.
     BytesReader in(f, data, n);
     QImageReader& reader = in.reader;
-    const QSize whole = reader.size();
+    const QSize whole = in.Size();
     if (!reader.supportsOption(QImageIOHandler::ScaledSize) || whole.width() <= 0 || whole.height() <= 0 ||
         int64_t(whole.width()) * whole.height() > 64 * MaxPixels)
         throw stream::read_error("The picture is damaged or too large");
