@@ -11,6 +11,7 @@
 
 #include "platform/jpeg/jpeg.h"
 #include "platform/richtext/richtext.h"
+#include "platform/richtext/shrink.h"
 #include "platform/stream/stream.h"
 
 namespace richtext {
@@ -122,17 +123,20 @@ std::vector<uint8_t> ShrunkPicture(PictureFormat f, const uint8_t* data, size_t 
                                                      jpeg::Damage::Show);
         return jpeg::EncodeJpeg(WithinPictureLimits(jpeg::Upright(shrunk, jpeg::ExifOrientation(data, n))));
     }
-    // The readers that scale while they read (PNG) hold only the shrunk picture; the others
-    // would hold the whole one, and are refused as DecodePicture refuses them.
+    // Read a row at a time, or where that cannot be (interlaced, run-length coded) by Qt's
+    // reader, which shrinks colour PNGs as it reads them and refuses the others as DecodePicture
+    // refuses them.
     BytesReader in(f, data, n);
-    QImageReader& reader = in.reader;
     const QSize whole = in.Size();
-    if (!reader.supportsOption(QImageIOHandler::ScaledSize) || whole.width() <= 0 || whole.height() <= 0 ||
-        int64_t(whole.width()) * whole.height() > 64 * MaxPixels)
+    if (whole.width() <= 0 || whole.height() <= 0 || int64_t(whole.width()) * whole.height() > 64 * MaxPixels)
         throw stream::read_error("The picture is damaged or too large");
     CheckPngBytes(f, n, whole);
-    reader.setScaledSize(WithinPictureLimits(whole));
-    const QImage img = reader.read();
+    const QSize shrunk = WithinPictureLimits(whole);
+    QImage img = ShrunkWhileRead(f, data, n, whole, shrunk);
+    if (img.isNull() && in.reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        in.reader.setScaledSize(shrunk);
+        img = in.reader.read();
+    }
     if (img.isNull())
         throw stream::read_error("The picture is damaged or too large");
     return EncodePng(img);

@@ -37,6 +37,7 @@
 #include "platform/print/print.h"
 #include "platform/richtext/native.h"
 #include "platform/stream/stream.h"
+#include "platform/richtext/tests/picturefiles.h"
 #include "platform/richtext/tests/sample_document.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "testsupport/failingdevice.h"
@@ -46,6 +47,11 @@
 
 using namespace richtext;
 using namespace richtext::ui;
+using richtext_test::HandBmp;
+using richtext_test::HandGif;
+using richtext_test::InterlacedPng;
+using richtext_test::Put16;
+using richtext_test::Put32;
 
 namespace {
 class RegistrationEnvironment : public ::testing::Environment {
@@ -807,32 +813,186 @@ TEST(Editor, DroppedFilesGoInOrAreNamedInAMessage)
     }
 }
 
-// A dropped photo larger than a document's pictures may be goes in shrunk to the largest they may
-// be, decoded at that size: the whole photo is never held in memory. A tiny PNG that claims
-// such a size is refused before its size is held.
+// ---------------------------------------------------------------- picture files as phones, cameras and the web write them
+namespace {
+const QRgb Red = qRgb(255, 0, 0), Green = qRgb(0, 255, 0), Blue = qRgb(0, 0, 255), Yellow = qRgb(255, 255, 0);
+constexpr QRgb Clear = 0;  // a quadrant that is transparent
+
+// 64 x 32 in quadrants: red and green above, blue and yellow below (8 x 8 blocks of one colour
+// each, so that JPEG keeps them clean); in a palette of those four when asked.
+QImage Quadrants(bool indexed = false, QRgb topRight = Green, QRgb bottomRight = Yellow)
+{
+    QImage img(64, 32, QImage::Format_Indexed8);
+    img.setColorTable({Red, topRight, Blue, bottomRight});
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            img.setPixel(x, y, (y < 16 ? 0 : 2) + (x < 32 ? 0 : 1));
+    return indexed ? img : img.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray AsBytes(const std::vector<uint8_t>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
+}
+
+// A JPEG as cameras and print shops write it: progressive, or in Adobe's inverted CMYK.
+QByteArray CameraJpeg(const QImage& img, bool progressive, bool cmyk)
+{
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = JDIMENSION(img.width());
+    c.image_height = JDIMENSION(img.height());
+    c.input_components = cmyk ? 4 : 3;
+    c.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&c);
+    if (progressive)
+        jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<uint8_t> row(size_t(img.width()) * 4);
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            uint8_t* o = row.data() + x * c.input_components;
+            if (cmyk) {  // no ink is 255: the colours' own values, no black
+                o[0] = uint8_t(qRed(p));
+                o[1] = uint8_t(qGreen(p));
+                o[2] = uint8_t(qBlue(p));
+                o[3] = 255;
+            } else {
+                o[0] = uint8_t(qRed(p));
+                o[1] = uint8_t(qGreen(p));
+                o[2] = uint8_t(qBlue(p));
+            }
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    jpeg_destroy_compress(&c);
+    std::free(out);
+    return bytes;
+}
+
+// The JPEG with the Exif block a phone writes first, holding the orientation it was held in,
+// in Intel or Motorola byte order.
+QByteArray WithOrientation(const QByteArray& jpegBytes, int orientation, bool motorola)
+{
+    QByteArray tiff = motorola ? "MM" : "II";
+    Put16(tiff, 42, motorola);
+    Put32(tiff, 8, motorola);
+    Put16(tiff, 2, motorola);  // two entries: the camera's make first, then the orientation
+    Put16(tiff, 0x010F, motorola);
+    Put16(tiff, 2, motorola);
+    Put32(tiff, 4, motorola);
+    tiff.append("Cam", 4);
+    Put16(tiff, 0x0112, motorola);
+    Put16(tiff, 3, motorola);
+    Put32(tiff, 1, motorola);
+    Put16(tiff, orientation, motorola);
+    Put16(tiff, 0, motorola);
+    Put32(tiff, 0, motorola);
+    QByteArray app1("\xff\xe1", 2);
+    Put16(app1, int(6 + tiff.size() + 2), true);
+    app1.append("Exif\0\0", 6).append(tiff);
+    return jpegBytes.left(2) + app1 + jpegBytes.mid(2);
+}
+
+QByteArray QtWritten(const QImage& img, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, format);
+    return bytes;
+}
+
+// The colours a picture shows at the middles of its quadrants, and its size.
+struct Look {
+    QSize size;
+    QRgb topLeft, topRight, bottomLeft, bottomRight;
+};
+
+bool Near(QRgb a, QRgb b)
+{
+    if (qAlpha(b) == 0)
+        return qAlpha(a) < 16;
+    return qAlpha(a) > 240 && std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 90;
+}
+
+std::string Hex(QRgb c)
+{
+    return QString::number(c, 16).rightJustified(8, u'0').toStdString();
+}
+
+void ExpectLook(const QImage& shown, const Look& want, const char* where)
+{
+    SCOPED_TRACE(where);
+    ASSERT_EQ(shown.size(), want.size);
+    const int w = shown.width(), h = shown.height();
+    const std::pair<QPoint, QRgb> at[] = {{{w / 4, h / 4}, want.topLeft},
+                                          {{3 * w / 4, h / 4}, want.topRight},
+                                          {{w / 4, 3 * h / 4}, want.bottomLeft},
+                                          {{3 * w / 4, 3 * h / 4}, want.bottomRight}};
+    for (const auto& [p, c] : at) {
+        const QRgb got = shown.pixel(p);
+        EXPECT_TRUE(Near(got, c)) << "at " << p.x() << ", " << p.y() << ": " << Hex(got) << " for " << Hex(c);
+    }
+}
+
+// The document's one picture as the editor paints it, over the page's background.
+QImage PaintedPicture(Editor& ed, QSize size)
+{
+    QTextCursor c(ed.document());
+    const QRect start = ed.cursorRect(c);
+    const QImage view = ed.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    return view.copy(QRect(start.topLeft(), size));
+}
+}  // namespace
+
+// A dropped photo or scan larger than a document's pictures may be goes in shrunk to the largest
+// they may be, read at that size (JPEG by libjpeg's reduction, the others a row at a time): the
+// whole picture is never held in memory as Qt's readers hold it, four bytes a pixel. A grey scan
+// stays grey. A tiny PNG that claims such a size is refused before its size is held.
 TEST(Editor, DroppedHugePhotoGoesInShrunk)
 {
     QTemporaryDir dir;
     const QString jpegPhoto = dir.filePath("camera.jpg"), pngPhoto = dir.filePath("scan.png"),
-                  claims = dir.filePath("claims.png");
+                  claims = dir.filePath("claims.png"), greyPng = dir.filePath("grey-scan.png"),
+                  greyBmp = dir.filePath("grey-scan.bmp"), greyGif = dir.filePath("grey-scan.gif");
     {
         QImage grey(12000, 9000, QImage::Format_Grayscale8);
         grey.fill(90);
         const std::vector<uint8_t> bytes = jpeg::EncodeJpeg(grey);
         WriteFile(jpegPhoto, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-        // In colour: Qt's PNG reader shrinks colour pictures as it reads them (a grey one it
-        // would hold whole, and is refused).
         ASSERT_TRUE(grey.convertToFormat(QImage::Format_RGB888).save(pngPhoto, "PNG"));
+        ASSERT_TRUE(grey.save(greyPng, "PNG"));
         // The same header, its picture data cut to a few bytes.
         QFile png(pngPhoto);
         ASSERT_TRUE(png.open(QIODevice::ReadOnly));
         WriteFile(claims, png.read(200));
+        // BMP and GIF as simple programs write them, of 48 million pixels in under 64 MB.
+        QImage scan(8000, 6000, QImage::Format_Indexed8);
+        scan.setColorTable({qRgb(90, 90, 90)});
+        scan.fill(0);
+        WriteFile(greyBmp, HandBmp(scan, 8));
+        WriteFile(greyGif, HandGif({scan}));
     }
     struct Case {
         QString file;
+        QSize whole;
         QSize kept;  // empty: refused
+        bool grey;
     };
-    for (const Case& k : {Case{jpegPhoto, {6000, 4500}}, Case{pngPhoto, {6688, 5016}}, Case{claims, {}}}) {
+    const QSize big(12000, 9000), scan(8000, 6000), within(6688, 5016);
+    const Case cases[] = {{jpegPhoto, big, {6000, 4500}, false}, {pngPhoto, big, within, false}, {claims, big, {}, false},
+                          {greyPng, big, within, true},          {greyBmp, scan, within, true},  {greyGif, scan, within, true}};
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.file.toStdString());
         Editor ed;
         Settle(ed);
@@ -843,10 +1003,10 @@ TEST(Editor, DroppedHugePhotoGoesInShrunk)
         const long long peak = heap.Peak();
         const QStringList messages = MessagesWhileSettling();
         delete mime;
-        const long long whole = 12000LL * 9000 * 4;
+        const long long whole = 4LL * k.whole.width() * k.whole.height();
         if (testsupport::theappeak::Available()) {
             std::cout << QFileInfo(k.file).fileName().toStdString() << ": heap peak of the drop " << peak / 1e6
-                      << " MB; the whole photo " << whole / 1e6 << " MB\n";
+                      << " MB; the whole picture " << whole / 1e6 << " MB\n";
             EXPECT_LT(peak, k.kept.isEmpty() ? whole / 100 : whole);
         }
         if (k.kept.isEmpty()) {
@@ -857,7 +1017,12 @@ TEST(Editor, DroppedHugePhotoGoesInShrunk)
         }
         EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
         ASSERT_EQ(ed.Doc()->Pictures().size(), 1u);
-        EXPECT_EQ(ed.Doc()->Pictures().begin()->second.image.size(), k.kept);
+        const QImage& kept = ed.Doc()->Pictures().begin()->second.image;
+        EXPECT_EQ(kept.size(), k.kept);
+        EXPECT_TRUE(Near(kept.pixel(kept.width() / 2, kept.height() / 2), qRgb(90, 90, 90)));
+        if (k.grey) {
+            EXPECT_TRUE(kept.isGrayscale()) << kept.format();
+        }
         EXPECT_EQ(PictureCount(*Reopened(ed)->Doc()), 1);
     }
 }
@@ -994,299 +1159,6 @@ TEST(Editor, PasteOfTooMuchTextBringsNothingAndSaysSo)
         EXPECT_TRUE(messages[0].contains("Nothing was pasted")) << messages[0].toStdString();
     }
 }
-
-// ---------------------------------------------------------------- picture files as phones, cameras and the web write them
-namespace {
-const QRgb Red = qRgb(255, 0, 0), Green = qRgb(0, 255, 0), Blue = qRgb(0, 0, 255), Yellow = qRgb(255, 255, 0);
-constexpr QRgb Clear = 0;  // a quadrant that is transparent
-
-// 64 x 32 in quadrants: red and green above, blue and yellow below (8 x 8 blocks of one colour
-// each, so that JPEG keeps them clean); in a palette of those four when asked.
-QImage Quadrants(bool indexed = false, QRgb topRight = Green, QRgb bottomRight = Yellow)
-{
-    QImage img(64, 32, QImage::Format_Indexed8);
-    img.setColorTable({Red, topRight, Blue, bottomRight});
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x)
-            img.setPixel(x, y, (y < 16 ? 0 : 2) + (x < 32 ? 0 : 1));
-    return indexed ? img : img.convertToFormat(QImage::Format_ARGB32);
-}
-
-QByteArray AsBytes(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
-}
-
-void Put16(QByteArray& b, int v, bool bigEndian = false)
-{
-    b.append(char(bigEndian ? v >> 8 : v & 0xff)).append(char(bigEndian ? v & 0xff : v >> 8));
-}
-void Put32(QByteArray& b, uint32_t v, bool bigEndian = false)
-{
-    for (int i = 0; i < 4; ++i)
-        b.append(char(v >> (8 * (bigEndian ? 3 - i : i))));
-}
-
-// A JPEG as cameras and print shops write it: progressive, or in Adobe's inverted CMYK.
-QByteArray CameraJpeg(const QImage& img, bool progressive, bool cmyk)
-{
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = JDIMENSION(img.width());
-    c.image_height = JDIMENSION(img.height());
-    c.input_components = cmyk ? 4 : 3;
-    c.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&c);
-    if (progressive)
-        jpeg_simple_progression(&c);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<uint8_t> row(size_t(img.width()) * 4);
-    for (int y = 0; y < img.height(); ++y) {
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb p = img.pixel(x, y);
-            uint8_t* o = row.data() + x * c.input_components;
-            if (cmyk) {  // no ink is 255: the colours' own values, no black
-                o[0] = uint8_t(qRed(p));
-                o[1] = uint8_t(qGreen(p));
-                o[2] = uint8_t(qBlue(p));
-                o[3] = 255;
-            } else {
-                o[0] = uint8_t(qRed(p));
-                o[1] = uint8_t(qGreen(p));
-                o[2] = uint8_t(qBlue(p));
-            }
-        }
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
-    jpeg_destroy_compress(&c);
-    std::free(out);
-    return bytes;
-}
-
-// The JPEG with the Exif block a phone writes first, holding the orientation it was held in,
-// in Intel or Motorola byte order.
-QByteArray WithOrientation(const QByteArray& jpegBytes, int orientation, bool motorola)
-{
-    QByteArray tiff = motorola ? "MM" : "II";
-    Put16(tiff, 42, motorola);
-    Put32(tiff, 8, motorola);
-    Put16(tiff, 2, motorola);  // two entries: the camera's make first, then the orientation
-    Put16(tiff, 0x010F, motorola);
-    Put16(tiff, 2, motorola);
-    Put32(tiff, 4, motorola);
-    tiff.append("Cam", 4);
-    Put16(tiff, 0x0112, motorola);
-    Put16(tiff, 3, motorola);
-    Put32(tiff, 1, motorola);
-    Put16(tiff, orientation, motorola);
-    Put16(tiff, 0, motorola);
-    Put32(tiff, 0, motorola);
-    QByteArray app1("\xff\xe1", 2);
-    Put16(app1, int(6 + tiff.size() + 2), true);
-    app1.append("Exif\0\0", 6).append(tiff);
-    return jpegBytes.left(2) + app1 + jpegBytes.mid(2);
-}
-
-uint32_t Crc32(const QByteArray& b)
-{
-    uint32_t crc = 0xffffffffu;
-    for (char ch : b) {
-        crc ^= uint8_t(ch);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// An 8-bit RGB PNG written by hand, Adam7-interlaced as web pictures often are.
-QByteArray InterlacedPng(const QImage& img)
-{
-    auto chunk = [](QByteArray& out, const char* type, const QByteArray& data) {
-        Put32(out, uint32_t(data.size()), true);
-        const QByteArray body = QByteArray(type, 4) + data;
-        out.append(body);
-        Put32(out, Crc32(body), true);
-    };
-    QByteArray out("\x89PNG\r\n\x1a\n", 8), head;
-    Put32(head, uint32_t(img.width()), true);
-    Put32(head, uint32_t(img.height()), true);
-    head.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(1));
-    chunk(out, "IHDR", head);
-    const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-    QByteArray raw;
-    for (const auto& p : passes)
-        for (int y = p[1]; y < img.height(); y += p[3]) {
-            if (p[0] >= img.width())
-                break;
-            raw.append(char(0));
-            for (int x = p[0]; x < img.width(); x += p[2]) {
-                const QRgb c = img.pixel(x, y);
-                raw.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
-            }
-        }
-    chunk(out, "IDAT", qCompress(raw).mid(4));  // the zlib stream after Qt's length
-    chunk(out, "IEND", {});
-    return out;
-}
-
-// A GIF of frames of one palette (at most 128 colours), written by hand; its first frame is
-// shown, and transparentIndex (or -1) is the colour left clear. The codes are kept 8 bits wide
-// by a clear code every 100 pixels, as the simplest encoders do.
-QByteArray HandGif(const std::vector<QImage>& frames, int transparentIndex = -1)
-{
-    const QImage& first = frames.front();
-    QByteArray out("GIF89a", 6);
-    Put16(out, first.width());
-    Put16(out, first.height());
-    out.append(char(0xf6)).append(char(0)).append(char(0));  // a global table of 128 colours
-    for (int i = 0; i < 128; ++i) {
-        const QRgb c = i < first.colorCount() ? first.color(i) : 0;
-        out.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
-    }
-    if (frames.size() > 1)
-        out.append("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-    for (const QImage& f : frames) {
-        out.append("\x21\xf9\x04", 3).append(char(transparentIndex >= 0 ? 1 : 0));
-        Put16(out, 10);
-        out.append(char(std::max(transparentIndex, 0))).append(char(0));
-        out.append(char(0x2c));
-        Put16(out, 0);
-        Put16(out, 0);
-        Put16(out, f.width());
-        Put16(out, f.height());
-        out.append(char(0)).append(char(7));
-        QByteArray data;
-        uint32_t acc = 0;
-        int bits = 0;
-        auto code = [&](int c) {
-            acc |= uint32_t(c) << bits;
-            for (bits += 8; bits >= 8; bits -= 8, acc >>= 8)
-                data.append(char(acc & 0xff));
-        };
-        for (int i = 0; i < f.width() * f.height(); ++i) {
-            if (i % 100 == 0)
-                code(128);
-            code(f.pixelIndex(i % f.width(), i / f.width()));
-        }
-        code(129);
-        for (qsizetype at = 0; at < data.size(); at += 255) {
-            const QByteArray block = data.mid(at, 255);
-            out.append(char(block.size())).append(block);
-        }
-        out.append(char(0));
-    }
-    out.append(char(0x3b));
-    return out;
-}
-
-// A BMP of the depth written by hand: 1, 4 and 8 bits from the palette of an indexed picture
-// (1 bit: its first two colours), 16 (5-5-5), 24 and 32 bits (the fourth byte 0, as most
-// programs leave it); top-down when asked.
-QByteArray HandBmp(const QImage& img, int depth, bool topDown = false)
-{
-    const int w = img.width(), h = img.height(), stride = (w * depth + 31) / 32 * 4;
-    const int colours = depth <= 8 ? 1 << depth : 0, offset = 54 + 4 * colours;
-    QByteArray out("BM", 2);
-    Put32(out, uint32_t(offset + stride * h));
-    Put32(out, 0);
-    Put32(out, uint32_t(offset));
-    Put32(out, 40);
-    Put32(out, uint32_t(w));
-    Put32(out, uint32_t(topDown ? -h : h));
-    Put16(out, 1);
-    Put16(out, depth);
-    for (uint32_t v : {0u, uint32_t(stride * h), 3780u, 3780u, uint32_t(colours), 0u})
-        Put32(out, v);
-    for (int i = 0; i < colours; ++i) {
-        const QRgb c = i < img.colorCount() ? img.color(i) : 0;
-        out.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append(char(0));
-    }
-    for (int r = 0; r < h; ++r) {
-        const int y = topDown ? r : h - 1 - r;
-        QByteArray line(stride, '\0');
-        for (int x = 0; x < w; ++x) {
-            const QRgb c = img.color(img.pixelIndex(x, y));
-            const int i = img.pixelIndex(x, y) & (colours ? colours - 1 : 0xff);
-            switch (depth) {
-            case 1: line[x / 8] = char(line[x / 8] | (i << (7 - x % 8))); break;
-            case 4: line[x / 2] = char(line[x / 2] | (i << (x % 2 ? 0 : 4))); break;
-            case 8: line[x] = char(i); break;
-            case 16: {
-                const int v = (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3;
-                line[2 * x] = char(v & 0xff);
-                line[2 * x + 1] = char(v >> 8);
-                break;
-            }
-            default:
-                line[x * depth / 8] = char(qBlue(c));
-                line[x * depth / 8 + 1] = char(qGreen(c));
-                line[x * depth / 8 + 2] = char(qRed(c));
-            }
-        }
-        out.append(line);
-    }
-    return out;
-}
-
-QByteArray QtWritten(const QImage& img, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, format);
-    return bytes;
-}
-
-// The colours a picture shows at the middles of its quadrants, and its size.
-struct Look {
-    QSize size;
-    QRgb topLeft, topRight, bottomLeft, bottomRight;
-};
-
-bool Near(QRgb a, QRgb b)
-{
-    if (qAlpha(b) == 0)
-        return qAlpha(a) < 16;
-    return qAlpha(a) > 240 && std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 90;
-}
-
-std::string Hex(QRgb c)
-{
-    return QString::number(c, 16).rightJustified(8, u'0').toStdString();
-}
-
-void ExpectLook(const QImage& shown, const Look& want, const char* where)
-{
-    SCOPED_TRACE(where);
-    ASSERT_EQ(shown.size(), want.size);
-    const int w = shown.width(), h = shown.height();
-    const std::pair<QPoint, QRgb> at[] = {{{w / 4, h / 4}, want.topLeft},
-                                          {{3 * w / 4, h / 4}, want.topRight},
-                                          {{w / 4, 3 * h / 4}, want.bottomLeft},
-                                          {{3 * w / 4, 3 * h / 4}, want.bottomRight}};
-    for (const auto& [p, c] : at) {
-        const QRgb got = shown.pixel(p);
-        EXPECT_TRUE(Near(got, c)) << "at " << p.x() << ", " << p.y() << ": " << Hex(got) << " for " << Hex(c);
-    }
-}
-
-// The document's one picture as the editor paints it, over the page's background.
-QImage PaintedPicture(Editor& ed, QSize size)
-{
-    QTextCursor c(ed.document());
-    const QRect start = ed.cursorRect(c);
-    const QImage view = ed.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    return view.copy(QRect(start.topLeft(), size));
-}
-}  // namespace
 
 // Pictures as phones, cameras and web pages write them go in as they are seen there: a phone's
 // photo upright however the phone was held, CMYK and progressive JPEGs in their colours, PNGs of
