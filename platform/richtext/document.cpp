@@ -999,8 +999,11 @@ void Document::SetBackground(const QColor& c)
 QString Document::AddPicture(const uint8_t* data, size_t n)
 {
     PictureFormat fmt;
-    if (!SniffPicture(data, n, fmt))
-        throw stream::read_error("The picture is not a BMP, PNG, JPEG or GIF picture");
+    if (!SniffPicture(data, n, fmt)) {
+        const std::string other = OtherPictureFormat(data, n);
+        throw stream::read_error(other.empty() ? "The picture is not a BMP, PNG, JPEG or GIF picture"
+                                               : OtherPictureMessage(other));
+    }
     QByteArray hash = QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(n)),
                                                QCryptographicHash::Sha1);
     QString name = QStringLiteral("rtpic:") + QString::fromLatin1(hash.toHex());

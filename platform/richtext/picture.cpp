@@ -72,6 +72,29 @@ bool SniffPicture(const uint8_t* d, size_t n, PictureFormat& out)
     return true;
 }
 
+std::string OtherPictureFormat(const uint8_t* d, size_t n)
+{
+    if (n >= 12 && std::memcmp(d, "RIFF", 4) == 0 && std::memcmp(d + 8, "WEBP", 4) == 0)
+        return "WebP";
+    if (n >= 4 && (std::memcmp(d, "II*\0", 4) == 0 || std::memcmp(d, "MM\0*", 4) == 0))
+        return "TIFF";
+    if (n >= 12 && std::memcmp(d + 4, "ftyp", 4) == 0) {
+        const std::string brand(reinterpret_cast<const char*>(d + 8), 4);
+        if (brand.rfind("he", 0) == 0)
+            return "HEIC";
+        if (brand == "mif1" || brand == "msf1")
+            return "HEIF";
+        if (brand == "avif" || brand == "avis")
+            return "AVIF";
+    }
+    return {};
+}
+
+std::string OtherPictureMessage(const std::string& format)
+{
+    return "It is a " + format + " picture, which documents cannot hold: save it as JPEG or PNG first";
+}
+
 QImage DecodePicture(PictureFormat f, const uint8_t* data, size_t n)
 {
     // Damaged JPEG data has always opened in documents, shown as far as it reaches; a stored

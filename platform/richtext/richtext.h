@@ -108,6 +108,11 @@ inline constexpr size_t MaxPictureFileBytes = size_t(64) << 20;
 inline constexpr int64_t MaxTableCells = 20000;
 // The format of picture bytes by their signature; false when none of the four.
 bool SniffPicture(const uint8_t* data, size_t n, PictureFormat& out);
+// The name of a picture format of phones and the web that documents do not hold (WebP, HEIC,
+// HEIF, AVIF, TIFF), by the bytes' signature; empty for others.
+std::string OtherPictureFormat(const uint8_t* data, size_t n);
+// What a refused picture of such a format is told: what it is, and what to save it as.
+std::string OtherPictureMessage(const std::string& format);
 // Decodes the bytes (JPEG through platform/jpeg, the others through QImage). Throws
 // stream::read_error for an unknown, unreadable or oversized picture; damaged JPEG data is shown
 // as libjpeg recovers it, the missing part grey, as documents have always shown it.

@@ -64,6 +64,30 @@ inline QByteArray InterlacedPng(const QImage& img)
     return out;
 }
 
+// The JPEG with the Exif block a phone writes first, holding the orientation it was held in,
+// in Intel or Motorola byte order.
+inline QByteArray WithOrientation(const QByteArray& jpegBytes, int orientation, bool motorola)
+{
+    QByteArray tiff = motorola ? "MM" : "II";
+    Put16(tiff, 42, motorola);
+    Put32(tiff, 8, motorola);
+    Put16(tiff, 2, motorola);  // two entries: the camera's make first, then the orientation
+    Put16(tiff, 0x010F, motorola);
+    Put16(tiff, 2, motorola);
+    Put32(tiff, 4, motorola);
+    tiff.append("Cam", 4);
+    Put16(tiff, 0x0112, motorola);
+    Put16(tiff, 3, motorola);
+    Put32(tiff, 1, motorola);
+    Put16(tiff, orientation, motorola);
+    Put16(tiff, 0, motorola);
+    Put32(tiff, 0, motorola);
+    QByteArray app1("\xff\xe1", 2);
+    Put16(app1, int(6 + tiff.size() + 2), true);
+    app1.append("Exif\0\0", 6).append(tiff);
+    return jpegBytes.left(2) + app1 + jpegBytes.mid(2);
+}
+
 // A GIF of frames of one palette (at most 128 colours), written by hand; its first frame is
 // shown, and transparentIndex (or -1) is the colour left clear. The codes are kept 8 bits wide
 // by a clear code every 100 pixels, as the simplest encoders do.

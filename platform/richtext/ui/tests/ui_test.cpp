@@ -15,6 +15,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QInputDialog>
@@ -52,6 +53,7 @@ using richtext_test::HandGif;
 using richtext_test::InterlacedPng;
 using richtext_test::Put16;
 using richtext_test::Put32;
+using richtext_test::WithOrientation;
 
 namespace {
 class RegistrationEnvironment : public ::testing::Environment {
@@ -688,6 +690,28 @@ void DropOn(Editor& ed, QMimeData* mime)
     QApplication::sendEvent(ed.viewport(), &drop);
 }
 
+// Insert, Picture...: the file chosen in the file dialog; the texts of the message boxes that
+// follow, closed.
+QStringList InsertPictureByMenu(Editor& ed, const QString& file)
+{
+    QStringList messages;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<QFileDialog*>(modal)) {
+            d->selectFile(file);
+            static_cast<QDialog*>(d)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            box->accept();
+        }
+    });
+    answer.start(10);
+    ed.Actions()->Get("InsertPicture")->trigger();
+    QTest::qWait(50);
+    return messages;
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -858,16 +882,12 @@ QByteArray CameraJpeg(const QImage& img, bool progressive, bool cmyk)
         for (int x = 0; x < img.width(); ++x) {
             const QRgb p = img.pixel(x, y);
             uint8_t* o = row.data() + x * c.input_components;
-            if (cmyk) {  // no ink is 255: the colours' own values, no black
-                o[0] = uint8_t(qRed(p));
-                o[1] = uint8_t(qGreen(p));
-                o[2] = uint8_t(qBlue(p));
+            // In Adobe's CMYK no ink is 255: the colours' own values, and no black.
+            o[0] = uint8_t(qRed(p));
+            o[1] = uint8_t(qGreen(p));
+            o[2] = uint8_t(qBlue(p));
+            if (cmyk)
                 o[3] = 255;
-            } else {
-                o[0] = uint8_t(qRed(p));
-                o[1] = uint8_t(qGreen(p));
-                o[2] = uint8_t(qBlue(p));
-            }
         }
         JSAMPROW r = row.data();
         jpeg_write_scanlines(&c, &r, 1);
@@ -877,30 +897,6 @@ QByteArray CameraJpeg(const QImage& img, bool progressive, bool cmyk)
     jpeg_destroy_compress(&c);
     std::free(out);
     return bytes;
-}
-
-// The JPEG with the Exif block a phone writes first, holding the orientation it was held in,
-// in Intel or Motorola byte order.
-QByteArray WithOrientation(const QByteArray& jpegBytes, int orientation, bool motorola)
-{
-    QByteArray tiff = motorola ? "MM" : "II";
-    Put16(tiff, 42, motorola);
-    Put32(tiff, 8, motorola);
-    Put16(tiff, 2, motorola);  // two entries: the camera's make first, then the orientation
-    Put16(tiff, 0x010F, motorola);
-    Put16(tiff, 2, motorola);
-    Put32(tiff, 4, motorola);
-    tiff.append("Cam", 4);
-    Put16(tiff, 0x0112, motorola);
-    Put16(tiff, 3, motorola);
-    Put32(tiff, 1, motorola);
-    Put16(tiff, orientation, motorola);
-    Put16(tiff, 0, motorola);
-    Put32(tiff, 0, motorola);
-    QByteArray app1("\xff\xe1", 2);
-    Put16(app1, int(6 + tiff.size() + 2), true);
-    app1.append("Exif\0\0", 6).append(tiff);
-    return jpegBytes.left(2) + app1 + jpegBytes.mid(2);
 }
 
 QByteArray QtWritten(const QImage& img, const char* format)
@@ -1040,6 +1036,46 @@ TEST(Editor, InsertedFileThatIsNoDocumentChangesNothing)
     EXPECT_FALSE(ed.document()->isUndoAvailable());
 }
 
+// A phone's HEIC photo or a web page's WebP picture, dropped or inserted, is refused with a
+// message that says what it is and what to save it as; the document stays as it was.
+TEST(Editor, PicturesOfFormatsDocumentsDoNotHoldSayWhatToSaveThemAs)
+{
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        const char* format;
+    } cases[] = {
+        {"IMG_0042.HEIC", QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic\0\0\x01\0meta", 32), "HEIC"},
+        {"photo.heif", QByteArray("\0\0\0\x10" "ftypmif1\0\0\0\0\0\0\x01\0meta", 24), "HEIF"},
+        {"banner.webp", QByteArray("RIFF\x24\0\0\0WEBPVP8 \x18\0\0\0\x30\x01\0\x9d\x01\x2a", 26), "WebP"},
+        {"cover.avif", QByteArray("\0\0\0\x1c" "ftypavif\0\0\0\0avifmif1\0\0\x01\0meta", 32), "AVIF"},
+        {"scan.tif", QByteArray("II*\0\x08\0\0\0\x01\0\0\x01\x03\0", 14), "TIFF"},
+    };
+    QTemporaryDir dir;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        const QString file = dir.filePath(k.file);
+        WriteFile(file, k.bytes);
+        const QString says = QString("It is a %1 picture").arg(k.format);
+        Editor ed;
+        Settle(ed);
+        ed.setPlainText("kept");
+        auto* mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(file)});
+        DropOn(ed, mime);
+        const QStringList messages = MessagesWhileSettling();
+        delete mime;
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(k.file) && messages[0].contains(says) && messages[0].contains("save it as JPEG or PNG"))
+            << messages[0].toStdString();
+        const QStringList inserted = InsertPictureByMenu(ed, file);
+        ASSERT_EQ(inserted.size(), 1);
+        EXPECT_TRUE(inserted[0].contains(says)) << inserted[0].toStdString();
+        EXPECT_EQ(ed.toPlainText(), "kept");
+        EXPECT_TRUE(ed.Doc()->Pictures().empty());
+    }
+}
+
 // A pasted photo larger than a document's pictures may be goes in shrunk to the largest they
 // may be, its ratio kept, so that the document can be saved and opened again.
 TEST(Editor, PastedHugePictureIsBroughtWithinThePictureLimits)
@@ -1160,12 +1196,13 @@ TEST(Editor, PasteOfTooMuchTextBringsNothingAndSaysSo)
     }
 }
 
-// Pictures as phones, cameras and web pages write them go in as they are seen there: a phone's
-// photo upright however the phone was held, CMYK and progressive JPEGs in their colours, PNGs of
-// every kind, an animated GIF's first frame, BMPs of every depth, and what is clear in them over
-// the page's background. They stay so when the document is saved and opened again and when it
-// is exported as RTF or as a web page.
-TEST(Editor, DroppedPicturesShowAsTheyAreSeenElsewhere)
+// Pictures as phones, cameras and web pages write them go in, dropped or by Insert, Picture...,
+// as they are seen there: a phone's photo upright however the phone was held, CMYK and
+// progressive JPEGs in their colours, PNGs of every kind, an animated GIF's first frame, BMPs of
+// every depth and either row order, and what is clear in them over the page's background. They
+// stay so when the document is saved and opened again and when it is exported as RTF or as a
+// web page.
+TEST(Editor, PicturesBroughtInShowAsTheyAreSeenElsewhere)
 {
     const QSize wide(64, 32), tall(32, 64);
     const QImage quadrants = Quadrants();
@@ -1209,17 +1246,25 @@ TEST(Editor, DroppedPicturesShowAsTheyAreSeenElsewhere)
         {"thirty-two.bmp", HandBmp(Quadrants(true), 32), {wide, Red, Green, Blue, Yellow}},
     };
     QTemporaryDir dir;
+    bool dropped = false;
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.file);
+        // Dropped and inserted by the menu in turn.
+        dropped = !dropped;
+        SCOPED_TRACE(std::string(k.file) + (dropped ? " dropped" : " inserted"));
         const QString file = dir.filePath(k.file);
         WriteFile(file, k.bytes);
         Editor ed;
         Settle(ed);
-        auto* mime = new QMimeData;
-        mime->setUrls({QUrl::fromLocalFile(file)});
-        DropOn(ed, mime);
-        const QStringList messages = MessagesWhileSettling();
-        delete mime;
+        QStringList messages;
+        if (dropped) {
+            auto* mime = new QMimeData;
+            mime->setUrls({QUrl::fromLocalFile(file)});
+            DropOn(ed, mime);
+            messages = MessagesWhileSettling();
+            delete mime;
+        } else {
+            messages = InsertPictureByMenu(ed, file);
+        }
         EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
         ASSERT_EQ(ed.Doc()->Pictures().size(), 1u);
         ExpectLook(ed.Doc()->Pictures().begin()->second.image, k.look, "in the document");
