@@ -41,6 +41,7 @@
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/bookrights.h"
 #include "platform/jpeg/jpeg.h"
+#include "platform/richtext/tests/picturefiles.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/scratchmount.h"
 #include "testsupport/ui/modal.h"
@@ -102,6 +103,17 @@ struct Look : ::testing::Test {
         form = std::make_unique<TstarterForm>((dir / "folioforge").string(), QStringList{(dir / "b.lpd").c_str()});
         form->programSearchRoots = std::vector<std::string>{};  // no walk of this machine's disks
         form->starteerstekeer();
+    }
+    // The strips' popup command Background Bitmap, the file opened in its picture window and OK.
+    void ChooseBackground(const fs::path& file)
+    {
+        testsupport::OnNextModal([&](QWidget* w) {
+            auto* e = qobject_cast<Tpictureform*>(w);
+            ASSERT_NE(e, nullptr);
+            e->OpenPicture(file.string());
+            e->accept();
+        });
+        form->BackgroundBitmap1->trigger();
     }
     void TearDown() override
     {
@@ -293,13 +305,7 @@ TEST_F(Look, BackgroundBitmapFromTheStripsPopup)
     form->TabSet1->setCurrentIndex(1);
     QApplication::processEvents();
     WriteFile(dir / "back.jpg", JpegBytes(64, 64, Qt::yellow));
-    testsupport::OnNextModal([&](QWidget* w) {
-        auto* e = qobject_cast<Tpictureform*>(w);
-        ASSERT_NE(e, nullptr);
-        e->OpenPicture((dir / "back.jpg").string());
-        e->accept();
-    });
-    form->BackgroundBitmap1->trigger();
+    ChooseBackground(dir / "back.jpg");
     EXPECT_TRUE(form->Book().backgroundJpeg);
     EXPECT_EQ(form->Book().changed, 1);
     const QImage strip = form->TestPage->LeftStrip->grab().toImage();
@@ -307,6 +313,32 @@ TEST_F(Look, BackgroundBitmapFromTheStripsPopup)
     EXPECT_GT(c.red(), 200);
     EXPECT_GT(c.green(), 200);
     EXPECT_LT(c.blue(), 60);
+}
+
+// A phone's photo, held turned when it was taken, is the background as the phone shows it.
+TEST_F(Look, APhonesPhotoAsTheBackgroundIsUpright)
+{
+    form->TabSet1->setCurrentIndex(1);
+    QApplication::processEvents();
+    QImage photo(64, 32, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            photo.setPixel(x, y, qRgb(255, 0, 0));
+    const std::vector<uint8_t> plain = jpeg::EncodeJpeg(photo);
+    const QByteArray turned =
+        richtext_test::WithOrientation(QByteArray(reinterpret_cast<const char*>(plain.data()), qsizetype(plain.size())), 6, false);
+    WriteFile(dir / "IMG_0042.JPG", std::vector<uint8_t>(turned.begin(), turned.end()));
+    ChooseBackground(dir / "IMG_0042.JPG");
+    ASSERT_TRUE(form->Book().backgroundJpeg);
+    const std::vector<uint8_t>& kept = form->Book().backgroundJpeg->bytes;
+    const QImage upright = jpeg::DecodeJpeg(kept.data(), kept.size());
+    ASSERT_EQ(upright.size(), QSize(32, 64));
+    // Its left half, red, is at the top.
+    EXPECT_GT(qRed(upright.pixel(16, 8)), 200);
+    EXPECT_LT(qBlue(upright.pixel(16, 8)), 60);
+    EXPECT_GT(qBlue(upright.pixel(16, 56)), 200);
+    EXPECT_LT(qRed(upright.pixel(16, 56)), 60);
 }
 
 TEST_F(Look, ReadOnlyMarkingSkipsMissingFiles)
