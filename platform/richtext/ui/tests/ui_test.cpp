@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -941,6 +942,30 @@ void ExpectLook(const QImage& shown, const Look& want, const char* where)
     }
 }
 
+// The first page of a PDF as poppler draws it at 96 dots an inch, a document's pixel a pixel;
+// null where poppler is missing.
+QImage PdfPage(const QString& pdf)
+{
+    const QString prefix = pdf + "-page";
+    QProcess p;
+    p.start("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, prefix});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QImage(prefix + ".png").convertToFormat(QImage::Format_ARGB32);
+}
+
+// The picture on a printed page of white paper: from the top left of what is not white.
+QImage PrintedPicture(const QImage& page, QSize size)
+{
+    QPoint first(page.width(), page.height());
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qRed(page.pixel(x, y)) + qGreen(page.pixel(x, y)) + qBlue(page.pixel(x, y)) < 600) {
+                first = QPoint(std::min(first.x(), x), std::min(first.y(), y));
+            }
+    return page.copy(QRect(first, size));
+}
+
 // The document's one picture as the editor paints it, over the page's background.
 QImage PaintedPicture(Editor& ed, QSize size)
 {
@@ -1200,8 +1225,8 @@ TEST(Editor, PasteOfTooMuchTextBringsNothingAndSaysSo)
 // as they are seen there: a phone's photo upright however the phone was held, CMYK and
 // progressive JPEGs in their colours, PNGs of every kind, an animated GIF's first frame, BMPs of
 // every depth and either row order, and what is clear in them over the page's background. They
-// stay so when the document is saved and opened again and when it is exported as RTF or as a
-// web page.
+// stay so when the document is saved and opened again, printed (on white paper), and exported as
+// RTF or as a web page.
 TEST(Editor, PicturesBroughtInShowAsTheyAreSeenElsewhere)
 {
     const QSize wide(64, 32), tall(32, 64);
@@ -1275,6 +1300,17 @@ TEST(Editor, PicturesBroughtInShowAsTheyAreSeenElsewhere)
             if (qAlpha(*c) == 0)
                 *c = page.rgb();
         ExpectLook(PaintedPicture(ed, k.look.size), painted, "on the page");
+        // Printed (as a PDF): on white paper.
+        const QString pdf = dir.filePath(QString(k.file) + ".pdf");
+        QString printError;
+        ASSERT_TRUE(ed.ExportFile(pdf, &printError)) << printError.toStdString();
+        const QImage paper = PdfPage(pdf);
+        ASSERT_FALSE(paper.isNull()) << "pdftoppm (poppler-utils) did not draw the page";
+        Look printed = k.look;
+        for (QRgb* c : {&printed.topLeft, &printed.topRight, &printed.bottomLeft, &printed.bottomRight})
+            if (qAlpha(*c) == 0)
+                *c = qRgb(255, 255, 255);
+        ExpectLook(PrintedPicture(paper, k.look.size), printed, "printed");
         ExpectLook(Reopened(ed)->Doc()->Pictures().begin()->second.image, k.look, "opened again");
         QString err;
         const QString rtf = dir.filePath(QString(k.file) + ".rtf"), page_ = dir.filePath(QString(k.file) + ".html");
