@@ -860,8 +860,9 @@ QByteArray AsBytes(const std::vector<uint8_t>& v)
     return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
 }
 
-// A JPEG as cameras and print shops write it: progressive, or in Adobe's inverted CMYK.
-QByteArray CameraJpeg(const QImage& img, bool progressive, bool cmyk)
+// A JPEG as cameras and print shops write it: progressive, or in Adobe's inverted CMYK, coded as
+// it is or, as Photoshop codes it, as YCCK.
+QByteArray CameraJpeg(const QImage& img, bool progressive, bool cmyk, bool ycck = false)
 {
     jpeg_compress_struct c;
     jpeg_error_mgr err;
@@ -875,6 +876,8 @@ QByteArray CameraJpeg(const QImage& img, bool progressive, bool cmyk)
     c.input_components = cmyk ? 4 : 3;
     c.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&c);
+    if (ycck)
+        jpeg_set_colorspace(&c, JCS_YCCK);
     if (progressive)
         jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
@@ -1255,6 +1258,7 @@ TEST(Editor, PicturesBroughtInShowAsTheyAreSeenElsewhere)
         {"turned-left.jpg", WithOrientation(jpeg, 8, false), {tall, Green, Yellow, Red, Blue}},
         {"progressive.jpg", CameraJpeg(quadrants, true, false), {wide, Red, Green, Blue, Yellow}},
         {"cmyk.jpg", CameraJpeg(quadrants, false, true), {wide, Red, Green, Blue, Yellow}},
+        {"ycck.jpg", CameraJpeg(quadrants, false, true, true), {wide, Red, Green, Blue, Yellow}},
         {"deep.png", QtWritten(quadrants.convertToFormat(QImage::Format_RGBA64), "PNG"), {wide, Red, Green, Blue, Yellow}},
         {"grey.png", QtWritten(grey, "PNG"), {wide, g(40), g(100), g(160), g(220)}},
         {"palette.png", QtWritten(Quadrants(true), "PNG"), {wide, Red, Green, Blue, Yellow}},
