@@ -322,7 +322,7 @@ QImage LoadJpegFile(const std::string& path)
     } catch (const stream::io_error& e) {
         throw stream::read_error(e.what());
     }
-    return DecodeJpeg(bytes.data(), bytes.size());
+    return Upright(DecodeJpeg(bytes.data(), bytes.size()), ExifOrientation(bytes.data(), bytes.size()));
 }
 
 }  // namespace jpeg

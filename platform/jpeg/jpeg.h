@@ -70,8 +70,9 @@ QImage Upright(const QImage& picture, int orientation);
 
 // Saves through a temporary file and a rename (throws stream::io_error).
 void SaveJpegFile(const std::string& path, const QImage& picture, int quality = DefaultQuality);
-// Throws stream::read_error when the file is missing, larger than MaxJpegFileBytes or not a
-// readable JPEG picture.
+// The picture of a file, upright as its Exif orientation says (a phone's photo as the phone
+// shows it). Throws stream::read_error when the file is missing, larger than MaxJpegFileBytes or
+// not a readable JPEG picture.
 inline constexpr size_t MaxJpegFileBytes = size_t(64) << 20;
 QImage LoadJpegFile(const std::string& path);
 

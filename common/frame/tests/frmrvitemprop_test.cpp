@@ -19,7 +19,6 @@
 
 #include "common/messages/messages.h"
 #include "common/frame/frmrvitemprop.h"
-#include "platform/jpeg/jpeg.h"
 #include "platform/richtext/tests/picturefiles.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -520,11 +519,9 @@ TEST_F(ItemProperties, APhonesPhotoBehindTheCellsIsUpright)
     QTemporaryDir dir;
     const QString photo = dir.path() + "/IMG_0042.JPG";
     {
-        const std::vector<uint8_t> bytes = jpeg::EncodeJpeg(TwoColours().scaled(32, 16));
         QFile f(photo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        // Held turned a quarter left: seen upright turned a quarter right.
-        f.write(richtext_test::WithOrientation(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), 6, true));
+        f.write(richtext_test::PhonePhoto(6));  // turned a quarter right: its left half, red, on top
     }
     common::TfrmRVItemProp d(table, {{0, 0}});
     testsupport::ChooseFileOnNextModal(photo.toStdString());

@@ -320,25 +320,18 @@ TEST_F(Look, APhonesPhotoAsTheBackgroundIsUpright)
 {
     form->TabSet1->setCurrentIndex(1);
     QApplication::processEvents();
-    QImage photo(64, 32, QImage::Format_RGB32);
-    photo.fill(Qt::blue);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            photo.setPixel(x, y, qRgb(255, 0, 0));
-    const std::vector<uint8_t> plain = jpeg::EncodeJpeg(photo);
-    const QByteArray turned =
-        richtext_test::WithOrientation(QByteArray(reinterpret_cast<const char*>(plain.data()), qsizetype(plain.size())), 6, false);
+    const QByteArray turned = richtext_test::PhonePhoto(6);
     WriteFile(dir / "IMG_0042.JPG", std::vector<uint8_t>(turned.begin(), turned.end()));
     ChooseBackground(dir / "IMG_0042.JPG");
     ASSERT_TRUE(form->Book().backgroundJpeg);
     const std::vector<uint8_t>& kept = form->Book().backgroundJpeg->bytes;
     const QImage upright = jpeg::DecodeJpeg(kept.data(), kept.size());
-    ASSERT_EQ(upright.size(), QSize(32, 64));
-    // Its left half, red, is at the top.
-    EXPECT_GT(qRed(upright.pixel(16, 8)), 200);
-    EXPECT_LT(qBlue(upright.pixel(16, 8)), 60);
-    EXPECT_GT(qBlue(upright.pixel(16, 56)), 200);
-    EXPECT_LT(qRed(upright.pixel(16, 56)), 60);
+    ASSERT_EQ(upright.size(), QSize(16, 32));
+    // Turned a quarter right: its left half, red, at the top.
+    EXPECT_GT(qRed(upright.pixel(8, 4)), 200);
+    EXPECT_LT(qBlue(upright.pixel(8, 4)), 60);
+    EXPECT_GT(qBlue(upright.pixel(8, 28)), 200);
+    EXPECT_LT(qRed(upright.pixel(8, 28)), 60);
 }
 
 TEST_F(Look, ReadOnlyMarkingSkipsMissingFiles)

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/jpeg/jpeg.h"
+
 namespace richtext_test {
 
 // Numbers as the files hold them: least significant byte first unless asked.
@@ -86,6 +88,19 @@ inline QByteArray WithOrientation(const QByteArray& jpegBytes, int orientation, 
     Put16(app1, int(6 + tiff.size() + 2), true);
     app1.append("Exif\0\0", 6).append(tiff);
     return jpegBytes.left(2) + app1 + jpegBytes.mid(2);
+}
+
+// A phone's photo of 32 x 16, its left half red and its right half blue, as the phone stores it
+// when it was held turned: a JPEG with that Exif orientation.
+inline QByteArray PhonePhoto(int orientation)
+{
+    QImage wide(32, 16, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            wide.setPixel(x, y, qRgb(255, 0, 0));
+    const std::vector<uint8_t> plain = jpeg::EncodeJpeg(wide);
+    return WithOrientation(QByteArray(reinterpret_cast<const char*>(plain.data()), qsizetype(plain.size())), orientation, false);
 }
 
 // A GIF of frames of one palette (at most 128 colours), written by hand; its first frame is

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/richtext/tests/picturefiles.h"
 #include "testsupport/paths.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -444,6 +445,14 @@ TEST_F(Editor, PanelPageGivesTheChartABackImage)
     clear->click();
     EXPECT_TRUE(c.BackImage.isNull());
     EXPECT_FALSE(clear->isEnabled());
+    // A phone's photo, held turned when it was taken, is behind the chart as the phone shows it.
+    chosen = (dir / "IMG_0042.JPG").string();
+    std::ofstream(chosen, std::ios::binary) << richtext_test::PhonePhoto(8).toStdString();
+    browse->click();
+    ASSERT_EQ(c.BackImage.size(), QSize(16, 32));
+    // Turned a quarter left: its left half, red, at the bottom.
+    EXPECT_GT(qBlue(c.BackImage.pixel(8, 4)), 200);
+    EXPECT_GT(qRed(c.BackImage.pixel(8, 28)), 200);
     EditorHooks().ChooseImageFile = [](std::string&) { return false; };
     std::filesystem::remove_all(dir);
 }
