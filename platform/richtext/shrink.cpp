@@ -39,11 +39,7 @@ public:
     // The next row of the whole picture, as ARGB32 pixels.
     void Add(const QRgb* row)
     {
-        const int to = int(int64_t(y_) * out_.height() / whole_.height());
-        if (to != at_)
-            Flush();
-        at_ = to;
-        ++rows_;
+        NextRow();
         for (int x = 0; x < whole_.width(); ++x) {
             const QRgb p = qAlpha(row[x]) == 255 ? row[x] : qPremultiply(row[x]);
             uint64_t* s = &sums_[size_t(column_[size_t(x)]) * 4];
@@ -52,6 +48,14 @@ public:
             s[2] += uint64_t(qBlue(p));
             s[3] += uint64_t(qAlpha(p));
         }
+        ++y_;
+    }
+    // The next row of a grey picture, a byte a pixel.
+    void AddGrey(const uint8_t* row)
+    {
+        NextRow();
+        for (int x = 0; x < whole_.width(); ++x)
+            sums_[size_t(column_[size_t(x)]) * 4] += row[x];
         ++y_;
     }
 
@@ -66,6 +70,14 @@ public:
     }
 
 private:
+    void NextRow()
+    {
+        const int to = int(int64_t(y_) * out_.height() / whole_.height());
+        if (to != at_)
+            Flush();
+        at_ = to;
+        ++rows_;
+    }
     void Flush()
     {
         if (rows_ == 0)
@@ -139,20 +151,26 @@ bool PngHeader(PngReader& r, PngSource& src, png_uint_32& w, png_uint_32& h, int
     return true;
 }
 
-bool PngRows(PngReader& r, RowShrinker& into, QRgb* row, png_uint_32 h)
+// The rows as eight-bit grey (grey is true), or else as eight-bit BGRA, the byte order of ARGB32
+// in memory, whatever kind the file holds.
+bool PngRows(PngReader& r, RowShrinker& into, QRgb* row, png_uint_32 h, bool grey)
 {
     if (setjmp(png_jmpbuf(r.png)))
         return false;
-    // Every kind as eight-bit BGRA, the byte order of ARGB32 in memory.
     png_set_expand(r.png);
     png_set_scale_16(r.png);
-    png_set_gray_to_rgb(r.png);
-    png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
-    png_set_bgr(r.png);
+    if (!grey) {
+        png_set_gray_to_rgb(r.png);
+        png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
+        png_set_bgr(r.png);
+    }
     png_read_update_info(r.png, r.info);
     for (png_uint_32 y = 0; y < h; ++y) {
         png_read_row(r.png, reinterpret_cast<png_bytep>(row), nullptr);
-        into.Add(row);
+        if (grey)
+            into.AddGrey(reinterpret_cast<const uint8_t*>(row));
+        else
+            into.Add(row);
     }
     return true;
 }
@@ -186,7 +204,7 @@ QImage ShrunkPng(const uint8_t* data, size_t n, QSize whole, QSize shrunk)
                                  : PictureKind::Opaque;
     RowShrinker into(whole, shrunk, kind);
     std::vector<QRgb> row(static_cast<size_t>(w));
-    if (!PngRows(r, into, row.data(), h))
+    if (!PngRows(r, into, row.data(), h, colourType == PNG_COLOR_TYPE_GRAY && !clear))
         PictureDamaged();
     return into.Result();
 }
@@ -252,8 +270,18 @@ QImage ShrunkBmp(const uint8_t* d, size_t n, QSize whole, QSize shrunk)
                                                               : PictureKind::Opaque;
     RowShrinker into(whole, shrunk, kind);
     std::vector<QRgb> row(static_cast<size_t>(w));
+    std::vector<uint8_t> greys(palette.size());
+    for (size_t i = 0; i < palette.size(); ++i)
+        greys[i] = uint8_t(qRed(palette[i]));
     for (int y = 0; y < h; ++y) {
         const uint8_t* line = d + offset + stride * uint64_t(topDown ? y : h - 1 - y);
+        if (depth == 8 && kind == PictureKind::Grey) {
+            auto* grey = reinterpret_cast<uint8_t*>(row.data());
+            for (int x = 0; x < w; ++x)
+                grey[x] = greys[line[x]];
+            into.AddGrey(grey);
+            continue;
+        }
         for (int x = 0; x < w; ++x) {
             switch (depth) {
             case 1: row[size_t(x)] = palette[(line[x / 8] >> (7 - x % 8)) & 1]; break;
