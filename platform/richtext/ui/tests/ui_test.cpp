@@ -1135,6 +1135,24 @@ TEST(Editor, PastedHugePictureIsBroughtWithinThePictureLimits)
     }
 }
 
+// A pasted picture with clear parts (a logo copied from a web page) keeps them: the page shows
+// through, on the screen and after the document is opened again.
+TEST(Editor, PastedPictureKeepsItsClearParts)
+{
+    QApplication::clipboard()->setImage(Quadrants(false, Clear, Clear));
+    Editor ed;
+    Settle(ed);
+    ed.Actions()->Get("Paste")->trigger();
+    EXPECT_TRUE(MessagesWhileSettling().isEmpty());
+    QApplication::clipboard()->clear();
+    ASSERT_EQ(ed.Doc()->Pictures().size(), 1u);
+    const Look look{{64, 32}, Red, Clear, Blue, Clear};
+    ExpectLook(ed.Doc()->Pictures().begin()->second.image, look, "in the document");
+    const QRgb page = ed.viewport()->palette().color(ed.viewport()->backgroundRole()).rgb();
+    ExpectLook(PaintedPicture(ed, look.size), {look.size, Red, page, Blue, page}, "on the page");
+    ExpectLook(Reopened(ed)->Doc()->Pictures().begin()->second.image, look, "opened again");
+}
+
 // HTML from a web page keeps its text; its pictures are neither fetched nor read from disk,
 // and the document is saved and opened again.
 TEST(Editor, PastedWebPageKeepsItsTextAndReadsNoPictures)
