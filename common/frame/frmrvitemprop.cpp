@@ -465,7 +465,7 @@ bool TfrmRVItemProp::LoadBackPicture(bool forCells, const QString& path)
         if (!d)
             return false;
         try {
-            name = d->AddPicture(stream::ReadWholeFile(path.toStdString(), richtext::MaxPictureFileBytes));
+            name = d->AddPictureFile(stream::ReadWholeFile(path.toStdString(), richtext::MaxPictureFileBytes));
         } catch (const std::exception& e) {
             common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
             return false;

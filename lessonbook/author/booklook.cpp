@@ -83,10 +83,19 @@ std::string ReadPictureFile(const std::string& path, tpictureslot& slot)
     std::string ext = std::filesystem::path(path).extension().string();
     for (char& c : ext) c = char(std::toupper(static_cast<unsigned char>(c)));
     tpictureslot read;
-    if (ext == ".BMP")
+    if (ext == ".BMP") {
         read.bitmap = std::move(bytes);
-    else
+    } else {
+        // A phone's photo stored turned is kept upright, as the phone shows it.
+        if (const int orientation = jpeg::ExifOrientation(bytes.data(), bytes.size()); orientation != 1) {
+            try {
+                bytes = jpeg::EncodeJpeg(jpeg::Upright(jpeg::DecodeJpeg(bytes.data(), bytes.size()), orientation));
+            } catch (const std::exception&) {
+                return failed;
+            }
+        }
         read.jpeg = tjpegplaatje{std::move(bytes)};
+    }
     // Only a picture that can be shown replaces the slot's one.
     if (read.Picture().isNull()) return failed;
     slot = std::move(read);

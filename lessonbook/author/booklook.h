@@ -41,7 +41,7 @@ struct tpictureslot {
     QImage Picture() const { return SlotPicture(bitmap, jpeg); }
 };
 // Reads a picture file (UTF-8 name) into the slot: a bitmap when its extension is ".BMP" in any case, else a
-// JPEG. A file that cannot be read or decoded leaves the slot as it was and gives the message
+// JPEG, kept upright when its Exif orientation says the camera was turned. A file that cannot be read or decoded leaves the slot as it was and gives the message
 // to show (model text, naming the file); success gives an empty text.
 std::string ReadPictureFile(const std::string& path, tpictureslot& slot);
 // A font chosen in a font dialog as the book keeps it; the colour stays the given one.

@@ -1410,15 +1410,27 @@ void tcanvas::Draw(int x, int y, const QImage& picture)
     p.restore();
 }
 
-void tcanvas::StretchDraw(const TRect& r, const QImage& picture)
+namespace {
+void DrawStretched(QPainter& p, const TRect& r, const QImage& picture, QPainter::CompositionMode mode)
 {
-    if (picture.isNull() || r.Width() == 0 || r.Height() == 0) return;
-    QPainter& p = Painter();
     p.save();
-    p.setCompositionMode(CopyComposition(CopyMode));
+    p.setCompositionMode(mode);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), picture);
     p.restore();
+}
+}  // namespace
+
+void tcanvas::StretchDraw(const TRect& r, const QImage& picture)
+{
+    if (picture.isNull() || r.Width() == 0 || r.Height() == 0) return;
+    DrawStretched(Painter(), r, picture, CopyComposition(CopyMode));
+}
+
+void tcanvas::StretchDrawOver(const TRect& r, const QImage& picture)
+{
+    if (picture.isNull() || r.Width() == 0 || r.Height() == 0) return;
+    DrawStretched(Painter(), r, picture, QPainter::CompositionMode_SourceOver);
 }
 
 void tcanvas::CopyRect(const TRect& dest, const tcanvas& source, const TRect& sourceRect)
@@ -1512,7 +1524,9 @@ void tbitmap::SaveToPngFile(const std::string& path) const
     stream::SaveFileAtomic(path, bytes.data(), bytes.size());
 }
 
-void tbitmap::LoadFromFile(const std::string& path)
+void tbitmap::LoadFromFile(const std::string& path) { Assign(ReadPictureFile(path)); }
+
+QImage tbitmap::ReadPictureFile(const std::string& path)
 {
     std::vector<uint8_t> bytes;
     try {
@@ -1523,7 +1537,7 @@ void tbitmap::LoadFromFile(const std::string& path)
     QImage picture;
     if (!picture.loadFromData(bytes.data(), int(std::min<size_t>(bytes.size(), 0x7FFFFFFF))) || picture.isNull())
         throw stream::read_error("The file " + path + " is not a readable picture");
-    Assign(picture);
+    return picture;
 }
 
 void timagepaintbox::DrawPicture(int x, int y, const QImage& picture)

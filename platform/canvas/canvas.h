@@ -296,6 +296,9 @@ public:
     // Pictures, combined by CopyMode.
     void Draw(int x, int y, const QImage& picture);
     void StretchDraw(const TRect& r, const QImage& picture);
+    // Stretched over what is drawn there, which shows through its clear parts (a logo's
+    // background), whatever CopyMode is.
+    void StretchDrawOver(const TRect& r, const QImage& picture);
     void CopyRect(const TRect& dest, const tcanvas& source, const TRect& sourceRect);
 
     // Everything drawn afterwards is clipped to the rectangle, until ResetClip.
@@ -381,6 +384,8 @@ public:
     // missing, larger or not a readable picture, and keeps the old picture.
     static constexpr size_t MaxPictureFileBytes = size_t(64) << 20;
     void LoadFromFile(const std::string& path);
+    // The picture of such a file as it is, its clear parts kept.
+    static QImage ReadPictureFile(const std::string& path);
 
 private:
     QImage image_;

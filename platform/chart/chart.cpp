@@ -593,9 +593,8 @@ void tchart::LoadBackImage(const std::string& path)
         BackImage = jpeg::LoadJpegFile(path);
         return;
     }
-    canvas::tbitmap b;
-    b.LoadFromFile(path);
-    BackImage = b.Image();
+    // Its clear parts kept: the panel or the back wall shows through them.
+    BackImage = canvas::tbitmap::ReadPictureFile(path);
 }
 
 void tchart::Print()
@@ -711,7 +710,7 @@ void tchart::Draw(tcanvas& c, const TRect& r)
     }
     TRect inner{r.Left + 4, r.Top + 4, r.Right - 4, r.Bottom - 4};
     if (!BackImage.isNull() && !BackImageInside)
-        c.StretchDraw(inner, BackImage);
+        c.StretchDrawOver(inner, BackImage);
     inner.Top += DrawTitle(c, Title, inner, false);
     inner.Bottom -= DrawTitle(c, Foot, inner, true);
     if (Legend.Visible)
@@ -725,7 +724,7 @@ void tchart::Draw(tcanvas& c, const TRect& r)
     if (first && first->Kind() == tserieskind::Pie) {
         plot_ = inner;
         if (!BackImage.isNull() && BackImageInside)
-            c.StretchDraw(inner, BackImage);
+            c.StretchDrawOver(inner, BackImage);
         const int depth = View3D ? Chart3DPercent * std::max(inner.Height(), 0) / 200 : 0;
         DrawPie(c, *first, inner, depth);
         return;
@@ -1088,8 +1087,8 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
 
     // The back image inside the axes, over the back wall.
     if (!BackImage.isNull() && BackImageInside)
-        c.StretchDraw(TRect{plot.Left + depth + 1, plot.Top - depth + 1, plot.Right + depth - 1, plot.Bottom - depth - 1},
-                      BackImage);
+        c.StretchDrawOver(TRect{plot.Left + depth + 1, plot.Top - depth + 1, plot.Right + depth - 1, plot.Bottom - depth - 1},
+                          BackImage);
 
     // Ticks: the categories, or steps of the increment (powers of ten on a logarithmic axis).
     const auto ticks = [&](const axisinfo& ai) {

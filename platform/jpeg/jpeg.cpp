@@ -4,8 +4,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
+#include <QTransform>
 #include <jpeglib.h>
 
 #include "platform/stream/stream.h"
@@ -248,6 +250,64 @@ QImage DecodeJpegWithin(const uint8_t* data, size_t size, int64_t maxPixels, int
     return Decode(data, size, damage, nullptr, 64 * MaxPixels, std::min(maxPixels, MaxPixels), maxSide);
 }
 
+int ExifOrientation(const uint8_t* data, size_t size)
+{
+    if (!IsJpeg(data, size)) return 1;
+    auto be16 = [data](size_t at) { return int(data[at]) << 8 | data[at + 1]; };
+    // The segments before the first scan; the Exif block is one of them (APP1).
+    size_t at = 2;
+    while (at + 4 <= size && data[at] == 0xFF) {
+        const int marker = data[at + 1];
+        if (marker == 0xFF) {  // a fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) break;
+        const size_t length = size_t(be16(at + 2));
+        if (length < 2 || at + 2 + length > size) break;
+        const uint8_t* seg = data + at + 4;
+        const size_t n = length - 2;
+        if (marker == 0xE1 && n >= 6 + 8 && std::memcmp(seg, "Exif\0\0", 6) == 0) {
+            const uint8_t* t = seg + 6;
+            const size_t tn = n - 6;
+            const bool motorola = t[0] == 'M' && t[1] == 'M';
+            if (!motorola && !(t[0] == 'I' && t[1] == 'I')) return 1;
+            auto u16 = [t, motorola](size_t i) { return motorola ? t[i] << 8 | t[i + 1] : t[i + 1] << 8 | t[i]; };
+            auto u32 = [&u16, motorola](size_t i) {
+                return motorola ? uint32_t(u16(i)) << 16 | uint32_t(u16(i + 2)) : uint32_t(u16(i + 2)) << 16 | uint32_t(u16(i));
+            };
+            const size_t ifd = u32(4);
+            if (u16(2) != 42 || ifd + 2 > tn) return 1;
+            const size_t entries = size_t(u16(ifd));
+            for (size_t i = 0; i < entries && ifd + 2 + 12 * (i + 1) <= tn; ++i) {
+                const size_t e = ifd + 2 + 12 * i;
+                if (u16(e) == 0x0112) {
+                    const int v = u16(e + 2) == 3 ? u16(e + 8) : 1;
+                    return v >= 1 && v <= 8 ? v : 1;
+                }
+            }
+            return 1;
+        }
+        at += 2 + length;
+    }
+    return 1;
+}
+
+QImage Upright(const QImage& picture, int orientation)
+{
+    const QTransform right = QTransform().rotate(90), left = QTransform().rotate(270);
+    switch (orientation) {
+    case 2: return picture.mirrored(true, false);
+    case 3: return picture.mirrored(true, true);
+    case 4: return picture.mirrored(false, true);
+    case 5: return picture.transformed(right).mirrored(true, false);
+    case 6: return picture.transformed(right);
+    case 7: return picture.transformed(right).mirrored(false, true);
+    case 8: return picture.transformed(left);
+    default: return picture;
+    }
+}
+
 void SaveJpegFile(const std::string& path, const QImage& picture, int quality)
 {
     const std::vector<uint8_t> bytes = EncodeJpeg(picture, quality);
@@ -262,7 +322,7 @@ QImage LoadJpegFile(const std::string& path)
     } catch (const stream::io_error& e) {
         throw stream::read_error(e.what());
     }
-    return DecodeJpeg(bytes.data(), bytes.size());
+    return Upright(DecodeJpeg(bytes.data(), bytes.size()), ExifOrientation(bytes.data(), bytes.size()));
 }
 
 }  // namespace jpeg

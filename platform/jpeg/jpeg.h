@@ -59,10 +59,20 @@ QImage DecodeJpeg(const uint8_t* data, size_t size, Damage damage = Damage::Refu
 // beyond the limits.
 QImage DecodeJpegWithin(const uint8_t* data, size_t size, int64_t maxPixels, int maxSide, Damage damage = Damage::Refuse);
 
+// How the camera was held, by the orientation of the picture's Exif block (TIFF's numbers): what
+// brings the stored picture upright. 1 nothing (also where there is no Exif block or it cannot be
+// read), 2 mirroring, 3 turning it half round, 4 flipping it upside down, 5 mirroring and turning
+// a quarter left, 6 turning a quarter right, 7 mirroring and turning a quarter right, 8 turning a
+// quarter left.
+int ExifOrientation(const uint8_t* data, size_t size);
+// The picture brought upright for that orientation.
+QImage Upright(const QImage& picture, int orientation);
+
 // Saves through a temporary file and a rename (throws stream::io_error).
 void SaveJpegFile(const std::string& path, const QImage& picture, int quality = DefaultQuality);
-// Throws stream::read_error when the file is missing, larger than MaxJpegFileBytes or not a
-// readable JPEG picture.
+// The picture of a file, upright as its Exif orientation says (a phone's photo as the phone
+// shows it). Throws stream::read_error when the file is missing, larger than MaxJpegFileBytes or
+// not a readable JPEG picture.
 inline constexpr size_t MaxJpegFileBytes = size_t(64) << 20;
 QImage LoadJpegFile(const std::string& path);
 

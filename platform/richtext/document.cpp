@@ -18,6 +18,7 @@
 #include <mutex>
 
 #include "platform/codec/codec.h"
+#include "platform/jpeg/jpeg.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/tablecells.h"
 #include "platform/stream/stream.h"
@@ -998,8 +999,11 @@ void Document::SetBackground(const QColor& c)
 QString Document::AddPicture(const uint8_t* data, size_t n)
 {
     PictureFormat fmt;
-    if (!SniffPicture(data, n, fmt))
-        throw stream::read_error("The picture is not a BMP, PNG, JPEG or GIF picture");
+    if (!SniffPicture(data, n, fmt)) {
+        const std::string other = OtherPictureFormat(data, n);
+        throw stream::read_error(other.empty() ? "The picture is not a BMP, PNG, JPEG or GIF picture"
+                                               : OtherPictureMessage(other));
+    }
     QByteArray hash = QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(n)),
                                                QCryptographicHash::Sha1);
     QString name = QStringLiteral("rtpic:") + QString::fromLatin1(hash.toHex());
@@ -1013,6 +1017,10 @@ QString Document::AddPicture(const uint8_t* data, size_t n)
 QString Document::AddPictureFile(const std::vector<uint8_t>& bytes)
 {
     PictureFormat fmt;
+    // A phone's photo stored turned goes in upright, as the phone shows it.
+    if (SniffPicture(bytes.data(), bytes.size(), fmt) && fmt == PictureFormat::Jpeg &&
+        jpeg::ExifOrientation(bytes.data(), bytes.size()) != 1)
+        return AddPicture(ShrunkPicture(fmt, bytes.data(), bytes.size()));
     try {
         return AddPicture(bytes);
     } catch (const stream::read_error&) {

@@ -5,11 +5,13 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
 #include "platform/jpeg/jpeg.h"
 #include "platform/richtext/richtext.h"
+#include "platform/richtext/shrink.h"
 #include "platform/stream/stream.h"
 
 namespace richtext {
@@ -37,6 +39,13 @@ struct BytesReader {
         reader.setFormat(f == PictureFormat::Png ? "png" : f == PictureFormat::Gif ? "gif" : "bmp");
         reader.setDecideFormatFromContent(false);
     }
+    // The size in the header. Qt gives a BMP stored top down (as many programs write them) a
+    // negative height.
+    QSize Size()
+    {
+        const QSize s = reader.size();
+        return QSize(s.width(), s.height() < 0 && s.height() > INT_MIN ? -s.height() : s.height());
+    }
 };
 
 // A PNG file too short for the pixels its header claims, however they are packed (a bit a
@@ -63,6 +72,29 @@ bool SniffPicture(const uint8_t* d, size_t n, PictureFormat& out)
     return true;
 }
 
+std::string OtherPictureFormat(const uint8_t* d, size_t n)
+{
+    if (n >= 12 && std::memcmp(d, "RIFF", 4) == 0 && std::memcmp(d + 8, "WEBP", 4) == 0)
+        return "WebP";
+    if (n >= 4 && (std::memcmp(d, "II*\0", 4) == 0 || std::memcmp(d, "MM\0*", 4) == 0))
+        return "TIFF";
+    if (n >= 12 && std::memcmp(d + 4, "ftyp", 4) == 0) {
+        const std::string brand(reinterpret_cast<const char*>(d + 8), 4);
+        if (brand.rfind("he", 0) == 0)
+            return "HEIC";
+        if (brand == "mif1" || brand == "msf1")
+            return "HEIF";
+        if (brand == "avif" || brand == "avis")
+            return "AVIF";
+    }
+    return {};
+}
+
+std::string OtherPictureMessage(const std::string& format)
+{
+    return "It is a " + format + " picture, which documents cannot hold: save it as JPEG or PNG first";
+}
+
 QImage DecodePicture(PictureFormat f, const uint8_t* data, size_t n)
 {
     // Damaged JPEG data has always opened in documents, shown as far as it reaches; a stored
@@ -71,7 +103,7 @@ QImage DecodePicture(PictureFormat f, const uint8_t* data, size_t n)
         return jpeg::DecodeJpeg(data, n, jpeg::Damage::Show);
     BytesReader in(f, data, n);
     QImageReader& reader = in.reader;
-    QSize s = reader.size();
+    const QSize s = in.Size();
     CheckSize(s.width(), s.height());
     CheckPngBytes(f, n, s);
     QImage img = reader.read();
@@ -112,19 +144,22 @@ std::vector<uint8_t> ShrunkPicture(PictureFormat f, const uint8_t* data, size_t 
     if (f == PictureFormat::Jpeg) {
         const QImage shrunk = jpeg::DecodeJpegWithin(data, n, PicturePixelLimit(), std::min(MaxSide, MaxPictureSide),
                                                      jpeg::Damage::Show);
-        return jpeg::EncodeJpeg(WithinPictureLimits(shrunk));
+        return jpeg::EncodeJpeg(WithinPictureLimits(jpeg::Upright(shrunk, jpeg::ExifOrientation(data, n))));
     }
-    // The readers that scale while they read (PNG) hold only the shrunk picture; the others
-    // would hold the whole one, and are refused as DecodePicture refuses them.
+    // Read a row at a time, or where that cannot be (interlaced, run-length coded) by Qt's
+    // reader, which shrinks colour PNGs as it reads them and refuses the others as DecodePicture
+    // refuses them.
     BytesReader in(f, data, n);
-    QImageReader& reader = in.reader;
-    const QSize whole = reader.size();
-    if (!reader.supportsOption(QImageIOHandler::ScaledSize) || whole.width() <= 0 || whole.height() <= 0 ||
-        int64_t(whole.width()) * whole.height() > 64 * MaxPixels)
+    const QSize whole = in.Size();
+    if (whole.width() <= 0 || whole.height() <= 0 || int64_t(whole.width()) * whole.height() > 64 * MaxPixels)
         throw stream::read_error("The picture is damaged or too large");
     CheckPngBytes(f, n, whole);
-    reader.setScaledSize(WithinPictureLimits(whole));
-    const QImage img = reader.read();
+    const QSize shrunk = WithinPictureLimits(whole);
+    QImage img = ShrunkWhileRead(f, data, n, whole, shrunk);
+    if (img.isNull() && in.reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        in.reader.setScaledSize(shrunk);
+        img = in.reader.read();
+    }
     if (img.isNull())
         throw stream::read_error("The picture is damaged or too large");
     return EncodePng(img);

@@ -108,6 +108,11 @@ inline constexpr size_t MaxPictureFileBytes = size_t(64) << 20;
 inline constexpr int64_t MaxTableCells = 20000;
 // The format of picture bytes by their signature; false when none of the four.
 bool SniffPicture(const uint8_t* data, size_t n, PictureFormat& out);
+// The name of a picture format of phones and the web that documents do not hold (WebP, HEIC,
+// HEIF, AVIF, TIFF), by the bytes' signature; empty for others.
+std::string OtherPictureFormat(const uint8_t* data, size_t n);
+// What a refused picture of such a format is told: what it is, and what to save it as.
+std::string OtherPictureMessage(const std::string& format);
 // Decodes the bytes (JPEG through platform/jpeg, the others through QImage). Throws
 // stream::read_error for an unknown, unreadable or oversized picture; damaged JPEG data is shown
 // as libjpeg recovers it, the missing part grey, as documents have always shown it.
@@ -119,8 +124,9 @@ std::vector<uint8_t> EncodePng(const QImage& img);
 QImage WithinPictureLimits(const QImage& img);
 // A photo larger than DecodePicture takes, decoded shrunk to within the limits above (without its
 // whole size in memory: JPEG by libjpeg's reduction, PNG by a reader that scales as it reads)
-// and encoded again. Throws stream::read_error for one that cannot be read so, or that an eighth
-// of a JPEG does not bring within them.
+// and encoded again; a JPEG turned upright as its Exif orientation says. Throws
+// stream::read_error for one that cannot be read so, or that an eighth of a JPEG does not bring
+// within them.
 std::vector<uint8_t> ShrunkPicture(PictureFormat f, const uint8_t* data, size_t n);
 
 // How a picture of the text is shown: stretched to a size (0 = its own), centred on the base line
@@ -341,7 +347,8 @@ public:
     QString AddPicture(const uint8_t* data, size_t n);
     QString AddPicture(const std::vector<uint8_t>& bytes) { return AddPicture(bytes.data(), bytes.size()); }
     // A picture file the user brings in: as AddPicture, but a photo too large for it is stored
-    // shrunk to the largest a document's picture may be (ShrunkPicture).
+    // shrunk to the largest a document's picture may be, and a phone's photo stored turned is
+    // stored upright (ShrunkPicture).
     QString AddPictureFile(const std::vector<uint8_t>& bytes);
     // Stored as PNG; an image larger than a document's pictures may be is stored shrunk to the
     // largest they may be (the ratio kept), as a pasted photo of thousands of pixels a side.

@@ -19,6 +19,7 @@
 
 #include "common/messages/messages.h"
 #include "common/frame/frmrvitemprop.h"
+#include "platform/richtext/tests/picturefiles.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -510,5 +511,27 @@ TEST_F(ItemProperties, PicturesBehindTheTableAndTheCells)
     d.btnOk->click();
     EXPECT_TRUE(TableBackPicture(table).isEmpty());
     EXPECT_EQ(CellBackPicture(table->cellAt(0, 0)), pic);
+}
+// A phone's photo chosen by the Picture... button behind the cells goes in upright, as the phone
+// shows it, as a photo brought into the text does.
+TEST_F(ItemProperties, APhonesPhotoBehindTheCellsIsUpright)
+{
+    QTemporaryDir dir;
+    const QString photo = dir.path() + "/IMG_0042.JPG";
+    {
+        QFile f(photo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(richtext_test::PhonePhoto(6));  // turned a quarter right: its left half, red, on top
+    }
+    common::TfrmRVItemProp d(table, {{0, 0}});
+    testsupport::ChooseFileOnNextModal(photo.toStdString());
+    d.btnCellPicture->click();
+    auto* doc = qobject_cast<richtext::Document*>(editor->document());
+    ASSERT_NE(doc, nullptr);
+    const richtext::Picture* p = doc->FindPicture(d.CellPicture());
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->image.size(), QSize(16, 32));
+    EXPECT_EQ(qRed(p->image.pixel(8, 4)) > 200 && qBlue(p->image.pixel(8, 4)) < 60, true) << std::hex << p->image.pixel(8, 4);
+    EXPECT_EQ(qBlue(p->image.pixel(8, 28)) > 200 && qRed(p->image.pixel(8, 28)) < 60, true) << std::hex << p->image.pixel(8, 28);
 }
 }  // namespace

@@ -41,6 +41,7 @@
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/bookrights.h"
 #include "platform/jpeg/jpeg.h"
+#include "platform/richtext/tests/picturefiles.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/scratchmount.h"
 #include "testsupport/ui/modal.h"
@@ -102,6 +103,17 @@ struct Look : ::testing::Test {
         form = std::make_unique<TstarterForm>((dir / "folioforge").string(), QStringList{(dir / "b.lpd").c_str()});
         form->programSearchRoots = std::vector<std::string>{};  // no walk of this machine's disks
         form->starteerstekeer();
+    }
+    // The strips' popup command Background Bitmap, the file opened in its picture window and OK.
+    void ChooseBackground(const fs::path& file)
+    {
+        testsupport::OnNextModal([&](QWidget* w) {
+            auto* e = qobject_cast<Tpictureform*>(w);
+            ASSERT_NE(e, nullptr);
+            e->OpenPicture(file.string());
+            e->accept();
+        });
+        form->BackgroundBitmap1->trigger();
     }
     void TearDown() override
     {
@@ -293,13 +305,7 @@ TEST_F(Look, BackgroundBitmapFromTheStripsPopup)
     form->TabSet1->setCurrentIndex(1);
     QApplication::processEvents();
     WriteFile(dir / "back.jpg", JpegBytes(64, 64, Qt::yellow));
-    testsupport::OnNextModal([&](QWidget* w) {
-        auto* e = qobject_cast<Tpictureform*>(w);
-        ASSERT_NE(e, nullptr);
-        e->OpenPicture((dir / "back.jpg").string());
-        e->accept();
-    });
-    form->BackgroundBitmap1->trigger();
+    ChooseBackground(dir / "back.jpg");
     EXPECT_TRUE(form->Book().backgroundJpeg);
     EXPECT_EQ(form->Book().changed, 1);
     const QImage strip = form->TestPage->LeftStrip->grab().toImage();
@@ -307,6 +313,25 @@ TEST_F(Look, BackgroundBitmapFromTheStripsPopup)
     EXPECT_GT(c.red(), 200);
     EXPECT_GT(c.green(), 200);
     EXPECT_LT(c.blue(), 60);
+}
+
+// A phone's photo, held turned when it was taken, is the background as the phone shows it.
+TEST_F(Look, APhonesPhotoAsTheBackgroundIsUpright)
+{
+    form->TabSet1->setCurrentIndex(1);
+    QApplication::processEvents();
+    const QByteArray turned = richtext_test::PhonePhoto(6);
+    WriteFile(dir / "IMG_0042.JPG", std::vector<uint8_t>(turned.begin(), turned.end()));
+    ChooseBackground(dir / "IMG_0042.JPG");
+    ASSERT_TRUE(form->Book().backgroundJpeg);
+    const std::vector<uint8_t>& kept = form->Book().backgroundJpeg->bytes;
+    const QImage upright = jpeg::DecodeJpeg(kept.data(), kept.size());
+    ASSERT_EQ(upright.size(), QSize(16, 32));
+    // Turned a quarter right: its left half, red, at the top.
+    EXPECT_GT(qRed(upright.pixel(8, 4)), 200);
+    EXPECT_LT(qBlue(upright.pixel(8, 4)), 60);
+    EXPECT_GT(qBlue(upright.pixel(8, 28)), 200);
+    EXPECT_LT(qRed(upright.pixel(8, 28)), 60);
 }
 
 TEST_F(Look, ReadOnlyMarkingSkipsMissingFiles)

@@ -262,3 +262,55 @@ TEST(Jpeg, DecodingWithinLimitsShrinksByTheLeastThatDoes)
     EXPECT_EQ(half.size(), QSize(6000, 4500));
     EXPECT_NEAR(qRed(half.pixel(3000, 2000)), 128, 2);
 }
+
+// The orientation a phone wrote is read in either byte order, after other segments and other
+// entries; an Exif block cut short, pointing past its end or giving the orientation in the wrong
+// type reads as upright, without a read beyond the bytes.
+TEST(Jpeg, ExifOrientationIsReadOrTakenAsUpright)
+{
+    const std::vector<uint8_t> plain = jpeg::EncodeJpeg(Sample(16, 16));
+    auto exif = [&](std::vector<uint8_t> tiff, size_t cut = 0) {
+        std::vector<uint8_t> body = {'E', 'x', 'i', 'f', 0, 0};
+        body.insert(body.end(), tiff.begin(), tiff.end());
+        body.resize(body.size() - cut);
+        const size_t n = body.size() + 2;
+        std::vector<uint8_t> b(plain.begin(), plain.begin() + 2);
+        // A comment first, as some programs write one.
+        b.insert(b.end(), {0xFF, 0xFE, 0x00, 0x04, 'h', 'i', 0xFF, 0xE1, uint8_t(n >> 8), uint8_t(n)});
+        b.insert(b.end(), body.begin(), body.end());
+        b.insert(b.end(), plain.begin() + 2, plain.end());
+        return b;
+    };
+    // Intel order: the IFD at 8, two entries (the make, then the orientation of the given type).
+    auto intel = [](int type, int value, uint32_t ifd = 8) {
+        return std::vector<uint8_t>{'I', 'I', 42, 0, uint8_t(ifd), 0, 0, 0, 2, 0,
+                                    0x0F, 0x01, 2, 0, 4, 0, 0, 0, 'C', 'a', 'm', 0,
+                                    0x12, 0x01, uint8_t(type), 0, 1, 0, 0, 0, uint8_t(value), 0, 0, 0, 0, 0, 0, 0};
+    };
+    const std::vector<uint8_t> motorola = {'M', 'M', 0, 42, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, 8, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int orientation;
+    };
+    const Case cases[] = {
+        {"no Exif block", plain, 1},
+        {"Intel order", exif(intel(3, 6)), 6},
+        {"Motorola order", exif(motorola), 8},
+        {"a value beyond 8", exif(intel(3, 9)), 1},
+        {"the orientation as a long", exif(intel(4, 6)), 1},
+        {"an IFD past the end", exif(intel(3, 6, 200)), 1},
+        {"the entries cut short", exif(intel(3, 6), 16), 1},
+        {"no byte order", exif({'X', 'X', 42, 0, 8, 0, 0, 0}), 1},
+        {"only the signature", exif({}), 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(jpeg::ExifOrientation(k.bytes.data(), k.bytes.size()), k.orientation);
+        // Cut anywhere, the bytes are read no further than they go.
+        for (size_t n = 0; n < k.bytes.size() && n < 80; ++n) {
+            std::vector<uint8_t> part(k.bytes.begin(), k.bytes.begin() + n);
+            jpeg::ExifOrientation(part.data(), part.size());
+        }
+    }
+}

@@ -653,6 +653,8 @@ InsertableFile ReadInsertableFile(Document& into, const QString& path)
                 throw stream::read_error("The picture is larger than " + std::to_string(MaxPictureFileBytes >> 20) +
                                          " MB");
             file.picture = into.AddPictureFile(bytes);
+        } else if (const std::string other = OtherPictureFormat(bytes.data(), bytes.size()); !other.empty()) {
+            throw stream::read_error(OtherPictureMessage(other));
         } else if (IsNative(bytes) || IsRtf(bytes.data(), bytes.size())) {
             file.document = ReadAny(bytes);
         } else if (bytes.size() > size_t(MaxInsertedText)) {

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/richtext/tests/picturefiles.h"
 #include "testsupport/paths.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -444,6 +445,30 @@ TEST_F(Editor, PanelPageGivesTheChartABackImage)
     clear->click();
     EXPECT_TRUE(c.BackImage.isNull());
     EXPECT_FALSE(clear->isEnabled());
+    // A logo with a clear half: the panel shows through it, not black.
+    {
+        QImage logo(16, 9, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 8; ++x)
+                logo.setPixel(x, y, qRgb(255, 0, 0));
+        chosen = (dir / "logo.png").string();
+        ASSERT_TRUE(logo.save(QString::fromStdString(chosen)));
+    }
+    if (inside->isChecked())
+        inside->click();
+    browse->click();
+    const QImage drawn = c.DrawToImage(300, 200);
+    EXPECT_EQ(drawn.pixel(8, 6), qRgb(255, 0, 0));
+    EXPECT_EQ(drawn.pixel(292, 6), drawn.pixel(2, 100)) << std::hex << drawn.pixel(292, 6);
+    // A phone's photo, held turned when it was taken, is behind the chart as the phone shows it.
+    chosen = (dir / "IMG_0042.JPG").string();
+    std::ofstream(chosen, std::ios::binary) << richtext_test::PhonePhoto(8).toStdString();
+    browse->click();
+    ASSERT_EQ(c.BackImage.size(), QSize(16, 32));
+    // Turned a quarter left: its left half, red, at the bottom.
+    EXPECT_GT(qBlue(c.BackImage.pixel(8, 4)), 200);
+    EXPECT_GT(qRed(c.BackImage.pixel(8, 28)), 200);
     EditorHooks().ChooseImageFile = [](std::string&) { return false; };
     std::filesystem::remove_all(dir);
 }

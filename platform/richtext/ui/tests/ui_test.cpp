@@ -2,6 +2,8 @@
 // the cell hooks, links, clipboard, find and replace, printing to PDF.
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -13,12 +15,15 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,12 +32,14 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 #include <memory>
 
 #include "platform/jpeg/jpeg.h"
 #include "platform/print/print.h"
 #include "platform/richtext/native.h"
 #include "platform/stream/stream.h"
+#include "platform/richtext/tests/picturefiles.h"
 #include "platform/richtext/tests/sample_document.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "testsupport/failingdevice.h"
@@ -42,6 +49,12 @@
 
 using namespace richtext;
 using namespace richtext::ui;
+using richtext_test::HandBmp;
+using richtext_test::HandGif;
+using richtext_test::InterlacedPng;
+using richtext_test::Put16;
+using richtext_test::Put32;
+using richtext_test::WithOrientation;
 
 namespace {
 class RegistrationEnvironment : public ::testing::Environment {
@@ -678,6 +691,28 @@ void DropOn(Editor& ed, QMimeData* mime)
     QApplication::sendEvent(ed.viewport(), &drop);
 }
 
+// Insert, Picture...: the file chosen in the file dialog; the texts of the message boxes that
+// follow, closed.
+QStringList InsertPictureByMenu(Editor& ed, const QString& file)
+{
+    QStringList messages;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<QFileDialog*>(modal)) {
+            d->selectFile(file);
+            static_cast<QDialog*>(d)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            box->accept();
+        }
+    });
+    answer.start(10);
+    ed.Actions()->Get("InsertPicture")->trigger();
+    QTest::qWait(50);
+    return messages;
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -803,32 +838,185 @@ TEST(Editor, DroppedFilesGoInOrAreNamedInAMessage)
     }
 }
 
-// A dropped photo larger than a document's pictures may be goes in shrunk to the largest they may
-// be, decoded at that size: the whole photo is never held in memory. A tiny PNG that claims
-// such a size is refused before its size is held.
+// ---------------------------------------------------------------- picture files as phones, cameras and the web write them
+namespace {
+const QRgb Red = qRgb(255, 0, 0), Green = qRgb(0, 255, 0), Blue = qRgb(0, 0, 255), Yellow = qRgb(255, 255, 0);
+constexpr QRgb Clear = 0;  // a quadrant that is transparent
+
+// 64 x 32 in quadrants: red and green above, blue and yellow below (8 x 8 blocks of one colour
+// each, so that JPEG keeps them clean); in a palette of those four when asked.
+QImage Quadrants(bool indexed = false, QRgb topRight = Green, QRgb bottomRight = Yellow)
+{
+    QImage img(64, 32, QImage::Format_Indexed8);
+    img.setColorTable({Red, topRight, Blue, bottomRight});
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            img.setPixel(x, y, (y < 16 ? 0 : 2) + (x < 32 ? 0 : 1));
+    return indexed ? img : img.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray AsBytes(const std::vector<uint8_t>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
+}
+
+// A JPEG as cameras and print shops write it: progressive, or in Adobe's inverted CMYK, coded as
+// it is or, as Photoshop codes it, as YCCK.
+QByteArray CameraJpeg(const QImage& img, bool progressive, bool cmyk, bool ycck = false)
+{
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = JDIMENSION(img.width());
+    c.image_height = JDIMENSION(img.height());
+    c.input_components = cmyk ? 4 : 3;
+    c.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&c);
+    if (ycck)
+        jpeg_set_colorspace(&c, JCS_YCCK);
+    if (progressive)
+        jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<uint8_t> row(size_t(img.width()) * 4);
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            uint8_t* o = row.data() + x * c.input_components;
+            // In Adobe's CMYK no ink is 255: the colours' own values, and no black.
+            o[0] = uint8_t(qRed(p));
+            o[1] = uint8_t(qGreen(p));
+            o[2] = uint8_t(qBlue(p));
+            if (cmyk)
+                o[3] = 255;
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    jpeg_destroy_compress(&c);
+    std::free(out);
+    return bytes;
+}
+
+QByteArray QtWritten(const QImage& img, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, format);
+    return bytes;
+}
+
+// The colours a picture shows at the middles of its quadrants, and its size.
+struct Look {
+    QSize size;
+    QRgb topLeft, topRight, bottomLeft, bottomRight;
+};
+
+bool Near(QRgb a, QRgb b)
+{
+    if (qAlpha(b) == 0)
+        return qAlpha(a) < 16;
+    return qAlpha(a) > 240 && std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 90;
+}
+
+std::string Hex(QRgb c)
+{
+    return QString::number(c, 16).rightJustified(8, u'0').toStdString();
+}
+
+void ExpectLook(const QImage& shown, const Look& want, const char* where)
+{
+    SCOPED_TRACE(where);
+    ASSERT_EQ(shown.size(), want.size);
+    const int w = shown.width(), h = shown.height();
+    const std::pair<QPoint, QRgb> at[] = {{{w / 4, h / 4}, want.topLeft},
+                                          {{3 * w / 4, h / 4}, want.topRight},
+                                          {{w / 4, 3 * h / 4}, want.bottomLeft},
+                                          {{3 * w / 4, 3 * h / 4}, want.bottomRight}};
+    for (const auto& [p, c] : at) {
+        const QRgb got = shown.pixel(p);
+        EXPECT_TRUE(Near(got, c)) << "at " << p.x() << ", " << p.y() << ": " << Hex(got) << " for " << Hex(c);
+    }
+}
+
+// The first page of a PDF as poppler draws it at 96 dots an inch, a document's pixel a pixel;
+// null where poppler is missing.
+QImage PdfPage(const QString& pdf)
+{
+    const QString prefix = pdf + "-page";
+    QProcess p;
+    p.start("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, prefix});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QImage(prefix + ".png").convertToFormat(QImage::Format_ARGB32);
+}
+
+// The picture on a printed page of white paper: from the top left of what is not white.
+QImage PrintedPicture(const QImage& page, QSize size)
+{
+    QPoint first(page.width(), page.height());
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qRed(page.pixel(x, y)) + qGreen(page.pixel(x, y)) + qBlue(page.pixel(x, y)) < 600) {
+                first = QPoint(std::min(first.x(), x), std::min(first.y(), y));
+            }
+    return page.copy(QRect(first, size));
+}
+
+// The document's one picture as the editor paints it, over the page's background.
+QImage PaintedPicture(Editor& ed, QSize size)
+{
+    QTextCursor c(ed.document());
+    const QRect start = ed.cursorRect(c);
+    const QImage view = ed.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    return view.copy(QRect(start.topLeft(), size));
+}
+}  // namespace
+
+// A dropped photo or scan larger than a document's pictures may be goes in shrunk to the largest
+// they may be, read at that size (JPEG by libjpeg's reduction, the others a row at a time): the
+// whole picture is never held in memory as Qt's readers hold it, four bytes a pixel. A grey scan
+// stays grey. A tiny PNG that claims such a size is refused before its size is held.
 TEST(Editor, DroppedHugePhotoGoesInShrunk)
 {
     QTemporaryDir dir;
     const QString jpegPhoto = dir.filePath("camera.jpg"), pngPhoto = dir.filePath("scan.png"),
-                  claims = dir.filePath("claims.png");
+                  claims = dir.filePath("claims.png"), greyPng = dir.filePath("grey-scan.png"),
+                  greyBmp = dir.filePath("grey-scan.bmp"), greyGif = dir.filePath("grey-scan.gif");
     {
         QImage grey(12000, 9000, QImage::Format_Grayscale8);
         grey.fill(90);
         const std::vector<uint8_t> bytes = jpeg::EncodeJpeg(grey);
         WriteFile(jpegPhoto, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-        // In colour: Qt's PNG reader shrinks colour pictures as it reads them (a grey one it
-        // would hold whole, and is refused).
         ASSERT_TRUE(grey.convertToFormat(QImage::Format_RGB888).save(pngPhoto, "PNG"));
+        ASSERT_TRUE(grey.save(greyPng, "PNG"));
         // The same header, its picture data cut to a few bytes.
         QFile png(pngPhoto);
         ASSERT_TRUE(png.open(QIODevice::ReadOnly));
         WriteFile(claims, png.read(200));
+        // BMP and GIF as simple programs write them, of 48 million pixels in under 64 MB.
+        QImage scan(8000, 6000, QImage::Format_Indexed8);
+        scan.setColorTable({qRgb(90, 90, 90)});
+        scan.fill(0);
+        WriteFile(greyBmp, HandBmp(scan, 8));
+        WriteFile(greyGif, HandGif({scan}));
     }
     struct Case {
         QString file;
+        QSize whole;
         QSize kept;  // empty: refused
+        bool grey;
     };
-    for (const Case& k : {Case{jpegPhoto, {6000, 4500}}, Case{pngPhoto, {6688, 5016}}, Case{claims, {}}}) {
+    const QSize big(12000, 9000), scan(8000, 6000), within(6688, 5016);
+    const Case cases[] = {{jpegPhoto, big, {6000, 4500}, false}, {pngPhoto, big, within, false}, {claims, big, {}, false},
+                          {greyPng, big, within, true},          {greyBmp, scan, within, true},  {greyGif, scan, within, true}};
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.file.toStdString());
         Editor ed;
         Settle(ed);
@@ -839,10 +1027,10 @@ TEST(Editor, DroppedHugePhotoGoesInShrunk)
         const long long peak = heap.Peak();
         const QStringList messages = MessagesWhileSettling();
         delete mime;
-        const long long whole = 12000LL * 9000 * 4;
+        const long long whole = 4LL * k.whole.width() * k.whole.height();
         if (testsupport::theappeak::Available()) {
             std::cout << QFileInfo(k.file).fileName().toStdString() << ": heap peak of the drop " << peak / 1e6
-                      << " MB; the whole photo " << whole / 1e6 << " MB\n";
+                      << " MB; the whole picture " << whole / 1e6 << " MB\n";
             EXPECT_LT(peak, k.kept.isEmpty() ? whole / 100 : whole);
         }
         if (k.kept.isEmpty()) {
@@ -853,7 +1041,12 @@ TEST(Editor, DroppedHugePhotoGoesInShrunk)
         }
         EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
         ASSERT_EQ(ed.Doc()->Pictures().size(), 1u);
-        EXPECT_EQ(ed.Doc()->Pictures().begin()->second.image.size(), k.kept);
+        const QImage& kept = ed.Doc()->Pictures().begin()->second.image;
+        EXPECT_EQ(kept.size(), k.kept);
+        EXPECT_TRUE(Near(kept.pixel(kept.width() / 2, kept.height() / 2), qRgb(90, 90, 90)));
+        if (k.grey) {
+            EXPECT_TRUE(kept.isGrayscale()) << kept.format();
+        }
         EXPECT_EQ(PictureCount(*Reopened(ed)->Doc()), 1);
     }
 }
@@ -869,6 +1062,46 @@ TEST(Editor, InsertedFileThatIsNoDocumentChangesNothing)
     EXPECT_THROW(ed.InsertDocumentFile(junk), stream::read_error);
     EXPECT_EQ(ed.toPlainText(), "kept");
     EXPECT_FALSE(ed.document()->isUndoAvailable());
+}
+
+// A phone's HEIC photo or a web page's WebP picture, dropped or inserted, is refused with a
+// message that says what it is and what to save it as; the document stays as it was.
+TEST(Editor, PicturesOfFormatsDocumentsDoNotHoldSayWhatToSaveThemAs)
+{
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        const char* format;
+    } cases[] = {
+        {"IMG_0042.HEIC", QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic\0\0\x01\0meta", 32), "HEIC"},
+        {"photo.heif", QByteArray("\0\0\0\x10" "ftypmif1\0\0\0\0\0\0\x01\0meta", 24), "HEIF"},
+        {"banner.webp", QByteArray("RIFF\x24\0\0\0WEBPVP8 \x18\0\0\0\x30\x01\0\x9d\x01\x2a", 26), "WebP"},
+        {"cover.avif", QByteArray("\0\0\0\x1c" "ftypavif\0\0\0\0avifmif1\0\0\x01\0meta", 32), "AVIF"},
+        {"scan.tif", QByteArray("II*\0\x08\0\0\0\x01\0\0\x01\x03\0", 14), "TIFF"},
+    };
+    QTemporaryDir dir;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        const QString file = dir.filePath(k.file);
+        WriteFile(file, k.bytes);
+        const QString says = QString("It is a %1 picture").arg(k.format);
+        Editor ed;
+        Settle(ed);
+        ed.setPlainText("kept");
+        auto* mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(file)});
+        DropOn(ed, mime);
+        const QStringList messages = MessagesWhileSettling();
+        delete mime;
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(k.file) && messages[0].contains(says) && messages[0].contains("save it as JPEG or PNG"))
+            << messages[0].toStdString();
+        const QStringList inserted = InsertPictureByMenu(ed, file);
+        ASSERT_EQ(inserted.size(), 1);
+        EXPECT_TRUE(inserted[0].contains(says)) << inserted[0].toStdString();
+        EXPECT_EQ(ed.toPlainText(), "kept");
+        EXPECT_TRUE(ed.Doc()->Pictures().empty());
+    }
 }
 
 // A pasted photo larger than a document's pictures may be goes in shrunk to the largest they
@@ -900,6 +1133,24 @@ TEST(Editor, PastedHugePictureIsBroughtWithinThePictureLimits)
         // The document opens again with its picture.
         EXPECT_EQ(PictureCount(*Reopened(ed)->Doc()), 1);
     }
+}
+
+// A pasted picture with clear parts (a logo copied from a web page) keeps them: the page shows
+// through, on the screen and after the document is opened again.
+TEST(Editor, PastedPictureKeepsItsClearParts)
+{
+    QApplication::clipboard()->setImage(Quadrants(false, Clear, Clear));
+    Editor ed;
+    Settle(ed);
+    ed.Actions()->Get("Paste")->trigger();
+    EXPECT_TRUE(MessagesWhileSettling().isEmpty());
+    QApplication::clipboard()->clear();
+    ASSERT_EQ(ed.Doc()->Pictures().size(), 1u);
+    const Look look{{64, 32}, Red, Clear, Blue, Clear};
+    ExpectLook(ed.Doc()->Pictures().begin()->second.image, look, "in the document");
+    const QRgb page = ed.viewport()->palette().color(ed.viewport()->backgroundRole()).rgb();
+    ExpectLook(PaintedPicture(ed, look.size), {look.size, Red, page, Blue, page}, "on the page");
+    ExpectLook(Reopened(ed)->Doc()->Pictures().begin()->second.image, look, "opened again");
 }
 
 // HTML from a web page keeps its text; its pictures are neither fetched nor read from disk,
@@ -988,5 +1239,113 @@ TEST(Editor, PasteOfTooMuchTextBringsNothingAndSaysSo)
         EXPECT_EQ(ed.toPlainText(), "kept");
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains("Nothing was pasted")) << messages[0].toStdString();
+    }
+}
+
+// Pictures as phones, cameras and web pages write them go in, dropped or by Insert, Picture...,
+// as they are seen there: a phone's photo upright however the phone was held, CMYK and
+// progressive JPEGs in their colours, PNGs of every kind, an animated GIF's first frame, BMPs of
+// every depth and either row order, and what is clear in them over the page's background. They
+// stay so when the document is saved and opened again, printed (on white paper), and exported as
+// RTF or as a web page.
+TEST(Editor, PicturesBroughtInShowAsTheyAreSeenElsewhere)
+{
+    const QSize wide(64, 32), tall(32, 64);
+    const QImage quadrants = Quadrants();
+    const QByteArray jpeg = AsBytes(jpeg::EncodeJpeg(quadrants));
+    QImage grey(64, 32, QImage::Format_Grayscale8);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            grey.setPixel(x, y, qRgb(0, 0, 0) | uint(40 + 60 * ((y < 16 ? 0 : 2) + (x < 32 ? 0 : 1))) * 0x010101u);
+    auto g = [](int v) { return qRgb(v, v, v); };
+    QImage black = Quadrants(true);
+    black.fill(0);
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        Look look;
+    };
+    std::vector<Case> cases = {
+        {"upright.jpg", WithOrientation(jpeg, 1, false), {wide, Red, Green, Blue, Yellow}},
+        {"mirrored.jpg", WithOrientation(jpeg, 2, true), {wide, Green, Red, Yellow, Blue}},
+        {"upside-down.jpg", WithOrientation(jpeg, 3, false), {wide, Yellow, Blue, Green, Red}},
+        {"flipped.jpg", WithOrientation(jpeg, 4, true), {wide, Blue, Yellow, Red, Green}},
+        {"transposed.jpg", WithOrientation(jpeg, 5, false), {tall, Red, Blue, Green, Yellow}},
+        {"turned-right.jpg", WithOrientation(jpeg, 6, true), {tall, Blue, Red, Yellow, Green}},
+        {"transversed.jpg", WithOrientation(jpeg, 7, false), {tall, Yellow, Green, Blue, Red}},
+        {"turned-left.jpg", WithOrientation(jpeg, 8, false), {tall, Green, Yellow, Red, Blue}},
+        {"progressive.jpg", CameraJpeg(quadrants, true, false), {wide, Red, Green, Blue, Yellow}},
+        {"cmyk.jpg", CameraJpeg(quadrants, false, true), {wide, Red, Green, Blue, Yellow}},
+        {"ycck.jpg", CameraJpeg(quadrants, false, true, true), {wide, Red, Green, Blue, Yellow}},
+        {"deep.png", QtWritten(quadrants.convertToFormat(QImage::Format_RGBA64), "PNG"), {wide, Red, Green, Blue, Yellow}},
+        {"grey.png", QtWritten(grey, "PNG"), {wide, g(40), g(100), g(160), g(220)}},
+        {"palette.png", QtWritten(Quadrants(true), "PNG"), {wide, Red, Green, Blue, Yellow}},
+        {"interlaced.png", InterlacedPng(quadrants), {wide, Red, Green, Blue, Yellow}},
+        {"clear.png", QtWritten(Quadrants(false, Clear, Clear), "PNG"), {wide, Red, Clear, Blue, Clear}},
+        {"animated.gif", HandGif({Quadrants(true), black}), {wide, Red, Green, Blue, Yellow}},
+        {"clear.gif", HandGif({Quadrants(true)}, 1), {wide, Red, Clear, Blue, Yellow}},
+        {"two-colours.bmp", HandBmp(Quadrants(true, Green, Red), 1), {wide, Red, Green, Red, Green}},
+        {"sixteen.bmp", HandBmp(Quadrants(true), 4), {wide, Red, Green, Blue, Yellow}},
+        {"palette.bmp", HandBmp(Quadrants(true), 8), {wide, Red, Green, Blue, Yellow}},
+        {"top-down.bmp", HandBmp(Quadrants(true), 8, true), {wide, Red, Green, Blue, Yellow}},
+        {"high-colour.bmp", HandBmp(Quadrants(true), 16), {wide, Red, Green, Blue, Yellow}},
+        {"true-colour.bmp", HandBmp(Quadrants(true), 24), {wide, Red, Green, Blue, Yellow}},
+        {"thirty-two.bmp", HandBmp(Quadrants(true), 32), {wide, Red, Green, Blue, Yellow}},
+    };
+    QTemporaryDir dir;
+    bool dropped = false;
+    for (const Case& k : cases) {
+        // Dropped and inserted by the menu in turn.
+        dropped = !dropped;
+        SCOPED_TRACE(std::string(k.file) + (dropped ? " dropped" : " inserted"));
+        const QString file = dir.filePath(k.file);
+        WriteFile(file, k.bytes);
+        Editor ed;
+        Settle(ed);
+        QStringList messages;
+        if (dropped) {
+            auto* mime = new QMimeData;
+            mime->setUrls({QUrl::fromLocalFile(file)});
+            DropOn(ed, mime);
+            messages = MessagesWhileSettling();
+            delete mime;
+        } else {
+            messages = InsertPictureByMenu(ed, file);
+        }
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+        ASSERT_EQ(ed.Doc()->Pictures().size(), 1u);
+        ExpectLook(ed.Doc()->Pictures().begin()->second.image, k.look, "in the document");
+        // On the page: what is clear shows the page's background.
+        const QColor page = ed.viewport()->palette().color(ed.viewport()->backgroundRole());
+        Look painted = k.look;
+        for (QRgb* c : {&painted.topLeft, &painted.topRight, &painted.bottomLeft, &painted.bottomRight})
+            if (qAlpha(*c) == 0)
+                *c = page.rgb();
+        ExpectLook(PaintedPicture(ed, k.look.size), painted, "on the page");
+        // Printed (as a PDF): on white paper.
+        const QString pdf = dir.filePath(QString(k.file) + ".pdf");
+        QString printError;
+        ASSERT_TRUE(ed.ExportFile(pdf, &printError)) << printError.toStdString();
+        const QImage paper = PdfPage(pdf);
+        ASSERT_FALSE(paper.isNull()) << "pdftoppm (poppler-utils) did not draw the page";
+        Look printed = k.look;
+        for (QRgb* c : {&printed.topLeft, &printed.topRight, &printed.bottomLeft, &printed.bottomRight})
+            if (qAlpha(*c) == 0)
+                *c = qRgb(255, 255, 255);
+        ExpectLook(PrintedPicture(paper, k.look.size), printed, "printed");
+        ExpectLook(Reopened(ed)->Doc()->Pictures().begin()->second.image, k.look, "opened again");
+        QString err;
+        const QString rtf = dir.filePath(QString(k.file) + ".rtf"), page_ = dir.filePath(QString(k.file) + ".html");
+        ASSERT_TRUE(ed.ExportFile(rtf, &err)) << err.toStdString();
+        Editor fromRtf;
+        ASSERT_TRUE(fromRtf.OpenFile(rtf, &err)) << err.toStdString();
+        ASSERT_EQ(fromRtf.Doc()->Pictures().size(), 1u);
+        ExpectLook(fromRtf.Doc()->Pictures().begin()->second.image, k.look, "exported as RTF");
+        ASSERT_TRUE(ed.ExportFile(page_, &err)) << err.toStdString();
+        const QStringList written = QDir(dir.path()).entryList({QString(k.file) + "_img*"}, QDir::Files);
+        ASSERT_EQ(written.size(), 1);
+        QImageReader browser(dir.filePath(written[0]));
+        browser.setAutoTransform(true);  // as browsers show photos
+        ExpectLook(browser.read().convertToFormat(QImage::Format_ARGB32), k.look, "exported as a web page");
     }
 }
