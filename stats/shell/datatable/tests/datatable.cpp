@@ -30,6 +30,7 @@
 #include "stats/choice/selmultiform.h"
 #include "stats/choice/veelvarform.h"
 #include "stats/shell/datatable/ppnform.h"
+#include "testsupport/decimalcomma.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/testmain.h"
 #include "testsupport/ui/modal.h"
@@ -974,11 +975,7 @@ TEST_F(PasteFixture, CopyPutsTheSelectedCellsOnTheClipboardAsTheyShow) {
     SetCaseValue(ds(), Var(1), (*ds().cases)[0], Int(1));
     SetCaseValue(ds(), Var(2), (*ds().cases)[0], text("caf\xe9"));
     SetCaseValue(ds(), Var(2), (*ds().cases)[1], text("a\tb"));
-    struct Comma {
-        char was = rtl::DecimalSeparator();
-        Comma() { rtl::SetDecimalSeparator(','); }
-        ~Comma() { rtl::SetDecimalSeparator(was); }
-    } comma;
+    testsupport::DecimalComma comma;
     Open();
     QClipboard* clip = QGuiApplication::clipboard();
     grid->SetSelection({1, 1, 3, 3});
