@@ -525,6 +525,7 @@ void Tppnform::ConnectGrids() {
     DrawGrid2->OnKeyDown = [this](QKeyEvent* e, bool& handled) { GridKeyDown(DrawGrid2, e, handled); };
     DrawGrid2->OnKeyPress = [this](QChar& k) { GridKeyPress(DrawGrid2, k); };
     DrawGrid2->OnPaste = [this](QString& t, bool& handled) { GridPaste(DrawGrid2, t, handled); };
+    DrawGrid2->OnCopy = [this] { return CopiedCardCell(); };
     DrawGrid2->OnDblClick = [this] { GridDblClick(DrawGrid2); };
     DrawGrid2->OnTopLeftChanged = [this] { CardScroll(); };
     DrawGrid2->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) { CardMouseMove(x, y); };

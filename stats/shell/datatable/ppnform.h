@@ -342,6 +342,8 @@ private:
     // decimals and the program's decimal point), a line per row, for Ctrl+C; empty where the
     // selection holds no case.
     QString CopiedCells() const;
+    // The card tray's current value as it shows, for Ctrl+C there; empty without a case.
+    QString CopiedCardCell() const;
     // The table's row count; the number column widens to the largest row number.
     void SetTableRows(int rows);
     void SetStatus(int panel, const std::string& text);

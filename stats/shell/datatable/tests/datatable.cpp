@@ -932,6 +932,22 @@ TEST_F(PasteFixture, TheCardTrayTakesOneValueAndRefusesABlock) {
     EXPECT_EQ(IntAt(0, 0), 6);
 }
 
+// Ctrl+C in the card tray copies the current value as it shows.
+TEST_F(PasteFixture, TheCardTrayCopiesItsCurrentValue) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    AddVariable("y", KindInteger);
+    AddCases(1);
+    SetCaseValue(ds(), Var(1), (*ds().cases)[0], Int(-17));
+    Open();
+    w->ToggleView();
+    ASSERT_TRUE(cards->FocusCell(1, 1));
+    cards->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(cards, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("-17"));
+}
+
 // A column of label texts pastes as their codes into a variable with value labels; a code pastes
 // as itself, and a text that is no label of the variable is refused.
 TEST_F(PasteFixture, LabelTextsPasteAsTheirCodes) {
