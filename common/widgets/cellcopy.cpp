@@ -60,7 +60,10 @@ protected:
 
 private:
     void Copy() const {
-        const QList<QTableWidgetSelectionRange> ranges = table_->selectedRanges();
+        QList<QTableWidgetSelectionRange> ranges = table_->selectedRanges();
+        const bool whole = table_->selectionMode() == QAbstractItemView::NoSelection;
+        if (whole && table_->rowCount() > 0 && table_->columnCount() > 0)
+            ranges = {QTableWidgetSelectionRange(0, 0, table_->rowCount() - 1, table_->columnCount() - 1)};
         if (ranges.isEmpty()) {
             QApplication::beep();
             return;
@@ -74,9 +77,9 @@ private:
             bottom = std::max(bottom, r.bottomRow());
         }
         // Cells left out of a ragged selection are empty, so that each keeps its column.
-        const std::string text = CopiedGridCells(left, top, right, bottom, [this](int col, int row) {
+        const std::string text = CopiedGridCells(left, top, right, bottom, [this, whole](int col, int row) {
             const QTableWidgetItem* item = table_->item(row, col);
-            return item && item->isSelected() ? codec::FromQString(item->text()) : std::string();
+            return item && (whole || item->isSelected()) ? codec::FromQString(item->text()) : std::string();
         });
         if (text.empty()) {
             QApplication::beep();

@@ -24,7 +24,7 @@ std::string CopiedGridCells(int left, int top, int right, int bottom,
 void CopyWholeGrid(widgets::TDrawGrid& grid, std::function<std::string(int col, int row)> text);
 
 // A table of results copies the block its selection spans (Ctrl+A selects all of it), where
-// Qt's own Copy would take the current cell alone.
+// Qt's own Copy would take the current cell alone; a table that selects nothing copies whole.
 void CopySelectedCells(QTableWidget& table);
 
 }  // namespace common
