@@ -39,6 +39,14 @@ void CopyWholeGrid(widgets::TDrawGrid& grid, std::function<std::string(int col, 
     };
 }
 
+void CopySelectedCells(widgets::TDrawGrid& grid, std::function<std::string(int col, int row)> text) {
+    widgets::TDrawGrid* g = &grid;
+    grid.OnCopy = [g, text = std::move(text)] {
+        const widgets::TGridRect s = g->Selection();
+        return codec::ToQString(CopiedGridCells(s.Left, s.Top, s.Right, s.Bottom, text));
+    };
+}
+
 namespace {
 
 class tcellcopier : public QObject {

@@ -23,6 +23,9 @@ std::string CopiedGridCells(int left, int top, int right, int bottom,
 // rows included, as text gives each cell.
 void CopyWholeGrid(widgets::TDrawGrid& grid, std::function<std::string(int col, int row)> text);
 
+// A draw grid whose cells are selected in blocks copies the selected block.
+void CopySelectedCells(widgets::TDrawGrid& grid, std::function<std::string(int col, int row)> text);
+
 // A table of results copies the block its selection spans (Ctrl+A selects all of it), where
 // Qt's own Copy would take the current cell alone; a table that selects nothing copies whole.
 void CopySelectedCells(QTableWidget& table);
