@@ -86,7 +86,9 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
     setObjectName("showkruisform");
     resize(820, 560);
     const tchartframe frame = MakeChartFrame(*this, "Contingency table", "Kruistabel1");
-    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &Tshowkruisform::CopyTables);
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    copy->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this, &Tshowkruisform::CopyTables);
     QMenuBar* bar = frame.bar;
     Kruistabel1 = frame.Histogram1;
     Rijklassen1 = NamedItem(Kruistabel1, "Rijklassen1", "Classes ");

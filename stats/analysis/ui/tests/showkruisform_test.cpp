@@ -288,6 +288,7 @@ TEST_F(ContingencyWindow, CtrlCCopiesTheTableAndTheLines) {
     Show();
     w->CheckBox2->click();
     w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
