@@ -119,4 +119,24 @@ tpastedcells ReadPastedCells(std::string_view text) {
     return cells;
 }
 
+void tcopiedcells::AddField(std::string_view field) {
+    if (rowStarted_) text_ += '\t';
+    rowStarted_ = true;
+    if (field.find_first_of("\t\r\n") == std::string_view::npos && !field.starts_with('"')) {
+        text_ += field;
+        return;
+    }
+    text_ += '"';
+    for (const char ch : field) {
+        if (ch == '"') text_ += '"';
+        text_ += ch;
+    }
+    text_ += '"';
+}
+
+void tcopiedcells::EndRow() {
+    text_ += "\r\n";
+    rowStarted_ = false;
+}
+
 }  // namespace common

@@ -49,4 +49,18 @@ std::string PastedText(std::string_view utf8);
 // empty field.
 tpastedcells ReadPastedCells(std::string_view text);
 
+// Cells the other way, as a spreadsheet takes them from the clipboard: the fields of a row joined
+// by tabs, every row ended by CR LF. A field that holds a tab or a line end, or starts with a
+// double quote, is quoted with its quotes doubled, so that ReadPastedCells gives it back whole.
+class tcopiedcells {
+public:
+    void AddField(std::string_view field);
+    void EndRow();
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+    bool rowStarted_ = false;
+};
+
 }  // namespace common

@@ -560,6 +560,10 @@ bool TListGrid::EditorKey(QKeyEvent* e)
         Paste();
         return true;
     }
+    if (e->matches(QKeySequence::Copy) && !(editor_ && editor_->hasSelectedText())) {
+        Copy();
+        return true;
+    }
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     switch (e->key()) {
     case Qt::Key_Return:
@@ -593,6 +597,23 @@ bool TListGrid::EditorKey(QKeyEvent* e)
     default:
         return OtherKey(e);
     }
+}
+
+void TListGrid::Copy()
+{
+    const int col = Col(), row = Row();
+    std::string text;
+    if (editor_)
+        text = codec::FromQString(editor_->text());
+    else if (!accepted && editrow == row && editcol == col)
+        text = pendingtext;
+    else if (OnGetEditText && col >= FixedCols() && row >= FixedRows())
+        text = OnGetEditText(col, row);
+    if (text.empty()) {
+        Beep();
+        return;
+    }
+    QGuiApplication::clipboard()->setText(codec::ToQString(text));
 }
 
 void TListGrid::Paste()
@@ -660,6 +681,11 @@ void TListGrid::keyPressEvent(QKeyEvent* e)
 {
     if (e->matches(QKeySequence::Paste)) {
         Paste();
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Copy)) {
+        Copy();
         e->accept();
         return;
     }

@@ -48,6 +48,10 @@ public:
     // item left incomplete, and says so. Lines wider than the cells right of the current one are
     // refused whole with a message: no value is dropped.
     void Paste();
+    // Copies the current cell's text (Ctrl+C or Ctrl+Insert on the grid, or in its editor while
+    // no text is selected there): the open editor's text as it stands, else the cell's as an
+    // editor would show it. An empty cell copies nothing and beeps.
+    void Copy();
 
     // The edit state. accepted: no edit is pending (the dialog sets it from onendedit).
     bool accepted = true;

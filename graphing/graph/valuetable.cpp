@@ -176,6 +176,14 @@ void TrimTrailingZeros(std::vector<std::string>& texts)
     }
 }
 
+std::string CopiedValueText(std::string shown)
+{
+    const size_t p = shown.find("- ");
+    if (p != std::string::npos)
+        shown.erase(p + 1, 1);
+    return shown;
+}
+
 std::string TableValueText(extended v, int decimals)
 {
     if (v == UnsetValue)

@@ -69,5 +69,8 @@ std::string TableValueText(extended v, int decimals);
 // Drops the trailing zeros of every text that holds the decimal separator, then a separator
 // left at the end; other texts ("****", whole numbers) stay as they are.
 void TrimTrailingZeros(std::vector<std::string>& texts);
+// A value text of the table as a spreadsheet reads it: without the blank the table shows after
+// a minus.
+std::string CopiedValueText(std::string shown);
 
 }  // namespace graphing

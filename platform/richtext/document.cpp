@@ -649,6 +649,33 @@ QString CellText(const QTextTableCell& cell)
     return CleanText(c.selectedText());
 }
 
+QStringList FrameTextLines(QTextFrame* frame)
+{
+    QStringList out;
+    auto plain = [](QString s) { return s.remove(QChar::ObjectReplacementCharacter); };
+    for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            if (auto* table = qobject_cast<QTextTable*>(child)) {
+                for (int r = 0; r < table->rows(); ++r) {
+                    QStringList cells;
+                    for (int c = 0; c < table->columns();) {
+                        const QTextTableCell cell = table->cellAt(r, c);
+                        cells << (cell.row() == r ? plain(CellText(cell)).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                                  : QString());
+                        c += std::max(cell.columnSpan(), 1);
+                    }
+                    out << cells.join(QLatin1Char('\t'));
+                }
+            } else {
+                out << FrameTextLines(child);
+            }
+        } else if (it.currentBlock().isValid()) {
+            out << plain(it.currentBlock().text());
+        }
+    }
+    return out;
+}
+
 void SetCellText(QTextTable* t, int row, int col, const QString& text, int textStyle, int paraStyle)
 {
     QTextTableCell cell = t->cellAt(row, col);

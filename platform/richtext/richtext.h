@@ -301,6 +301,10 @@ void SetCellVAlign(QTextTable* t, int row, int col, Qt::Alignment a);
 Qt::Alignment CellVAlign(const QTextTableCell& cell);
 // All text of the cell: the texts of its paragraphs joined, without separators.
 QString CellText(const QTextTableCell& cell);
+// The frame as plain lines, as a spreadsheet or a text file takes them: a paragraph is a line, a
+// table row a line of its cells' texts between tabs (a cell spanning columns once, one spanning
+// rows in its first row only); pictures and controls leave no mark.
+QStringList FrameTextLines(QTextFrame* frame);
 // Replaces the cell's content by one paragraph.
 void SetCellText(QTextTable* t, int row, int col, const QString& text, int textStyle = 0,
                  int paraStyle = 0);

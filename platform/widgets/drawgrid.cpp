@@ -649,12 +649,26 @@ void TDrawGrid::PasteText(const QString& pasted) {
     EditorTextChanged(editor_->text());
 }
 
+void TDrawGrid::Copy() {
+    const QString text = OnCopy ? OnCopy() : QString();
+    QClipboard* clip = QGuiApplication::clipboard();
+    if (text.isEmpty() || !clip) {
+        Beep();
+        return;
+    }
+    clip->setText(text);
+}
+
 bool TDrawGrid::HandleKey(QKeyEvent* e, bool fromEditor) {
     bool handled = false;
     if (OnKeyDown) OnKeyDown(e, handled);
     if (handled) return true;
     if (e->matches(QKeySequence::Paste)) {
         Paste();
+        return true;
+    }
+    if (e->matches(QKeySequence::Copy) && OnCopy && !(fromEditor && editor_->hasSelectedText())) {
+        Copy();
         return true;
     }
     const bool shift = e->modifiers() & Qt::ShiftModifier;

@@ -130,6 +130,10 @@ public:
     // than squeezed into one cell.
     void Paste();
     void PasteText(const QString& text);
+    // Copies the selected cells: Ctrl+C or Ctrl+Insert on the grid, or on its editor while no text
+    // is selected in it (a selected text is the editor's to copy). OnCopy gives the text; a grid
+    // without one, or a selection with nothing in it, copies nothing and beeps.
+    void Copy();
 
     // ---- painting
     void Invalidate();
@@ -164,6 +168,8 @@ public:
     // Every paste, with its text; set handled when the owner has taken it, or change the text the
     // grid goes on to paste.
     std::function<void(QString& text, bool& handled)> OnPaste;
+    // The text of the selected cells, as Copy puts it on the clipboard; empty for nothing to copy.
+    std::function<QString()> OnCopy;
     std::function<void()> OnDblClick;
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y)> OnMouseDown;
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y)> OnMouseUp;

@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "platform/codec/codec.h"
+#include "platform/richtext/native.h"
 #include "platform/richtext/richtext.h"
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
@@ -296,45 +297,15 @@ bool Trichviewform::naarclipboard()
     return true;
 }
 
-namespace {
-
-// The lines of a frame: a paragraph is a line, a table row is a line of its cells' texts between
-// tabs (a cell spanning columns once), as the other output windows write their tables.
-void FrameLines(QTextFrame* frame, std::vector<std::string>& out)
-{
-    for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
-        if (QTextFrame* child = it.currentFrame()) {
-            if (auto* table = qobject_cast<QTextTable*>(child)) {
-                for (int r = 0; r < table->rows(); ++r) {
-                    QStringList cells;
-                    for (int c = 0; c < table->columns();) {
-                        const QTextTableCell cell = table->cellAt(r, c);
-                        cells << (cell.row() == r ? richtext::CellText(cell).replace(QLatin1Char('\n'), QLatin1Char(' '))
-                                                  : QString());
-                        c += std::max(cell.columnSpan(), 1);
-                    }
-                    out.push_back(richtext::ToModel(cells.join(QLatin1Char('\t'))));
-                }
-            } else {
-                FrameLines(child, out);
-            }
-        } else if (it.currentBlock().isValid()) {
-            out.push_back(richtext::ToModel(it.currentBlock().text()));
-        }
-    }
-}
-
-}  // namespace
-
 std::vector<std::string> Trichviewform::DocumentLines(bool selectionOnly) const
 {
+    // Tables as the other output windows write theirs: a line per row, the cells between tabs.
     std::vector<std::string> out;
-    if (!selectionOnly) {
-        FrameLines(editor->document()->rootFrame(), out);
-        return out;
-    }
-    const QString text = editor->textCursor().selection().toPlainText();
-    for (const QString& line : text.split('\n'))
+    std::unique_ptr<richtext::Document> selection;
+    if (selectionOnly)
+        selection = richtext::SelectionDocument(editor->textCursor());
+    QTextFrame* root = selectionOnly ? selection->rootFrame() : editor->document()->rootFrame();
+    for (const QString& line : richtext::FrameTextLines(root))
         out.push_back(richtext::ToModel(line));
     return out;
 }

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "common/records/pastedcells.h"
 #include "platform/codec/codec.h"
 #include "platform/print/printjob.h"
 #include "stats/output/abortform.h"
@@ -290,16 +291,16 @@ void PrintTable(ttabel& t)
 
 std::string TableClipboardText(const ttabel& t)
 {
-    std::string text;
-    if (!t.title.empty()) text += t.title + "\r\n";
-    for (const std::vector<tcel>& row : t.cells) {
-        for (size_t c = 0; c < row.size(); ++c) {
-            if (c) text += '\t';
-            text += row[c].text;
-        }
-        text += "\r\n";
+    common::tcopiedcells copied;
+    if (!t.title.empty()) {
+        copied.AddField(t.title);
+        copied.EndRow();
     }
-    return text;
+    for (const std::vector<tcel>& row : t.cells) {
+        for (const tcel& cell : row) copied.AddField(cell.text);
+        copied.EndRow();
+    }
+    return copied.Text();
 }
 
 void CopyTableToClipboard(const ttabel& t)

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <cmath>
 
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
@@ -181,6 +182,8 @@ TANOVAform::TANOVAform(QWidget* parent) : QDialog(parent) {
 
     // The grids' cells as the window draws them: the first column from the left, the others to
     // the right; a text too wide for a cell of the analysis table is wrapped within it.
+    common::CopyWholeGrid(*DrawGrid1, [this](int col, int row) { return geefcel(col, row); });
+    common::CopyWholeGrid(*DrawGrid2, [this](int col, int row) { return geefcel2(col, row); });
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         const QString s = Q(geefcel(col, row));
         if (s.isEmpty()) return;

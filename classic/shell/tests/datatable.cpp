@@ -416,6 +416,28 @@ TEST_F(ClassicDataTable, APastedColumnFillsTheCasesFromTheCurrentCell) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// Ctrl+C on selected cells puts them on the clipboard as they show, labels as their texts, a
+// line per case; the copy pastes back into the table as the same values.
+TEST_F(ClassicDataTable, CtrlCCopiesTheSelectedCellsAndTheyPasteBack) {
+    QString copied;
+    Run([&](classic::Tppnform& t) {
+        TDrawGrid* grid = t.findChild<TDrawGrid*>(QStringLiteral("DrawGrid1"));
+        grid->setFocus();
+        grid->SetSelection({1, 3, 2, 5});
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        ASSERT_TRUE(grid->FocusCell(1, 6));
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    });
+    EXPECT_EQ(copied, QStringLiteral("12\tno\r\n13\tno\r\n14\t*\r\n"));
+    ASSERT_EQ(CurrentDataSet->cases->Count(), 8);
+    for (int c = 5; c < 8; ++c) {
+        EXPECT_EQ(CaseInteger(Var(0), (*CurrentDataSet->cases)[c]), 7 + c) << c;
+        EXPECT_EQ(CaseInteger(Var(1), (*CurrentDataSet->cases)[c]), c < 7 ? 2 : MissingInteger) << c;
+    }
+}
+
 // The Classic copies an output table to the clipboard as Tabulon does (the payoff table of the
 // normal-form games window is the one that goes there).
 TEST_F(ClassicDataTable, AnOutputTableGoesToTheClipboardAsTabulonsDoes) {

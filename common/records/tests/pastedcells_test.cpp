@@ -70,5 +70,31 @@ TEST(PastedCells, FiftyThousandRows) {
     EXPECT_EQ(cells.Field(1, 49995), "");
 }
 
+
+// Copied cells read back as the same rows; only fields that need it are quoted.
+TEST(CopiedCells, WrittenAsASpreadsheetWritesThemAndReadBackWhole) {
+    struct Case {
+        const char* name;
+        Rows rows;
+        std::string text;
+    } cases[] = {
+        {"one cell", {{"3,5"}}, "3,5\r\n"},
+        {"a block with empty cells", {{"a", "", "c"}, {"", "b", ""}}, "a\t\tc\r\n\tb\t\r\n"},
+        {"tabs and line ends inside a field", {{"a\tb", "c\r\nd"}}, "\"a\tb\"\t\"c\r\nd\"\r\n"},
+        {"a leading quote, doubled", {{"\"x\" y", "5\" inch"}}, "\"\"\"x\"\" y\"\t5\" inch\r\n"},
+        {"an empty row", {{"1"}, {""}, {"2"}}, "1\r\n\r\n2\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tcopiedcells copied;
+        for (const auto& row : c.rows) {
+            for (const std::string& f : row) copied.AddField(f);
+            copied.EndRow();
+        }
+        EXPECT_EQ(copied.Text(), c.text);
+        EXPECT_EQ(RowsOf(ReadPastedCells(copied.Text())), c.rows);
+    }
+}
+
 }  // namespace
 }  // namespace common

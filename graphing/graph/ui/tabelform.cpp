@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "common/widgets/cellcopy.h"
 #include "graphing/graph/axes.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/programvalues.h"
@@ -22,6 +23,7 @@
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/graph/ui/waardenform.h"
 #include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
 
 namespace graphing {
@@ -148,6 +150,8 @@ void tvaluetablewindow::CreateControls()
         connect(b, &QToolButton::released, RepeatTimer, &QTimer::stop);
     }
     DrawGrid1->OnKeyDown = [this](QKeyEvent* e, bool& handled) { KeyDown(e, handled); };
+    // The table whole, as it shows, for a spreadsheet or a worksheet.
+    common::CopyWholeGrid(*DrawGrid1, [this](int col, int row) { return document() ? CopiedCell(col, row) : std::string(); });
     DrawGrid1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { MouseDown(b, m, x, y); };
     DrawGrid1->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) { MouseMove(x, y); };
 }
@@ -352,6 +356,20 @@ std::vector<std::string> TtabelForm::HeaderLines(int col) const
     return lines;
 }
 
+std::string TtabelForm::CopiedCell(int col, int row) const
+{
+    const tfunctielijst* d = document();
+    if (row == 0) {
+        if (col == 0) return d->axes ? d->axes->xname : std::string();
+        std::string header;
+        for (const std::string& line : HeaderLines(col))
+            if (!line.empty()) header += (header.empty() ? "" : " ") + line;
+        return header;
+    }
+    if (size_t(col) >= table.texts.size() || size_t(row - 1) >= table.texts[size_t(col)].size()) return {};
+    return CopiedValueText(table.texts[size_t(col)][size_t(row - 1)]);
+}
+
 void TtabelForm::DrawCell(QPainter& p, int col, int row, const QRect& rect, unsigned state)
 {
     const tfunctielijst* d = document();
@@ -490,6 +508,21 @@ void Thorztabelform::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     // How many data columns fit follows the width.
     if (!preparing_ && DrawGrid1 && document()) preparetabel(false);
+}
+
+std::string Thorztabelform::CopiedCell(int col, int row) const
+{
+    const tfunctielijst* d = document();
+    if (col == 0) {
+        if (row == 0) return d->axes ? d->axes->xname : std::string();
+        std::string name, parameters;
+        CurveHeader(row - 1, name, parameters);
+        name = rtl::Trim(name);
+        parameters = rtl::Trim(parameters);
+        return name.empty() || parameters.empty() ? name + parameters : name + " " + parameters;
+    }
+    if (size_t(row) >= table.texts.size() || size_t(col - 1) >= table.texts[size_t(row)].size()) return {};
+    return CopiedValueText(table.texts[size_t(row)][size_t(col - 1)]);
 }
 
 void Thorztabelform::DrawCell(QPainter& p, int col, int row, const QRect& rect, unsigned)

@@ -70,6 +70,8 @@ protected:
     virtual bool XValueCell(int col, int row, int& r) const = 0;
     // The steps an arrow key moves the table at the grid's edge (0: none); handled consumes it.
     virtual int EdgeStep(int key, bool& handled) const = 0;
+    // A cell as Ctrl+C copies it: the header's lines on one line, a value as the table shows it.
+    virtual std::string CopiedCell(int col, int row) const = 0;
     // The text width in the grid's font.
     int TextWidth(const std::string& s) const;
     // A cell text, right-aligned 5 pixels from the cell's right edge.
@@ -101,6 +103,7 @@ public:
 protected:
     bool XValueCell(int col, int row, int& r) const override;
     int EdgeStep(int key, bool& handled) const override;
+    std::string CopiedCell(int col, int row) const override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -121,6 +124,7 @@ public:
 protected:
     bool XValueCell(int col, int row, int& r) const override;
     int EdgeStep(int key, bool& handled) const override;
+    std::string CopiedCell(int col, int row) const override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

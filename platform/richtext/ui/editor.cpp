@@ -132,6 +132,7 @@ Editor::Editor(QWidget* parent) : TextView(parent)
     connect(this, &QTextEdit::currentCharFormatChanged, actions_, &EditorActions::UpdateStates);
     connect(this, &QTextEdit::undoAvailable, actions_, &EditorActions::UpdateStates);
     connect(this, &QTextEdit::redoAvailable, actions_, &EditorActions::UpdateStates);
+    connect(this, &QTextEdit::copyAvailable, actions_, &EditorActions::UpdateStates);
     // Paste is offered while the clipboard holds something the editor takes.
     if (QClipboard* clip = QGuiApplication::clipboard())
         connect(clip, &QClipboard::dataChanged, actions_, &EditorActions::UpdateStates);
@@ -1345,6 +1346,12 @@ void EditorActions::UpdateStates()
         a->setEnabled(ed_->document()->isUndoAvailable());
     if (QAction* a = Get("Redo"))
         a->setEnabled(ed_->document()->isRedoAvailable());
+    // Copy and Cut only while something is selected; Cut only where the document may change.
+    const bool selected = ed_->textCursor().hasSelection();
+    if (QAction* a = Get("Copy"))
+        a->setEnabled(selected);
+    if (QAction* a = Get("Cut"))
+        a->setEnabled(selected && !ed_->isReadOnly());
     const bool paste = !ed_->isReadOnly() && ed_->canPaste();
     for (const char* n : {"Paste", "PasteSpecial"})
         if (QAction* a = Get(n))

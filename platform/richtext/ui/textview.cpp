@@ -706,9 +706,14 @@ QMimeData* TextView::createMimeDataFromSelection() const
     mime->setData("text/rtf", QByteArray::fromStdString(rtf));
     mime->setData("application/rtf", QByteArray::fromStdString(rtf));
     mime->setHtml(QString::fromStdString(ToHtml(*sel, HtmlOptions(), nullptr)));
-    QString text = c.selection().toPlainText();
-    text.remove(QChar::ObjectReplacementCharacter);
-    mime->setText(text);
+    // Tables as a spreadsheet takes them: a tab between cells and a line per row. The empty
+    // paragraphs a document keeps around a table would be empty rows there.
+    QStringList lines = FrameTextLines(sel->rootFrame());
+    while (lines.size() > 1 && lines.front().isEmpty())
+        lines.removeFirst();
+    while (lines.size() > 1 && lines.back().isEmpty())
+        lines.removeLast();
+    mime->setText(lines.join(QLatin1Char('\n')));
     return mime;
 }
 

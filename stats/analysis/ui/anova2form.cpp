@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
@@ -69,6 +70,7 @@ void TextGrid(widgets::TDrawGrid* grid, int fixedcols, std::function<std::string
               std::function<int(int, int)> align) {
     grid->SetFixedRows(1);
     grid->SetFixedCols(fixedcols);
+    common::CopyWholeGrid(*grid, text);
     grid->OnDrawCell = [text, align](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         QString s = Q(text(col, row));
         if (s.isEmpty()) return;

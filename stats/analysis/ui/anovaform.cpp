@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
@@ -231,6 +232,7 @@ void TANOVAform::SetupGrid(widgets::TDrawGrid* grid, std::function<std::string(i
     grid->SetFixedRows(1);
     grid->SetFixedCols(0);
     grid->SetRowCount(1);
+    common::CopyWholeGrid(*grid, text);
     grid->OnDrawCell = [grid, text, align, wrap](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         QString s = Q(text(col, row));
         if (s.isEmpty()) return;

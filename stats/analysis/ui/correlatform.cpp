@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages/messages.h"
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "stats/choice/choiceforms.h"
@@ -101,6 +102,7 @@ Tcorrelatform::Tcorrelatform(QWidget* parent) : QDialog(parent)
     DrawGrid1->horizontalHeader()->hide();
     DrawGrid1->verticalHeader()->hide();
     DrawGrid1->horizontalHeader()->setDefaultSectionSize(DefaultColumnWidth);
+    common::CopySelectedCells(*DrawGrid1);
     DrawGrid1->hide();
     p0->addWidget(DrawGrid1);
     Notebook1->addWidget(page0);

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/splitsform.h"
@@ -83,6 +84,7 @@ Tdiscform::Tdiscform(QWidget* parent) : QDialog(parent)
     DrawGrid1->horizontalHeader()->hide();
     DrawGrid1->verticalHeader()->hide();
     DrawGrid1->setColumnCount(4);
+    common::CopySelectedCells(*DrawGrid1);
     p1->addWidget(DrawGrid1);
     Notebook1->addWidget(page1);
 

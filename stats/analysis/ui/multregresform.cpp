@@ -1,5 +1,6 @@
 #include "stats/analysis/ui/multregresform.h"
 
+#include "common/widgets/cellcopy.h"
 #include "stats/app/edition.h"
 #include "stats/analysis/ui/plotmultregrform.h"
 
@@ -50,6 +51,7 @@ QTableWidget* Grid(QWidget* parent, const char* name)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
+    common::CopySelectedCells(*g);
     return g;
 }
 

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "common/messages/messages.h"
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "stats/analysis/ui/regrestoetsform.h"
 #include "stats/app/numbertext.h"
@@ -287,6 +288,7 @@ Tregresform::Tregresform(QWidget* parent) : common::TshoweditForm(parent)
     DrawGrid1->horizontalHeader()->hide();
     DrawGrid1->verticalHeader()->hide();
     DrawGrid1->setItemDelegate(new tgroupcelldelegate(DrawGrid1));
+    common::CopySelectedCells(*DrawGrid1);
     Notebook1->addWidget(DrawGrid1);
     SearchPage = Named(new QWidget(Notebook1), "SearchPage");
     auto* search = new QGridLayout(SearchPage);

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "stats/app/numbertext.h"
 #include "stats/draw/helptopic.h"
@@ -40,6 +41,7 @@ QTableWidget* Grid(QWidget* parent, const char* name)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
+    common::CopySelectedCells(*g);
     return g;
 }
 

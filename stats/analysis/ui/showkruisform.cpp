@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,6 +86,9 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : common::TshoweditForm(parent)
     setObjectName("showkruisform");
     resize(820, 560);
     const tchartframe frame = MakeChartFrame(*this, "Contingency table", "Kruistabel1");
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    copy->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this, &Tshowkruisform::CopyTables);
     QMenuBar* bar = frame.bar;
     Kruistabel1 = frame.Histogram1;
     Rijklassen1 = NamedItem(Kruistabel1, "Rijklassen1", "Classes ");
@@ -486,6 +492,18 @@ void Tshowkruisform::exportnaarprinter(bool)
     });
     // Back to the screen's pens and layout.
     naarcanvas();
+}
+
+void Tshowkruisform::CopyTables()
+{
+    if (tables.empty()) {
+        QApplication::beep();
+        return;
+    }
+    std::string text;
+    for (size_t i = 0; i < tables.size(); ++i) text += (i ? "\r\n" : "") + TableClipboardText(tables[i]);
+    for (const std::string& line : resultlines) text += line + "\r\n";
+    QGuiApplication::clipboard()->setText(codec::ToQString(text));
 }
 
 void Tshowkruisform::exportkruistabelbestand(bool, bool close)

@@ -82,6 +82,9 @@ public:
     // Every table as text through the output dialog's text target (file or clipboard); close
     // closes the output file after the last table.
     void exportkruistabelbestand(bool flag = false, bool close = true);
+    // Ctrl+C: every table as the clipboard takes a table (title, a line per row, tabs between
+    // the cells), an empty line between them, then the result lines; a beep when none is made.
+    void CopyTables();
     // Every table to the word processor, then the result lines.
     void exportnaarword(bool flag = false);
 

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/choice/choiceforms.h"
@@ -202,6 +203,15 @@ Ttijdform::Ttijdform(QWidget* parent) : common::TshoweditForm(parent)
     foot->addWidget(BitBtn1);
     layout->addLayout(foot);
 
+    common::CopyWholeGrid(*DrawGrid1, [this](int col, int row) {
+        return ready_ ? TimeSeriesCell(series_, Options(), Labels(), col, row) : std::string();
+    });
+    common::CopyWholeGrid(*DrawGrid2, [this](int col, int row) {
+        return ready_ ? AdditiveGridCell(series_, col, row) : std::string();
+    });
+    common::CopyWholeGrid(*DrawGrid3, [this](int col, int row) {
+        return ready_ ? MultiplicativeGridCell(series_, col, row) : std::string();
+    });
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         DrawGrid1DrawCell(p, col, row, rect);
     };

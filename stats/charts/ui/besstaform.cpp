@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages/messages.h"
+#include "common/widgets/cellcopy.h"
 #include "platform/canvas/canvas.h"
 #include "platform/chart/chartcontrol.h"
 #include "platform/codec/codec.h"
@@ -160,6 +161,12 @@ Tbesstaform::Tbesstaform(QWidget* parent) : common::TshoweditForm(parent)
     connect(helpbtn, &QPushButton::clicked, this, &Tbesstaform::helpbtnClick);
     connect(okbtn, &QPushButton::clicked, this, &QDialog::close);
     connect(Sluiten1, &QAction::triggered, this, &QDialog::close);
+    common::CopyWholeGrid(*DrawGrid1, [this](int col, int row) {
+        std::string text;
+        bool label = false;
+        haalwaarde(col, row, text, label);
+        return text;
+    });
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned state) {
         DrawGrid1DrawCell(p, col, row, rect, state);
     };

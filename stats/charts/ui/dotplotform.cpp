@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages/messages.h"
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
@@ -123,6 +124,7 @@ Tdotplotform::Tdotplotform(QWidget* parent) : common::TshoweditForm(parent)
     DrawGrid1->SetRowCount(1);
     DrawGrid1->DefaultDrawing = false;
     DrawGrid1->SetDefaultRowHeight(DrawGrid1->fontMetrics().height() + 4);
+    common::CopyWholeGrid(*DrawGrid1, [this](int col, int row) { return CellText(col, row); });
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned state) {
         const bool fixed = (state & widgets::gdFixed) != 0;
         p.fillRect(rect, fixed ? QColor(0xF0, 0xF0, 0xF0) : QColor(Qt::white));

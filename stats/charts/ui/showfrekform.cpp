@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -31,6 +32,7 @@
 #include "stats/output/abortform.h"
 #include "stats/output/printselform.h"
 #include "stats/output/saveprompt.h"
+#include "stats/output/tabel.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
 #include "stats/math/entryrules.h"
 
@@ -80,6 +82,12 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
     setObjectName("showfrekform");
     resize(760, 460);
     const tchartframe frame = MakeChartFrame(*this, "Frequency-table");
+    // Ctrl+C: the table as a spreadsheet takes it; docked beside other panes, only while the
+    // focus is in this one.
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    copy->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this,
+            [this] { CopyTableToClipboard(MakeFrequencyOutputTable(frequency, ShowfrekDataSet())); });
     Histogram1 = frame.Histogram1;
     percentages1 = NamedItem(Histogram1, "percentages1", "Percentages", true);
     Cumulatief1 = NamedItem(Histogram1, "Cumulatief1", "Cumulative", true);

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "stats/data/dataset.h"
 #include "stats/draw/helptopic.h"
@@ -95,6 +96,7 @@ Tbesstafrekform::Tbesstafrekform(QWidget* parent) : QDialog(parent) {
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+    common::CopySelectedCells(*StringGrid1);
     StringGrid1->setFixedHeight(4 * StringGrid1->verticalHeader()->defaultSectionSize() + 4);
     StringGrid1->hide();
     layout->addWidget(StringGrid1);

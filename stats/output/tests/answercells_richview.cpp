@@ -12,7 +12,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTextBlock>
+#include <QTextTable>
 #include <QTextLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -259,6 +261,45 @@ TEST_F(RichView, ClipboardAndFileOutput)
     EXPECT_EQ(text.count("first line"), 1);
     EXPECT_EQ(OutputFileName, path.toStdString());
     OutputFileName.clear();
+}
+
+// Edit > Copy is offered only while something is selected; a selected output table goes to the
+// clipboard as a spreadsheet takes it, a line per row and a tab between cells, besides its rich
+// forms for a word processor.
+TEST_F(RichView, CopyOfASelectedTableGivesALinePerRow)
+{
+    form->show();
+    form->editor->clear();
+    ttabel t(3, 2);
+    const char* texts[3][2] = {{"Group", "Mean"}, {"A", "12,5"}, {"B", "-3"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            t.cells[size_t(r)][size_t(c)].text = texts[r][c];
+    form->zendtabel(t);
+    QAction* copy = form->editor->Actions()->Get("Copy");
+    ASSERT_NE(copy, nullptr);
+    QTextCursor at = form->editor->textCursor();
+    at.clearSelection();
+    form->editor->setTextCursor(at);
+    EXPECT_FALSE(copy->isEnabled());
+    EXPECT_FALSE(form->editor->Actions()->Get("Cut")->isEnabled());
+    QTextTable* table = TableAt(0);
+    QTextCursor cells = table->cellAt(0, 0).firstCursorPosition();
+    cells.setPosition(table->cellAt(2, 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    form->editor->setTextCursor(cells);
+    ASSERT_TRUE(copy->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(mime->text(), QStringLiteral("Group\tMean\nA\t12,5\nB\t-3"));
+    EXPECT_TRUE(mime->hasHtml());
+    // The whole document: the table keeps its rows among the paragraphs around it.
+    form->zendlijst({"after"});
+    form->editor->selectAll();
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Group\tMean\nA\t12,5\nB\t-3\n\nafter"));
 }
 
 TEST_F(RichView, ExitEndsTheCallersEditWithOk)

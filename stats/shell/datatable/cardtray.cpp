@@ -61,6 +61,13 @@ tvariabele* Tppnform::CardVariable(int col, int row) const {
     return shownVariables_[size_t(index)];
 }
 
+QString Tppnform::CopiedCardCell() const {
+    tvariabele* v = CardVariable(DrawGrid2->Col(), DrawGrid2->Row());
+    if (!v || !cardCase_) return {};
+    bool nottext = false, asnumber = false;
+    return Q(CaseValueText(DataSet(), v, cardCase_, nottext, asnumber));
+}
+
 void Tppnform::SelectCardCell(int col, int row, bool& can) {
     tvariabele* v = CardVariable(col, row);
     can = col % 2 == 1 && v != nullptr;

@@ -510,6 +510,7 @@ void Tppnform::ConnectGrids() {
     DrawGrid1->OnKeyDown = [this](QKeyEvent* e, bool& handled) { GridKeyDown(DrawGrid1, e, handled); };
     DrawGrid1->OnKeyPress = [this](QChar& k) { GridKeyPress(DrawGrid1, k); };
     DrawGrid1->OnPaste = [this](QString& t, bool& handled) { GridPaste(DrawGrid1, t, handled); };
+    DrawGrid1->OnCopy = [this] { return CopiedCells(); };
     DrawGrid1->OnDblClick = [this] { GridDblClick(DrawGrid1); };
     DrawGrid1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
         TableMouseDown(int(b), x, y);
@@ -524,6 +525,7 @@ void Tppnform::ConnectGrids() {
     DrawGrid2->OnKeyDown = [this](QKeyEvent* e, bool& handled) { GridKeyDown(DrawGrid2, e, handled); };
     DrawGrid2->OnKeyPress = [this](QChar& k) { GridKeyPress(DrawGrid2, k); };
     DrawGrid2->OnPaste = [this](QString& t, bool& handled) { GridPaste(DrawGrid2, t, handled); };
+    DrawGrid2->OnCopy = [this] { return CopiedCardCell(); };
     DrawGrid2->OnDblClick = [this] { GridDblClick(DrawGrid2); };
     DrawGrid2->OnTopLeftChanged = [this] { CardScroll(); };
     DrawGrid2->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) { CardMouseMove(x, y); };
@@ -1236,6 +1238,25 @@ void Tppnform::GridPaste(TDrawGrid* grid, QString& text, bool& handled) {
     }
     text = Q(std::string(cells.Field(0, 0)));
     handled = false;
+}
+
+QString Tppnform::CopiedCells() const {
+    tsetup* ds = DataSet();
+    if (!ds) return {};
+    const widgets::TGridRect sel = DrawGrid1->Selection();
+    common::tcopiedcells copied;
+    bool any = false;
+    for (int row = sel.Top; row <= sel.Bottom; ++row) {
+        const tpersoon* c = TableCase(row);
+        if (!c) break;  // only blank rows lie past the cases
+        any = true;
+        for (int col = sel.Left; col <= sel.Right; ++col) {
+            bool nottext = false, asnumber = false;
+            copied.AddField(CaseValueText(ds, TableVariable(col), c, nottext, asnumber));
+        }
+        copied.EndRow();
+    }
+    return any ? Q(copied.Text()) : QString();
 }
 
 void Tppnform::PasteCells(const common::tpastedcells& cells) {

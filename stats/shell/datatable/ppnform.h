@@ -338,6 +338,12 @@ private:
     // fill the table from the selection's first cell.
     void GridPaste(widgets::TDrawGrid* grid, QString& text, bool& handled);
     void PasteCells(const common::tpastedcells& cells);
+    // The selected cells of the table as they show (labels as their texts, reals with their
+    // decimals and the program's decimal point), a line per row, for Ctrl+C; empty where the
+    // selection holds no case.
+    QString CopiedCells() const;
+    // The card tray's current value as it shows, for Ctrl+C there; empty without a case.
+    QString CopiedCardCell() const;
     // The table's row count; the number column widens to the largest row number.
     void SetTableRows(int rows);
     void SetStatus(int panel, const std::string& text);

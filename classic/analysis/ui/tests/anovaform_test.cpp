@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "classic/analysis/ui/anovaform.h"
@@ -159,6 +160,27 @@ TEST_F(ClassicAnovaWindow, TheTextOutputHoldsBothTablesFromEitherTablePage) {
     }
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Analysis of Variance and Kruskall-Wallis")))
         << QGuiApplication::clipboard()->text().toStdString();
+}
+
+// Ctrl+C on either table copies it whole, each row the line the text output writes for it.
+TEST_F(ClassicAnovaWindow, CtrlCCopiesEachTableAsTheTextOutputWritesIt) {
+    FourClasses();
+    auto w = Open();
+    const auto lines = Output(*w);
+    struct Case {
+        const char* grid;
+        size_t first, count;  // its rows among the output's lines
+    } cases[] = {{"DrawGrid1", 3, 4}, {"DrawGrid2", 9, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        auto* grid = w->findChild<widgets::TDrawGrid*>(QString::fromLatin1(c.grid));
+        ASSERT_NE(grid, nullptr);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        std::string expected;
+        for (size_t i = c.first; i < c.first + c.count; ++i) expected += lines[i] + "\r\n";
+        EXPECT_EQ(codec::FromQString(QGuiApplication::clipboard()->text()), expected);
+    }
 }
 
 // On the Graph page Output shows the drawn graph in the picture output window, not the tables.

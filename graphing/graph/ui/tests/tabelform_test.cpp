@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/graph/ui/waardenform.h"
 #include "platform/widgets/drawgrid.h"
+#include "testsupport/decimalcomma.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -297,6 +299,37 @@ TEST_F(ValueTables, AFamilyGetsAColumnPerMemberWithItsParameters)
     EXPECT_EQ(name, "g : ");
     EXPECT_EQ(parameters, "y");
     Shot(w, "horizontal-table.png");
+}
+
+// Ctrl+C on either table puts it on the clipboard as it shows, with the program's decimal point:
+// the vertical one a line per x value under a line of headers, the horizontal one a line per
+// curve after the line of x values.
+TEST_F(ValueTables, CtrlCCopiesTheTableAsItShows)
+{
+    testsupport::DecimalComma comma;
+    Open();
+    QClipboard* clip = QGuiApplication::clipboard();
+    TtabelForm& v = Vertical();
+    Place(v, -1, 0.5L);
+    clip->clear();
+    v.DrawGrid1->setFocus();
+    QTest::keyClick(v.DrawGrid1, Qt::Key_C, Qt::ControlModifier);
+    QStringList lines = clip->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), v.DrawGrid1->RowCount() + 1) << clip->text().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("x\tf y\tg y"));
+    EXPECT_EQ(lines[1], QStringLiteral("-1\t1\t-1"));
+    EXPECT_EQ(lines[2], QStringLiteral("-0,5\t0,25\t0"));
+
+    Thorztabelform& h = Horizontal();
+    Place(h, -1, 0.5L);
+    clip->clear();
+    h.DrawGrid1->setFocus();
+    QTest::keyClick(h.DrawGrid1, Qt::Key_Insert, Qt::ControlModifier);
+    lines = clip->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4) << clip->text().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("x\t-1\t-0,5\t0\t"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("f : y\t1\t0,25\t0\t"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("g : y\t-1\t0\t1\t"))) << lines[2].toStdString();
 }
 
 TEST_F(ValueTables, ANarrowHorizontalTableKeepsItsNamesAndOneDataColumn)

@@ -325,6 +325,34 @@ TEST_P(TableEntry, PastedLinesBecomePoints)
     }
 }
 
+// Ctrl+C and Ctrl+Insert copy the current cell as it shows, whether the grid or its editor has
+// the keys; a text selected in the editor is the editor's to copy, and an empty cell copies
+// nothing.
+TEST_P(TableEntry, CopyPutsTheCurrentCellOnTheClipboard)
+{
+    Open();
+    QClipboard* clip = QGuiApplication::clipboard();
+    Cell(1, true, "1,5");
+    Cell(1, false, "-2");
+    ASSERT_TRUE(Focus(1, false));
+    clip->clear();
+    QTest::keyClick(Keys(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), QStringLiteral("-2"));
+    ASSERT_TRUE(Focus(1, true));
+    clip->clear();
+    QTest::keyClick(Keys(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), QStringLiteral("1,5"));
+    if (QLineEdit* editor = grid()->InplaceEditor()) {
+        editor->setSelection(0, 1);
+        QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clip->text(), QStringLiteral("1"));
+    }
+    ASSERT_TRUE(Focus(2, true));
+    clip->setText(QStringLiteral("kept"));
+    QTest::keyClick(Keys(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), QStringLiteral("kept"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, TableEntry, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Horizontal" : "Vertical"; });
 

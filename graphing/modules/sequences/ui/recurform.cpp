@@ -20,6 +20,7 @@
 
 #include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
+#include "common/widgets/cellcopy.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/formula/varsnu1.h"
 #include "graphing/graph/axes.h"
@@ -167,6 +168,7 @@ Trecurform::Trecurform(QWidget* parent)
     // the formulas.
     List->viewport()->installEventFilter(this);
     Table->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned) { DrawTableCell(p, col, row, r); };
+    common::CopyWholeGrid(*Table, [this](int col, int row) { return TableCell(col, row); });
     PaintBox1->down = [this](QMouseEvent* e) { MouseDown(e); };
     PaintBox1->moved = [this](QMouseEvent* e) { MouseMove(e); };
     PaintBox1->up = [this](QMouseEvent* e) { MouseUp(e); };
@@ -486,19 +488,21 @@ void Trecurform::DrawListCell(QPainter& p, int row, const QRect& r, unsigned sta
     p.setBrush(Qt::NoBrush);
 }
 
-void Trecurform::DrawTableCell(QPainter& p, int col, int row, const QRect& r) {
+std::string Trecurform::TableCell(int col, int row) {
     trecurobject& m = Model();
+    if (m.displayRecords.empty()) return {};
+    if (row == 0)
+        return col > 0 && size_t(col) < columnMap.size() ? m.displayRecords[size_t(columnMap[size_t(col)])]->name
+                                                          : std::string("n");
+    return SequenceTableText(m, columnMap, col, row);
+}
+
+void Trecurform::DrawTableCell(QPainter& p, int col, int row, const QRect& r) {
     p.fillRect(r, row == 0 || col == 0 ? QColor(240, 240, 240) : QColor(Qt::white));
-    if (m.displayRecords.empty()) return;
     p.setPen(Qt::black);
-    if (row == 0) {
-        QString t = QStringLiteral("n");
-        if (col > 0 && size_t(col) < columnMap.size()) t = RecurQ(m.displayRecords[size_t(columnMap[size_t(col)])]->name);
-        p.drawText(r.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, t);
-        return;
-    }
-    const std::string text = SequenceTableText(m, columnMap, col, row);
-    p.drawText(r.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, RecurQ(text));
+    const QString text = RecurQ(TableCell(col, row));
+    if (row == 0) p.drawText(r.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, text);
+    else p.drawText(r.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
 void Trecurform::ListPress(Qt::MouseButton button, int x, int y) {

@@ -40,6 +40,9 @@ class Trecurform : public Tsteppingform {
 public:
     explicit Trecurform(QWidget* parent = nullptr);
     ~Trecurform() override;
+    // A cell of the table of terms as it shows, drawn and copied alike: "n" and the sequences'
+    // names over their terms.
+    std::string TableCell(int col, int row);
 
     void prepareform();
     void geefcaption() override;

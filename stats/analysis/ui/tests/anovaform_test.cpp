@@ -1,10 +1,13 @@
 // The one-way analysis of variance window, driven through its controls offscreen.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
@@ -253,6 +256,34 @@ TEST_F(AnovaWindow, OutputSendsLinesTablesAndTheGraph) {
     EXPECT_EQ(bluerows, 4);
     EXPECT_GE(dashedrows, 1);
     EXPECT_GT(green, 0);
+}
+
+// Ctrl+C and Ctrl+Insert on a result grid put its whole table on the clipboard: the heading row,
+// then a line per row with the cells as the grid shows them, between tabs.
+TEST_F(AnovaWindow, CtrlCOnAResultGridCopiesItsWholeTable) {
+    Divide(1, true);
+    Open();
+    Choose(form->ComboBox3, "x");
+    ASSERT_TRUE(form->Prepared());
+    form->PageControl1->setCurrentIndex(1);
+    auto* grid = form->findChild<widgets::TDrawGrid*>(QStringLiteral("DrawGrid1"));
+    ASSERT_NE(grid, nullptr);
+    QClipboard* clip = QGuiApplication::clipboard();
+    clip->clear();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = clip->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5) << clip->text().toStdString();  // four rows and the end
+    EXPECT_EQ(lines[0], QStringLiteral("Source\tdf\tSum of squares\tMean square\tF\tp-value"));
+    for (int row = 1; row < 4; ++row) {
+        const QStringList cells = lines[row].split(QLatin1Char('\t'));
+        ASSERT_EQ(cells.size(), 6) << lines[row].toStdString();
+        for (int col = 0; col < 6; ++col) EXPECT_EQ(codec::FromQString(cells[col]), Cell(1, col, row)) << col << " " << row;
+    }
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Between groups\t3\t"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[4].isEmpty());
+    clip->clear();
+    QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_TRUE(clip->text().startsWith(QStringLiteral("Source\tdf\t")));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -91,6 +92,35 @@ TEST_F(CorrelationWindow, GridReliabilityPageAndOutput)
     EXPECT_NE(text.find("Confidence analysis\r\nALPHA "), std::string::npos);
     EXPECT_NE(text.find("Alpha if variable is removed\r\na\t"), std::string::npos);
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// Ctrl+C on the matrix copies the block the selection spans, a line per row, where Qt alone
+// would copy the current cell; Ctrl+A first takes the whole matrix. Nothing selected copies
+// nothing.
+TEST_F(CorrelationWindow, CtrlCCopiesTheSelectedBlockOfTheMatrix)
+{
+    Tcorrelatform w;
+    w.SetVariables(All());
+    w.maakuitvoer();
+    w.show();
+    QTableWidget* grid = w.DrawGrid1;
+    QClipboard* clip = QGuiApplication::clipboard();
+    auto cell = [&](int row, int col) { return grid->item(row, col)->text(); };
+    grid->setFocus();
+    grid->setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), cell(1, 1) + "\t" + cell(1, 2) + "\r\n" + cell(2, 1) + "\t" + cell(2, 2) + "\r\n");
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier);
+    const QStringList lines = clip->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral("\ta\tb\tc"));
+    EXPECT_EQ(lines[3].split('\t').size(), 4);
+    EXPECT_EQ(lines[3].split('\t')[3], QStringLiteral("1"));
+    grid->clearSelection();
+    clip->setText(QStringLiteral("kept"));
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), QStringLiteral("kept"));
 }
 
 TEST_F(CorrelationWindow, TooFewCasesHideTheGridAndAFlatItemRefusesTheAlpha)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -278,6 +279,26 @@ TEST_F(ContingencyWindow, RichTextOutputHoldsTheCaptionEveryTableAndTheLines) {
     EXPECT_TRUE(has({"A\tb1\tb2\tTotal", "a1\t10\t20\t30", "a2\t30\t40\t70", "Total\t40\t60\t100"}))
         << testing::PrintToString(lines);
     EXPECT_TRUE(has({"Chi-square = 0.7937", "Degrees of freedom = 1", "The p-value is  0.3730 ", "Cram\xE9r's V = 0.0891"}));
+}
+
+// Ctrl+C in the window puts the table on the clipboard as a spreadsheet takes it, then the
+// result lines.
+TEST_F(ContingencyWindow, CtrlCCopiesTheTableAndTheLines) {
+    Open();
+    Show();
+    w->CheckBox2->click();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    const qsizetype at = lines.indexOf(QStringLiteral("A\tb1\tb2\tTotal"));
+    ASSERT_GE(at, 0) << QGuiApplication::clipboard()->text().toStdString();
+    ASSERT_LT(at + 3, lines.size());
+    EXPECT_EQ(lines[at + 1], QStringLiteral("a1\t10\t20\t30"));
+    EXPECT_EQ(lines[at + 3], QStringLiteral("Total\t40\t60\t100"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Chi-square = 0.7937")));
+    EXPECT_TRUE(lines.contains(QString::fromLatin1("Cram\xE9r's V = 0.0891")));
 }
 
 // The bulk output's road: a window that is never shown.

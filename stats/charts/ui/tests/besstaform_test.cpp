@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/messages/messages.h"
@@ -123,6 +124,24 @@ TEST_F(DescriptiveWindow, RowsFollowTheBoxesMenuAndProfile)
                                                   "Variance sample", "Variance population"}));
     EXPECT_EQ(Text(1, 2), "2.5000");
     EXPECT_FALSE(w->Button2->isHidden());  // one variable: it may be divided
+}
+
+// Ctrl+C on the statistics puts the whole table on the clipboard as it shows: the heading row
+// of the variables' names, then a line per statistic, its name and a value per variable.
+TEST_F(DescriptiveWindow, CtrlCCopiesTheWholeTable)
+{
+    Open({X, N});
+    w->show();
+    QClipboard* clip = QGuiApplication::clipboard();
+    clip->clear();
+    w->DrawGrid1->setFocus();
+    QTest::keyClick(w->DrawGrid1, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = clip->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), w->DrawGrid1->RowCount() + 1) << clip->text().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Variable\tx\tn"));
+    for (int r = 1; r < w->DrawGrid1->RowCount(); ++r)
+        EXPECT_EQ(lines[r].toStdString(), Text(0, r) + "\t" + Text(1, r) + "\t" + Text(2, r));
+    EXPECT_EQ(lines[2].split('\t')[2], QStringLiteral("2.5"));
 }
 
 // A value wider than the columns' least width widens its column; right-aligned in a narrow one it

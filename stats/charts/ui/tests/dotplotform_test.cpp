@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
@@ -93,6 +95,12 @@ TEST_F(DotPlotWindow, AClickOnADotSelectsItsCaseAndTheGridListsItsValues)
         EXPECT_EQ(w->CellText(0, row), Var(*CurrentDataSet, row - 1).name);
         EXPECT_EQ(w->CellText(1, row), values[row - 1]) << row;
     }
+    // Ctrl+C on the grid: the chosen case's values, a line each under the heading.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(w->DrawGrid1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(codec::FromQString(QGuiApplication::clipboard()->text()),
+              "Name\tValue\r\n" + Var(*CurrentDataSet, 0).name + "\t7.50\r\n" + Var(*CurrentDataSet, 1).name + "\t5\r\n" +
+                  Var(*CurrentDataSet, 2).name + "\ta\r\n" + Var(*CurrentDataSet, 3).name + "\tr\r\n");
     // The click redrew from the stored heights, the picture a whole redraw gives; a new radius
     // stacks again.
     EXPECT_EQ(w->plot.StackCount(), stacked);

@@ -11,9 +11,11 @@
 #include <QSpinBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/messages/messages.h"
+#include "platform/codec/codec.h"
 #include "stats/app/settings.h"
 #include "stats/charts/tests/chartdata.h"
 #include "stats/charts/ui/charttables.h"
@@ -23,6 +25,7 @@
 #include "stats/choice/eenvarform.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
 #include "stats/output/outputforms.h"
+#include "stats/output/tabel.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -185,6 +188,16 @@ TEST_F(FrequencyWindow, ExportedTables)
     EXPECT_EQ(lines[0].toStdString(), DataSetTitle(*CurrentDataSet));
     EXPECT_EQ(lines[1], "");
     EXPECT_TRUE(lines[2].startsWith("g\ta\t")) << lines[2].toStdString();
+
+    // Ctrl+C in the window: the table alone, its first row first.
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(codec::FromQString(copied), TableClipboardText(MakeFrequencyOutputTable(w->frequency, *CurrentDataSet)));
+    EXPECT_TRUE(copied.startsWith("g\ta\t")) << copied.toStdString();
 }
 
 TEST_F(FrequencyWindow, PrintingNotAllowed)

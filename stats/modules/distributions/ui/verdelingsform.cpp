@@ -27,6 +27,7 @@
 #include "common/frame/rednotice.h"
 #include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
@@ -205,6 +206,13 @@ protected:
     }
 };
 
+// Ctrl+C on a table copies it whole, its values without the blanks that align them on screen.
+void CopyTable(widgets::TDrawGrid& grid, std::function<QString(int col, int row)> cell) {
+    common::CopyWholeGrid(grid, [cell = std::move(cell)](int col, int row) {
+        return rtl::Trim(codec::FromQString(cell(col, row)));
+    });
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------------------ small controls
@@ -364,6 +372,7 @@ QWidget* Tverdelingsform::BuildBinomialPage() {
     bottom->addStretch(1);
 
     PaintBox0->OnResize = [this] { tekenbin(); };
+    CopyTable(*DrawGrid0, [this](int c, int r) { return BinomialCell(c, r); });
     DrawGrid0->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect, unsigned s) {
         DrawBinomialCell(p, c, r, rect, s);
     };
@@ -411,6 +420,7 @@ QWidget* Tverdelingsform::BuildHyperPage() {
     bottom->addStretch(1);
 
     PaintBox2->OnResize = [this] { tekenhyper(); };
+    CopyTable(*DrawGrid2, [this](int c, int r) { return HyperCell(c, r); });
     DrawGrid2->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect, unsigned s) {
         DrawHyperCell(p, c, r, rect, s);
     };
@@ -459,6 +469,7 @@ QWidget* Tverdelingsform::BuildPoissonPage() {
     bottom->addStretch(1);
 
     PaintBox3->OnResize = [this] { tekenpoisson(); };
+    CopyTable(*DrawGrid3, [this](int c, int r) { return PoissonCell(c, r); });
     DrawGrid3->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect, unsigned s) {
         DrawPoissonCell(p, c, r, rect, s);
     };
@@ -729,24 +740,21 @@ bool Tverdelingsform::BinomialFrom(int col, int row) {
     return drawn;
 }
 
-void Tverdelingsform::DrawBinomialCell(QPainter& p, int col, int row, const QRect& r, unsigned state) {
-    if (row == 0) {
-        PaintCell(p, 0, r, state, QString::fromLatin1(BinomialTitles[col]));
-        return;
-    }
-    if (!(binp > 0 && binp < 1)) return;
+QString Tverdelingsform::BinomialCell(int col, int row) const {
+    if (row == 0) return QString::fromLatin1(BinomialTitles[col]);
+    if (!(binp > 0 && binp < 1)) return {};
     const int32_t k = row - 1;
-    QString text;
-    if (col == 0) {
-        text = QString::number(k);
-    } else if (binn >= 2) {
-        extended v = 0;
-        if (col == 1) v = BinomialAtMost(k, binn, binp);
-        else if (col == 2) v = kansbinomiaal(k, binn, binp);
-        else v = BinomialAtLeast(k, binn, binp);
-        if (std::isfinite(double(v))) text = Q(Format(" %6.4f", v));
-    }
-    PaintCell(p, row, r, state, text);
+    if (col == 0) return QString::number(k);
+    if (binn < 2) return {};
+    extended v = 0;
+    if (col == 1) v = BinomialAtMost(k, binn, binp);
+    else if (col == 2) v = kansbinomiaal(k, binn, binp);
+    else v = BinomialAtLeast(k, binn, binp);
+    return std::isfinite(double(v)) ? Q(Format(" %6.4f", v)) : QString();
+}
+
+void Tverdelingsform::DrawBinomialCell(QPainter& p, int col, int row, const QRect& r, unsigned state) {
+    PaintCell(p, row, r, state, BinomialCell(col, row));
 }
 
 // ------------------------------------------------------------------------ hypergeometric page
@@ -811,15 +819,15 @@ void Tverdelingsform::RedrawHyperBars(int col, int row) {
     PaintBox2->SetPicture(bitmap.Image());
 }
 
-void Tverdelingsform::DrawHyperCell(QPainter& p, int col, int row, const QRect& r, unsigned state) {
-    if (row == 0) {
-        PaintCell(p, 0, r, state, QString::fromLatin1(HyperTitles[col]));
-        return;
-    }
+QString Tverdelingsform::HyperCell(int col, int row) const {
+    if (row == 0) return QString::fromLatin1(HyperTitles[col]);
     const int32_t k = row - 1;
-    const QString text = col == 0 ? QString::number(k)
-                                  : Q(HypergeometricCell(spinedit2->value(), spinedit3->value(), spinedit4->value(), k, col));
-    PaintCell(p, row, r, state, text);
+    return col == 0 ? QString::number(k)
+                    : Q(HypergeometricCell(spinedit2->value(), spinedit3->value(), spinedit4->value(), k, col));
+}
+
+void Tverdelingsform::DrawHyperCell(QPainter& p, int col, int row, const QRect& r, unsigned state) {
+    PaintCell(p, row, r, state, HyperCell(col, row));
 }
 
 // ------------------------------------------------------------------------------- Poisson page
@@ -896,12 +904,13 @@ void Tverdelingsform::PoissonKey(QKeyEvent* e, bool& handled) {
     RedrawPoissonBars(DrawGrid3->Col(), DrawGrid3->Row());
 }
 
+QString Tverdelingsform::PoissonCell(int col, int row) const {
+    if (row == 0) return QString::fromLatin1(PoissonTitles[col]);
+    return Q(stats::PoissonCell(poissonlambda, row + poissonbegin - 1, col));
+}
+
 void Tverdelingsform::DrawPoissonCell(QPainter& p, int col, int row, const QRect& r, unsigned state) {
-    if (row == 0) {
-        PaintCell(p, 0, r, state, QString::fromLatin1(PoissonTitles[col]));
-        return;
-    }
-    PaintCell(p, row, r, state, Q(PoissonCell(poissonlambda, row + poissonbegin - 1, col)));
+    PaintCell(p, row, r, state, PoissonCell(col, row));
 }
 
 // -------------------------------------------------------------------------------- normal page

@@ -270,6 +270,10 @@ protected:
     QWidget* BuildNormalPage();
     void PageChanged();
     void ShowNotice(const std::string& message, QWidget* over);
+    // The tables' cells as they show, the title row included; drawn and copied alike.
+    QString BinomialCell(int col, int row) const;
+    QString HyperCell(int col, int row) const;
+    QString PoissonCell(int col, int row) const;
     void DrawBinomialCell(QPainter& p, int col, int row, const QRect& r, unsigned state);
     void DrawHyperCell(QPainter& p, int col, int row, const QRect& r, unsigned state);
     void DrawPoissonCell(QPainter& p, int col, int row, const QRect& r, unsigned state);

@@ -5,6 +5,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <limits>
+
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/modules/experiments/datagrid.h"
@@ -24,6 +27,12 @@ Tshowdataform::Tshowdataform(QWidget* parent) : QDialog(parent) {
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned state) {
         DrawGrid1DrawCell(p, col, row, rect, state);
     };
+    // The selected cells whole: a number too wide for its column shows an arrow, never a copy.
+    common::CopySelectedCells(*DrawGrid1, [](int col, int row) {
+        return ExperimentDataCell(CurrentDataSet.get(), col, row, std::numeric_limits<int>::max(),
+                                  [](const std::string&) { return 0; })
+            .text;
+    });
     layout->addWidget(DrawGrid1);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

@@ -119,6 +119,8 @@ TNormalForm::TNormalForm(QWidget* parent) : QDialog(parent)
     DrawGrid1->DefaultDrawing = false;
     main->addWidget(DrawGrid1, 1);
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned) { DrawCell(p, col, row, r); };
+    // Ctrl+C: the payoff table as the clipboard output writes it.
+    DrawGrid1->OnCopy = [this] { return codec::ToQString(TableClipboardText(*MakeTable())); };
     DrawGrid1->OnSelectCell = [this](int col, int row, bool& can) {
         can = true;
         SelectCell(col, row);

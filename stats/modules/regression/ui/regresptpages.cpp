@@ -19,6 +19,7 @@
 #include "common/frame/onscreen.h"
 #include "common/frame/picturebox.h"
 #include "common/frame/windowpicture.h"
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/scrolledpicture.h"
 #include "stats/modules/regression/ui/regresptkit.h"
@@ -135,6 +136,7 @@ void TregresptForm::BuildResidualPage() {
     DrawGrid3->setColumnWidth(0, 64);
     DrawGrid3->setColumnWidth(1, 98);
     DrawGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    common::CopySelectedCells(*DrawGrid3);
     DrawGrid3->setFixedWidth(64 + 98 + 24);
     h->addWidget(DrawGrid3);
 
@@ -266,6 +268,7 @@ void TregresptForm::BuildMeanPage() {
     DrawGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DrawGrid2->horizontalHeader()->hide();
     DrawGrid2->verticalHeader()->hide();
+    common::CopySelectedCells(*DrawGrid2);
     // Its seven columns whole; on a narrow screen it gives way to the plot down to the score column
     // and the three counts, and scrolls sideways to the means.
     common::NarrowWhenShort(*DrawGrid2, 85 + 6 * 64 + 8, 85 + 3 * 64 + 8);

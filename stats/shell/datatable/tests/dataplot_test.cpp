@@ -4,6 +4,7 @@
 // the dialogs are also saved as pictures there.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -129,6 +130,13 @@ TEST_F(DataPlot, StatisticsOfAFrequencyDistribution) {
         EXPECT_EQ(Cell(d.StringGrid1, 1, 1), "30.00");
         EXPECT_EQ(Cell(d.StringGrid1, 2, 1), "30.00");
         DataplotShot(d, "39-statistics.png");
+        // Ctrl+C: the grid selects nothing, so it copies whole, a line per row.
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(d.StringGrid1, Qt::Key_C, Qt::ControlModifier);
+        const QStringList copied = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+        ASSERT_EQ(copied.size(), 5) << QGuiApplication::clipboard()->text().toStdString();
+        EXPECT_EQ(copied[0], QStringLiteral("Number\t10"));
+        EXPECT_EQ(copied[1], QStringLiteral("Median{class}\t30.00"));
         // Output to the clipboard: the lines of the statistics, "Spread  " with two blanks.
         OnNext<Tprintselform>([](Tprintselform& p) {
             p.SetItemIndex(2);

@@ -30,6 +30,7 @@
 #include "stats/choice/selmultiform.h"
 #include "stats/choice/veelvarform.h"
 #include "stats/shell/datatable/ppnform.h"
+#include "testsupport/decimalcomma.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/testmain.h"
 #include "testsupport/ui/modal.h"
@@ -931,6 +932,22 @@ TEST_F(PasteFixture, TheCardTrayTakesOneValueAndRefusesABlock) {
     EXPECT_EQ(IntAt(0, 0), 6);
 }
 
+// Ctrl+C in the card tray copies the current value as it shows.
+TEST_F(PasteFixture, TheCardTrayCopiesItsCurrentValue) {
+    CurrentDataSet = NewDataSet();
+    AddVariable("x", KindInteger);
+    AddVariable("y", KindInteger);
+    AddCases(1);
+    SetCaseValue(ds(), Var(1), (*ds().cases)[0], Int(-17));
+    Open();
+    w->ToggleView();
+    ASSERT_TRUE(cards->FocusCell(1, 1));
+    cards->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(cards, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("-17"));
+}
+
 // A column of label texts pastes as their codes into a variable with value labels; a code pastes
 // as itself, and a text that is no label of the variable is refused.
 TEST_F(PasteFixture, LabelTextsPasteAsTheirCodes) {
@@ -950,6 +967,70 @@ TEST_F(PasteFixture, LabelTextsPasteAsTheirCodes) {
     for (int c = 0; c < 4; ++c) EXPECT_EQ(IntAt(0, c), codes[c]) << c;
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text.rfind("1 of 4 values not pasted", 0), 0u) << sink.messages[0].text;
+}
+
+// Ctrl+C and Ctrl+Insert put the selected cells on the clipboard as they show, a line per row
+// and a tab between cells, with the program's decimal point; the copy pastes back as the same
+// values. A selection of blank rows copies nothing, and a text selected in the open editor is the
+// editor's to copy.
+TEST_F(PasteFixture, CopyPutsTheSelectedCellsOnTheClipboardAsTheyShow) {
+    CurrentDataSet = NewDataSet();
+    tvariabele& r = AddVariable("r", KindReal);
+    r.decimals = 3;
+    tvariabele& g = AddVariable("g", KindLabels);
+    auto l = tlabelrec::Create();
+    l->value = 1;
+    l->text = "yes";
+    g.labels().Add(std::move(l));
+    AddVariable("t", KindText);
+    AddCases(3);
+    auto real = [](extended x) { tgegrecord h; h.realvalue = x; return h; };
+    auto text = [](const char* t) { tgegrecord h; h.textvalue = std::string(t); return h; };
+    SetCaseValue(ds(), Var(0), (*ds().cases)[0], real(-1234.5L));
+    SetCaseValue(ds(), Var(0), (*ds().cases)[1], real(0.125L));
+    SetCaseValue(ds(), Var(1), (*ds().cases)[0], Int(1));
+    SetCaseValue(ds(), Var(2), (*ds().cases)[0], text("caf\xe9"));
+    SetCaseValue(ds(), Var(2), (*ds().cases)[1], text("a\tb"));
+    testsupport::DecimalComma comma;
+    Open();
+    QClipboard* clip = QGuiApplication::clipboard();
+    grid->SetSelection({1, 1, 3, 3});
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), QString::fromUtf8("-1234,500\tyes\tcaf\u00e9\r\n"
+                                              "0,125\t*\t\"a\tb\"\r\n"
+                                              "**\t*\t\r\n"));
+    // Ctrl+Insert the same; past the last case the rows are left out.
+    clip->clear();
+    grid->SetSelection({1, 2, 1, 6});
+    QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), QStringLiteral("0,125\r\n**\r\n"));
+    const int beeps = grid->BeepCount();
+    clip->setText(QStringLiteral("kept"));
+    grid->SetSelection({1, 5, 2, 6});
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), QStringLiteral("kept"));
+    EXPECT_EQ(grid->BeepCount(), beeps + 1);
+    // The copy of two rows pastes back below the data as the same values.
+    grid->SetSelection({1, 1, 3, 2});
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    grid->SetSelection({1, 4, 1, 4});
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(ds().cases->Count(), 5);
+    EXPECT_EQ(RealAt(0, 3), extended(-1234.5L));
+    EXPECT_EQ(IntAt(1, 3), 1);
+    EXPECT_EQ(TextAt(2, 3), "caf\xe9");
+    EXPECT_EQ(RealAt(0, 4), extended(0.125L));
+    EXPECT_EQ(TextAt(2, 4), "a b");  // a cell shows one line
+    // In the open editor a selected text is copied as the editor copies it.
+    ASSERT_TRUE(grid->FocusCell(3, 1));
+    QTest::keyClick(grid, Qt::Key_F2);
+    ASSERT_TRUE(grid->EditorMode());
+    grid->InplaceEditor()->setSelection(1, 2);
+    QTest::keyClick(grid->InplaceEditor(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), QStringLiteral("af"));
+    grid->InplaceEditor()->deselect();
+    QTest::keyClick(grid->InplaceEditor(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), QString::fromUtf8("caf\u00e9\r\n"));
 }
 
 // Headings name the new variables only where a row below holds a number; a heading a variable

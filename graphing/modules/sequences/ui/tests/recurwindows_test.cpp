@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -223,6 +224,33 @@ TEST_F(SequenceWindows, OKShowsTheWindowAndASecondStartTheKeptModel) {
         EXPECT_EQ(w.columnMap, (std::vector<int>{0, 0}));
     });
     EXPECT_EQ(currentSequenceModel.get(), kept);
+}
+
+// Ctrl+C on the table of terms copies it whole as it shows: "n" and the sequence's name over a
+// line per term.
+TEST_F(SequenceWindows, CtrlCCopiesTheTableOfTerms) {
+    bool copied = false;
+    testsupport::OnNextModal([&](QWidget* dialog) {
+        testsupport::OnNextModal([&](QWidget* shown) {
+            auto* w = qobject_cast<Trecurform*>(shown);
+            ASSERT_NE(w, nullptr);
+            copied = true;
+            w->Table->setFocus();
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(w->Table, Qt::Key_C, Qt::ControlModifier);
+            const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+            ASSERT_GE(lines.size(), 3) << QGuiApplication::clipboard()->text().toStdString();
+            EXPECT_EQ(lines[0], QStringLiteral("n\t") + QString::fromStdString(w->TableCell(1, 0)));
+            for (int row = 1; row + 1 < lines.size(); ++row)
+                EXPECT_EQ(lines[row].toStdString(), w->TableCell(0, row) + "\t" + w->TableCell(1, row)) << row;
+            EXPECT_EQ(lines.size(), w->Table->RowCount() + 1);
+            w->close();
+        });
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    int n = SequenceModuleCode;
+    ASSERT_TRUE(ModuleStarters().Start(n));
+    EXPECT_TRUE(copied);
 }
 
 TEST_F(SequenceWindows, SliderFramesFollowTheNumberOfParameters) {

@@ -3,6 +3,8 @@
 #include "stats/modules/distributions/ui/verdelingsform.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -130,6 +132,41 @@ TEST(DistributionWindow, BinomialPage) {
 
 namespace stats {
 namespace verdelingsform_test {
+
+// Ctrl+C on a page's table copies it whole as it shows, the title row first, a line per k, the
+// values without the blanks that align them.
+TEST(DistributionWindow, CtrlCCopiesThePagesTableWhole) {
+    struct Case {
+        int code;
+        const char* grid;
+        const char* titles;
+    } cases[] = {
+        {2001, "DrawGrid0", "k\tP( X <= k )\tP( X = k)\tP( X >= k)"},
+        {2005, "DrawGrid2", "k\tP( X <= k )\tP( X = k )\tP( X >= k)"},
+        {2006, "DrawGrid3", "k\tP(X<=k)\tP(X=k)\tP(X>=k)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Open(c.code, [&](Tverdelingsform& w) {
+            auto* grid = w.findChild<widgets::TDrawGrid*>(QString::fromLatin1(c.grid));
+            ASSERT_NE(grid, nullptr);
+            grid->setFocus();
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+            const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+            ASSERT_GE(lines.size(), 3) << QGuiApplication::clipboard()->text().toStdString();
+            EXPECT_EQ(lines[0], QString::fromLatin1(c.titles));
+            const QStringList first = lines[1].split(QLatin1Char('\t'));
+            ASSERT_EQ(first.size(), 4) << lines[1].toStdString();
+            for (const QString& cell : first) EXPECT_EQ(cell, cell.trimmed());
+            if (c.code == 2001) {
+                // n = 10, p = 0.5: every k from 0 to 10.
+                EXPECT_EQ(lines.size(), 13);
+                EXPECT_EQ(lines[1], QStringLiteral("0\t0.0010\t0.0010\t1.0000"));
+            }
+        });
+    }
+}
 
 TEST(DistributionModules, HypergeometricIsRegistered) { EXPECT_TRUE(HasModule(2005)); }
 

@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +25,7 @@
 
 #include "common/frame/hintset.h"
 #include "common/messages/messages.h"
+#include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/drawgrid.h"
@@ -438,7 +441,7 @@ TEST_F(ReactionWindow, AnalysisMenuSplitsByPlayerAndKindAndOpensTheChartsAndGrid
     });
 }
 
-TEST_F(ReactionWindow, TheDataGridDrawsArrowsForNumbersTooWide) {
+TEST_F(ReactionWindow, TheDataGridDrawsArrowsForNumbersTooWideAndCopiesThemWhole) {
     auto ds = NewDataSet();
     auto v = tvariabele::Create("Time", KindReal);
     v->decimals = 2;
@@ -473,6 +476,17 @@ TEST_F(ReactionWindow, TheDataGridDrawsArrowsForNumbersTooWide) {
     EXPECT_GE(across(1, qRgb(255, 255, 255)), inner) << "white on the selected cell";
     g.SetColWidth(1, 160);
     EXPECT_LT(across(2, qRgb(0, 0, 0)), 40) << "the number in place of the arrow";
+    // Ctrl+C copies the selected cells with the numbers whole, also where a narrow column shows
+    // the arrow.
+    g.SetColWidth(1, 40);
+    g.SetSelection({0, 0, 1, 2});
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&g, Qt::Key_C, Qt::ControlModifier);
+    bool nottext = false, asnumber = false;
+    const std::string value = CaseValueText(CurrentDataSet.get(), &time, &(*CurrentDataSet->cases)[0], nottext, asnumber);
+    EXPECT_EQ(codec::FromQString(QGuiApplication::clipboard()->text()),
+              "No.\t" + time.name + "\r\n1\t" + value + "\r\n2\t" + value + "\r\n");
+    EXPECT_NE(value.find("12345678"), std::string::npos) << value;
 }
 
 TEST_F(ReactionWindow, HelpInfoAndTheWindowPicture) {

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -26,6 +28,7 @@
 
 #include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
+#include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
 #include "platform/widgets/pictureedit.h"
 #include "platform/widgets/scrolledpicture.h"
@@ -464,6 +467,11 @@ TEST_F(GameTreeWindow, NormalFormOfTwoPlayers)
     EXPECT_EQ(table->cells[2][3].text, "1");
     EXPECT_TRUE(table->cells[2][3].underline);
     EXPECT_EQ(table->cells[2][3].color, uint32_t(Tree().players[1]->colour));
+    // Ctrl+C on the grid: the table as the clipboard output writes it.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(n->DrawGrid1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(codec::FromQString(QGuiApplication::clipboard()->text()), TableClipboardText(*table));
+    EXPECT_NE(TableClipboardText(*table).find("\t1\t"), std::string::npos) << TableClipboardText(*table);
     // A cell choice marks its strategies bold on the tree.
     n->SelectCell(2, 2);
     int bold = 0;

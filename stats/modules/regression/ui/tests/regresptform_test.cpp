@@ -2,6 +2,8 @@
 // through its controls, checked on its models, labels, tables and pictures.
 #include <QFont>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QScreen>
@@ -388,6 +390,15 @@ TEST_F(RegressionWindow, RegressionToTheMeanShowsTheModelAndTheSample) {
         EXPECT_EQ(w.DrawGrid2->item(3, 4)->text(), QString::fromStdString(rtl::Format("%.2f", {t[2].mean1})));
         EXPECT_EQ(w.DrawGrid2->item(1, 0)->text(), QStringLiteral("Lowest 100"));
         EXPECT_EQ(w.DrawGrid2->item(0, 6)->text(), QStringLiteral("Difference\n(2) - (1)"));
+        // Ctrl+A and Ctrl+C: the whole group table, a line per row; a heading of two lines is
+        // quoted, as a spreadsheet quotes a cell that holds a line end.
+        w.DrawGrid2->setFocus();
+        QTest::keyClick(w.DrawGrid2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w.DrawGrid2, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(copied.startsWith(QStringLiteral("score 1\t"))) << copied.toStdString();
+        EXPECT_TRUE(copied.contains(QStringLiteral("\t\"Difference\n(2) - (1)\"\r\nLowest 100\t"))) << copied.toStdString();
+        EXPECT_EQ(copied.count(QStringLiteral("\r\n")), w.DrawGrid2->rowCount());
         w.SpeedButton6->click();
         EXPECT_FALSE(w.GroupBy1());
         EXPECT_EQ(w.DrawGrid2->item(0, 0)->text(), QStringLiteral("score 2"));
