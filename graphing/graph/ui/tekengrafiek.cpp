@@ -27,6 +27,7 @@
 
 #include "common/assignment/assignment.h"
 #include "common/frame/maximised.h"
+#include "common/frame/windowpicture.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/filecaption.h"
 #include "graphing/graph/graphdocument.h"
@@ -1061,7 +1062,7 @@ QImage Ttekengrafiekform::GraphAreaPicture(bool forprinter)
     const int top = Panel3->geometry().bottom() + 1;
     const int w = forprinter ? std::max(width() - 1, 1) : width();
     const int h = std::max(height() - top, 1);
-    QImage image = grab(QRect(0, top, w, h)).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = common::WidgetPicture(this, QRect(0, top, w, h));
     canvas::tcanvas c(image);
     c.Pen.Color = canvas::clBlack;
     c.Brush.Style = canvas::bsClear;

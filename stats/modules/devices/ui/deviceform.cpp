@@ -30,6 +30,7 @@
 
 #include "common/frame/hintset.h"
 #include "common/frame/onscreen.h"
+#include "common/frame/windowpicture.h"
 #include "common/messages/messages.h"
 #include "stats/charts/ui/dotplotform.h"
 #include "common/runcontrol/profiles.h"
@@ -491,7 +492,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(BitBtn1, &QToolButton::clicked, this, [this] { ShowBitmapOutput(grab().toImage(), this); });
+    connect(BitBtn1, &QToolButton::clicked, this, [this] { ShowBitmapOutput(common::WidgetPicture(this), this); });
     connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
     connect(infobutton, &QToolButton::clicked, this, [] { ShowHelpTopic(DevicesHelpContext); });
     connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });

@@ -1,0 +1,54 @@
+// The graphing window on a laptop screen scaled to 200 %: what it copies and prints is the graph
+// as the window shows it, one picture pixel per window pixel, framed along its own edges.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QToolButton>
+
+#include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/ui/printbmpform.h"
+#include "graphing/graph/ui/tests/graphingwindowfixture.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
+
+namespace scaledscreen_test {
+
+using namespace graphing;
+using namespace graphing::testing;
+
+class ScaledGraphingWindow : public GraphingWindowFixture {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScaledScreen(2, 2560, 1440); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(ScaledGraphingWindow, CopiesAndPrintsTheGraphAreaAtTheWindowsOwnSize)
+{
+    slot_ = Document();
+    slot_->Add(Formula("x", "f"));
+    Ttekengrafiekform& w = Open();
+    ASSERT_EQ(w.devicePixelRatio(), 2.0);
+    const QSize area(w.width(), w.height() - (w.Panel3->geometry().bottom() + 1));
+
+    Button("BitBtn3")->click();  // "Clipboard"
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), area);
+    // The black frame lies on the picture's last column and row, not beyond them.
+    for (const QPoint p : {QPoint(area.width() - 1, area.height() / 2), QPoint(area.width() / 2, area.height() - 1),
+                           QPoint(0, area.height() / 2), QPoint(area.width() / 2, 0)})
+        EXPECT_EQ(copied.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+
+    QSize printed;
+    testsupport::OnNextModal([&](QWidget* d) {
+        if (auto* form = qobject_cast<Tprintbmpform*>(d))
+            printed = QSize(form->sourcerect.Right + 1, form->sourcerect.Bottom + 1);
+        qobject_cast<QDialog*>(d)->reject();
+    });
+    Button("BitBtn4")->click();  // "Printer"
+    EXPECT_EQ(printed, QSize(area.width() - 1, area.height()));
+}
+
+}  // namespace scaledscreen_test
