@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "platform/codec/codec.h"
+#include "platform/widgets/drawnicon.h"
 
 namespace graphing {
 
@@ -76,17 +77,15 @@ const QCursor& RegisteredCursor(tslidercursor kind)
 
 QIcon Glyph(const QString& text, QColor colour)
 {
-    QPixmap pm(18, 18);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(14);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(colour);
-    p.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, text);
-    return QIcon(pm);
+    return widgets::DrawnIcon(QSize(18, 18), [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(14);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(colour);
+        p.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, text);
+    });
 }
 
 QFrame* AquaPanel(QWidget* parent, const char* name)

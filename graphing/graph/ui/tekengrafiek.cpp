@@ -43,6 +43,7 @@
 #include "graphing/graph/ui/tracekrommeform.h"
 #include "platform/codec/codec.h"
 #include "platform/print/print.h"
+#include "platform/widgets/drawnicon.h"
 
 namespace graphing {
 
@@ -56,17 +57,15 @@ constexpr int ToolBarHeight = 32;
 // The tool buttons' pictures, drawn here: a glyph in a 20 x 20 square.
 QIcon Glyph(const QString& text, QColor colour = QColor(0, 0, 128))
 {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(text.size() > 2 ? 9 : 14);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(colour);
-    p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, text);
-    return QIcon(pm);
+    return widgets::DrawnIcon(QSize(20, 20), [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(text.size() > 2 ? 9 : 14);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(colour);
+        p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, text);
+    });
 }
 
 QColor ToQColor(int32_t bgr) { return QColor(bgr & 255, (bgr >> 8) & 255, (bgr >> 16) & 255); }

@@ -1,5 +1,6 @@
 // The graphing window on a laptop screen scaled to 200 %: what it copies and prints is the graph
-// as the window shows it, one picture pixel per window pixel, framed along its own edges.
+// as the window shows it, one picture pixel per window pixel, framed along its own edges; the
+// tool buttons' glyphs are drawn at the screen's device pixels.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -49,6 +50,18 @@ TEST_F(ScaledGraphingWindow, CopiesAndPrintsTheGraphAreaAtTheWindowsOwnSize)
     });
     Button("BitBtn4")->click();  // "Printer"
     EXPECT_EQ(printed, QSize(area.width() - 1, area.height()));
+}
+
+TEST_F(ScaledGraphingWindow, ToolButtonGlyphsAreDrawnAtTheScreensPixels)
+{
+    slot_ = Document();
+    Ttekengrafiekform& w = Open();
+    for (const char* name : {"BitBtn3", "Speedzoomuit21"}) {
+        QToolButton* b = Button(name);
+        ASSERT_NE(b, nullptr);
+        const QPixmap shown = b->icon().pixmap(QSize(20, 20), w.devicePixelRatio());
+        EXPECT_EQ(shown.size(), QSize(40, 40)) << name << ": a 100 % picture blown up";
+    }
 }
 
 }  // namespace scaledscreen_test

@@ -54,6 +54,7 @@
 #include "stats/math/variableops.h"
 #include "stats/modules/devices/ui/setupfiledialog.h"
 #include "stats/output/pictureoutput.h"
+#include "platform/widgets/drawnicon.h"
 
 namespace stats {
 
@@ -78,14 +79,12 @@ QToolButton* Tool(QWidget* parent, const char* name, const QString& text, const 
 QColor Rgb(uint32_t c) { return QColor(int(c >> 16) & 255, int(c >> 8) & 255, int(c) & 255); }
 
 QPixmap Disc(const QColor& c) {
-    QPixmap p(22, 22);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::black);
-    g.setBrush(c);
-    g.drawEllipse(QPoint(11, 11), 10, 10);
-    return p;
+    return widgets::DrawnPixmap(QSize(22, 22), [&c](QPainter& g) {
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(Qt::black);
+        g.setBrush(c);
+        g.drawEllipse(QPoint(11, 11), 10, 10);
+    });
 }
 
 bool ParseReal(const QLineEdit* e, extended& v) {

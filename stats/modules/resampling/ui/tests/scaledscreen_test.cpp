@@ -1,6 +1,6 @@
 // The randomisation test on a laptop screen scaled to 200 %: Output hands the picture window the
 // window as it shows it, one picture pixel per window pixel, so it prints and copies at the size
-// it has on an unscaled screen.
+// it has on an unscaled screen; the run bar's glyphs are drawn at the screen's device pixels.
 #include <gtest/gtest.h>
 
 #include <QToolButton>
@@ -51,6 +51,28 @@ TEST_F(ScaledRandomTestWindow, OutputPicturesTheWindowAtItsOwnSize) {
     EXPECT_EQ(ratio, 2.0);
     ASSERT_FALSE(window.isEmpty());
     EXPECT_EQ(handed, window);
+}
+
+TEST_F(ScaledRandomTestWindow, RunButtonsShowGlyphsDrawnAtTheScreensPixels) {
+    int checked = 0;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* w = qobject_cast<TrandomTestform*>(m);
+        ASSERT_NE(w, nullptr);
+        for (const char* name : {"Startbutton", "stopbutton"}) {
+            auto* b = w->findChild<QToolButton*>(name);
+            ASSERT_NE(b, nullptr) << name;
+            // What the button paints on this screen: the icon at its size and the screen's ratio.
+            const QPixmap shown = b->icon().pixmap(b->iconSize(), w->devicePixelRatio());
+            EXPECT_EQ(shown.size(), b->iconSize() * 2) << name << ": a 100 % picture blown up";
+            EXPECT_EQ(shown.devicePixelRatio(), 2.0) << name;
+            ++checked;
+        }
+        w->SetDocumentChanged(false);
+        w->close();
+    });
+    int code = RandomTestModuleCode;
+    startenmodule(code);
+    EXPECT_EQ(checked, 2);
 }
 
 }  // namespace resampling_scaledscreen_test
