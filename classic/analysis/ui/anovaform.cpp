@@ -31,6 +31,7 @@
 #include "stats/output/printselform.h"
 #include "stats/output/tabel.h"
 #include "stats/output/woordform.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace classic {
 
@@ -77,6 +78,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!form_->tekenanova()) return;
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, stats::ChartBitmap().Image());
     }
 

@@ -16,6 +16,7 @@
 
 #include "platform/codec/codec.h"
 #include "platform/widgets/drawnicon.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace graphing {
 
@@ -126,6 +127,7 @@ void TSliderPaintBox::paintEvent(QPaintEvent*)
     owner_->PaintBox1Paint();
     inpaint_ = false;
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     if (!screen_.isNull()) p.drawImage(0, 0, screen_);
 }
 

@@ -44,6 +44,7 @@
 #include "platform/codec/codec.h"
 #include "platform/print/print.h"
 #include "platform/widgets/drawnicon.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace graphing {
 
@@ -135,6 +136,7 @@ void TGraphPaintBox::paintEvent(QPaintEvent*)
     ++paints_;
     ownupdate_ = false;
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     if (!screen_.isNull()) p.drawImage(0, 0, screen_);
 }
 

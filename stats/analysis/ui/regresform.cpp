@@ -33,6 +33,7 @@
 #include "stats/math/variableops.h"
 #include "stats/output/pictureoutput.h"
 #include "stats/output/woordform.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -111,6 +112,7 @@ tregrespaintbox::tregrespaintbox(Tregresform& form, QWidget* parent) : QWidget(p
 void tregrespaintbox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, form_.chart.labels.Image());
 }
 
@@ -163,6 +165,7 @@ QImage tmodelpaintbox::Picture() const
 void tmodelpaintbox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, Picture());
 }
 

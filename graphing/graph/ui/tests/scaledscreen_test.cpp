@@ -1,6 +1,7 @@
 // The graphing window on a laptop screen scaled to 200 %: what it copies and prints is the graph
 // as the window shows it, one picture pixel per window pixel, framed along its own edges; the
-// tool buttons' glyphs are drawn at the screen's device pixels.
+// tool buttons' glyphs are drawn at the screen's device pixels. At 150 % every grid line shows as
+// wide as every other.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,9 +9,13 @@
 #include <QDialog>
 #include <QToolButton>
 
+#include <algorithm>
+#include <vector>
+
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/graph/ui/tests/graphingwindowfixture.h"
+#include "testsupport/pixels.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/screen.h"
@@ -62,6 +67,29 @@ TEST_F(ScaledGraphingWindow, ToolButtonGlyphsAreDrawnAtTheScreensPixels)
         const QPixmap shown = b->icon().pixmap(QSize(20, 20), w.devicePixelRatio());
         EXPECT_EQ(shown.size(), QSize(40, 40)) << name << ": a 100 % picture blown up";
     }
+}
+
+class GraphingWindowAt150 : public GraphingWindowFixture {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScaledScreen(1.5, 1920, 1080); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(GraphingWindowAt150, EveryGridLineShowsAsWideAsTheOthers)
+{
+    slot_ = Document();
+    slot_->axes->grid = 2;  // the usual grid: a light line at every step
+    Ttekengrafiekform& w = Open(900, 600);
+    ASSERT_EQ(w.devicePixelRatio(), 1.5);
+    auto* box = w.findChild<QWidget*>(QStringLiteral("PaintBox1"));
+    ASSERT_NE(box, nullptr);
+    const QImage shown = box->grab().toImage();
+    ASSERT_EQ(shown.width(), qRound(box->width() * 1.5));
+    // A column near the left edge: away from the vertical axis and its numbers.
+    const std::vector<int> inks = testsupport::LineInk(shown, 30, true);
+    ASSERT_GE(inks.size(), 6u) << "the horizontal grid lines";
+    const auto [least, most] = std::minmax_element(inks.begin(), inks.end());
+    EXPECT_LE(*most, *least * 1.25) << "grid lines of one and of two device pixels";
 }
 
 }  // namespace scaledscreen_test

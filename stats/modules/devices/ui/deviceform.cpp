@@ -55,6 +55,7 @@
 #include "stats/modules/devices/ui/setupfiledialog.h"
 #include "stats/output/pictureoutput.h"
 #include "platform/widgets/drawnicon.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -157,6 +158,7 @@ tdevicebox::tdevicebox(QWidget* parent, const char* name, const QImage& picture)
 void tdevicebox::paintEvent(QPaintEvent*) {
     if (OnPaint) OnPaint();
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.fillRect(rect(), Qt::white);
     if (!picture_.isNull()) p.drawImage(0, 0, picture_);
 }
