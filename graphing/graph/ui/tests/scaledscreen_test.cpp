@@ -25,11 +25,15 @@ namespace scaledscreen_test {
 using namespace graphing;
 using namespace graphing::testing;
 
-class ScaledGraphingWindow : public GraphingWindowFixture {
+// The graphing window's fixture on a screen of width x height device pixels scaled to percent %.
+template <int percent, int width, int height>
+class GraphingWindowOnScaledScreen : public GraphingWindowFixture {
 protected:
-    static void SetUpTestSuite() { testsupport::UseScaledScreen(2, 2560, 1440); }
+    static void SetUpTestSuite() { testsupport::UseScaledScreen(percent / 100.0, width, height); }
     static void TearDownTestSuite() { testsupport::UseStartScreen(); }
 };
+using ScaledGraphingWindow = GraphingWindowOnScaledScreen<200, 2560, 1440>;
+using GraphingWindowAt150 = GraphingWindowOnScaledScreen<150, 1920, 1080>;
 
 TEST_F(ScaledGraphingWindow, CopiesAndPrintsTheGraphAreaAtTheWindowsOwnSize)
 {
@@ -68,12 +72,6 @@ TEST_F(ScaledGraphingWindow, ToolButtonGlyphsAreDrawnAtTheScreensPixels)
         EXPECT_EQ(shown.size(), QSize(40, 40)) << name << ": a 100 % picture blown up";
     }
 }
-
-class GraphingWindowAt150 : public GraphingWindowFixture {
-protected:
-    static void SetUpTestSuite() { testsupport::UseScaledScreen(1.5, 1920, 1080); }
-    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
-};
 
 TEST_F(GraphingWindowAt150, EveryGridLineShowsAsWideAsTheOthers)
 {
