@@ -1,4 +1,5 @@
 #include "common/frame/overlaypaintbox.h"
+#include "platform/canvas/screenpainter.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -243,7 +244,11 @@ void toverlaypaintbox::paintEvent(QPaintEvent* e)
 {
     Fit();
     QPainter p(this);
-    const QRect r = e->rect().intersected(picture_.rect());
+    canvas::ShowPicturesEvenly(p);
+    // Spread smoothly, a pixel takes a little of its neighbours: the area is composed one pixel
+    // wider all round, so that its edge shows as a whole repaint shows it.
+    const QRect r = e->rect().adjusted(-1, -1, 1, 1).intersected(picture_.rect());
+    p.setClipRect(e->rect());
     if (!r.isEmpty())
         p.drawImage(r.topLeft(), Composed(r));
     // Room the picture does not cover yet (a resize on its way) shows white.

@@ -1,4 +1,5 @@
 #include "common/frame/picturebox.h"
+#include "platform/canvas/screenpainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@ void tpicturebox::SetPicture(const QImage& picture) {
 
 void tpicturebox::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, picture_);
 }

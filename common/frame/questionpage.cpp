@@ -27,6 +27,7 @@
 #include "common/frame/answercells.h"
 #include "common/frame/pagecontrols.h"
 #include "common/frame/smallcontrols.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace common {
 
@@ -115,6 +116,7 @@ protected:
             c.Image();
         }
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, img);
     }
     void mousePressEvent(QMouseEvent* e) override

@@ -20,6 +20,7 @@
 #include "common/assignment/programtable.h"
 #include "common/frame/editorform.h"
 #include "common/messages/messages.h"
+#include "platform/widgets/drawnicon.h"
 
 namespace common {
 
@@ -30,17 +31,15 @@ namespace {
 // The editor buttons' picture: a page with lines of text and a pencil stroke.
 QIcon EditorButtonIcon()
 {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QColor(64, 64, 64));
-    p.setBrush(Qt::white);
-    p.drawRect(3, 1, 12, 17);
-    p.setPen(QColor(0, 0, 160));
-    for (int y = 5; y <= 14; y += 3) p.drawLine(5, y, 13, y);
-    p.setPen(QPen(QColor(200, 0, 0), 2));
-    p.drawLine(11, 17, 18, 8);
-    return QIcon(pm);
+    return widgets::DrawnIcon(QSize(20, 20), [](QPainter& p) {
+        p.setPen(QColor(64, 64, 64));
+        p.setBrush(Qt::white);
+        p.drawRect(3, 1, 12, 17);
+        p.setPen(QColor(0, 0, 160));
+        for (int y = 5; y <= 14; y += 3) p.drawLine(5, y, 13, y);
+        p.setPen(QPen(QColor(200, 0, 0), 2));
+        p.drawLine(11, 17, 18, 8);
+    });
 }
 
 }  // namespace

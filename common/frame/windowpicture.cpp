@@ -1,6 +1,6 @@
 #include "common/frame/windowpicture.h"
 
-#include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <vector>
 
@@ -21,13 +21,27 @@ QImage WindowPicture(QWidget* window, std::initializer_list<QWidget*> hidden)
             w->hide();
             shown.push_back(w);
         }
-    QImage picture = window->grab(window->rect()).toImage();
+    QImage picture = WidgetPicture(window);
     for (QWidget* w : shown)
         w->show();
+    return picture;
+}
+
+QImage WidgetPicture(QWidget* widget, const QRect& area)
+{
+    if (!widget)
+        return QImage();
+    const QRect r = area.isEmpty() ? widget->rect() : area;
+    if (r.isEmpty())
+        return QImage();
+    // Drawn straight at one pixel per widget pixel rather than grabbed at the screen's device
+    // pixels and scaled down: the lines and text stay as sharp as on an unscaled screen.
+    QImage picture(r.size(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(1.0);
-    if (picture.size() != window->size())
-        picture = picture.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return picture.convertToFormat(QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    widget->render(&picture, QPoint(), QRegion(r),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    return picture;
 }
 
 }  // namespace common

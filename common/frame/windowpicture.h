@@ -6,9 +6,15 @@
 //   stats::ShowBitmapOutput(common::WindowPicture(this, titel->ToolBar1), this);   // Tabulon
 //   QImage shot = common::WindowPicture(this, ToolBar1);                          // Curvello:
 //   Tprintbmpform form(this); form.SetPicture(&shot); form.exec();
+//
+// Every picture of a window or of a part of one that leaves the program (output, printing, the
+// clipboard) is taken by WidgetPicture, never by QWidget::grab: on a scaled screen (125 %, 150 %,
+// 200 %) a grab holds the screen's device pixels, so the same window would print and copy at
+// twice its size, and a frame drawn along the image's edge would fall outside it.
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <initializer_list>
 
 class QWidget;
@@ -19,5 +25,10 @@ namespace common {
 // during the grab. RGB32, one image pixel per window pixel.
 QImage WindowPicture(QWidget* window, QWidget* toolbar);
 QImage WindowPicture(QWidget* window, std::initializer_list<QWidget*> hidden);
+
+// The `area` of `widget` (its whole rectangle when empty) drawn as the widget draws itself, with
+// its children: RGB32, one image pixel per widget pixel whatever the screen's scaling, device
+// pixel ratio 1. Room of the area outside the widget is white.
+QImage WidgetPicture(QWidget* widget, const QRect& area = QRect());
 
 }  // namespace common

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/rtl/rtl.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace lessonbook {
 
@@ -70,6 +71,7 @@ bool tcoverpage::eventFilter(QObject* watched, QEvent* e)
 void tcoverpage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, DrawCoverPage(cover_, width(), height(), window()->width(), word_, credits_));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/analogclock.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace lessonbook {
 
@@ -153,6 +154,7 @@ QImage theaderpanel::Picture() const
 void theaderpanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, Picture());
 }
 

@@ -14,6 +14,7 @@
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/filedialog.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace lessonbook {
 
@@ -40,6 +41,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         const QImage image = form_.PreviewImage();
         p.drawImage(0, 0, image);
     }

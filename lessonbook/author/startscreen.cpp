@@ -12,6 +12,7 @@
 #include "common/menudrawing/menudrawing.h"
 #include "lessonbook/author/aboutfolioforge.h"
 #include "platform/rtl/rtl.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace lessonbook {
 
@@ -330,6 +331,7 @@ void Tmenuform::paintEvent(QPaintEvent*)
 {
     const QImage img = Picture();
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, img);
 }
 

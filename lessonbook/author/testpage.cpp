@@ -14,6 +14,7 @@
 #include "lessonbook/author/booklook.h"
 #include "lessonbook/model/ui/booktree.h"
 #include "platform/richtext/ui/richtextui.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace lessonbook {
 
@@ -26,6 +27,7 @@ tbackgroundbox::tbackgroundbox(const QImage& bitmap, QWidget* origin, QWidget* p
 void tbackgroundbox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.fillRect(rect(), palette().window());
     if (bitmap_.isNull()) return;
     // The part of the page's bitmap under this box, so the picture runs on from box to box.

@@ -1,4 +1,5 @@
 #include "platform/chart/chartcontrol.h"
+#include "platform/canvas/screenpainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,6 +48,7 @@ void tchartcontrol::paintEvent(QPaintEvent*)
         DrawPicture();
     bandOnly_ = false;
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, picture_);
     if (const QRect band = ZoomRubberBand(); !band.isEmpty()) {
         // An inverting dotted frame shows on every colour of the chart.

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace widgets {
 
@@ -86,6 +87,7 @@ QImage TAnalogClock::Picture() const
 void TAnalogClock::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, Picture());
 }
 

@@ -1,4 +1,5 @@
 #include "platform/widgets/scrolledpicture.h"
+#include "platform/canvas/screenpainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         const QImage& img = owner_->visible_.Image();
         // The visible bitmap stands where the view does; a whole picture at the origin.
         const QPoint at = owner_->whole_ ? QPoint(0, 0) : QPoint(owner_->OffsetX(), owner_->OffsetY());

@@ -33,6 +33,7 @@
 #include "common/frame/pagecontrols.h"
 #include "common/messages/messages.h"
 #include "questions/model/questionset.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace questions {
 
@@ -117,6 +118,7 @@ protected:
             c.Image();
         }
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, img);
     }
     void mousePressEvent(QMouseEvent* e) override

@@ -27,6 +27,7 @@
 #include "stats/app/settings.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/pictureoutput.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -64,6 +65,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, owner_->Preview());
     }
     void mousePressEvent(QMouseEvent* e) override

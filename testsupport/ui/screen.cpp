@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -12,17 +13,27 @@ namespace testsupport {
 
 namespace {
 std::string ConfigFile() { return "/tmp/testscreen_" + std::to_string(getpid()) + ".json"; }
-}  // namespace
 
-void UseScreenOfSize(int width, int height) {
+void WriteScreen(int width, int height) {
     std::ofstream(ConfigFile()) << R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": )" << width
                                 << R"(, "height": )" << height
                                 << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+}
+}  // namespace
+
+void UseScreenOfSize(int width, int height) {
+    WriteScreen(width, height);
     RemakeProgramObject({"-platform", "offscreen:configfile=" + ConfigFile()});
 }
 
+void UseScaledScreen(double factor, int width, int height) {
+    WriteScreen(width, height);
+    RemakeProgramObject({"-platform", "offscreen:configfile=" + ConfigFile()},
+                        [factor] { setenv("QT_SCALE_FACTOR", std::to_string(factor).c_str(), 1); });
+}
+
 void UseStartScreen() {
-    RemakeProgramObject();
+    RemakeProgramObject({}, [] { unsetenv("QT_SCALE_FACTOR"); });
     std::remove(ConfigFile().c_str());
 }
 

@@ -3,13 +3,18 @@
 //
 //   static void SetUpTestSuite() { testsupport::UseScreenOfSize(1280, 1024); }
 //   static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+//   static void SetUpTestSuite() { testsupport::UseScaledScreen(2, 2560, 1440); }   // 200 %
 #pragma once
 
 namespace testsupport {
 
 // Remakes the application on an offscreen screen of width x height pixels at 96 dpi.
 void UseScreenOfSize(int width, int height);
-// Remakes the application as the test program started it.
+// Remakes the application on an offscreen screen of width x height device pixels that Qt scales
+// by `factor` (QT_SCALE_FACTOR, as on a laptop set to 150 % or 200 %): windows see a screen of
+// width / factor x height / factor pixels and paint at `factor` device pixels to their pixel.
+void UseScaledScreen(double factor, int width, int height);
+// Remakes the application as the test program started it (unscaled).
 void UseStartScreen();
 
 }  // namespace testsupport

@@ -32,6 +32,7 @@
 #include "stats/output/printselform.h"
 #include "stats/output/tabel.h"
 #include "stats/output/woordform.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace classic {
 
@@ -78,6 +79,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!form_->tekenanova()) return;
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, stats::ChartBitmap().Image());
     }
 

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/widgets/drawnicon.h"
+
 namespace common {
 
 namespace {
@@ -35,40 +37,37 @@ std::vector<SimulationRunBar*>& LiveBars() {
 }  // namespace
 
 QIcon SimulationRunBar::Glyph(const char* kind) {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    const QColor blue(30, 90, 200);
-    if (!std::strcmp(kind, "start")) {
-        p.setBrush(QColor(20, 150, 40));
-        Triangle(p, 5, 3, 12, 14);
-    } else if (!std::strcmp(kind, "stop")) {
-        p.setBrush(QColor(190, 30, 30));
-        p.drawRect(QRectF(4, 4, 12, 12));
-    } else if (!std::strcmp(kind, "interrupt")) {
-        p.setBrush(QColor(220, 160, 20));
-        p.drawRect(QRectF(4, 3, 4, 14));
-        p.drawRect(QRectF(12, 3, 4, 14));
-    } else if (!std::strcmp(kind, "next")) {
-        p.setBrush(QColor(20, 150, 40));
-        Triangle(p, 3, 3, 10, 14);
-        p.drawRect(QRectF(14, 3, 3, 14));
-    } else if (!std::strcmp(kind, "step")) {
-        p.setBrush(blue);
-        p.drawRect(QRectF(3, 4, 3, 12));
-        Triangle(p, 8, 4, 9, 12);
-    } else if (!std::strcmp(kind, "normal")) {
-        p.setBrush(blue);
-        Triangle(p, 6, 4, 9, 12);
-    } else if (!std::strcmp(kind, "fast")) {
-        p.setBrush(blue);
-        Triangle(p, 2, 4, 8, 12);
-        Triangle(p, 10, 4, 8, 12);
-    }
-    p.end();
-    return QIcon(pm);
+    return widgets::DrawnIcon(QSize(20, 20), [kind](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        const QColor blue(30, 90, 200);
+        if (!std::strcmp(kind, "start")) {
+            p.setBrush(QColor(20, 150, 40));
+            Triangle(p, 5, 3, 12, 14);
+        } else if (!std::strcmp(kind, "stop")) {
+            p.setBrush(QColor(190, 30, 30));
+            p.drawRect(QRectF(4, 4, 12, 12));
+        } else if (!std::strcmp(kind, "interrupt")) {
+            p.setBrush(QColor(220, 160, 20));
+            p.drawRect(QRectF(4, 3, 4, 14));
+            p.drawRect(QRectF(12, 3, 4, 14));
+        } else if (!std::strcmp(kind, "next")) {
+            p.setBrush(QColor(20, 150, 40));
+            Triangle(p, 3, 3, 10, 14);
+            p.drawRect(QRectF(14, 3, 3, 14));
+        } else if (!std::strcmp(kind, "step")) {
+            p.setBrush(blue);
+            p.drawRect(QRectF(3, 4, 3, 12));
+            Triangle(p, 8, 4, 9, 12);
+        } else if (!std::strcmp(kind, "normal")) {
+            p.setBrush(blue);
+            Triangle(p, 6, 4, 9, 12);
+        } else if (!std::strcmp(kind, "fast")) {
+            p.setBrush(blue);
+            Triangle(p, 2, 4, 8, 12);
+            Triangle(p, 10, 4, 8, 12);
+        }
+    });
 }
 
 SimulationRunBar::SimulationRunBar(QWidget* window, trunprofile profile, trunactions actions, trunbuttons buttons,

@@ -1,4 +1,5 @@
 #include "graphing/formula/ui/formulaeditor.h"
+#include "platform/canvas/screenpainter.h"
 
 #include <algorithm>
 
@@ -811,6 +812,7 @@ void Tformule::paintEvent(QPaintEvent*)
     if (needpaint_ || relayout_)
         PaintControl();
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, bitmap_.Image());
 }
 

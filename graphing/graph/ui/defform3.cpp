@@ -28,6 +28,7 @@
 #include "graphing/graph/ui/optiesform.h"
 #include "graphing/graph/ui/parametergrid.h"
 #include "platform/codec/codec.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace graphing {
 
@@ -52,6 +53,7 @@ protected:
         side_->PaintBitmap();
         const QImage& im = side_->Bitmap();
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(QPoint(0, (height() - im.height()) / 2), im);
     }
 

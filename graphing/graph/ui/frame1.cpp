@@ -15,6 +15,8 @@
 #include <QToolButton>
 
 #include "platform/codec/codec.h"
+#include "platform/widgets/drawnicon.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace graphing {
 
@@ -76,17 +78,15 @@ const QCursor& RegisteredCursor(tslidercursor kind)
 
 QIcon Glyph(const QString& text, QColor colour)
 {
-    QPixmap pm(18, 18);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(14);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(colour);
-    p.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, text);
-    return QIcon(pm);
+    return widgets::DrawnIcon(QSize(18, 18), [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(14);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(colour);
+        p.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, text);
+    });
 }
 
 QFrame* AquaPanel(QWidget* parent, const char* name)
@@ -127,6 +127,7 @@ void TSliderPaintBox::paintEvent(QPaintEvent*)
     owner_->PaintBox1Paint();
     inpaint_ = false;
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     if (!screen_.isNull()) p.drawImage(0, 0, screen_);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/print/print.h"
 #include "platform/print/printjob.h"
 #include "platform/rtl/rtl.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace graphing {
 
@@ -48,6 +49,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, owner_->Preview());
     }
     void mousePressEvent(QMouseEvent* e) override

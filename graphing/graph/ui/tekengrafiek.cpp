@@ -27,6 +27,7 @@
 
 #include "common/assignment/assignment.h"
 #include "common/frame/maximised.h"
+#include "common/frame/windowpicture.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/filecaption.h"
 #include "graphing/graph/graphdocument.h"
@@ -42,6 +43,8 @@
 #include "graphing/graph/ui/tracekrommeform.h"
 #include "platform/codec/codec.h"
 #include "platform/print/print.h"
+#include "platform/widgets/drawnicon.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace graphing {
 
@@ -55,17 +58,15 @@ constexpr int ToolBarHeight = 32;
 // The tool buttons' pictures, drawn here: a glyph in a 20 x 20 square.
 QIcon Glyph(const QString& text, QColor colour = QColor(0, 0, 128))
 {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(text.size() > 2 ? 9 : 14);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(colour);
-    p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, text);
-    return QIcon(pm);
+    return widgets::DrawnIcon(QSize(20, 20), [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(text.size() > 2 ? 9 : 14);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(colour);
+        p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, text);
+    });
 }
 
 QColor ToQColor(int32_t bgr) { return QColor(bgr & 255, (bgr >> 8) & 255, (bgr >> 16) & 255); }
@@ -135,6 +136,7 @@ void TGraphPaintBox::paintEvent(QPaintEvent*)
     ++paints_;
     ownupdate_ = false;
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     if (!screen_.isNull()) p.drawImage(0, 0, screen_);
 }
 
@@ -1061,7 +1063,7 @@ QImage Ttekengrafiekform::GraphAreaPicture(bool forprinter)
     const int top = Panel3->geometry().bottom() + 1;
     const int w = forprinter ? std::max(width() - 1, 1) : width();
     const int h = std::max(height() - top, 1);
-    QImage image = grab(QRect(0, top, w, h)).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = common::WidgetPicture(this, QRect(0, top, w, h));
     canvas::tcanvas c(image);
     c.Pen.Color = canvas::clBlack;
     c.Brush.Style = canvas::bsClear;

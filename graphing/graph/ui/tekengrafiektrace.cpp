@@ -24,6 +24,7 @@
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/graph/ui/tracekrommeform.h"
+#include "platform/widgets/drawnicon.h"
 
 namespace graphing {
 
@@ -33,25 +34,23 @@ namespace {
 // in the second.
 QIcon AnimateGlyph(bool second)
 {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 128), 1));
-    p.drawLine(2, 17, 18, 17);
-    p.drawLine(3, 2, 3, 18);
-    QPainterPath graph;
-    graph.moveTo(3, 15);
-    const double end = second ? 15 : 11;
-    for (double x = 3; x <= end; x += 0.5) graph.lineTo(x, 15 - 10 * std::sin((x - 3) / 16 * 3.1416));
-    p.setPen(QPen(QColor(0, 128, 0), 2));
-    p.drawPath(graph);
-    const QPointF tip(end, 15 - 10 * std::sin((end - 3) / 16 * 3.1416));
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::yellow);
-    const QPointF head[] = {tip, tip + QPointF(-4, -2), tip + QPointF(3, 0), tip + QPointF(-4, 2)};
-    p.drawPolygon(head, 4);
-    return QIcon(pm);
+    return widgets::DrawnIcon(QSize(20, 20), [second](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 0, 128), 1));
+        p.drawLine(2, 17, 18, 17);
+        p.drawLine(3, 2, 3, 18);
+        QPainterPath graph;
+        graph.moveTo(3, 15);
+        const double end = second ? 15 : 11;
+        for (double x = 3; x <= end; x += 0.5) graph.lineTo(x, 15 - 10 * std::sin((x - 3) / 16 * 3.1416));
+        p.setPen(QPen(QColor(0, 128, 0), 2));
+        p.drawPath(graph);
+        const QPointF tip(end, 15 - 10 * std::sin((end - 3) / 16 * 3.1416));
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::yellow);
+        const QPointF head[] = {tip, tip + QPointF(-4, -2), tip + QPointF(3, 0), tip + QPointF(-4, 2)};
+        p.drawPolygon(head, 4);
+    });
 }
 
 // A disc mark at (x, y), in logarithms on logarithmic axes; UnsetValue or a value a logarithmic

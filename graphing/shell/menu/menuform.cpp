@@ -22,6 +22,7 @@
 #include "graphing/shell/menu/aboutbox.h"
 #include "graphing/shell/settings/leraarform.h"
 #include "graphing/shell/start/startup.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace graphing {
 
@@ -515,6 +516,7 @@ QImage Tmenuform::Picture() {
 
 void Tmenuform::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, Picture());
 }
 

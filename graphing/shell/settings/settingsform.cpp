@@ -27,6 +27,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
+#include "platform/widgets/drawnicon.h"
 
 namespace graphing {
 
@@ -280,23 +281,21 @@ double& Real(tinstelobject& p, const tsettingcontrol& row) { return p.*std::get<
 // dot on top).
 QPixmap ChangePicture(bool bars)
 {
-    QPixmap picture(96, 64);
-    picture.fill(Qt::white);
-    QPainter p(&picture);
-    p.setPen(Qt::black);
-    p.drawLine(6, 56, 90, 56);
-    const int heights[] = {18, 30, 12, 38, 24};
-    for (int i = 0; i < 5; ++i) {
-        const int x = 12 + i * 16, h = heights[i];
-        if (bars) {
-            p.fillRect(x, 56 - h, 10, h, QColor(0, 0, 160));
-        } else {
-            p.drawLine(x + 5, 56, x + 5, 56 - h);
-            p.setBrush(QColor(0, 0, 160));
-            p.drawEllipse(QPoint(x + 5, 56 - h), 3, 3);
+    return widgets::DrawnPixmap(QSize(96, 64), [bars](QPainter& p) {
+        p.setPen(Qt::black);
+        p.drawLine(6, 56, 90, 56);
+        const int heights[] = {18, 30, 12, 38, 24};
+        for (int i = 0; i < 5; ++i) {
+            const int x = 12 + i * 16, h = heights[i];
+            if (bars) {
+                p.fillRect(x, 56 - h, 10, h, QColor(0, 0, 160));
+            } else {
+                p.drawLine(x + 5, 56, x + 5, 56 - h);
+                p.setBrush(QColor(0, 0, 160));
+                p.drawEllipse(QPoint(x + 5, 56 - h), 3, 3);
+            }
         }
-    }
-    return picture;
+    }, Qt::white);
 }
 
 }  // namespace

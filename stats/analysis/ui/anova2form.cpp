@@ -27,6 +27,7 @@
 #include "stats/numerics/axisscale.h"
 #include "stats/output/richviewform.h"
 #include "stats/output/tabel.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -47,6 +48,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!form_->tekenmeans(full_, width(), height())) return;
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, form_->ChartBitmap().Image());
     }
 

@@ -25,6 +25,7 @@
 #include "stats/numerics/axisscale.h"
 #include "stats/output/richviewform.h"
 #include "stats/output/tabel.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -50,6 +51,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!form_->Prepared() || !form_->tekenanova()) return;
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, form_->ChartBitmap().Image());
     }
 

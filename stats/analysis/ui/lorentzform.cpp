@@ -18,6 +18,7 @@
 #include "stats/math/entryrules.h"
 #include "stats/output/pictureoutput.h"
 #include "stats/output/woordform.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -51,6 +52,7 @@ protected:
     {
         if (!form_->tekenlorentz()) return;
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, form_->ChartBitmap().Image());
     }
 

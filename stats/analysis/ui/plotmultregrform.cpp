@@ -14,6 +14,7 @@
 #include "stats/math/matrices.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/output/pictureoutput.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -29,6 +30,7 @@ protected:
     {
         form_->tekenresidu();
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, form_->bitmap_.Image());
     }
 

@@ -34,6 +34,7 @@
 #include "stats/math/variableops.h"
 #include "stats/output/pictureoutput.h"
 #include "stats/output/woordform.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -112,6 +113,7 @@ tregrespaintbox::tregrespaintbox(Tregresform& form, QWidget* parent) : QWidget(p
 void tregrespaintbox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, form_.chart.labels.Image());
 }
 
@@ -164,6 +166,7 @@ QImage tmodelpaintbox::Picture() const
 void tmodelpaintbox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, Picture());
 }
 

@@ -23,6 +23,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/output/pictureoutput.h"
 #include "stats/output/printselform.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -53,6 +54,7 @@ protected:
     {
         if (!form_->drawtijd()) return;
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, form_->ChartBitmap().Image());
     }
 

@@ -28,6 +28,7 @@
 #include "stats/output/printselform.h"
 #include "stats/output/tabel.h"
 #include "stats/output/woordform.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -133,6 +134,7 @@ void tpicturebox::paintEvent(QPaintEvent*)
     if (picture.isNull()) return;
     if (fit_ && size() != picture.size()) resize(picture.size());
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, picture);
 }
 
@@ -145,6 +147,7 @@ twhitepicturebox::twhitepicturebox(std::function<QImage()> picture, QWidget* par
 void twhitepicturebox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, picture_());
 }

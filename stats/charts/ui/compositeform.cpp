@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/assignment/assignment.h"
+#include "common/frame/windowpicture.h"
 #include "platform/codec/codec.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/boxplotform.h"
@@ -354,7 +355,7 @@ void tcompositeform::Indeling1Click()
 
 QImage tcompositeform::Picture()
 {
-    return grab(contentsRect()).toImage();
+    return common::WidgetPicture(this, contentsRect());
 }
 
 void tcompositeform::Uitvoer1Click()

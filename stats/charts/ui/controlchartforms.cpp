@@ -24,6 +24,7 @@
 #include "stats/math/variableops.h"
 #include "stats/output/pictureoutput.h"
 #include "stats/output/woordform.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -67,6 +68,7 @@ protected:
         if (!form_->Ready()) return;
         if (form_->bitmap_.Width() != width() || form_->bitmap_.Height() != height()) form_->Render();
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, form_->bitmap_.Image());
     }
 

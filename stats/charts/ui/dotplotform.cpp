@@ -34,6 +34,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/output/pictureoutput.h"
 #include "stats/output/woordform.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -67,6 +68,7 @@ void tdotpaintbox::paintEvent(QPaintEvent*)
     canvas::tbitmap& b = ChartBitmap();
     if (b.Width() != width() || b.Height() != height()) form_.tekendotplot(canvas::clWhite);
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, b.Image());
 }
 

@@ -35,6 +35,7 @@
 #include "stats/output/tabel.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
 #include "stats/math/entryrules.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -73,6 +74,7 @@ void tfrekpaintbox::paintEvent(QPaintEvent*)
 {
     const QImage picture = Picture();
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, picture);
 }
 

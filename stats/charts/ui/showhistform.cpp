@@ -27,6 +27,7 @@
 #include "stats/output/statplotform.h"
 #include "stats/output/woordform.h"
 #include "stats/shell/settings/ontwerpindelingsform.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -61,6 +62,7 @@ void thistpaintbox::paintEvent(QPaintEvent*)
     const QImage picture = form_.Picture();
     if (!picture.isNull()) shown_ = picture;
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, shown_);
 }

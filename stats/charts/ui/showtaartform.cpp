@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages/messages.h"
+#include "common/frame/windowpicture.h"
 #include "platform/chart/chartcontrol.h"
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
@@ -422,8 +423,8 @@ void Tshowtaartform::BitBtn1Click()
 QImage Tshowtaartform::ShownPicture()
 {
     const int w = Panel1->isHidden() ? Client->width() : Panel1->x();
-    return Client->grab(QRect(0, 0, std::max(1, w), std::max(1, Panel1->isHidden() ? Client->height() : Panel1->height())))
-        .toImage();
+    return common::WidgetPicture(
+        Client, QRect(0, 0, std::max(1, w), std::max(1, Panel1->isHidden() ? Client->height() : Panel1->height())));
 }
 
 void Tshowtaartform::BitBtn4Click()

@@ -28,6 +28,7 @@
 #include "common/numberedit/ui/tnumberedit.h"
 #include "stats/output/dialogform.h"
 #include "stats/shell/settings/passworddlg.h"
+#include "platform/widgets/drawnicon.h"
 
 namespace stats {
 
@@ -366,20 +367,18 @@ QIcon Swatch(int32_t c)
 // The small pictures beside the two choices of how a discrete distribution is drawn.
 QPixmap DiscretePicture(bool bars)
 {
-    QPixmap pm(72, 48);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(4, 43, 68, 43);
-    const int heights[] = {6, 16, 30, 36, 26, 14, 5};
-    for (int i = 0; i < 7; ++i) {
-        const int x = 8 + i * 9;
-        if (bars)
-            p.fillRect(QRect(x, 43 - heights[i], 7, heights[i]), QColor(0, 0, 255));
-        else
-            p.fillRect(QRect(x + 3, 43 - heights[i], 2, heights[i]), QColor(0, 0, 255));
-    }
-    return pm;
+    return widgets::DrawnPixmap(QSize(72, 48), [bars](QPainter& p) {
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(4, 43, 68, 43);
+        const int heights[] = {6, 16, 30, 36, 26, 14, 5};
+        for (int i = 0; i < 7; ++i) {
+            const int x = 8 + i * 9;
+            if (bars)
+                p.fillRect(QRect(x, 43 - heights[i], 7, heights[i]), QColor(0, 0, 255));
+            else
+                p.fillRect(QRect(x + 3, 43 - heights[i], 2, heights[i]), QColor(0, 0, 255));
+        }
+    }, Qt::white);
 }
 
 const ProfileKey& KeyOf(const tsettingcontrol& row)

@@ -24,6 +24,7 @@
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/filedialog.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace graphing {
 
@@ -50,6 +51,7 @@ protected:
         paint_();
         if (picture) {
             QPainter p(this);
+            canvas::ShowPicturesEvenly(p);
             p.drawImage(0, 0, *picture);
         }
     }

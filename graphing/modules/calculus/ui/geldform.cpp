@@ -17,6 +17,7 @@
 
 #include "common/numberedit/tools.h"
 #include "common/frame/picturebox.h"
+#include "common/frame/windowpicture.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/graphdocument.h"
@@ -393,7 +394,7 @@ void Tgeldform::CloseFormulas() {
 
 QImage Tgeldform::PagePicture(bool full) const {
     const int h = full ? PageControl1->height() : PaintBox1->height();
-    return PageControl1->grab(QRect(0, 0, PageControl1->width(), h)).toImage();
+    return common::WidgetPicture(PageControl1, QRect(0, 0, PageControl1->width(), h));
 }
 
 void startgeld() {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "graphing/formula/ui/formulaeditor.h"
+#include "common/frame/windowpicture.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/messages.h"
@@ -462,7 +463,7 @@ QImage Txyform::Picture() const
     const bool surfaceshown = SpeedButton1->isChecked(), contourshown = SpeedButton2->isChecked();
     if (surfaceshown && contourshown) {
         const QRect below(0, ToolBar1->height(), width(), height() - ToolBar1->height());
-        return const_cast<Txyform*>(this)->grab(below).toImage();
+        return common::WidgetPicture(const_cast<Txyform*>(this), below);
     }
     if (surfaceshown)
         return surfacebitmap.Image();

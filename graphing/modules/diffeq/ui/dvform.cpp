@@ -49,6 +49,7 @@
 #include "graphing/modules/diffeq/ui/defdvform.h"
 #include "graphing/modules/diffeq/ui/dvfiles.h"
 #include "platform/codec/codec.h"
+#include "platform/widgets/drawnicon.h"
 
 namespace graphing {
 
@@ -155,20 +156,18 @@ private:
 
 // The two small pictures of the field's radio buttons: an arrow, and a segment through a dot.
 QPixmap FieldPicture(bool arrow) {
-    QPixmap picture(16, 12);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1.2));
-    p.drawLine(QPointF(2, 10), QPointF(14, 2));
-    if (arrow) {
-        p.drawLine(QPointF(14, 2), QPointF(9.5, 2.6));
-        p.drawLine(QPointF(14, 2), QPointF(12.2, 6.2));
-    } else {
-        p.setBrush(Qt::black);
-        p.drawEllipse(QPointF(8, 6), 1.8, 1.8);
-    }
-    return picture;
+    return widgets::DrawnPixmap(QSize(16, 12), [arrow](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1.2));
+        p.drawLine(QPointF(2, 10), QPointF(14, 2));
+        if (arrow) {
+            p.drawLine(QPointF(14, 2), QPointF(9.5, 2.6));
+            p.drawLine(QPointF(14, 2), QPointF(12.2, 6.2));
+        } else {
+            p.setBrush(Qt::black);
+            p.drawEllipse(QPointF(8, 6), 1.8, 1.8);
+        }
+    });
 }
 
 tdvobject& DvModel() { return CurrentModel(currentFirstOrderModel); }

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "common/messages/messages.h"
+#include "common/frame/windowpicture.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
 #include "graphing/formula/ui/formulaeditor.h"
@@ -297,7 +298,7 @@ void Tlindvform::OpenClick() {
     SetDocumentChanged(false);
 }
 
-QImage Tlindvform::Screen() const { return SplitterPanel1->grab().toImage(); }
+QImage Tlindvform::Screen() const { return common::WidgetPicture(SplitterPanel1); }
 
 bool Tlindvform::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonDblClick && (watched == FormulaX || watched == FormulaY) &&

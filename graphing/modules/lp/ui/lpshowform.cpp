@@ -16,6 +16,7 @@
 #include "graphing/modules/lp/lpdraw.h"
 #include "graphing/modules/lp/ui/lpform.h"
 #include "platform/codec/codec.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace graphing::lp {
 
@@ -29,6 +30,7 @@ protected:
     {
         form_->Redraw();
         QPainter p(this);
+        canvas::ShowPicturesEvenly(p);
         p.drawImage(0, 0, form_->picture_);
     }
 

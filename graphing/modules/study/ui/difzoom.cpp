@@ -6,6 +6,7 @@
 
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/graphdocument.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace graphing {
 
@@ -51,6 +52,7 @@ void TdifinzoomForm::paintEvent(QPaintEvent*) {
         if (chordx0 != UnsetValue) tekenraaklijn(chordx0, chordw10, chordy0, chordy1);
     }
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, front.Image());
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/frame/titlepanel.h"
+#include "common/frame/windowpicture.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/profilelist.h"
@@ -105,7 +106,7 @@ TlijnForm::TlijnForm(QWidget* parent) : common::TshoweditForm(parent) {
     };
     connect(ClipboardButton, &QToolButton::clicked, this, [this] { CopyPictureToClipboard(PaintBox1->screen.Image()); });
     connect(PrinterButton, &QToolButton::clicked, this, [this] {
-        QImage whole = grab().toImage();
+        QImage whole = common::WidgetPicture(this);
         QPainter frame(&whole);
         frame.setPen(Qt::black);
         frame.drawRect(0, 0, whole.width() - 1, whole.height() - 1);

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "common/frame/titlepanel.h"
+#include "common/frame/windowpicture.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
 #include "graphing/formula/functie.h"
@@ -503,7 +504,7 @@ QImage Tnumeriekform::DrawingArea() const {
     area.fill(Qt::white);
     QPainter p(&area);
     p.drawImage(0, 0, PaintBox1->Composed());
-    if (TFrame11->isVisible()) p.drawImage(0, PaintBox1->height(), TFrame11->grab().toImage());
+    if (TFrame11->isVisible()) p.drawImage(0, PaintBox1->height(), common::WidgetPicture(TFrame11));
     return area;
 }
 

@@ -17,6 +17,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/ui/asdialogs.h"
 #include "graphing/modules/study/studystate.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace graphing {
 
@@ -28,6 +29,7 @@ tstudybox::tstudybox(QWidget* parent) : QWidget(parent) {
 
 void tstudybox::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.drawImage(0, 0, screen.Image());
 }
 

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "common/frame/titlepanel.h"
+#include "common/frame/windowpicture.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/helptopics.h"
@@ -297,7 +298,7 @@ TZoekform::TZoekform(QWidget* parent) : common::TshoweditForm(parent) {
     connect(ScoresGrid, &QTableWidget::cellClicked, this, [] { ShowHelpTopic(FindFormulaHelpContext); });
     connect(ClipboardButton, &QToolButton::clicked, this, [this] { CopyPictureToClipboard(PaintBox1->screen.Image()); });
     connect(PrinterButton, &QToolButton::clicked, this, [this] {
-        QImage whole = grab(QRect(0, SidePanel->y() - 2, width(), height() - SidePanel->y() + 2)).toImage();
+        QImage whole = common::WidgetPicture(this, QRect(0, SidePanel->y() - 2, width(), height() - SidePanel->y() + 2));
         QPainter frame(&whole);
         frame.setPen(Qt::black);
         frame.drawRect(0, 0, whole.width() - 1, whole.height() - 1);

@@ -30,6 +30,7 @@
 
 #include "common/frame/hintset.h"
 #include "common/frame/onscreen.h"
+#include "common/frame/windowpicture.h"
 #include "common/messages/messages.h"
 #include "stats/charts/ui/dotplotform.h"
 #include "common/runcontrol/profiles.h"
@@ -53,6 +54,8 @@
 #include "stats/math/variableops.h"
 #include "stats/modules/devices/ui/setupfiledialog.h"
 #include "stats/output/pictureoutput.h"
+#include "platform/widgets/drawnicon.h"
+#include "platform/canvas/screenpainter.h"
 
 namespace stats {
 
@@ -77,14 +80,12 @@ QToolButton* Tool(QWidget* parent, const char* name, const QString& text, const 
 QColor Rgb(uint32_t c) { return QColor(int(c >> 16) & 255, int(c >> 8) & 255, int(c) & 255); }
 
 QPixmap Disc(const QColor& c) {
-    QPixmap p(22, 22);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::black);
-    g.setBrush(c);
-    g.drawEllipse(QPoint(11, 11), 10, 10);
-    return p;
+    return widgets::DrawnPixmap(QSize(22, 22), [&c](QPainter& g) {
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(Qt::black);
+        g.setBrush(c);
+        g.drawEllipse(QPoint(11, 11), 10, 10);
+    });
 }
 
 bool ParseReal(const QLineEdit* e, extended& v) {
@@ -157,6 +158,7 @@ tdevicebox::tdevicebox(QWidget* parent, const char* name, const QImage& picture)
 void tdevicebox::paintEvent(QPaintEvent*) {
     if (OnPaint) OnPaint();
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.fillRect(rect(), Qt::white);
     if (!picture_.isNull()) p.drawImage(0, 0, picture_);
 }
@@ -491,7 +493,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(BitBtn1, &QToolButton::clicked, this, [this] { ShowBitmapOutput(grab().toImage(), this); });
+    connect(BitBtn1, &QToolButton::clicked, this, [this] { ShowBitmapOutput(common::WidgetPicture(this), this); });
     connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
     connect(infobutton, &QToolButton::clicked, this, [] { ShowHelpTopic(DevicesHelpContext); });
     connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });

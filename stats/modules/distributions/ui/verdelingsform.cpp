@@ -45,6 +45,7 @@
 #include "stats/numerics/gammanormal.h"
 #include "stats/output/pictureoutput.h"
 #include "stats/output/woordform.h"
+#include "platform/widgets/drawnicon.h"
 
 namespace stats {
 
@@ -119,25 +120,23 @@ void PaintCell(QPainter& p, int row, const QRect& r, unsigned state, const QStri
 
 // The pictures of the one-bound and two-bound buttons: a small curve with the regions.
 QPixmap BoundsPicture(bool two) {
-    QPixmap pm(48, 28);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    QPolygonF curve;
-    for (int x = 0; x <= 48; ++x) {
-        const double z = (x - 24) / 8.0;
-        curve << QPointF(x, 26 - 22 * std::exp(-z * z / 2));
-    }
-    p.setPen(Qt::black);
-    for (int x = 0; x <= 48; ++x) {
-        const double z = (x - 24) / 8.0;
-        const bool blue = two ? (x < 12 || x > 36) : x < 16;
-        p.setPen(blue ? Qt::blue : Qt::yellow);
-        p.drawLine(x, 26, x, int(26 - 22 * std::exp(-z * z / 2)) + 1);
-    }
-    p.setPen(Qt::black);
-    p.drawPolyline(curve);
-    p.drawLine(0, 26, 48, 26);
-    return pm;
+    return widgets::DrawnPixmap(QSize(48, 28), [two](QPainter& p) {
+        QPolygonF curve;
+        for (int x = 0; x <= 48; ++x) {
+            const double z = (x - 24) / 8.0;
+            curve << QPointF(x, 26 - 22 * std::exp(-z * z / 2));
+        }
+        p.setPen(Qt::black);
+        for (int x = 0; x <= 48; ++x) {
+            const double z = (x - 24) / 8.0;
+            const bool blue = two ? (x < 12 || x > 36) : x < 16;
+            p.setPen(blue ? Qt::blue : Qt::yellow);
+            p.drawLine(x, 26, x, int(26 - 22 * std::exp(-z * z / 2)) + 1);
+        }
+        p.setPen(Qt::black);
+        p.drawPolyline(curve);
+        p.drawLine(0, 26, 48, 26);
+    }, Qt::white);
 }
 
 const char* const GeneralTexts[4] = {

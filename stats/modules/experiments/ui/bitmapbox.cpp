@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/bitmapbox.h"
+#include "platform/canvas/screenpainter.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -13,6 +14,7 @@ tbitmapbox::tbitmapbox(QWidget* parent, const char* name, const canvas::tbitmap&
 
 void tbitmapbox::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    canvas::ShowPicturesEvenly(p);
     p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, picture_.Image());
 }

@@ -19,6 +19,7 @@
 
 #include "common/frame/hintset.h"
 #include "common/frame/overlaypaintbox.h"
+#include "common/frame/windowpicture.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
@@ -619,7 +620,7 @@ bool Tbootstrapform::SaveDocument() {
     return chosen && SaveFile(d.FileName);
 }
 
-void Tbootstrapform::BitBtn1Click() { ShowBitmapOutput(grab().toImage(), this); }
+void Tbootstrapform::BitBtn1Click() { ShowBitmapOutput(common::WidgetPicture(this), this); }
 
 void Tbootstrapform::Button1Click() {
     verdwijneditor();

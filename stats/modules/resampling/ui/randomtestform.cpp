@@ -17,6 +17,7 @@
 
 #include "common/frame/hintset.h"
 #include "common/frame/overlaypaintbox.h"
+#include "common/frame/windowpicture.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
@@ -387,7 +388,7 @@ bool TrandomTestform::SaveDocument() {
     return chosen && SaveFile(d.FileName);
 }
 
-void TrandomTestform::BitBtn1Click() { ShowBitmapOutput(grab().toImage(), this); }
+void TrandomTestform::BitBtn1Click() { ShowBitmapOutput(common::WidgetPicture(this), this); }
 
 void TrandomTestform::Button1Click() {
     verdwijneditor();

@@ -16,6 +16,7 @@
 
 #include "common/frame/hintset.h"
 #include "common/frame/overlaypaintbox.h"
+#include "common/frame/windowpicture.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
@@ -285,7 +286,7 @@ void Tveelgrafform::BitBtn9Click() {
     tekensample();
 }
 
-void Tveelgrafform::BitBtn4Click() { ShowBitmapOutput(grab().toImage(), this); }
+void Tveelgrafform::BitBtn4Click() { ShowBitmapOutput(common::WidgetPicture(this), this); }
 
 void Tveelgrafform::BitBtn2Click() {
     woordForm().plaatjenaarword(population_.Image());

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "stats/output/pictureoutput.h"
+#include "common/frame/windowpicture.h"
 
 namespace stats::samplingui {
 
@@ -31,7 +32,7 @@ void WireFileButtons(common::TshoweditForm* form, QToolButton* output, QToolButt
                      widgets::tfiledialog& opendialog, widgets::tfiledialog& savedialog, const char* filter,
                      std::function<tdistsampling&()> setup, std::function<bool(const std::string&)> onopen,
                      std::function<bool(const std::string&)> onsave) {
-    QObject::connect(output, &QToolButton::clicked, form, [form] { ShowBitmapOutput(form->grab().toImage(), form); });
+    QObject::connect(output, &QToolButton::clicked, form, [form] { ShowBitmapOutput(common::WidgetPicture(form), form); });
     opendialog.SetFilterText(filter);
     savedialog.SetFilterText(filter);
     auto choose = [form](widgets::tfiledialog& dialog) {

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "common/frame/hintset.h"
+#include "common/frame/windowpicture.h"
 #include "common/messages/messages.h"
 #include "common/records/streamrecords.h"
 #include "platform/codec/codec.h"
@@ -811,7 +812,7 @@ void Ttabelboomform::WordClick()
 void Ttabelboomform::OutputClick()
 {
     const int top = PanelTop->geometry().bottom() + 1;
-    const QImage picture = grab(QRect(0, top, width(), height() - top)).toImage();
+    const QImage picture = common::WidgetPicture(this, QRect(0, top, width(), height() - top));
     ShowBitmapOutput(picture, this);
 }
 
