@@ -3,7 +3,8 @@
 // cap or a request that runs past its time-out is a failed download and returns no bytes.
 // One connection cache and one user agent serve the whole run. Extra request headers (a key, for
 // instance) go only to the host asked for: with them a redirect is followed to the same host
-// alone, never from https to http.
+// alone, never from https to http. In a program with windows, a download asked for on their
+// thread keeps them repainting and can be cancelled (waiting.h).
 #pragma once
 
 #include <cstddef>

@@ -1,0 +1,82 @@
+#include "platform/net/waiting.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+
+#include <thread>
+
+namespace net {
+
+namespace {
+
+// The windows show nothing of a download that ends within this time.
+constexpr int QuietMilliseconds = 500;
+
+bool windowsWaiting = false;  // the windows' thread only
+
+// The dialog's text: the address, shortened in the middle when it would make the dialog wider
+// than a screen's third or so.
+QString DialogText(const std::string& address, const QFontMetrics& metrics) {
+    const QString shown = metrics.elidedText(QString::fromStdString(address), Qt::ElideMiddle, 480);
+    return QApplication::translate("net", "Downloading %1...").arg(shown);
+}
+
+}  // namespace
+
+Result WhileWindowsWait(const std::string& address, const std::function<Result(const Stop&)>& transfer) {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() != app->thread()) return transfer(Stop{});
+    if (windowsWaiting) {
+        Result busy;
+        busy.error = BusyMessage;
+        return busy;
+    }
+    windowsWaiting = true;
+
+    Stop stop;
+    Result result;
+    std::atomic<bool> done = false;
+    QEventLoop loop;
+    std::thread worker([&] {
+        result = transfer(stop);
+        done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+
+    // First the quiet time, in which the windows repaint but input waits for the download's end.
+    QTimer quiet;
+    quiet.setSingleShot(true);
+    QObject::connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
+    quiet.start(QuietMilliseconds);
+    if (!done) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    quiet.stop();
+
+    // Then the dialog, application-modal: its Cancel is the only control that takes input.
+    if (!done) {
+        QProgressDialog dialog(QApplication::activeWindow());
+        dialog.setObjectName("downloadProgress");
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setWindowTitle(QApplication::applicationDisplayName());
+        dialog.setLabelText(DialogText(address, dialog.fontMetrics()));
+        dialog.setRange(0, 0);
+        dialog.setMinimumDuration(0);
+        dialog.setAutoReset(false);
+        dialog.setAutoClose(false);
+        QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
+            stop.Request();
+            dialog.setLabelText(QApplication::translate("net", "Stopping the download..."));
+        });
+        dialog.show();
+        while (!done) loop.exec();
+    }
+    worker.join();
+    windowsWaiting = false;
+    return result;
+}
+
+}  // namespace net
