@@ -9,9 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -28,29 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// A server on 127.0.0.1 that takes connections (the kernel's backlog) and never answers, as a
-// proxy that swallows a request does.
-class SilentServer {
-public:
-    SilentServer() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        listen(fd_, 8);
-        socklen_t len = sizeof a;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-    }
-    ~SilentServer() { close(fd_); }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/class.tbn"; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
 
 QProgressDialog* VisibleDialog() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -99,7 +73,7 @@ std::unique_ptr<testsupport::HttpServer> WaitingTest::http_;
 std::string BodyText(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
 
 TEST_F(WaitingTest, CancelEndsADownloadThatGetsNoAnswer) {
-    SilentServer silent;
+    testsupport::SilentServer silent;
     Watch watch;
     Clock::time_point clicked;
     QTimer cancel;
@@ -115,7 +89,7 @@ TEST_F(WaitingTest, CancelEndsADownloadThatGetsNoAnswer) {
         QTest::mouseClick(button, Qt::LeftButton);
     });
     cancel.start(1000);
-    net::Result r = net::Download(silent.Url());
+    net::Result r = net::Download(silent.Url("/class.tbn"));
     const auto afterClick = Clock::now() - clicked;
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, net::CancelledMessage);
@@ -123,10 +97,10 @@ TEST_F(WaitingTest, CancelEndsADownloadThatGetsNoAnswer) {
     EXPECT_TRUE(r.body.empty());
     EXPECT_LT(afterClick, std::chrono::milliseconds(500));
     EXPECT_GE(watch.ticks, 10) << "the event loop stood still during the download";
-    EXPECT_EQ(watch.dialogText, QString::fromStdString("Downloading " + silent.Url() + "..."));
+    EXPECT_EQ(watch.dialogText, QString::fromStdString("Downloading " + silent.Url("/class.tbn") + "..."));
     // A check of an address is a download too and is cancelled the same way.
     cancel.start(1000);
-    EXPECT_FALSE(net::AddressExists(silent.Url()));
+    EXPECT_FALSE(net::AddressExists(silent.Url("/class.tbn")));
 }
 
 TEST_F(WaitingTest, SlowDownloadShowsTheDialogQuickOneDoesNot) {
