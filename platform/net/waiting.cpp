@@ -67,12 +67,14 @@ Result WhileWindowsWait(const std::string& address, const std::function<Result(c
         dialog.setMinimumDuration(0);
         dialog.setAutoReset(false);
         dialog.setAutoClose(false);
-        QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
+        // Cancel hides the dialog at once; input waits again for the little the transfer needs
+        // to end.
+        QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
             stop.Request();
-            dialog.setLabelText(QApplication::translate("net", "Stopping the download..."));
+            loop.quit();
         });
         dialog.show();
-        while (!done) loop.exec();
+        while (!done) loop.exec(stop.Requested() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     }
     worker.join();
     windowsWaiting = false;
