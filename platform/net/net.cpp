@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "platform/net/waiting.h"
-
 namespace net {
 
 namespace {
@@ -262,17 +260,30 @@ bool IsHttpAddress(std::string_view address) {
     return starts("http://") || starts("https://");
 }
 
+namespace {
+
+std::atomic<Waiter> theWaiter = nullptr;
+
+Result Wait(const std::string& address, const Transfer& transfer) {
+    const Waiter waiter = theWaiter;
+    return waiter ? waiter(address, transfer) : transfer(Stop{});
+}
+
+}  // namespace
+
+void SetWaiter(Waiter waiter) { theWaiter = waiter; }
+
 void Stop::Request() {
     requested_ = true;
     if (CURLM* multi = TheSession().multi) curl_multi_wakeup(multi);
 }
 
 Result Download(const std::string& address, const Options& options) {
-    return WhileWindowsWait(address, [&](const Stop& stop) { return Perform(address, options, false, stop); });
+    return Wait(address, [&](const Stop& stop) { return Perform(address, options, false, stop); });
 }
 
 bool AddressExists(const std::string& address, const Options& options) {
-    return WhileWindowsWait(address, [&](const Stop& stop) { return Perform(address, options, true, stop); }).ok;
+    return Wait(address, [&](const Stop& stop) { return Perform(address, options, true, stop); }).ok;
 }
 
 void SetUserAgent(const std::string& agent) {

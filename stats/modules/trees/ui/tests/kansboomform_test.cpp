@@ -24,6 +24,7 @@
 #include "common/frame/rednotice.h"
 #include "common/help/help.h"
 #include "common/messages/messages.h"
+#include "platform/net/ui/downloaddialog.h"
 #include "platform/print/print.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/pictureedit.h"
@@ -249,6 +250,7 @@ TEST_F(RegularTreeWindow, AnAddressOnTheCommandLineOpensOnce)
 // whose Cancel gives the usual message and a new tree at once.
 TEST_F(RegularTreeWindow, AnAddressThatNeverAnswersCanBeCancelled)
 {
+    net::InstallDownloadDialog();  // as the program's start does
     testsupport::SilentServer server;
     const std::string address = server.Url("/s.tre");
     RegularTreeName = address;
@@ -283,6 +285,7 @@ TEST_F(RegularTreeWindow, AnAddressThatNeverAnswersCanBeCancelled)
     EXPECT_EQ(caption, "Regular tree");
     EXPECT_EQ(steps, 2);
     EXPECT_TRUE(RegularTreeName.empty());
+    net::SetWaiter(nullptr);
 }
 
 TEST_F(RegularTreeWindow, TooManyBranchesShowsTheRedNotice)

@@ -1,6 +1,6 @@
 // Downloads asked for on the windows' thread: the windows keep repainting, a slow download shows a
 // dialog with Cancel, a quick one shows nothing, and a second download never runs into the first.
-#include "platform/net/waiting.h"
+#include "platform/net/ui/downloaddialog.h"
 
 #include <gtest/gtest.h>
 
@@ -53,12 +53,14 @@ struct Watch {
 class WaitingTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        net::InstallDownloadDialog();
         root_ = fs::temp_directory_path() / ("waiting_test_" + std::to_string(getpid()));
         fs::create_directories(root_);
         std::ofstream(root_ / "hello.txt", std::ios::binary) << "Hello, world\r\n";
         http_ = std::make_unique<testsupport::HttpServer>(root_.string());
     }
     static void TearDownTestSuite() {
+        net::SetWaiter(nullptr);
         http_.reset();
         fs::remove_all(root_);
     }

@@ -1,9 +1,8 @@
-#include "platform/net/waiting.h"
+#include "platform/net/ui/downloaddialog.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -28,7 +27,7 @@ QString DialogText(const std::string& address, const QFontMetrics& metrics) {
 
 }  // namespace
 
-Result WhileWindowsWait(const std::string& address, const std::function<Result(const Stop&)>& transfer) {
+Result WhileWindowsWait(const std::string& address, const Transfer& transfer) {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app || QThread::currentThread() != app->thread()) return transfer(Stop{});
     if (windowsWaiting) {
@@ -80,5 +79,7 @@ Result WhileWindowsWait(const std::string& address, const std::function<Result(c
     windowsWaiting = false;
     return result;
 }
+
+void InstallDownloadDialog() { SetWaiter(&WhileWindowsWait); }
 
 }  // namespace net
