@@ -1,8 +1,11 @@
 #include "testsupport/httpserver.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +77,28 @@ void HttpServer::Stop()
         waitpid(pid_, &status, 0);
         pid_ = -1;
     }
+}
+
+SilentServer::SilentServer()
+{
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd_, 8) != 0 ||
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        if (fd_ >= 0) close(fd_);
+        throw std::runtime_error("the silent test server could not listen");
+    }
+    port_ = ntohs(a.sin_port);
+}
+
+SilentServer::~SilentServer() { close(fd_); }
+
+std::string SilentServer::Url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 }  // namespace testsupport

@@ -30,4 +30,20 @@ private:
     int port_ = 0;
 };
 
+// A server on 127.0.0.1 that takes connections (the kernel's backlog) and never answers, as a
+// school proxy that swallows a request does. Throws when it cannot listen.
+class SilentServer {
+public:
+    SilentServer();
+    ~SilentServer();
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    std::string Url(const std::string& path) const;
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
 }  // namespace testsupport

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/codec/codec.h"
+#include "platform/net/ui/downloaddialog.h"
 #include "platform/print/pdfchoice.h"
 
 namespace common {
@@ -341,6 +342,7 @@ void tdialogsink::SetBusy(bool busy) {
 void InstallMessageDialogs() {
     static tdialogsink sink;
     SetMessageSink(&sink);
+    net::InstallDownloadDialog();
     // A print without a printer asks for its PDF file, the numbered one proposed, and says where
     // it went.
     print::tpdfchoice choice;

@@ -63,7 +63,8 @@ public:
     void SetBusy(bool busy) override;
 };
 
-// Makes the dialogs the model's message sink for the rest of the run.
+// Makes the dialogs the model's message sink for the rest of the run, and the download dialog the
+// windows' wait for every download (platform/net/ui/downloaddialog.h).
 void InstallMessageDialogs();
 
 }  // namespace common

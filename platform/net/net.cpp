@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
@@ -10,15 +11,18 @@ namespace net {
 
 namespace {
 
-// One easy handle for the whole run keeps its connection cache between downloads; it is opened
-// on first use and lives until the process ends. The mutex keeps a download whole should a
-// second thread ever ask.
+// One easy handle in one multi handle for the whole run keeps the connection cache between
+// downloads; both are opened on first use and live until the process ends. The transfer mutex
+// keeps a download whole should a second thread ask; the settings have a mutex of their own, so
+// that reading the agent never waits for a transfer.
 struct Session {
-    std::mutex mutex;
+    std::mutex transfer;
     CURL* handle = nullptr;
+    std::atomic<CURLM*> multi = nullptr;  // woken from another thread by Stop::Request
+    std::string noProxy;
+    std::mutex settings;
     std::string userAgent = "Mozilla/5.0 (compatible)";
     std::string caFile;
-    std::string noProxy;
 };
 
 Session& TheSession() {
@@ -44,7 +48,44 @@ CURL* OpenHandle(Session& s) {
         s.handle = curl_easy_init();
         s.noProxy = NoProxyList();
     }
-    return s.handle;
+    if (s.handle && !s.multi) s.multi = curl_multi_init();
+    return s.multi ? s.handle : nullptr;
+}
+
+// Asked by libcurl during the transfer, at least once a second and whenever it is woken: a
+// non-zero answer ends the transfer with CURLE_ABORTED_BY_CALLBACK.
+int StopAsked(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const Stop*>(user)->Requested() ? 1 : 0;
+}
+
+// One transfer of the handle through the session's multi handle, which keeps the connections
+// and, unlike curl_easy_perform, can be woken at once when the download is stopped.
+CURLcode RunTransfer(Session& s, CURL* h) {
+    CURLM* multi = s.multi;
+    if (curl_multi_add_handle(multi, h) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode rc = CURLE_FAILED_INIT;  // until libcurl says how it ended
+    bool done = false;
+    while (!done) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            rc = CURLE_FAILED_INIT;
+            break;
+        }
+        int left = 0;
+        while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
+            if (m->msg == CURLMSG_DONE && m->easy_handle == h) {
+                rc = m->data.result;
+                done = true;
+            }
+        }
+        if (!done && running == 0) break;
+        if (!done && curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK) {
+            rc = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi, h);
+    return rc;
 }
 
 struct Sink {
@@ -102,7 +143,7 @@ struct HeaderList {
     ~HeaderList() { curl_slist_free_all(list); }
 };
 
-Result Perform(const std::string& address, const Options& options, bool headersOnly) {
+Result Perform(const std::string& address, const Options& options, bool headersOnly, const Stop& stop) {
     Result r;
     if (!IsHttpAddress(address)) {
         r.error = "not an http or https address";
@@ -122,7 +163,13 @@ Result Perform(const std::string& address, const Options& options, bool headersO
         headers.list = more;
     }
     Session& s = TheSession();
-    std::lock_guard lock(s.mutex);
+    std::string userAgent, caFile;
+    {
+        std::lock_guard lock(s.settings);
+        userAgent = s.userAgent;
+        caFile = s.caFile;
+    }
+    std::lock_guard lock(s.transfer);
     CURL* h = OpenHandle(s);
     if (!h) {
         r.error = "the download service could not be started";
@@ -143,20 +190,23 @@ Result Perform(const std::string& address, const Options& options, bool headersO
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, ownRedirects ? 0L : 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, s.userAgent.c_str());
+    curl_easy_setopt(h, CURLOPT_USERAGENT, userAgent.c_str());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
     curl_easy_setopt(h, CURLOPT_TIMEOUT, options.timeoutSeconds);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
     curl_easy_setopt(h, CURLOPT_NOPROXY, s.noProxy.c_str());
-    if (!s.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, s.caFile.c_str());
+    if (!caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, caFile.c_str());
     if (headers.list) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.list);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, StopAsked);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stop);
 
-    CURLcode rc = curl_easy_perform(h);
+    CURLcode rc = RunTransfer(s, h);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     std::string current = address;
@@ -169,7 +219,7 @@ Result Perform(const std::string& address, const Options& options, bool headersO
         r.body.clear();
         errbuf[0] = 0;
         curl_easy_setopt(h, CURLOPT_URL, current.c_str());
-        rc = curl_easy_perform(h);
+        rc = RunTransfer(s, h);
         status = 0;
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     }
@@ -177,6 +227,7 @@ Result Perform(const std::string& address, const Options& options, bool headersO
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, nullptr);
 
     bool statusOk = status >= 200 && status <= 299;
     bool stoppedAtBody = headersOnly && rc == CURLE_WRITE_ERROR;
@@ -188,6 +239,8 @@ Result Perform(const std::string& address, const Options& options, bool headersO
     r.body.clear();
     if (rc == CURLE_OK || stoppedAtBody)
         r.error = "the server answered with status " + std::to_string(status);
+    else if (rc == CURLE_ABORTED_BY_CALLBACK)
+        r.error = CancelledMessage;
     else if (sink.overCap || rc == CURLE_FILESIZE_EXCEEDED)
         r.error = "the document is larger than " + std::to_string(options.maxBytes) + " bytes";
     else
@@ -207,29 +260,47 @@ bool IsHttpAddress(std::string_view address) {
     return starts("http://") || starts("https://");
 }
 
+namespace {
+
+std::atomic<Waiter> theWaiter = nullptr;
+
+Result Wait(const std::string& address, const Transfer& transfer) {
+    const Waiter waiter = theWaiter;
+    return waiter ? waiter(address, transfer) : transfer(Stop{});
+}
+
+}  // namespace
+
+void SetWaiter(Waiter waiter) { theWaiter = waiter; }
+
+void Stop::Request() {
+    requested_ = true;
+    if (CURLM* multi = TheSession().multi) curl_multi_wakeup(multi);
+}
+
 Result Download(const std::string& address, const Options& options) {
-    return Perform(address, options, false);
+    return Wait(address, [&](const Stop& stop) { return Perform(address, options, false, stop); });
 }
 
 bool AddressExists(const std::string& address, const Options& options) {
-    return Perform(address, options, true).ok;
+    return Wait(address, [&](const Stop& stop) { return Perform(address, options, true, stop); }).ok;
 }
 
 void SetUserAgent(const std::string& agent) {
     Session& s = TheSession();
-    std::lock_guard lock(s.mutex);
+    std::lock_guard lock(s.settings);
     s.userAgent = agent;
 }
 
 std::string UserAgent() {
     Session& s = TheSession();
-    std::lock_guard lock(s.mutex);
+    std::lock_guard lock(s.settings);
     return s.userAgent;
 }
 
 void SetCertificateAuthorities(const std::string& pemFile) {
     Session& s = TheSession();
-    std::lock_guard lock(s.mutex);
+    std::lock_guard lock(s.settings);
     s.caFile = pemFile;
 }
 

@@ -3,11 +3,14 @@
 // cap or a request that runs past its time-out is a failed download and returns no bytes.
 // One connection cache and one user agent serve the whole run. Extra request headers (a key, for
 // instance) go only to the host asked for: with them a redirect is followed to the same host
-// alone, never from https to http.
+// alone, never from https to http. How the caller waits for a download is the program's choice
+// (SetWaiter): the windows' wait, with a dialog that can cancel it, is in ui/.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +46,27 @@ std::string UserAgent();
 // A file of trusted certificate authorities (PEM) used instead of the system's bundle; empty
 // restores the system's.
 void SetCertificateAuthorities(const std::string& pemFile);
+
+// The reason of a download stopped by a Stop.
+inline constexpr const char* CancelledMessage = "the download was cancelled";
+
+// Asked for from any thread while a download runs; the transfer sees it through libcurl's
+// progress callback and ends at once with CancelledMessage.
+class Stop {
+public:
+    void Request();  // also wakes the transfer, so that it ends at once
+    bool Requested() const { return requested_; }
+
+private:
+    std::atomic<bool> requested_ = false;
+};
+
+// The transfer of one download (or address check), to be run once, on any thread.
+using Transfer = std::function<Result(const Stop&)>;
+// Runs the transfer of a download of address and returns its result. Without a waiter (the
+// default) every download runs where it is asked for. Set once at start, before the first
+// download.
+using Waiter = Result (*)(const std::string& address, const Transfer& transfer);
+void SetWaiter(Waiter waiter);
 
 }  // namespace net

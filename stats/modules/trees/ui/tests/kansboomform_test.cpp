@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -23,6 +24,7 @@
 #include "common/frame/rednotice.h"
 #include "common/help/help.h"
 #include "common/messages/messages.h"
+#include "platform/net/ui/downloaddialog.h"
 #include "platform/print/print.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/pictureedit.h"
@@ -242,6 +244,48 @@ TEST_F(RegularTreeWindow, AnAddressOnTheCommandLineOpensOnce)
     EXPECT_EQ(sink.messages.back().text, common::CannotBeReadMessage(server.Url("/status/404")));
     EXPECT_EQ(Tree().steps, 2);
     EXPECT_TRUE(Tree().filename.empty());
+}
+
+// A school proxy that swallows the request: the launcher's window waits in the download dialog,
+// whose Cancel gives the usual message and a new tree at once.
+TEST_F(RegularTreeWindow, AnAddressThatNeverAnswersCanBeCancelled)
+{
+    net::InstallDownloadDialog();  // as the program's start does
+    testsupport::SilentServer server;
+    const std::string address = server.Url("/s.tre");
+    RegularTreeName = address;
+    QString label;
+    bool modal = false;
+    int steps = 0;
+    std::string caption;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* d = qobject_cast<QProgressDialog*>(m);
+        ASSERT_NE(d, nullptr);
+        label = d->labelText();
+        modal = d->windowModality() == Qt::ApplicationModal;
+        testsupport::OnNextModal(
+            [&](QWidget* f) {
+                auto* form = qobject_cast<Tkansboomform*>(f);
+                ASSERT_NE(form, nullptr);
+                caption = form->windowTitle().toStdString();
+                steps = form->Tree().steps;
+                form->OKBtn->click();
+            },
+            d);
+        QPushButton* cancel = d->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    int code = RegularTreeModuleCode;
+    startenmodule(code);
+    EXPECT_EQ(label.toStdString(), "Downloading " + address + "...");
+    EXPECT_TRUE(modal);
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages.front().text, common::CannotBeReadMessage(address));
+    EXPECT_EQ(caption, "Regular tree");
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(RegularTreeName.empty());
+    net::SetWaiter(nullptr);
 }
 
 TEST_F(RegularTreeWindow, TooManyBranchesShowsTheRedNotice)
