@@ -1,7 +1,8 @@
-// Three speed goals of the experiment windows at 1920 x 1080. Random rain in Fast mode makes a
+// Four speed goals of the experiment windows at 1920 x 1080. Random rain in Fast mode makes a
 // repetition every 10 ms: the drops, the table's new row and the field's redraw must fit in that
-// tick. The smoking window in Step mode draws one person of each group every 10 ms with its leaf
-// on the results panel. Their yardstick is the plain copy of a picture the size of the window's
+// tick; with the most drops its edit takes (a million, four a cell of the largest field) a
+// repetition must stay below a second, or the window would hang. The smoking window in Step mode
+// draws one person of each group every 10 ms with its leaf on the results panel. Their yardstick is the plain copy of a picture the size of the window's
 // picture. "Simulate" of the law of small numbers draws the cases of 3143 counties, sorts them
 // twice and repaints both grids: it must answer within 100 ms.
 #include <QApplication>
@@ -35,7 +36,8 @@ void Repaint(QWidget& w) {
     benchmark::DoNotOptimize(image.bits());
 }
 
-void BM_RainRepetition(benchmark::State& state) {
+// Fast repetitions of the rain window; mostdrops: with the most drops its edit takes.
+void RainRepetitions(benchmark::State& state, bool mostdrops) {
     rtl::SetRandomizeSeedForTests(1);
     Tregenform w;
     w.resize(ScreenWidth, ScreenHeight);
@@ -43,6 +45,7 @@ void BM_RainRepetition(benchmark::State& state) {
     QApplication::processEvents();
     w.prepareform();
     w.SpeedButton2->click();
+    if (mostdrops) w.SpinEdit3->setValue(w.SpinEdit3->maximum());
     w.SpinEdit4->setValue(1000000000);
     w.startsimuleren();
     for (auto _ : state) {
@@ -52,10 +55,16 @@ void BM_RainRepetition(benchmark::State& state) {
         Repaint(*w.DrawGrid2->viewport());
     }
     state.counters["picture_width"] = w.Picture().Width();
+    state.counters["drops"] = w.SpinEdit3->value();
     w.stopsimuleren();
     rtl::SetRandomizeSeedForTests(std::nullopt);
 }
+
+void BM_RainRepetition(benchmark::State& state) { RainRepetitions(state, false); }
 BENCHMARK(BM_RainRepetition)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_RainRepetitionMostDrops(benchmark::State& state) { RainRepetitions(state, true); }
+BENCHMARK(BM_RainRepetitionMostDrops)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void BM_RainPictureCopy(benchmark::State& state) {
     // The rain field fills about three fifths of the window's width.
@@ -118,6 +127,9 @@ int main(int argc, char** argv) {
     reporter.Line("Fast rain repetition with its table row and redraw at 1920 x 1080", "BM_RainRepetition",
                   "BM_RainPictureCopy", nullptr, true);
     reporter.GoalLine("Fast rain repetition with its table row and redraw at 1920 x 1080", "BM_RainRepetition", 10);
+    reporter.Line("Fast rain repetition with the most drops (1000000)", "BM_RainRepetitionMostDrops",
+                  "BM_RainPictureCopy", nullptr, true);
+    reporter.GoalLine("Fast rain repetition with the most drops (1000000)", "BM_RainRepetitionMostDrops", 1000);
     reporter.Line("smoking draw with its leaf at 1920 x 1080", "BM_SmokingDraw", "BM_SmokingPictureCopy", nullptr,
                   true);
     reporter.GoalLine("smoking draw with its leaf at 1920 x 1080", "BM_SmokingDraw", 10);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -52,6 +53,17 @@ int DriveModalWindows(const std::function<void()>& start, const std::function<vo
     start();
     poll.stop();
     return forced;
+}
+
+void AnswerOtherWindow(QWidget* m)
+{
+    if (qobject_cast<QFileDialog*>(m)) {
+        static_cast<QDialog*>(m)->reject();
+    } else if (auto* d = qobject_cast<QDialog*>(m)) {
+        d->accept();
+    } else {
+        m->close();
+    }
 }
 
 }  // namespace testsupport

@@ -19,4 +19,9 @@ namespace testsupport {
 int DriveModalWindows(const std::function<void()>& start, const std::function<void(QWidget*)>& act,
                       int patiencems = 5000);
 
+// What a sweep over the modules does with a window in front of the one it checks: a file dialog
+// is cancelled, any other dialog (a start dialog) accepted with what it proposes, and any other
+// window closed.
+void AnswerOtherWindow(QWidget* m);
+
 }  // namespace testsupport

@@ -261,13 +261,7 @@ std::vector<std::string> RunEveryModule()
                         ran.push_back(std::to_string(code) + " " + w->metaObject()->className());
                     return;
                 }
-                if (qobject_cast<QFileDialog*>(m)) {
-                    static_cast<QDialog*>(m)->reject();
-                } else if (auto* d = qobject_cast<QDialog*>(m)) {
-                    d->accept();
-                } else {
-                    m->close();
-                }
+                testsupport::AnswerOtherWindow(m);
             },
             3000);
         EXPECT_EQ(forced, 0) << "a window had to be rejected";

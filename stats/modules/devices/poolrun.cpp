@@ -18,7 +18,23 @@ tvariabele* AddVariable(tsetup& ds, const std::string& name, int16_t kind, int d
     return raw;
 }
 
+int16_t BallKind(const tball& pool, bool colourpage) {
+    return colourpage ? KindLabels : pool.allintegers ? KindInteger : KindReal;
+}
+
 }  // namespace
+
+int MostBallsAtATime(const tball& pool, bool colourpage) {
+    int summaries = KindWidth(KindInteger);  // "Unique"
+    if (colourpage) {
+        for (const tbal& b : pool.colours)
+            if (b.count > 0) summaries += KindWidth(KindInteger);
+    } else {
+        summaries += 4 * KindWidth(KindReal);  // minimum, maximum, sum and mean
+    }
+    // The record's offsets count from 1 and it ends with a spare byte.
+    return (MaxRecordSize - 1 - summaries) / KindWidth(BallKind(pool, colourpage));
+}
 
 void tpoolrun::MakeResults(tball& pool, bool colourpage_, const char* prefix, bool parse) {
     results = NewDataSet();
@@ -57,10 +73,8 @@ void tpoolrun::MakeResults(tball& pool, bool colourpage_, const char* prefix, bo
                 l->text = PaletteName(pool.colours[k].colour);
                 v->labels().Add(std::move(l));
             }
-        } else if (pool.allintegers) {
-            AddVariable(ds, name, KindInteger);
         } else {
-            AddVariable(ds, name, KindReal, pool.maxdecimals);
+            AddVariable(ds, name, BallKind(pool, false), pool.allintegers ? 0 : pool.maxdecimals);
         }
     }
     LayoutCaseRecord(*ds.variables);

@@ -55,6 +55,11 @@ struct tpoolrun {
     std::string RevealedSummary(tball& pool, int c, int n);
 };
 
+// The most balls (or spins) one experiment of the pool may take: its case holds the summaries and
+// every ball, and a case record holds at most MaxRecordSize bytes. Colour balls are labels, numbers
+// whole or real as the pool's allintegers says (the number list or distribution prepared).
+int MostBallsAtATime(const tball& pool, bool colourpage);
+
 // The spinner's pages and distributions.
 enum { SpinnerColours = 0, SpinnerNumbers = 1, SpinnerDistributions = 2 };
 enum { DistUniform = 0, DistDiscrete = 1, DistBernoulli = 2, DistNormal = 3 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "stats/app/numberlist.h"
 #include "stats/app/numbertext.h"
@@ -85,7 +86,7 @@ bool trandommodel::verwerklijst(const trandominput& input, int32_t& decimals, st
             reason = "Too few numbers in list";
             return false;
         }
-        permutation.assign(size_t(listcount), 0);
+        permutation.clear();
     }
     return true;
 }
@@ -127,7 +128,7 @@ bool trandommodel::startparameters(const trandominput& input, std::string& reaso
                 return false;
             }
             listcount = int32_t(pool);
-            permutation.assign(size_t(listcount), 0);
+            permutation.clear();
             return range(input.withoutfrom, input.withoutto, 0);
         }
         case ModelBernoulli:
@@ -222,12 +223,19 @@ bool trandommodel::startparameters(const trandominput& input, std::string& reaso
 
 void trandommodel::PrepareExperiment()
 {
-    if (int32_t(permutation.size()) != listcount) permutation.assign(size_t(std::max(0, listcount)), 0);
-    for (int32_t i = 0; i < listcount; ++i) permutation[size_t(i)] = i;
-    const int32_t draws = std::min(numbersperexperiment, listcount);
+    // The first places of a shuffle of 0 .. listcount - 1, swap by swap, keeping only the places
+    // the swaps moved: a range of a billion whole numbers takes no list of a billion.
+    const int32_t draws = std::max(0, std::min(numbersperexperiment, listcount));
+    std::unordered_map<int32_t, int32_t> moved;
+    auto at = [&moved](int32_t i) {
+        const auto m = moved.find(i);
+        return m == moved.end() ? i : m->second;
+    };
+    permutation.assign(size_t(draws), 0);
     for (int32_t t = 0; t < draws; ++t) {
-        const int32_t r = rtl::Random(listcount - t);
-        std::swap(permutation[size_t(t)], permutation[size_t(t + r)]);
+        const int32_t j = t + rtl::Random(listcount - t);
+        permutation[size_t(t)] = at(j);
+        moved[j] = at(t);
     }
 }
 

@@ -25,6 +25,10 @@ inline constexpr int CombinatoricsGroupModuleCode = 6010;
 inline constexpr int CombinatoricsModuleCode = 6011;
 inline constexpr int CombinatoricsHelpContext = 1510;
 inline constexpr int32_t CombinatoricsMaxObjects = 16;
+// The Sequences page's longest length. Two colours with repetition pass the counting tree's
+// 32-bit node total beyond length 30, and without repetition a length above the sixteen colours
+// gives no sequence; a million factors in the calculation froze the window for seconds.
+inline constexpr int32_t CombinatoricsLongestSequence = 30;
 // Trees and lists of sequences are drawn below this many leaves.
 inline constexpr int32_t CombinatoricsTreeLimit = 1000;
 

@@ -68,6 +68,8 @@ const char* const NumberQuestions[] = {"Numbers", "Minimum", "Maximum", "Sum", "
 const char* const Distributions[] = {"Uniform", "Uniform discrete", "Bernoulli", "Normal"};
 constexpr int SpinFrameMs = 16;
 const char* const TooFewBalls = "Too few balls in bowl";
+const char* const TooManyBalls = "Too many balls at a time, maximum %d";
+const char* const TooManySpins = "Too many spins at a time, maximum %d";
 
 QToolButton* Tool(QWidget* parent, const char* name, const QString& text, const QString& hint) {
     auto* b = new QToolButton(parent);
@@ -878,6 +880,20 @@ void tdeviceform::stopsimuleren() {
 void tdeviceform::volgendestap() { Control().volgendestap(); }
 
 bool tdeviceform::CanStart() {
+    if (!InputsAllowStart()) return false;
+    // Each experiment becomes one case of the results: more balls than a case holds are refused
+    // before the previous results go.
+    if (spinner_ && Page() == SpinnerDistributions) PrepareDistributionOutcomes(*Spinner());
+    const int most = MostBallsAtATime(Pool(), ColourPage());
+    if (Pool().ballsatatime > most) {
+        common::ShowMessageBox(rtl::Format(spinner_ ? TooManySpins : TooManyBalls, {most}), "", common::mtCustom,
+                               common::mbOKOnly);
+        return false;
+    }
+    return true;
+}
+
+bool tdeviceform::InputsAllowStart() {
     tball& b = Pool();
     b.ballsatatime = LMDSpinEdit1->value();
     b.series = LMDSpinEdit2->value();

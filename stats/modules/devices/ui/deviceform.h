@@ -199,6 +199,7 @@ private:
     std::vector<QPixmap> discs_;  // one per pool colour of the run
 
     bool CanStart();
+    bool InputsAllowStart();
     void OnStart();
     void Step();
     void BallStep();

@@ -43,6 +43,10 @@ QSpinBox* RouletteSpin(QWidget* parent, const QString& name, int max, int step, 
     return s;
 }
 
+// A player's amount edit as wide as its largest amount needs (and at least least pixels), so
+// that no amount loses its first digits.
+int AmountWidth(const QSpinBox* s, int least) { return std::max(least, s->sizeHint().width()); }
+
 QLabel* Caption(QWidget* parent, const char* text) { return new QLabel(QString::fromLatin1(text), parent); }
 
 void Colour(QWidget* w, const QColor& background, const QColor& text) {
@@ -151,8 +155,8 @@ Tshowrouletteform::Tshowrouletteform(QWidget* parent)
     // The players' panel, laid out by hand: row i at (H div 21)(2i - 1).
     auto* heads = new QHBoxLayout;
     heads->setContentsMargins(145, 0, 0, 0);
+    heads->setSpacing(0);
     auto* assetshead = Caption(this, "Assets");
-    assetshead->setFixedWidth(95);
     heads->addWidget(assetshead);
     heads->addWidget(Caption(this, "Stake"));
     heads->addStretch();
@@ -213,6 +217,8 @@ Tshowrouletteform::Tshowrouletteform(QWidget* parent)
             DrawGrid2->Invalidate();
         });
     }
+    // "Stake" stands over the stake edits, right of the asset edits (LayOut).
+    assetshead->setFixedWidth(AmountWidth(assets[0], 90) + 5);
     radio[0]->setChecked(true);
     zetspeler(1);
 
@@ -395,10 +401,13 @@ void Tshowrouletteform::LayOut() {
         const int h = std::max(20, std::min(26, pitch));
         radio[k]->setGeometry(5, y - 20, 130, 20);
         kind[k]->setGeometry(5, y, 130, h);
-        assets[k]->setGeometry(145, y, 90, h);
-        stake[k]->setGeometry(240, y, 70, h);
-        bar[k]->setGeometry(320, y, bar[k]->width(), h);
-        ruin[k]->setGeometry(320, y, 200, h);
+        const int assetswidth = AmountWidth(assets[k], 90);
+        const int stakeleft = 145 + assetswidth + 5, stakewidth = AmountWidth(stake[k], 70);
+        const int barleft = stakeleft + stakewidth + 10;
+        assets[k]->setGeometry(145, y, assetswidth, h);
+        stake[k]->setGeometry(stakeleft, y, stakewidth, h);
+        bar[k]->setGeometry(barleft, y, bar[k]->width(), h);
+        ruin[k]->setGeometry(barleft, y, 200, h);
     }
     limit_ = width() - bar[0]->mapTo(this, QPoint(0, 0)).x() - 10;
     ShowAll();

@@ -251,9 +251,12 @@ void Tshowsnackform::schrijflabels() {
     queuelabel->setText(QString::number(queue));
     busylabel->setText(QString::number(busy));
     freelabel->setText(QString::number(free));
-    queuebar->setFixedWidth(W * queue);
-    busybar->setFixedWidth(W * busy);
-    freebar->setFixedWidth(W * free);
+    // A bar longer than its row ends at the clock, as a shape wider than its panel is cut off
+    // there; a longer one would widen the window past the screen while the queue grows.
+    const int room = std::max(0, PaintBox1->x() - queuebar->x() - 10);
+    queuebar->setFixedWidth(std::min(W * queue, room));
+    busybar->setFixedWidth(std::min(W * busy, room));
+    freebar->setFixedWidth(std::min(W * free, room));
     lengthlabel->setText(ShowsnackQ(model_.LengthText()));
     servedlabel->setText(QString::number(model_.served));
     passedlabel->setText(QString::number(model_.walked));

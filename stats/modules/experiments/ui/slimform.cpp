@@ -220,7 +220,7 @@ Tslimform::Tslimform() {
     Label2 = SlimText(seq, "Label2", "Length sequence");
     LMDSpinEdit2 = new QSpinBox(seq);
     LMDSpinEdit2->setObjectName("LMDSpinEdit2");
-    LMDSpinEdit2->setRange(-1, 1000000);
+    LMDSpinEdit2->setRange(-1, CombinatoricsLongestSequence);
     LMDSpinEdit2->setValue(3);
     RadioButton1 = new QRadioButton("Sequences with repetition", seq);
     RadioButton1->setObjectName("RadioButton1");

@@ -311,6 +311,53 @@ TEST_F(DeviceWindows, DrawingWithoutReplacementNeedsBallsEnough) {
     });
 }
 
+// Balls (or spins) at a time up to the edit's largest: an experiment of more than one case of the
+// results holds is refused with the largest number that fits, the previous results kept; that
+// many run. Colour balls are labels beside three colour counts, a uniform spinner's outcomes reals
+// beside four real summaries.
+TEST_F(DeviceWindows, MoreBallsAtATimeThanACaseHoldsAreRefusedWithTheLargestThatFits) {
+    struct tcase {
+        int module;
+        int page;
+        const char* refusal;
+        int most;
+    };
+    for (const tcase& c : {tcase{BallPoolModuleCode, 0, "Too many balls at a time, maximum 12495", 12495},
+                           tcase{SpinnerModuleCode, SpinnerDistributions, "Too many spins at a time, maximum 4995", 4995}}) {
+        SCOPED_TRACE(c.module);
+        Open(c.module, [&](tdeviceform& w) {
+            w.PageControl1->setCurrentIndex(c.page);
+            if (c.module == BallPoolModuleCode) w.RadioButton1->click();  // with replacement
+            w.SpeedButton6->click();
+            w.LMDSpinEdit2->setValue(2);
+            w.Startbutton->click();
+            RunToEnd(w);
+            ASSERT_NE(CurrentDataSet, nullptr);
+            sink.messages.clear();
+
+            // A changed number of balls closes the results of the last run; the refused Start
+            // changes nothing more.
+            w.LMDSpinEdit1->setValue(w.LMDSpinEdit1->maximum());
+            EXPECT_EQ(w.LMDSpinEdit1->value(), LargestBallsAtATime);
+            const tsetup* before = CurrentDataSet.get();
+            w.Startbutton->click();
+            EXPECT_FALSE(w.Control().running());
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text, c.refusal);
+            EXPECT_EQ(CurrentDataSet.get(), before);
+            EXPECT_TRUE(w.Startbutton->isEnabled());
+
+            w.LMDSpinEdit1->setValue(c.most);
+            w.Startbutton->click();
+            ASSERT_TRUE(w.Control().running());
+            w.volgendestap();
+            EXPECT_GE(CurrentDataSet->cases->Count(), 1);
+            EXPECT_EQ(CurrentDataSet->variables->Count(), w.Run().firstballvariable + c.most);
+            w.Control().stopsimuleren();
+        });
+    }
+}
+
 TEST_F(DeviceWindows, NormalPacesTheBallsAndStepRevealsThemOneByOne) {
     Open(BallPoolModuleCode, [&](tdeviceform& w) {
         w.LMDSpinEdit1->setValue(5);

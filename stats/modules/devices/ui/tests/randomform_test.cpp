@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "common/frame/hintset.h"
 #include "common/frame/onscreen.h"
@@ -30,6 +31,7 @@
 #include "stats/app/settings.h"
 #include "stats/app/simulationsetup.h"
 #include "stats/data/variable.h"
+#include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modal.h"
@@ -111,6 +113,37 @@ TEST_F(RandomNumbersWindow, TheTileIsLiveAndStartMakesOneExperimentEachNextOneMo
         EXPECT_TRUE(w.Startbutton->isEnabled());
         EXPECT_TRUE(w.BarChartButton->isEnabled());
         EXPECT_TRUE(w.ExcelButton->isEnabled());
+    });
+}
+
+// Whole numbers without replacement from the widest range the edits take, the most at a time:
+// each experiment's numbers differ and lie in the range, and no list of the two billion numbers
+// of the range is made (it took gigabytes and seconds a step).
+TEST_F(RandomNumbersWindow, WithoutReplacementFromTheWidestRangeKeepsNoListOfIt) {
+    Open([&](Ttoevalform& w) {
+        w.ComboBox1->setCurrentIndex(ModelIntegersWithout);
+        w.minirandom->setValue(w.minirandom->minimum());
+        w.maxirandom->setValue(w.maxirandom->maximum());
+        w.Aantalkeertrekken->setValue(w.Aantalkeertrekken->maximum());
+        const int most = w.Aantalkeertrekken->value();
+        testsupport::theappeak heap;
+        w.Startbutton->click();
+        ASSERT_TRUE(w.Control().running());
+        for (int experiment = 0; experiment < 2; ++experiment) {
+            std::set<extended> drawn;
+            for (int k = 0; k < most; ++k) {
+                const extended x = w.Run().model.geefvolgende(k);
+                EXPECT_TRUE(x >= w.minirandom->value() && x <= w.maxirandom->value()) << double(x);
+                drawn.insert(x);
+            }
+            EXPECT_EQ(drawn.size(), size_t(most));
+            w.doorgaanbutton->click();
+        }
+        EXPECT_EQ(Cases(w), 3);
+        if (testsupport::theappeak::Available()) {
+            EXPECT_LT(heap.Peak(), 256LL << 20);
+        }
+        w.stopbutton->click();
     });
 }
 

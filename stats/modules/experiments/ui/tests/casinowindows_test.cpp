@@ -144,6 +144,34 @@ TEST_F(CasinoWindows, RouletteBetsOnTheTableAndTwoZeros) {
         [](Tshowrouletteform& w) { return w.okbutton; });
 }
 
+// Every player's assets and stake at the largest amount their edits take: each edit shows all
+// its digits, the "Stake" caption stands over the stake edits, and the bar begins right of them.
+TEST_F(CasinoWindows, RouletteAmountsAtTheirLargestShowEveryDigit) {
+    Open<Tshowrouletteform>(
+        RouletteModuleCode,
+        [&](Tshowrouletteform& w) {
+            for (int i = 0; i < RoulettePlayers; ++i) {
+                SCOPED_TRACE("player " + std::to_string(i + 1));
+                for (QSpinBox* edit : {w.assets[size_t(i)], w.stake[size_t(i)]}) {
+                    edit->setValue(edit->maximum());
+                    EXPECT_EQ(edit->maximum(), 1000000);
+                    const QLineEdit* text = edit->findChild<QLineEdit*>();
+                    ASSERT_NE(text, nullptr);
+                    EXPECT_LE(text->fontMetrics().horizontalAdvance(edit->text()), text->width())
+                        << edit->objectName().toStdString();
+                }
+                EXPECT_LT(w.assets[size_t(i)]->geometry().right(), w.stake[size_t(i)]->x());
+                EXPECT_LT(w.stake[size_t(i)]->geometry().right(), w.bar[size_t(i)]->x());
+            }
+            QLabel* stakehead = nullptr;
+            for (QLabel* l : w.findChildren<QLabel*>())
+                if (l->text() == "Stake" && l->parentWidget() == &w) stakehead = l;
+            ASSERT_NE(stakehead, nullptr);
+            EXPECT_EQ(stakehead->mapTo(&w, QPoint()).x(), w.stake[0]->mapTo(&w, QPoint()).x());
+        },
+        [](Tshowrouletteform& w) { return w.okbutton; });
+}
+
 TEST_F(CasinoWindows, RouletteEndsInTheThrowOfTheLastRuinAndOkRefills) {
     Open<Tshowrouletteform>(
         RouletteModuleCode,

@@ -122,6 +122,32 @@ TEST(CombinatoricsWindow, SequencesPageTextsAndAnimation) {
     });
 }
 
+// The longest length the edit takes, with one colour and with two (its widest count) with
+// repetition and with three without: the count reads as ever and the calculation needs no more
+// room than the window has.
+TEST(CombinatoricsWindow, TheLongestLengthKeepsTheCalculationInsideTheWindow) {
+    Open(CombinatoricsModuleCode, [](Tslimform& w) {
+        struct tcase {
+            int colours;
+            bool repetition;
+            const char* count;
+        };
+        for (const tcase& c : {tcase{1, true, "1 sequence is possible"},
+                               tcase{2, true, "There are 1073741824 sequences with repetitions possible"},
+                               tcase{3, false, "There are 0 sequences without repetitions possible"}}) {
+            SCOPED_TRACE(c.count);
+            w.LMDSpinEdit2->setValue(1);
+            w.LMDSpinEdit1->setValue(c.colours);
+            (c.repetition ? w.RadioButton1 : w.RadioButton2)->click();
+            w.LMDSpinEdit2->setValue(w.LMDSpinEdit2->maximum());
+            EXPECT_EQ(w.LMDSpinEdit2->value(), w.LMDSpinEdit2->maximum());
+            EXPECT_EQ(w.Label3->text(), c.count);
+            EXPECT_LE(w.Label4->sizeHint().width(), w.width()) << w.Label4->text().left(60).toStdString();
+            EXPECT_LE(w.DrawGrid2->columnCount(), w.LMDSpinEdit2->maximum() + 1);
+        }
+    });
+}
+
 TEST(CombinatoricsWindow, GroupPageFrom6010) {
     Open(CombinatoricsGroupModuleCode, [](Tslimform& w) {
         EXPECT_EQ(w.Page(), GroupPage);

@@ -35,6 +35,29 @@ struct SnackWindow : ::testing::Test {
     }
 };
 
+// The longest service time with the most customers: the queue grows far longer than its row, its
+// bar ends at the clock and the window keeps its width.
+TEST_F(SnackWindow, AQueueLongerThanItsRowKeepsTheWindowsWidth) {
+    OpenExperimentWindow<Tshowsnackform>(
+        SnackModuleCode,
+        [&](Tshowsnackform& w) {
+            const int width = w.width();
+            const int W = w.fontMetrics().horizontalAdvance('W');
+            w.SpinEdit1->setValue(w.SpinEdit1->maximum());
+            w.SpinEdit2->setValue(w.SpinEdit2->maximum());
+            w.SpeedButton0->click();  // Step
+            w.Startbutton->click();
+            for (int i = 0; i < 200 && W * int(w.Model().queue.size()) <= w.width(); ++i) w.doorgaanbutton->click();
+            QApplication::processEvents();
+            ASSERT_GT(W * int(w.Model().queue.size()), width);
+            EXPECT_EQ(w.width(), width);
+            EXPECT_LT(w.queuebar->geometry().right(), w.PaintBox1->x());
+            EXPECT_GT(w.queuebar->width(), w.PaintBox1->x() - w.queuebar->x() - 20);
+            w.Stopbutton->click();
+        },
+        [](Tshowsnackform& w) { return w.OKBtn; });
+}
+
 TEST_F(SnackWindow, ARunStartsAtMinuteOneAndResumesFastAfterAnotherWindow) {
     OpenExperimentWindow<Tshowsnackform>(
         SnackModuleCode,
