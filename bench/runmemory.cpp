@@ -1,7 +1,8 @@
 // Memory over a long lesson. Each window that has a run bar is opened the user's way (its module
 // code), set to Fast and ticked until its run control has counted 10 000 experiments; a window whose
 // run ends sooner is started again. The heap in use (malloc's own count) is read before the window
-// opens, after its first experiment, after the last and after the window has closed. The yardstick
+// opens, after its first experiment and again after its first thousand (a slower window that makes
+// fewer is measured from the first), after the last and after the window has closed. The yardstick
 // is the random-numbers window's growth per experiment in the same run; goal: at most twice that,
 // and no more memory after closing than before opening (1 MB of slack for caches the first window
 // of a kind fills). The memory counted is malloc's heap in use and the case storage's slots in use:
@@ -228,6 +229,7 @@ tresult RunWindow(const std::string& edition, int code) {
     if (curvello ? !graphing::ModuleStarters().Has(code) : !stats::HasModule(code)) return r;
     const long long before = MemoryInUse();
     long long first = 0, last = 0, firststorage = 0, laststorage = 0;
+    int firstat = 0;  // the experiments made when `first` was read
     OnModuleWindow([&](QWidget& w) {
         common::SimulationRunBar* bar = common::SimulationRunBar::Of(&w);
         if (!bar) return;
@@ -256,7 +258,14 @@ tresult RunWindow(const std::string& edition, int code) {
         const tclock::time_point begun = tclock::now();
         tclock::time_point thousand{}, lastthousand{};
         for (long tick = 1; done() < Experiments - 1; ++tick) {
-            if (thousand == tclock::time_point{} && done() >= Stretch) thousand = tclock::now();
+            if (thousand == tclock::time_point{} && done() >= Stretch) {
+                // The heap is read again after the first thousand: what a run fills once (caches,
+                // the bars that take the dots' place) is no experiment's memory.
+                thousand = tclock::now();
+                first = MemoryInUse();
+                firststorage = static_cast<long long>(stats::CaseStorageInUse());
+                firstat = done();
+            }
             if (lastthousand == tclock::time_point{} && done() >= Experiments - Stretch) lastthousand = tclock::now();
             if (!run.running()) {
                 earlier = done();
@@ -300,8 +309,9 @@ tresult RunWindow(const std::string& edition, int code) {
     QApplication::processEvents();
     r.afterclose = MemoryInUse() - before;
     if (r.ran && r.experiments > 1) {
-        r.perexperiment = double(last - first) / (r.experiments - 1);
-        r.instorage = double(laststorage - firststorage) / (r.experiments - 1);
+        const int measured = std::max(1, r.experiments - 1 - firstat);
+        r.perexperiment = double(last - first) / measured;
+        r.instorage = double(laststorage - firststorage) / measured;
     }
     // A line at once, so that a long run shows how far it is.
     std::fprintf(stderr, "%s %d: %s, %d experiments, %.0f bytes each (%.0f of them cases), %lld kept, last thousand "
