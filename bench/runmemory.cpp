@@ -69,8 +69,11 @@ constexpr int Experiments = 10000;
 constexpr int Stretch = 1000;  // the first and the last experiments timed
 constexpr int RandomNumbers = 5015;
 
-// Tabulon's windows with a run bar, by module code (a code the edition lacks is skipped).
-const int Codes[] = {5001, 5002, 5003, 5004, 5006, 5007, 5008, 5009, 5010, 5013, 5014, 5015, 5016, 5017,
+// Tabulon's windows with a run bar, by module code (a code the edition lacks is skipped); the
+// yardstick's first in each edition, as a chosen few have it, so that no window before it has
+// left its program the room it will take (at its place among them it showed 10 bytes an
+// experiment, first 35).
+const int Codes[] = {5015, 5001, 5002, 5003, 5004, 5006, 5007, 5008, 5009, 5010, 5013, 5014, 5016, 5017,
                      5022, 5025, 5026, 5027, 5029, 5051, 5052, 2004, 2010, 2011, 2012, 3003, 6002, 6003, 6004, 6015};
 
 // Curvello's windows with a run bar: the slope, the area, the cobweb, Taylor, the goniometric
