@@ -123,12 +123,14 @@ void ttrouwsim::ComputeInterval(twaarde& w) {
 }
 
 twaarde& ttrouwsim::Simulate() {
-    twaarde w;
-    DrawSample(w.mean, w.sd);
-    intervals.push_back(w);
+    extended mean = 0, sd = 0;
+    DrawSample(mean, sd);
+    twaarde& w = intervals.emplace_back();
+    w.mean = mean;
+    w.sd = sd;
     ++nsim;
-    ComputeInterval(intervals.back());
-    return intervals.back();
+    ComputeInterval(w);
+    return w;
 }
 
 void ttrouwsim::Recalculate() {

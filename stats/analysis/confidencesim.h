@@ -11,20 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "stats/math/blocklist.h"
+#include "stats/math/packedreal.h"
 #include "stats/numerics/distribution.h"
 
 namespace stats {
 
 class tsetup;
 
-// One simulated sample and its interval.
+// One simulated sample and its interval. A run keeps one for every sample it draws: each real
+// lies exactly in 10 bytes, so that a record takes 64 bytes where long doubles would take 96.
 class twaarde {
 public:
-    extended mean = 0;      // the sample mean; for a proportion the sample proportion
-    extended sd = 0;        // divisor n - 1 (missing for a sample of one)
-    extended left = 0;
-    extended right = 0;
-    extended estimate = 0;  // always the mean
+    tpackedreal mean = 0;      // the sample mean; for a proportion the sample proportion
+    tpackedreal sd = 0;        // divisor n - 1 (missing for a sample of one)
+    tpackedreal left = 0;
+    tpackedreal right = 0;
+    tpackedreal estimate = 0;  // always the mean
     bool correct = false;   // left <= the true value <= right
     int32_t leftpx = 0;     // pixel columns on the window's scale, stored as drawn
     int32_t rightpx = 0;
@@ -51,7 +54,7 @@ public:
     std::array<extended, BoundCount> upperbound{};
 
     std::vector<extended> values;  // the last sample drawn
-    std::vector<twaarde> intervals;  // in the order simulated
+    tblocklist<twaarde> intervals;  // in the order simulated, in blocks of a fixed size
     int32_t nsim = 0;
     int32_t ncorrect = 0;
 

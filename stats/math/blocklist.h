@@ -26,6 +26,8 @@ public:
     bool empty() const { return size_ == 0; }
     T& operator[](size_t i) { return (*blocks_[i / N])[i % N]; }
     const T& operator[](size_t i) const { return (*blocks_[i / N])[i % N]; }
+    T& front() { return (*this)[0]; }
+    const T& front() const { return (*this)[0]; }
     T& back() { return (*this)[size_ - 1]; }
     const T& back() const { return (*this)[size_ - 1]; }
 

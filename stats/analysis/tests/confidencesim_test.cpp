@@ -172,7 +172,7 @@ TEST(ConfidenceSim, ChangingTheLevelRecomputesWithoutNewSamples) {
         rtl::SetRandSeed(5);
         ttrouwsim s = normal ? Normal(10, true) : Proportion(50, 0.4);
         for (int i = 0; i < 100; ++i) s.Simulate();
-        const std::vector<twaarde> before = s.intervals;
+        const std::vector<twaarde> before(s.intervals.begin(), s.intervals.end());
         const std::vector<extended> lastsample = s.values;
         s.level = 0.99;
         s.Recalculate();

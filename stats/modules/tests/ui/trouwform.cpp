@@ -566,14 +566,14 @@ QString TtrouwForm::CellText(int col, int row) const {
     if (number == 0) return {};
     const twaarde& w = sim_.intervals[size_t(number - 1)];
     if (col == 0) return QString::number(number);
-    if (col == 1) return Q(SpacedMinus(rtl::Format("%f", {w.mean}), true));
+    if (col == 1) return Q(SpacedMinus(rtl::Format("%f", {extended(w.mean)}), true));
     if (normal && col == 2) {
-        const extended sd = sim_.sigmaknown ? sim_.population.real2 : w.sd;
+        const extended sd = sim_.sigmaknown ? sim_.population.real2 : extended(w.sd);
         return Q(SpacedMinus(rtl::Format("%f", {sd})));
     }
     if (col == (normal ? 3 : 2))
-        return Q("(" + SpacedMinus(rtl::Format("%.3f", {w.left})) + " ; " +
-                 SpacedMinus(rtl::Format("%.3f", {w.right})) + " )");
+        return Q("(" + SpacedMinus(rtl::Format("%.3f", {extended(w.left)})) + " ; " +
+                 SpacedMinus(rtl::Format("%.3f", {extended(w.right)})) + " )");
     return {};
 }
 

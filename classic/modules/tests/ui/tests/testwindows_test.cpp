@@ -301,7 +301,7 @@ TEST_F(ClassicConfidence, TWithNMinusOneAndNoSigmaOption) {
         EXPECT_NEAR(double(w.Simulation().critical), 12.706, 5e-4);
         const stats::twaarde& i = w.Simulation().intervals.back();
         EXPECT_NEAR(double(i.right - i.mean), double(12.706L * i.sd / std::sqrt(2.0L)), 1e-3);
-        EXPECT_EQ(w.CellText(2, 1), QString::fromStdString(rtl::Format("%f", {i.sd})).replace("-", "- "));
+        EXPECT_EQ(w.CellText(2, 1), QString::fromStdString(rtl::Format("%f", {extended(i.sd)})).replace("-", "- "));
         EXPECT_FALSE(w.ComboLevel->isEnabled());
         // The standard deviation divides by n - 1, as the program's own interval of a mean does.
         const std::vector<extended>& v = w.Simulation().values;
