@@ -139,6 +139,7 @@ Trrform::Trrform(QWidget* parent)
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         DrawCell(p, col, row, rect);
     };
+    CopyWholeResultGrid(*DrawGrid1, [this](int col, int row) { return CellText(col, row); });
     DrawGrid1->setMinimumHeight(220);
     right->addWidget(DrawGrid1, 1);
 
