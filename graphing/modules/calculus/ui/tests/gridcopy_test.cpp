@@ -60,6 +60,9 @@ TEST_F(GridCopy, TheTablesOfTheStudyAndFinanceWindowsCopyWholeAsTheyShow) {
         // The chords from x = 1 with width 2 and then 1.8, their heads spelt out.
         {GradientModuleCode, "x*x", "", {{"Edit1", "1"}, {"numberedit2", "2"}}, {"SpeedButton0", "Startbutton", "doorgaanbutton"},
          "", "DrawGrid1", {"delta x\tdelta y\tdelta y / delta x", "2\t8\t4", "1.8\t6.84\t3.8"}},
+        // The gradient function swept in steps: x, y and the slope (h = 0.1) at the axis's ticks.
+        {GradientModuleCode, "x*x", "Gradient function", {}, {"SpeedButton0", "Startbutton", "doorgaanbutton", "doorgaanbutton"},
+         "", "DrawGrid2", {"x\ty\tSlope", "-5\t25\t-9.9"}},
         // The diagram of change from the axis's x = -5 with h = 1: each increment on the row it
         // starts from.
         {ToenameModuleCode, "x*x", "", {}, {"SpeedButton10"}, "", "DrawGrid1",
