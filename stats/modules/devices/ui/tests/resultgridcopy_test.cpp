@@ -1,5 +1,5 @@
 // Ctrl+C and Ctrl+Insert on the result grids of the coins, dice, overbooking and randomized
-// response windows, opened as the module tiles open them and run a few steps: the grid goes to
+// response windows and on the last one's expected answers, opened as the module tiles open them and run a few steps: the grid goes to
 // the clipboard whole as it shows, heads on one line, a tab between cells and a line per row.
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,6 +55,10 @@ TEST(ResultGridCopy, TheResultGridsCopyWholeAsTheyShow) {
         {RandomizedResponseModuleCode, "DrawGrid1", 4,
          {"exp.\tYes real\tYes altern.\tNo real\tNo altern.\tYes total\tNo total\tEstimation\tDeviation",
           "1\t1\t0\t0\t0\t1\t0\t\t", ""}},
+        // The expected answers of the settings, a corner left empty.
+        {RandomizedResponseModuleCode, "DrawGrid2", 4,
+         {"\tYes\tNo\tTotal", "Real question\t35.0\t35.0\t70.0", "Altern. question\t18.0\t12.0\t30.0", "Total\t53.0\t47.0\t100",
+          ""}},
     };
     for (const tresultgridcase& c : cases) {
         SCOPED_TRACE(std::string(c.grid) + " of module " + std::to_string(c.code));
