@@ -51,6 +51,8 @@ void ttermijn::maakformule(const std::string& rentetekst, const std::string& kap
     teditnode* macht = CreateChildNode(EditPower, formule->edittree.get(), "macht");
     CreateChildNode(EditText, macht, Mirrored(exponent, lefttoright));
     extended value = 0;
+    formuletekst = kapitaaltekst + " * (1 + " + (perioden != 1 ? "1/" + rtl::IntToStr(perioden) + " * " : std::string()) +
+                   rentetekst + "/100)^" + (perioden == 1 ? exponent : "(" + exponent + ")");
     if (EvaluateConstantFunctie(*formule, value)) uitkomst = rtl::Format("%.*f", {3, value});
 }
 
@@ -64,6 +66,15 @@ std::vector<std::unique_ptr<ttermijn>> MaakTermijnen(int32_t selectperioden) {
     t.push_back(std::make_unique<ttermijn>(selectperioden, false, "Select"));
     for (size_t i = 0; i < t.size(); ++i) t[i]->kleur = GraphColourTable[i];
     return t;
+}
+
+std::string TermijnCell(const std::vector<std::unique_ptr<ttermijn>>& termijnen, int col, int row) {
+    static const char* const heads[] = {"Period", "Number of Periodes", "Result", "Formula"};
+    if (col < 0 || col > 3 || row < 0) return {};
+    if (row == 0) return heads[col];
+    if (size_t(row - 1) >= termijnen.size()) return {};
+    const ttermijn& t = *termijnen[size_t(row - 1)];
+    return col == 0 ? t.naam : col == 1 ? std::to_string(t.perioden) : col == 2 ? t.uitkomst : t.formuletekst;
 }
 
 // ---- interest page

@@ -46,6 +46,7 @@ public:
     int32_t perioden;      // compounding periods per year
     bool tonen;            // the term's staircase is drawn in the period graph
     std::unique_ptr<tfunctie> formule;
+    std::string formuletekst;  // the formula written on a line, as a spreadsheet user reads it
     canvas::TColor kleur = canvas::clBlack;
 
     // K · (1 + (1/n) · (p/100))^(n · t) from the capital text, the percentage text and the
@@ -58,6 +59,10 @@ public:
 
 // The six terms in their order; "Select" has selectperioden periods a year.
 std::vector<std::unique_ptr<ttermijn>> MaakTermijnen(int32_t selectperioden = 2);
+// The text of a cell of a table of the terms as it shows: the heads in row 0, below them a
+// term a row with its name (col 0), its periods a year (col 1) and its end value (col 2); empty
+// past the terms and the columns; with formulas, the formula in col 3.
+std::string TermijnCell(const std::vector<std::unique_ptr<ttermijn>>& termijnen, int col, int row);
 
 // ---- interest page
 

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/widgets/cellcopy.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/graph/graphpicture.h"
 #include "graphing/graph/settingsprofile.h"
@@ -39,6 +40,8 @@ Tgeldformulesform::Tgeldformulesform(Tgeldform* owner)
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned) {
         DrawGrid1DrawCell(p, col, row, r);
     };
+    // Ctrl+C copies the table whole, each formula written on a line.
+    common::CopyWholeGrid(*DrawGrid1, [this](int col, int row) { return TermijnCell(hoofdvenster->model->termijnen, col, row); });
     l->addWidget(DrawGrid1);
     formule3 = new Tformule(this);
     formule3->setObjectName(QStringLiteral("formule3"));
@@ -118,10 +121,10 @@ void Tgeldformulesform::DrawGrid1DrawCell(QPainter& p, int col, int row, const Q
         case 0:
             // The name in the colour of its staircase.
             p.setPen(canvas::ToQColor(t.kleur));
-            p.drawText(r.left() + 5, base, codec::ToQString(t.naam));
+            p.drawText(r.left() + 5, base, codec::ToQString(TermijnCell(m.termijnen, 0, row)));
             break;
-        case 1: right(std::to_string(t.perioden)); break;
-        case 2: right(t.uitkomst); break;
+        case 1:
+        case 2: right(TermijnCell(m.termijnen, col, row)); break;
         default: {
             if (!t.formule) break;
             formule3->SetFunctie(CopyFunctie(*t.formule));

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "common/frame/picturebox.h"
+#include "common/widgets/cellcopy.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/graph/axes.h"
 #include "graphing/graph/canvashelpers.h"
@@ -188,6 +189,12 @@ void Tgeldform::BuildPages() {
             DrawGrid1DrawCell(p, col, r, rect);
         };
         DrawGrid1->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { DrawGrid1MouseDown(x, y); };
+        // Ctrl+C copies the table from its names on: the Show boxes are no data.
+        DrawGrid1->OnCopy = [this] {
+            return codec::ToQString(common::CopiedGridCells(1, 0, 3, DrawGrid1->RowCount() - 1, [this](int col, int row) {
+                return TermijnCell(model->termijnen, col - 1, row);
+            }));
+        };
         PaintBox6->OnResize = [this] { tekenperiod(); };
         PaintBox6->OnMousePress = [this](QMouseEvent* e) {
             PaintBox6MouseDown(e->position().toPoint().x(), e->position().toPoint().y());
@@ -581,9 +588,8 @@ void Tgeldform::DrawGrid1DrawCell(QPainter& p, int col, int row, const QRect& r)
     };
     switch (col) {
         case 0: p.drawImage(r.left() + 5, top, (t.tonen ? vinkbeeld : leegvinkbeeld).Image()); break;
-        case 1: p.drawText(r.left() + 5, base, codec::ToQString(t.naam)); break;
-        case 2: right(std::to_string(t.perioden)); break;
-        default: right(t.uitkomst); break;
+        case 1: p.drawText(r.left() + 5, base, codec::ToQString(TermijnCell(model->termijnen, 0, row))); break;
+        default: right(TermijnCell(model->termijnen, col - 1, row)); break;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "common/frame/titlepanel.h"
+#include "common/widgets/cellcopy.h"
 #include "graphing/graph/messages.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
@@ -31,6 +32,7 @@
 #include "graphing/graph/ui/optiesform.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/graph/ui/tabelin.h"
+#include "graphing/graph/valuetable.h"
 #include "graphing/modules/study/ui/calculusstart.h"
 #include "graphing/modules/study/ui/difzoom.h"
 #include "graphing/modules/study/ui/studybox.h"
@@ -278,6 +280,18 @@ Tkoordeform::Tkoordeform(QWidget* parent) : common::TshoweditForm(parent) {
         p.drawText(rect.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter,
                    KoordeQ(col == 0 ? h.x : col == 1 ? h.fx : h.slope));
     };
+    // Ctrl+C copies either table whole; a spreadsheet has no delta, so the heads spell it.
+    common::CopyWholeGrid(*DrawGrid1, [this](int col, int r) -> std::string {
+        if (r > 0) return CopiedValueText(chords.CellText(col, r));
+        const std::string dx = "delta " + XName(), dy = "delta " + YName();
+        return col == 0 ? dx : col == 1 ? dy : dy + " / " + dx;
+    });
+    common::CopyWholeGrid(*DrawGrid2, [this](int col, int r) -> std::string {
+        if (r == 0) return col == 0 ? XName() : col == 1 ? YName() : std::string("Slope");
+        if (size_t(r) > sweep.rows.size()) return {};
+        const thelling& h = sweep.rows[size_t(r - 1)];
+        return CopiedValueText(col == 0 ? h.x : col == 1 ? h.fx : h.slope);
+    });
     // The tables only show.
     DrawGrid1->OnSelectCell = [](int, int, bool& can) { can = false; };
     DrawGrid2->OnSelectCell = [](int, int, bool& can) { can = false; };

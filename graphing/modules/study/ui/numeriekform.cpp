@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "common/frame/titlepanel.h"
+#include "common/widgets/cellcopy.h"
 #include "common/frame/windowpicture.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
@@ -31,6 +32,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/sliderframe.h"
 #include "graphing/graph/ui/asdialogs.h"
+#include "graphing/graph/valuetable.h"
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/modules/study/ui/calculusstart.h"
@@ -220,6 +222,15 @@ Tnumeriekform::Tnumeriekform(QWidget* parent) : common::TshoweditForm(parent) {
         }
         p.restore();
     };
+    // Ctrl+C: the index, the axis names with u of the index under them, and the points.
+    common::CopyWholeGrid(*DrawGrid1, [this](int col, int row) -> std::string {
+        if (row > 0) return CopiedValueText(web.CellText(col, row));
+        const std::string letter = web.IndexLetter();
+        if (col == 0) return letter;
+        if (!moduleGraphDocument || !moduleGraphDocument->axes) return {};
+        const t_assen& a = *moduleGraphDocument->axes;
+        return (col == 1 ? a.xname : a.yname) + " u_" + (col == 1 ? letter : std::string(letter) + "+1");
+    });
     // A double click on either display acts as the formula button.
     Formule1->installEventFilter(this);
     Formule2->installEventFilter(this);

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "common/frame/titlepanel.h"
+#include "common/widgets/cellcopy.h"
 #include "graphing/formula/functie.h"
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/formula/ui/twegetal.h"
@@ -32,6 +33,7 @@
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/graph/ui/tabelin.h"
+#include "graphing/graph/valuetable.h"
 #include "graphing/modules/study/ui/calculusstart.h"
 #include "graphing/modules/study/ui/studybox.h"
 #include "platform/codec/codec.h"
@@ -252,6 +254,19 @@ TToenameform::TToenameform(QWidget* parent) : common::TshoweditForm(parent) {
     PaintBox1->down = [this](int x, int y) { PaintBox1MouseDown(x, y); };
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r, unsigned) { DrawCell(p, col, row, r); };
     DrawGrid1->OnSelectCell = [](int col, int, bool& can) { can = col < 2; };
+    // Ctrl+C copies the table whole, each increment on the row it starts from.
+    common::CopyWholeGrid(*DrawGrid1, [this](int col, int row) -> std::string {
+        if (!calculusFunction) return {};
+        const ttoenamesettings s = Settings();
+        if (row == 0) {
+            if (col < 2) return col == 0 ? XName() : YName();
+            const std::string dy = "delta " + YName();
+            return s.average ? dy + " / delta " + XName() : dy;
+        }
+        if (col == 2 && row == DrawGrid1->RowCount() - 1) return {};
+        int sign = 0;
+        return CopiedValueText(ToenameCellText(*calculusFunction, col, row, tablestart, s, drawing.digits, sign));
+    });
     connect(numberedit1, &tnumberedit::OnChange, this, [this] { numberedit1Change(); });
     connect(numberedit2, &tnumberedit::OnChange, this, [this] { numberedit2Change(); });
     for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3})

@@ -122,6 +122,10 @@ Tdobbelenform::Tdobbelenform(QWidget* parent)
         g->OnDrawCell = [this, grid](QPainter& p, int col, int row, const QRect& rect, unsigned) {
             DrawCell(grid, p, col, row, rect);
         };
+        // The numbers of experiments still to come are no results.
+        CopyWholeResultGrid(*g, [this, grid](int col, int row) {
+            return grid == 1 && row > 0 && CellText(1, 1, row).isEmpty() ? QString() : CellText(grid, col, row);
+        });
     }
 
     common::trunactions run;

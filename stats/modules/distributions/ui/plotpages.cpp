@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "common/frame/rednotice.h"
+#include "common/widgets/cellcopy.h"
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/colorcombobox.h"
@@ -74,6 +75,11 @@ const tinstelobject& Profile() { return ActiveProfile(); }
 
 // The list of distributions takes the plots page's spare width first, up to its 300 pixels.
 constexpr int ListStretch = 1000;
+
+// The words over a column of the table of sums: n, then the mean's and the sum's expectation,
+// variance and standard deviation, a word a line.
+const char* const SumTitles[7] = {"n", "Exp.", "Variance", "SD", "Exp.", "Variance", "SD"};
+const char* SumTitleOf(int col) { return col == 0 ? "" : col <= 3 ? "Mean" : "Sum"; }
 
 }  // namespace
 
@@ -516,6 +522,11 @@ QWidget* Tverdelingsform::BuildSumPage() {
     bottom->addStretch(1);
 
     DrawGrid5->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect, unsigned) { DrawSumCell(p, c, r, rect); };
+    // Ctrl+C copies the table whole, the heads in words also where they show as symbols.
+    common::CopyWholeGrid(*DrawGrid5, [this](int c, int r) {
+        if (r == 0) return c == 0 ? std::string(SumTitles[0]) : std::string(SumTitles[c]) + " " + SumTitleOf(c);
+        return codec::FromQString(SumCellText(c, r));
+    });
     for (QLineEdit* e : dobbeledits)
         connect(e, &QLineEdit::textChanged, this, [this] {
             tekensom();
@@ -701,11 +712,10 @@ void Tverdelingsform::DrawSumCell(QPainter& p, int col, int row, const QRect& r)
     p.setPen(Qt::black);
     if (row == 0) {
         if (Profile().selbol_gem_sd || col == 0) {
-            static const char* const titles[7] = {"n", "Exp.", "Variance", "SD", "Exp.", "Variance", "SD"};
-            p.drawText(r, Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(titles[col]));
+            p.drawText(r, Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(SumTitles[col]));
             if (col > 0)
                 p.drawText(r.adjusted(0, r.height() / 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                           col <= 3 ? QStringLiteral("Mean") : QStringLiteral("Sum"));
+                           QString::fromLatin1(SumTitleOf(col)));
             return;
         }
         static const char* const formulas[7] = {"",

@@ -9,6 +9,8 @@
 #include "common/frame/hintset.h"
 #include "common/frame/titlepanel.h"
 #include "common/frame/windowpicture.h"
+#include "common/widgets/cellcopy.h"
+#include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/modules/experiments/resultgrid.h"
 #include "stats/output/pictureoutput.h"
@@ -60,6 +62,12 @@ widgets::TDrawGrid* NewResultGrid(QWidget* parent, const char* name, std::initia
     g->SetOption(widgets::goRowSelect, true);
     g->DefaultDrawing = false;
     return g;
+}
+
+void CopyWholeResultGrid(widgets::TDrawGrid& grid, std::function<QString(int col, int row)> text) {
+    common::CopyWholeGrid(grid, [text = std::move(text)](int col, int row) {
+        return codec::FromQString(text(col, row).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    });
 }
 
 void PrepareResultCell(QPainter& p, const QWidget& grid, const QRect& rect, int row, bool selected) {

@@ -4,6 +4,8 @@
 // name the window's design gives it; the Info balloons; "Output"; and a result-grid cell's look.
 #pragma once
 
+#include <functional>
+
 #include <initializer_list>
 
 #include "common/frame/showeditform.h"
@@ -57,6 +59,9 @@ protected:
 // A result grid: a header row and the 199 newest results, one column per entry of widths, drawn by
 // the window (OnDrawCell), the selected row highlighted.
 widgets::TDrawGrid* NewResultGrid(QWidget* parent, const char* name, std::initializer_list<int> widths);
+// Ctrl+C on a result grid copies it whole, each cell as text gives it and a head of two lines on
+// one.
+void CopyWholeResultGrid(widgets::TDrawGrid& grid, std::function<QString(int col, int row)> text);
 
 // A control under the name the window's design gives it, for tests and the window picture.
 template <class T>

@@ -122,6 +122,7 @@ Tmuntenform::Tmuntenform(QWidget* parent)
         g->OnDrawCell = [this, grid](QPainter& p, int col, int row, const QRect& rect, unsigned) {
             DrawCell(grid, p, col, row, rect);
         };
+        CopyWholeResultGrid(*g, [this, grid](int col, int row) { return CellText(grid, col, row); });
         GridPages->addWidget(g);
     }
     GridPages->setMinimumWidth(290);

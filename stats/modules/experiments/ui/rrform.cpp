@@ -109,6 +109,7 @@ Trrform::Trrform(QWidget* parent)
     DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         DrawExpectedCell(p, col, row, rect);
     };
+    CopyWholeResultGrid(*DrawGrid2, [this](int col, int row) { return RrQ(model_.ExpectedText(col, row)); });
     ge->addWidget(DrawGrid2);
     Button1 = new QPushButton(QStringLiteral("Table and tree"), GroupBox2);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -139,6 +140,7 @@ Trrform::Trrform(QWidget* parent)
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         DrawCell(p, col, row, rect);
     };
+    CopyWholeResultGrid(*DrawGrid1, [this](int col, int row) { return CellText(col, row); });
     DrawGrid1->setMinimumHeight(220);
     right->addWidget(DrawGrid1, 1);
 

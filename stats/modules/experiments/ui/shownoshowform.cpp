@@ -99,6 +99,7 @@ Tshownoshowform::Tshownoshowform(QWidget* parent)
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int r, const QRect& rect, unsigned) {
         DrawCell(p, col, r, rect);
     };
+    CopyWholeResultGrid(*DrawGrid1, [this](int col, int row) { return CellText(col, row); });
     DrawGrid1->setMinimumHeight(220);
     right->addWidget(DrawGrid1, 1);
 

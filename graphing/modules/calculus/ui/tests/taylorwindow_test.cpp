@@ -27,6 +27,7 @@
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/ui/asdialogs.h"
+#include "graphing/graph/tests/calculusfixture.h"
 #include "graphing/graph/ui/defform3.h"
 #include "graphing/modules/calculus/ui/taylorform.h"
 #include "platform/widgets/drawgrid.h"
@@ -86,25 +87,8 @@ bool ShownNumber(const std::string& text, long double& value) {
     return !digits.empty() && *end == '\0';
 }
 
-class TaylorWindow : public ::testing::Test {
+class TaylorWindow : public testing::CalculusStartXYFixture {
 protected:
-    std::unique_ptr<tinstelobject> profile_ = tinstelobject::CreateDefaults();
-    std::unique_ptr<tfunctielijst> graph_;
-    void SetUp() override {
-        profile_->left_to_right = true;
-        profile_->xaxis = "x";
-        profile_->yaxis = "y";
-        currentProfile = profile_.get();
-        ResetCalculusState();
-        NoMainMenu = false;
-        graphDocumentSlot = &graph_;
-    }
-    void TearDown() override {
-        ResetCalculusState();
-        graphDocumentSlot = nullptr;
-        graph_.reset();
-        currentProfile = nullptr;
-    }
     // The launcher's graph document: one formula over x in [xmin, xmax].
     void Graph(const char* text, const char* xmin, const char* xmax) {
         graph_ = NewGraphDocument();

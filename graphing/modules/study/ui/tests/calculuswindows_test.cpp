@@ -24,6 +24,7 @@
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/tests/axislabelcheck.h"
+#include "graphing/graph/tests/calculusfixture.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/graphdocument.h"
@@ -91,25 +92,8 @@ int Count(const QImage& image, QRgb colour) {
     return n;
 }
 
-class CalculusWindows : public ::testing::Test {
+class CalculusWindows : public testing::CalculusStartFixture {
 protected:
-    std::unique_ptr<tinstelobject> profile_ = tinstelobject::CreateDefaults();
-    std::unique_ptr<tfunctielijst> graph_;
-    void SetUp() override {
-        profile_->left_to_right = true;
-        currentProfile = profile_.get();
-        ResetCalculusState();
-        NoMainMenu = false;
-        graphDocumentSlot = &graph_;
-    }
-    void TearDown() override {
-        ResetCalculusState();
-        // A graphing window's document goes with its test; its chosen formula with it.
-        activeFunction = nullptr;
-        graphDocumentSlot = nullptr;
-        graph_.reset();
-        currentProfile = nullptr;
-    }
     // The graph document the launcher's calculus modules start from.
     void Graph(std::initializer_list<std::pair<const char*, bool>> formulas) {
         graph_ = NewGraphDocument();

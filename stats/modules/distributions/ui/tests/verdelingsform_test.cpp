@@ -140,10 +140,13 @@ TEST(DistributionWindow, CtrlCCopiesThePagesTableWhole) {
         int code;
         const char* grid;
         const char* titles;
+        int columns;
     } cases[] = {
-        {2001, "DrawGrid0", "k\tP( X <= k )\tP( X = k)\tP( X >= k)"},
-        {2005, "DrawGrid2", "k\tP( X <= k )\tP( X = k )\tP( X >= k)"},
-        {2006, "DrawGrid3", "k\tP(X<=k)\tP(X=k)\tP(X>=k)"},
+        {2001, "DrawGrid0", "k\tP( X <= k )\tP( X = k)\tP( X >= k)", 4},
+        {2005, "DrawGrid2", "k\tP( X <= k )\tP( X = k )\tP( X >= k)", 4},
+        {2006, "DrawGrid3", "k\tP(X<=k)\tP(X=k)\tP(X>=k)", 4},
+        // The central limit table's heads in words, a line per number of dice.
+        {2007, "DrawGrid5", "n\tExp. Mean\tVariance Mean\tSD Mean\tExp. Sum\tVariance Sum\tSD Sum", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -157,12 +160,15 @@ TEST(DistributionWindow, CtrlCCopiesThePagesTableWhole) {
             ASSERT_GE(lines.size(), 3) << QGuiApplication::clipboard()->text().toStdString();
             EXPECT_EQ(lines[0], QString::fromLatin1(c.titles));
             const QStringList first = lines[1].split(QLatin1Char('\t'));
-            ASSERT_EQ(first.size(), 4) << lines[1].toStdString();
+            ASSERT_EQ(first.size(), c.columns) << lines[1].toStdString();
             for (const QString& cell : first) EXPECT_EQ(cell, cell.trimmed());
             if (c.code == 2001) {
                 // n = 10, p = 0.5: every k from 0 to 10.
                 EXPECT_EQ(lines.size(), 13);
                 EXPECT_EQ(lines[1], QStringLiteral("0\t0.0010\t0.0010\t1.0000"));
+            }
+            if (c.code == 2007) {
+                EXPECT_EQ(lines[1], QStringLiteral("1\t3.50\t2.92\t1.708\t3.50\t2.92\t1.708"));
             }
         });
     }
