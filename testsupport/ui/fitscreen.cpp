@@ -6,15 +6,16 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace testsupport {
 
-std::string LeastSizeOffScreen(const QWidget& window) {
+std::string LeastSizeOffScreen(const QWidget& window, const QMargins& frame) {
     const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint());
     const QScreen* screen = window.screen();
     if (!screen) return "no screen";
-    const QSize room = screen->availableGeometry().marginsRemoved(DesktopFrame).size();
+    const QSize room = screen->availableGeometry().marginsRemoved(frame).size();
     if (least.width() <= room.width() && least.height() <= room.height()) return "";
     auto text = [](QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); };
     return "least " + text(least) + ", room " + text(room);
@@ -35,17 +36,42 @@ std::string ControlsOutside(const QWidget& window, const QWidget& page) {
     return outside;
 }
 
-std::string PagesOffScreen(QWidget& window, QTabBar& tabs) {
+std::string PagesOffScreen(QWidget& window, QTabBar& tabs, const QMargins& frame) {
     std::string off;
     for (int tab = 0; tab < tabs.count(); ++tab) {
+        // A page the window hides is none of the user's.
+        if (!tabs.isTabVisible(tab)) continue;
         tabs.setCurrentIndex(tab);
         QApplication::processEvents();
-        std::string page = LeastSizeOffScreen(window);
+        std::string page = LeastSizeOffScreen(window, frame);
         if (page.empty() && !window.screen()->availableGeometry().contains(window.frameGeometry()))
             page = "frame outside the screen";
         if (!page.empty()) off += (off.empty() ? "" : "; ") + ("page " + std::to_string(tab) + ": ") + page;
     }
     return off;
+}
+
+std::string WindowOffScreen(QWidget& window, const QMargins& frame) {
+    std::string off = LeastSizeOffScreen(window, frame);
+    if (off.empty() && !window.screen()->availableGeometry().contains(window.frameGeometry()))
+        off = "frame outside the screen";
+    if (off.empty()) {
+        const std::string outside = ControlsOutside(window, window);
+        if (!outside.empty()) off = "outside: " + outside;
+    }
+    for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {
+        if (pages->window() != &window || !pages->isVisible()) continue;
+        const int shown = pages->currentIndex();
+        const std::string p = PagesOffScreen(window, *pages->tabBar(), frame);
+        pages->setCurrentIndex(shown);
+        if (!p.empty()) off += (off.empty() ? "" : "; ") + p;
+    }
+    return off;
+}
+
+std::string WindowOffLaptopScreen(QWidget& window) {
+    const QRect f = window.frameGeometry(), g = window.geometry();
+    return WindowOffScreen(window, {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()});
 }
 
 }  // namespace testsupport

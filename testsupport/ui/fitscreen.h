@@ -16,16 +16,27 @@ inline const QMargins DesktopFrame{1, 24, 1, 1};
 
 // Empty when `window`, framed, fits its screen's available area at its least size; else that size
 // and the room there is, as "least 1024x982, room 1022x743".
-std::string LeastSizeOffScreen(const QWidget& window);
+// `frame` stands for the desktop's frame (a test whose screen is already lower by the title bar
+// gives the frame the offscreen platform draws).
+std::string LeastSizeOffScreen(const QWidget& window, const QMargins& frame = DesktopFrame);
 
 // The object names of the visible buttons and scrolling panels (tables, lists, texts) of `page`
 // (a page of `window`) that do not lie inside the window, space-separated; empty when all do. One
 // in a column that scrolls counts as the column does.
 std::string ControlsOutside(const QWidget& window, const QWidget& page);
 
-// Empty when `window` fits its screen on every page of `tabs`, brought forward in turn: at its
+// Empty when `window` fits its screen on every shown page of `tabs`, brought forward in turn: at its
 // least size (as LeastSizeOffScreen) and with its frame inside the available area; else each page
 // that does not, as "page 1: least 1024x824, room 1022x743".
-std::string PagesOffScreen(QWidget& window, QTabBar& tabs);
+std::string PagesOffScreen(QWidget& window, QTabBar& tabs, const QMargins& frame = DesktopFrame);
+
+// Empty when `window` fits its screen whole: at its least size, its frame inside the available
+// area, its buttons and scrolling panels inside it (ControlsOutside), on every page of each page
+// control of its own (PagesOffScreen); else what does not, as "outside: Button1 Grid1".
+std::string WindowOffScreen(QWidget& window, const QMargins& frame = DesktopFrame);
+
+// WindowOffScreen on the screen of UseLaptopScreen, which is lower already by the desktop's title
+// bar: the frame is the one the offscreen platform draws.
+std::string WindowOffLaptopScreen(QWidget& window);
 
 }  // namespace testsupport

@@ -32,6 +32,12 @@ void UseScaledScreen(double factor, int width, int height) {
                         [factor] { setenv("QT_SCALE_FACTOR", std::to_string(factor).c_str(), 1); });
 }
 
+void UseLaptopScreen() {
+    // 720 less 24 (the title bar's 24 and border's 1 against the platform's 1 at the top and the
+    // bottom), at 1.5 device pixels to the pixel.
+    UseScaledScreen(1.5, 1920, (720 - 24) * 3 / 2);
+}
+
 void UseStartScreen() {
     RemakeProgramObject({}, [] { unsetenv("QT_SCALE_FACTOR"); });
     std::remove(ConfigFile().c_str());

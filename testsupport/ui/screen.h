@@ -14,6 +14,10 @@ void UseScreenOfSize(int width, int height);
 // by `factor` (QT_SCALE_FACTOR, as on a laptop set to 150 % or 200 %): windows see a screen of
 // width / factor x height / factor pixels and paint at `factor` device pixels to their pixel.
 void UseScaledScreen(double factor, int width, int height);
+// Remakes the application on the screen of a school laptop, 1920 x 1080 at 150 %: 1280 x 720
+// pixels, less what the desktop's title bar takes beyond the offscreen platform's frame of a
+// pixel, so that a window kept inside it meets the room it has there (WindowOffLaptopScreen).
+void UseLaptopScreen();
 // Remakes the application as the test program started it (unscaled).
 void UseStartScreen();
 

@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "common/frame/onscreen.h"
+#include "common/frame/picturebox.h"
 #include "common/frame/titlepanel.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/modules/bayes/bayesmodel.h"
@@ -156,6 +158,8 @@ void Tbayesform::AdoptClassicForm() {
     row->addStretch(1);
     row->addWidget(Memo2, 0, Qt::AlignTop);
     AboveThePage(TabSheet4, strip);
+    // Under the strip the classical approach's picture is lowered where a low screen needs it.
+    common::LowerWhenShort(*PaintBox7, [this] { PaintBox7->setMinimumHeight(200); });
 
     // The cost groups are always shown: the "Show costs" boxes redraw and leave them.
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { ShowCostGroups(); });

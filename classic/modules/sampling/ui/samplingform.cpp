@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -25,6 +26,7 @@
 
 #include "classic/modules/sampling/ui/launcher.h"
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/profiles.h"
 #include "common/runcontrol/ui/runbar.h"
@@ -483,7 +485,8 @@ QWidget* TsamplingForm::BuildTestPage(QWidget* parent) {
     v->addWidget(Button2);
     v->addStretch();
     side->setFixedWidth(SideWidth);
-    h->addWidget(side, 0);
+    // The test's settings scroll where a low screen leaves the lower panel short.
+    h->addWidget(common::ScrollWhenShort(side, page), 0);
     auto* chart = new QVBoxLayout;
     PaintBox11 = Chart(page, "PaintBox11");
     chart->addWidget(PaintBox11, 1);

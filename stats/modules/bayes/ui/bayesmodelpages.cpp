@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/overlaypaintbox.h"
 #include "common/frame/picturebox.h"
 #include "common/messages/messages.h"
@@ -475,8 +476,8 @@ void Tbayesform::PaintBox6Mouse(QMouseEvent* e, int kind) {
 QWidget* Tbayesform::BuildNormalPage() {
     auto* sheet = Named(new QWidget, "TabSheet5");
     auto* page = new QHBoxLayout(sheet);
-    auto* column = new QVBoxLayout;
-    page->addLayout(column);
+    // The settings scroll where a low screen leaves them short.
+    QVBoxLayout* column = common::AddColumnThatScrollsWhenShort(*page, sheet);
 
     GroupBox14 = Group(sheet, "GroupBox14", "Data");
     auto* data = new QFormLayout(GroupBox14);

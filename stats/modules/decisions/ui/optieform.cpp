@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/frame/onscreen.h"
 #include "common/frame/rednotice.h"
 #include "common/frame/titlepanel.h"
 #include "platform/codec/codec.h"
@@ -116,8 +117,8 @@ Toptieform::Toptieform(QWidget* parent) : common::TshoweditForm(parent)
 
     auto* body = new QHBoxLayout;
     main->addLayout(body, 1);
-    auto* side = new QVBoxLayout;
-    body->addLayout(side);
+    // The settings scroll where a low screen leaves them short.
+    QVBoxLayout* side = common::AddColumnThatScrollsWhenShort(*body, this);
     auto group = [&](const char* name, const char* title) {
         auto* g = new QGroupBox(QString::fromLatin1(title), this);
         g->setObjectName(QString::fromLatin1(name));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/overlaypaintbox.h"
 #include "common/frame/titlepanel.h"
 #include "common/frame/windowpicture.h"
@@ -53,8 +54,8 @@ Tlerenform::Tlerenform(QWidget* parent) : common::TshoweditForm(parent) {
 
     auto* top = new QHBoxLayout;
     outer->addLayout(top, 1);
-    auto* left = new QVBoxLayout;
-    top->addLayout(left, 0);
+    // The settings and the table of figures scroll where a low screen leaves them short.
+    QVBoxLayout* left = common::AddColumnThatScrollsWhenShort(*top, this);
     GroupBox1 = Named(new QGroupBox(QStringLiteral("Settings"), this), "GroupBox1");
     auto* g1 = new QVBoxLayout(GroupBox1);
     Label1 = Named(new QLabel(QStringLiteral("First type in 0 or 1 forty times\r\nLearn your habits"), GroupBox1), "Label1");

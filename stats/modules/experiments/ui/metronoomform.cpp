@@ -18,6 +18,7 @@
 #include <chrono>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
@@ -81,8 +82,8 @@ Tmetronoomform::Tmetronoomform(QWidget* parent)
 
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
-    auto* left = new QVBoxLayout;
-    body->addLayout(left, 0);
+    // The settings scroll where a low screen leaves them short.
+    QVBoxLayout* left = common::AddColumnThatScrollsWhenShort(*body, this);
 
     LMDGroupBox1 = Named(new QGroupBox(QStringLiteral("Game"), this), "LMDGroupBox1");
     auto* gg = new QGridLayout(LMDGroupBox1);

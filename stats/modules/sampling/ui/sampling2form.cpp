@@ -278,7 +278,8 @@ Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::Tsho
         Notebook3->addWidget(page);
     }
     gf->addWidget(Notebook3);
-    row3->addWidget(figures, 0);
+    // Read-only too: on a low screen the pair's figures scroll as the distribution's do.
+    row3->addWidget(common::ScrollWhenShort(figures, this), 0);
     outer->addLayout(row3, 1);
 
     // ---- the sampling distribution of the statistic

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "common/frame/hintset.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/windowpicture.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/profiles.h"
@@ -315,7 +316,8 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         auto* page = new QWidget(Notebook2);
         auto* h = new QHBoxLayout(page);
         h->setContentsMargins(0, 0, 0, 0);
-        auto* side = new QVBoxLayout;
+        // The test's settings scroll where a low screen leaves the lower panel short.
+        QVBoxLayout* side = common::AddColumnThatScrollsWhenShort(*h, page);
         ComboBox3 = Named(new QComboBox(page), "ComboBox3");
         for (const char* t : TestNames) ComboBox3->addItem(QString::fromLatin1(t));
         ComboBox4 = Named(new QComboBox(page), "ComboBox4");
@@ -344,7 +346,6 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
         side->addWidget(CheckBox6);
         side->addWidget(Button2);
         side->addStretch();
-        h->addLayout(side, 0);
         auto* chart = new QVBoxLayout;
         PaintBox4 = Chart(page, "PaintBox4");
         chart->addWidget(PaintBox4, 1);
