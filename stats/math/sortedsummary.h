@@ -12,27 +12,22 @@
 
 namespace stats {
 
-// `middleinhalves` is the quartile method of the settings profile.
+// The sums of the values' deviations from their mean: squared, cubed, to the fourth power and
+// absolute.
+struct tdeviationsums {
+    extended d2 = 0, d3 = 0, d4 = 0, dabs = 0;
+};
+
+// The summary from the count, the sum and the deviation sums of the values, the order statistics
+// read through `at(i)` (a few places only); `middleinhalves` is the quartile method of the
+// settings profile.
 template <class At>
-void SummariseSorted(tuitkomst& u, int n, const At& at, bool middleinhalves) {
+void SummaryFromSums(tuitkomst& u, int n, extended sum, const tdeviationsums& sums, const At& at, bool middleinhalves) {
     u.count = n;
-    extended sum = 0;
-    for (int i = 0; i < n; ++i) sum += at(i);
     u.sum = sum;
     u.roundedsum = sum >= 0 && sum < 100000 ? int32_t(rtl::Round(sum)) : 0;
     u.mean = n >= 1 ? sum / n : MissingReal;
-
-    extended d2 = 0, d3 = 0, d4 = 0, dabs = 0;
-    if (n >= 1) {
-        for (int i = 0; i < n; ++i) {
-            extended d = at(i) - u.mean;
-            extended dd = d * d;
-            d2 += dd;
-            d3 += dd * d;
-            d4 += dd * dd;
-            dabs += std::fabs(d);
-        }
-    }
+    const extended d2 = sums.d2, d3 = sums.d3, d4 = sums.d4, dabs = sums.dabs;
     u.sumsquareddeviations = d2;
     u.momentskewness = d3;
     u.momentkurtosis = d4;
@@ -73,6 +68,24 @@ void SummariseSorted(tuitkomst& u, int n, const At& at, bool middleinhalves) {
         u.skewness = u.kurtosis = MissingReal;
     }
     u.spreadabsolutedeviations = d2 - dabs * dabs / nn;
+}
+
+// The summary of all the values, in two passes over them.
+template <class At>
+void SummariseSorted(tuitkomst& u, int n, const At& at, bool middleinhalves) {
+    extended sum = 0;
+    for (int i = 0; i < n; ++i) sum += at(i);
+    const extended mean = n >= 1 ? sum / n : MissingReal;
+    tdeviationsums sums;
+    for (int i = 0; i < n; ++i) {
+        extended d = at(i) - mean;
+        extended dd = d * d;
+        sums.d2 += dd;
+        sums.d3 += dd * d;
+        sums.d4 += dd * dd;
+        sums.dabs += std::fabs(d);
+    }
+    SummaryFromSums(u, n, sum, sums, at, middleinhalves);
 }
 
 }  // namespace stats

@@ -129,17 +129,7 @@ void NormalApproximation(canvas::tcanvas& c, const tchartframe& f, int top, int 
 int Histogram(canvas::tcanvas& c, const tchartframe& f, tsamplingstock& m, extended lo, extended width, int classes,
               int tick, int& counted, int& highest) {
     classes = std::clamp(classes, 1, 100000);
-    std::vector<int> counts(size_t(classes), 0);
-    counted = 0;
-    const extended hi = lo + classes * width;
-    for (int i = 0; i < m.stock.Size(); ++i) {
-        if (!m.Shown(i)) continue;
-        const extended v = m.Statistic(i);
-        if (!Known(v) || v < lo - width * 1e-9L || v > hi + width * 1e-9L) continue;
-        const int k = std::clamp(int(std::floor(double((v - lo) / width + 1e-9L))), 0, classes - 1);
-        ++counts[size_t(k)];
-        ++counted;
-    }
+    const std::vector<int>& counts = m.ClassCounts(lo, width, classes, counted);
     const int top = DrawCountAxis(c, f, *std::max_element(counts.begin(), counts.end()), tick);
     const int height = f.baseline - f.top;
     highest = f.baseline;

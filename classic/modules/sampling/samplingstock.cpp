@@ -194,6 +194,7 @@ void tsamplingstock::StartRun(int size) {
 }
 
 void tsamplingstock::Clear() {
+    ++generation_;
     current_ = -1;
     statistics.ClearAll();
     statistics.ComputeStatistics();
@@ -235,7 +236,8 @@ bool tsamplingstock::Take(int owed, bool fast) {
         if (Known(v)) statistics.InsertSorted(i);
         Widen(v);
     }
-    statistics.ComputeStatistics();
+    // From the sums kept as the statistics came in: a long run takes each sample as fast as its first.
+    statistics.SummariseRunning();
     if (tuitkomst* previous = Current()) previous->shown = 1;
     taken += k + 1;
     current_ = taken - 1;
@@ -253,7 +255,35 @@ void tsamplingstock::MarkCurrentShown() {
     }
 }
 
+const std::vector<int>& tsamplingstock::ClassCounts(extended lo, extended width, int classes, int& counted) {
+    tclasscounts& c = classcounts_;
+    if (c.generation != generation_ || c.lo != lo || c.width != width || int(c.counts.size()) != classes) {
+        c.generation = generation_;
+        c.lo = lo;
+        c.width = width;
+        c.counts.assign(size_t(classes), 0);
+        c.upto = c.counted = 0;
+    }
+    const extended hi = lo + classes * width;
+    auto count = [&](int i, std::vector<int>& counts, int& n) {
+        const extended v = Statistic(i);
+        if (!Known(v) || v < lo - width * 1e-9L || v > hi + width * 1e-9L) return;
+        const int k = std::clamp(int(std::floor(double((v - lo) / width + 1e-9L))), 0, classes - 1);
+        ++counts[size_t(k)];
+        ++n;
+    };
+    // Every sample before the current one is shown for good; the current one once it has landed.
+    for (const int settled = std::min(current_, stock.Size()); c.upto < settled; ++c.upto)
+        count(c.upto, c.counts, c.counted);
+    c.shown = c.counts;
+    counted = c.counted;
+    for (int i = c.upto; i < stock.Size(); ++i)
+        if (Shown(i)) count(i, c.shown, counted);
+    return c.shown;
+}
+
 void tsamplingstock::Collect() {
+    ++generation_;
     statistics.ClearAll();
     std::vector<uint32_t> samples;
     for (int i = 0; i < taken && i < stock.Size(); ++i)

@@ -105,6 +105,11 @@ public:
     const stats::tuitkomst* Current() const { return current_ >= 0 ? stock.Full(current_) : nullptr; }
     int CurrentIndex() const { return current_; }
     void MarkCurrentShown();
+    // The shown statistics counted into `classes` classes of `width` from `lo` (values outside
+    // lo .. lo + classes width left out, as is a value the sample leaves undefined); `counted` is
+    // how many fell in a class. The counts of the samples shown for good are kept from one call to
+    // the next with the same classes, so that a run's picture counts only the samples taken since.
+    const std::vector<int>& ClassCounts(extended lo, extended width, int classes, int& counted);
     // A new statistic chosen: every sample's statistic again by the distribution page's rule.
     void RecomputeStatistic();
     // The test page's bounds become the extremes and every sample takes its test statistic.
@@ -138,6 +143,17 @@ private:
     int current_ = -1;
     ttestparameters tested_;      // those of the stock's test statistics
     std::vector<bool> testrule_;  // sample i's statistic is its test statistic
+
+    // The class counts kept: those of the samples before `upto`, while the statistics are those
+    // of `generation`; `shown` adds the ones shown since (the current sample once it has landed).
+    struct tclasscounts {
+        extended lo = 0, width = 0;
+        int upto = 0, counted = 0;
+        uint64_t generation = 0;
+        std::vector<int> counts, shown;
+    };
+    tclasscounts classcounts_;
+    uint64_t generation_ = 1;  // one more at each change of the samples' statistics as a whole
 
     void Widen(extended v);
     void Collect();  // the sorted statistics again from the samples taken

@@ -44,6 +44,53 @@ void tstatisticcollection::InsertSorted(int sample) {
         else hi = mid;
     }
     order_.insert(lo, uint32_t(sample));
+    AddToSums(lo, v);
+}
+
+void tstatisticcollection::ClearSums() {
+    sum_ = mean_ = m2_ = m3_ = m4_ = belowsum_ = 0;
+    below_ = 0;
+}
+
+// The central sums of the values and the new one updated at once (as a one-pass variance is,
+// carried to the fourth power), so that they keep their precision however long the run.
+void tstatisticcollection::AddToSums(size_t place, extended v) {
+    const extended n = Count();
+    const extended delta = v - mean_, dn = delta / n, dn2 = dn * dn, term = delta * dn * (n - 1);
+    mean_ += dn;
+    m4_ += term * dn2 * (n * n - 3 * n + 3) + 6 * dn2 * m2_ - 4 * dn * m3_;
+    m3_ += term * dn * (n - 2) - 3 * dn * m2_;
+    m2_ += term;
+    sum_ += v;
+    // A value placed among those under the old mean is under it too.
+    if (place < size_t(below_)) {
+        ++below_;
+        belowsum_ += v;
+    }
+    MoveSplit();
+}
+
+void tstatisticcollection::MoveSplit() {
+    const int n = Count();
+    if (n == 0) return;
+    const extended mean = sum_ / n;
+    while (below_ < n && Value(below_) < mean) belowsum_ += Value(below_++);
+    while (below_ > 0 && Value(below_ - 1) >= mean) belowsum_ -= Value(--below_);
+}
+
+void tstatisticcollection::SummariseRunning() {
+    const int n = Count();
+    tdeviationsums sums;
+    sums.d2 = m2_;
+    sums.d3 = m3_;
+    sums.d4 = m4_;
+    if (n >= 1) {
+        // Those above the mean lie above it by their sum less theirs of the mean, those below under it.
+        const extended mean = sum_ / n;
+        sums.dabs = std::max<extended>(0, sum_ - 2 * belowsum_ + mean * (2 * below_ - n));
+    }
+    SummaryFromSums(current, n, sum_, sums, [this](int i) { return statistic_(int(order_[size_t(i)])); },
+                    ActiveProfile().selbol_kwartned);
 }
 
 void tstatisticcollection::Assign(std::vector<uint32_t> samples) {
@@ -53,7 +100,11 @@ void tstatisticcollection::Assign(std::vector<uint32_t> samples) {
     for (uint32_t s : samples) keyed.emplace_back(statistic_(int(s)), s);
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     order_.clear();
-    for (const auto& k : keyed) order_.push_back(k.second);
+    ClearSums();
+    for (const auto& k : keyed) {
+        order_.push_back(k.second);
+        AddToSums(order_.size() - 1, k.first);
+    }
 }
 
 void tstatisticcollection::ComputeStatistics() {
@@ -63,6 +114,7 @@ void tstatisticcollection::ComputeStatistics() {
 
 void tstatisticcollection::ClearAll() {
     order_.clear();
+    ClearSums();
     previous.hasprevious = 0;
 }
 

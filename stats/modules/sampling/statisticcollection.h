@@ -2,6 +2,8 @@
 // order, kept as the samples' places in the window's stock (3 bytes a sample while every place is
 // below 2^24: a value is read from its sample's stored figures when needed, by `statistic`), with
 // the summary of the values as a sorted list of them gives it (current) and the one kept before.
+// The count, sum and deviation sums are kept up to date as values come in, so that a window that
+// takes a sample at a time can have the summary without going over all the values again.
 #pragma once
 
 #include <array>
@@ -55,6 +57,9 @@ public:
     // The statistics of these samples, sorted.
     void Assign(std::vector<uint32_t> samples);
     void ComputeStatistics();
+    // The summary from the sums kept as the values came in (a few values read): the figures of
+    // ComputeStatistics but for the last bits of the sums and deviations.
+    void SummariseRunning();
     void KeepPrevious() { previous.CopySummaryFrom(current); }
     // Empties the list and clears the has-previous byte of previous.
     void ClearAll();
@@ -65,6 +70,15 @@ public:
 private:
     std::function<extended(int)> statistic_;
     tplacelist order_;
+    // The sums as the values came in: their mean and the deviation sums about it (the absolute one
+    // is worked out when asked), and the `below` smallest values, those under sum / count, summed.
+    extended sum_ = 0, mean_ = 0, m2_ = 0, m3_ = 0, m4_ = 0, belowsum_ = 0;
+    int below_ = 0;
+
+    void ClearSums();
+    void AddToSums(size_t place, extended v);
+    // The values under sum / count are again the first `below_`.
+    void MoveSplit();
 };
 
 }  // namespace stats

@@ -16,9 +16,11 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "classic/app/edition.h"
 #include "common/messages/messages.h"
@@ -213,6 +215,86 @@ TEST_F(ClassicSamplingWindow, AStockAboveFifteenHundredForcesTheBars) {
         w.Stopbutton->click();
         EXPECT_TRUE(w.histogram->isEnabled());
     });
+}
+
+// The shown statistics counted into the classes one by one, as a picture at the run's start would.
+std::vector<int> CountedAfresh(TsamplingForm& w, const thistogramclasses& h) {
+    std::vector<int> counts(size_t(h.count), 0);
+    tsamplingstock& m = w.Model();
+    for (int i = 0; i < m.stock.Size(); ++i) {
+        const extended v = m.Statistic(i);
+        if (!m.Shown(i) || !Known(v) || v < h.lo - h.width * 1e-9L || v > h.lo + h.count * h.width + h.width * 1e-9L)
+            continue;
+        ++counts[size_t(std::clamp(int(std::floor(double((v - h.lo) / h.width + 1e-9L))), 0, h.count - 1))];
+    }
+    return counts;
+}
+
+// A long Fast run keeps the summary of its statistics from sums, and the bars' class counts, updated
+// a sample at a time: after thousands of samples its figures, the box's texts and the distribution
+// drawn with the marks and the normal curve are those of all the statistics worked out again.
+TEST_F(ClassicSamplingWindow, ALongRunSummarisesAsTheWholeListWould) {
+    struct tcase {
+        int shape, statistic;
+        bool bars;
+    };
+    const tcase cases[] = {
+        {classickind::Normal, 0, true},        // the mean in bars
+        {classickind::RightSkewed, 3, true},   // the median: many equal statistics
+        {classickind::TwoPeaks, 2, true},      // the variance, on its fitted axis
+        {classickind::Exponential, 1, false},  // the standard deviation as dots, the run kept below the bars
+        {classickind::Proportions, 0, true},
+    };
+    for (const tcase& k : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << k.shape << ", statistic " << k.statistic);
+        Open([&](TsamplingForm& w) {
+            w.ComboBox1->setCurrentIndex(k.shape);
+            if (k.shape != classickind::Proportions) w.ComboBox2->setCurrentIndex(k.statistic);
+            for (QCheckBox* b : {w.CheckBox4, w.gemiddelde, w.mediaan, w.CheckBox1}) b->setChecked(true);
+            w.histogram->setChecked(k.bars);
+            w.SpeedButton2->click();
+            w.Startbutton->click();
+            for (const int wanted : k.bars ? std::vector<int>{4, 60, 3000} : std::vector<int>{4, 400}) {
+                SCOPED_TRACE(testing::Message() << wanted << " samples");
+                while (w.Model().taken < wanted) {
+                    now += 1000;
+                    w.volgendestap();
+                }
+                stats::tuitkomst running;
+                running.CopySummaryFrom(w.Model().statistics.current);
+                QString texts[9];
+                for (int i = 0; i < 9; ++i) texts[i] = w.SamplesStatistics[size_t(i)]->text();
+                const QImage drawn = w.DistributionPicture().Image().copy();
+                if (k.bars) {
+                    const thistogramclasses h = HistogramClasses(w.Model(), !w.Setup().zoomoff);
+                    int counted = 0;
+                    EXPECT_EQ(w.Model().ClassCounts(h.lo, h.width, h.count, counted), CountedAfresh(w, h));
+                }
+
+                // Every statistic collected and summarised again, the classes counted afresh.
+                w.Model().RecomputeStatistic();
+                const stats::tuitkomst& whole = w.Model().statistics.current;
+                EXPECT_EQ(running.count, whole.count);
+                EXPECT_EQ(running.roundedsum, whole.roundedsum);
+                for (auto field : {&stats::tuitkomst::sum, &stats::tuitkomst::mean, &stats::tuitkomst::sd,
+                                   &stats::tuitkomst::skewness, &stats::tuitkomst::kurtosis,
+                                   &stats::tuitkomst::sumsquareddeviations, &stats::tuitkomst::sumabsolutedeviations,
+                                   &stats::tuitkomst::spreadabsolutedeviations}) {
+                    const extended a = running.*field, b = whole.*field;
+                    EXPECT_NEAR(double(a), double(b), 1e-9 * std::max(1.0, std::fabs(double(b))));
+                }
+                for (auto field : {&stats::tuitkomst::minimum, &stats::tuitkomst::maximum, &stats::tuitkomst::median,
+                                   &stats::tuitkomst::firstquartile, &stats::tuitkomst::thirdquartile})
+                    EXPECT_EQ(running.*field, whole.*field);
+                w.tekenlabelssample(true);
+                for (int i = 0; i < 9; ++i) EXPECT_EQ(texts[i], w.SamplesStatistics[size_t(i)]->text()) << "label " << i;
+                w.drawsamples();
+                EXPECT_TRUE(drawn == w.DistributionPicture().Image()) << "the distribution drawn from the whole summary";
+            }
+            EXPECT_EQ(w.histogram->isChecked(), k.bars);
+            w.Stopbutton->click();
+        });
+    }
 }
 
 TEST_F(ClassicSamplingWindow, WithBothBarChartsANormalRunWaitsForTheLanding) {
