@@ -4,6 +4,16 @@
 // inside the screen, frame and all, on every page, with its buttons and tables inside the window.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
 #include <string>
 #include <vector>
 
@@ -12,11 +22,15 @@
 #include "graphing/formula/functie.h"
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/ui/assignmentside.h"
+#include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/modules/diffeq/ui/defdvform.h"
 #include "graphing/shell/launcher.h"
+#include "graphing/shell/settings/leraarform.h"
 #include "graphing/shell/tests/graphingsession.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/laptopsweep.h"
+#include "testsupport/ui/modaldriver.h"
 #include "testsupport/ui/screen.h"
 
 namespace {
@@ -57,3 +71,107 @@ TEST_F(CurvelloOnLaptopScreen, EveryModuleWindowAndItsDialogsOpenWhole)
 }
 
 }  // namespace
+
+// The graphing window, as a lesson opens it first (module 1001), and every dialog its menus open,
+// on the screens of school laptops: 1280 x 720 at 150 % and 1366 x 768. Each dialog opens whole,
+// its buttons inside it; the window itself fills the screen.
+class CurvelloGraphWindowOnLaptopScreens : public ::testing::Test {
+protected:
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    void TearDown() override { common::SetAssignmentProgram({}); }
+};
+
+// The menu entries a sweep leaves alone: they end the window, leave the program or open the help.
+bool LeftAlone(const QAction& a)
+{
+    const QString t = a.text().remove('&');
+    return t.isEmpty() || a.isSeparator() || a.menu() || !a.isEnabled() || t.startsWith("Exit") ||
+           t.startsWith("Close") || t == "Help" || t.contains("Website", Qt::CaseInsensitive) || t.contains("www");
+}
+
+TEST_F(CurvelloGraphWindowOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenWhole)
+{
+    std::vector<std::string> off;
+    for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
+        screen.use();
+        common::KeepWindowsInsideScreen();
+        common::SetAssignmentProgram(CurvelloAssignment());
+        graphing::testing::tgraphingsession session;
+        common::trecordingsink quiet;
+        int entries = 0;
+        testsupport::DriveModalWindows(
+            [] { startmodule(1001); },
+            [&](QWidget* m) {
+                auto* w = qobject_cast<Ttekengrafiekform*>(m);
+                if (!w) return testsupport::AnswerOtherWindow(m);
+                QTest::qWait(1);
+                if (!m->screen()->availableGeometry().contains(m->frameGeometry()))
+                    off.push_back(screen.name + " graph window: frame outside the screen");
+                QList<QAction*> actions;
+                for (QAction* top : w->MainMenu1->actions())
+                    if (top->menu()) actions += top->menu()->actions();
+                for (int i = 0; i < actions.size(); ++i)
+                    if (actions[i]->menu()) actions += actions[i]->menu()->actions();
+                for (QAction* a : actions) {
+                    if (LeftAlone(*a)) continue;
+                    ++entries;
+                    const std::string entry = a->text().remove('&').toStdString();
+                    testsupport::DriveModalWindows([a] { a->trigger(); }, [&](QWidget* d) {
+                        if (!qobject_cast<QFileDialog*>(d)) {
+                            QTest::qWait(1);
+                            const std::string what = screen.off(*d);
+                            if (!what.empty())
+                                off.push_back(screen.name + " " + entry + " (" + d->metaObject()->className() + "): " + what);
+                        }
+                        if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
+                        else d->close();
+                    }, 3000);
+                }
+                w->SetDocumentChanged(false);
+                w->close();
+            },
+            3000);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_GT(entries, 20) << screen.name;
+    }
+    EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);
+}
+
+// The teacher's start windows on the laptops' screens: the teacher window (the menu's Profile
+// button), the settings window on every page and the finding-the-formula lists behind it.
+TEST_F(CurvelloGraphWindowOnLaptopScreens, TheTeacherWindowAndTheSettingsOpenWhole)
+{
+    std::vector<std::string> off;
+    for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
+        screen.use();
+        common::KeepWindowsInsideScreen();
+        graphing::testing::tgraphingsession session;
+        common::trecordingsink quiet;
+        int windows = 0;
+        auto check = [&](QWidget& w) {
+            ++windows;
+            QTest::qWait(1);
+            const std::string what = screen.off(w);
+            if (!what.empty()) off.push_back(screen.name + " " + w.metaObject()->className() + ": " + what);
+        };
+        testsupport::DriveModalWindows(
+            [] { startleraar(); },
+            [&](QWidget* m) {
+                auto* teacher = qobject_cast<Tleraarform*>(m);
+                if (!teacher) return testsupport::AnswerOtherWindow(m);
+                check(*teacher);
+                for (QPushButton* b : {teacher->Button2, teacher->Button1}) {
+                    if (!b->isEnabled()) continue;
+                    testsupport::DriveModalWindows([b] { b->click(); }, [&](QWidget* d) {
+                        if (!qobject_cast<QFileDialog*>(d) && !qobject_cast<QMessageBox*>(d)) check(*d);
+                        if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
+                        else d->close();
+                    }, 3000);
+                }
+                teacher->reject();
+            },
+            3000);
+        EXPECT_GE(windows, 2) << screen.name;
+    }
+    EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);
+}
