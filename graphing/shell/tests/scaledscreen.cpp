@@ -70,8 +70,6 @@ TEST_F(CurvelloOnLaptopScreen, EveryModuleWindowAndItsDialogsOpenWhole)
     EXPECT_TRUE(unfit.empty()) << ::testing::PrintToString(unfit);
 }
 
-}  // namespace
-
 // The graphing window, as a lesson opens it first (module 1001), and every dialog its menus open,
 // on the screens of school laptops: 1280 x 720 at 150 % and 1366 x 768. Each dialog opens whole,
 // its buttons inside it; the window itself fills the screen.
@@ -85,8 +83,8 @@ protected:
 bool LeftAlone(const QAction& a)
 {
     const QString t = a.text().remove('&');
-    return t.isEmpty() || a.isSeparator() || a.menu() || !a.isEnabled() || t.startsWith("Exit") ||
-           t.startsWith("Close") || t == "Help" || t.contains("Website", Qt::CaseInsensitive) || t.contains("www");
+    return t.startsWith("Exit") || t.startsWith("Close") || t == "Help" || t.contains("Website", Qt::CaseInsensitive) ||
+           t.contains("www");
 }
 
 TEST_F(CurvelloGraphWindowOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenWhole)
@@ -98,40 +96,13 @@ TEST_F(CurvelloGraphWindowOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenW
         common::SetAssignmentProgram(CurvelloAssignment());
         graphing::testing::tgraphingsession session;
         common::trecordingsink quiet;
-        int entries = 0;
-        testsupport::DriveModalWindows(
+        const int entries = testsupport::SweepWindowMenus(
             [] { startmodule(1001); },
-            [&](QWidget* m) {
-                auto* w = qobject_cast<Ttekengrafiekform*>(m);
-                if (!w) return testsupport::AnswerOtherWindow(m);
-                QTest::qWait(1);
-                if (!m->screen()->availableGeometry().contains(m->frameGeometry()))
-                    off.push_back(screen.name + " graph window: frame outside the screen");
-                QList<QAction*> actions;
-                for (QAction* top : w->MainMenu1->actions())
-                    if (top->menu()) actions += top->menu()->actions();
-                for (int i = 0; i < actions.size(); ++i)
-                    if (actions[i]->menu()) actions += actions[i]->menu()->actions();
-                for (QAction* a : actions) {
-                    if (LeftAlone(*a)) continue;
-                    ++entries;
-                    const std::string entry = a->text().remove('&').toStdString();
-                    testsupport::DriveModalWindows([a] { a->trigger(); }, [&](QWidget* d) {
-                        if (!qobject_cast<QFileDialog*>(d)) {
-                            QTest::qWait(1);
-                            const std::string what = screen.off(*d);
-                            if (!what.empty())
-                                off.push_back(screen.name + " " + entry + " (" + d->metaObject()->className() + "): " + what);
-                        }
-                        if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
-                        else d->close();
-                    }, 3000);
-                }
-                w->SetDocumentChanged(false);
-                w->close();
+            [](QWidget& m) {
+                auto* w = qobject_cast<Ttekengrafiekform*>(&m);
+                return w ? w->MainMenu1 : nullptr;
             },
-            3000);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            screen.off, screen.name + " ", LeftAlone, off);
         EXPECT_GT(entries, 20) << screen.name;
     }
     EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);
@@ -148,24 +119,19 @@ TEST_F(CurvelloGraphWindowOnLaptopScreens, TheTeacherWindowAndTheSettingsOpenWho
         graphing::testing::tgraphingsession session;
         common::trecordingsink quiet;
         int windows = 0;
-        auto check = [&](QWidget& w) {
-            ++windows;
-            QTest::qWait(1);
-            const std::string what = screen.off(w);
-            if (!what.empty()) off.push_back(screen.name + " " + w.metaObject()->className() + ": " + what);
-        };
         testsupport::DriveModalWindows(
             [] { startleraar(); },
             [&](QWidget* m) {
                 auto* teacher = qobject_cast<Tleraarform*>(m);
                 if (!teacher) return testsupport::AnswerOtherWindow(m);
-                check(*teacher);
+                ++windows;
+                QTest::qWait(1);
+                if (const std::string o = screen.off(*teacher); !o.empty()) off.push_back(screen.name + " teacher window: " + o);
                 for (QPushButton* b : {teacher->Button2, teacher->Button1}) {
                     if (!b->isEnabled()) continue;
                     testsupport::DriveModalWindows([b] { b->click(); }, [&](QWidget* d) {
-                        if (!qobject_cast<QFileDialog*>(d) && !qobject_cast<QMessageBox*>(d)) check(*d);
-                        if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
-                        else d->close();
+                        ++windows;
+                        testsupport::NoteAndCancel(*d, screen.off, screen.name + " " + b->text().remove('&').toStdString() + " ", off);
                     }, 3000);
                 }
                 teacher->reject();
@@ -175,3 +141,5 @@ TEST_F(CurvelloGraphWindowOnLaptopScreens, TheTeacherWindowAndTheSettingsOpenWho
     }
     EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);
 }
+
+}  // namespace

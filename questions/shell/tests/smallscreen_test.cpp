@@ -92,8 +92,6 @@ TEST_F(QuizwrightOnSmallScreen, ThePupilsPlayer)
     player->close();
 }
 
-}  // namespace
-
 // On the screens school laptops give the program (1280 x 720 at 150 %, 1366 x 768), every window
 // a teacher and a pupil open: the editor on a set and the dialogs of its buttons, the try-out of
 // the set, and the pupil's player. Each opens whole, its buttons inside it.
@@ -171,3 +169,5 @@ TEST_F(QuizwrightOnLaptopScreens, EveryWindowOpensWhole)
     }
     EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);
 }
+
+}  // namespace
