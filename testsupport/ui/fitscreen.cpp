@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "testsupport/ui/screen.h"
+
 namespace testsupport {
 
 std::string LeastSizeOffScreen(const QWidget& window, const QMargins& frame) {
@@ -72,6 +74,14 @@ std::string WindowOffScreen(QWidget& window, const QMargins& frame) {
 std::string WindowOffLaptopScreen(QWidget& window) {
     const QRect f = window.frameGeometry(), g = window.geometry();
     return WindowOffScreen(window, {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()});
+}
+
+const std::vector<LaptopScreen>& LaptopScreens() {
+    static const std::vector<LaptopScreen> screens{
+        {"1280x720", [] { UseLaptopScreen(); }, [](QWidget& w) { return WindowOffLaptopScreen(w); }},
+        {"1366x768", [] { UseScreenOfSize(1366, 768); }, [](QWidget& w) { return WindowOffScreen(w); }},
+    };
+    return screens;
 }
 
 }  // namespace testsupport

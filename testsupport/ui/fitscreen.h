@@ -5,6 +5,7 @@
 
 #include <QMargins>
 #include <string>
+#include <vector>
 
 class QTabBar;
 class QWidget;
@@ -38,5 +39,15 @@ std::string WindowOffScreen(QWidget& window, const QMargins& frame = DesktopFram
 // WindowOffScreen on the screen of UseLaptopScreen, which is lower already by the desktop's title
 // bar: the frame is the one the offscreen platform draws.
 std::string WindowOffLaptopScreen(QWidget& window);
+
+// The screens school laptops give the programs, for a sweep of (window, screen): `use` remakes the
+// application on it, `off` is WindowOffScreen there.
+struct LaptopScreen {
+    std::string name;
+    void (*use)();
+    std::string (*off)(QWidget& window);
+};
+// 1920 x 1080 at 150 % (UseLaptopScreen) and 1366 x 768 at 100 %.
+const std::vector<LaptopScreen>& LaptopScreens();
 
 }  // namespace testsupport

@@ -5,7 +5,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QAction>
+#include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -50,6 +56,79 @@ inline std::vector<std::string> WindowsOffLaptopScreen(const std::vector<int>& c
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return off;
+}
+
+// Checks a dialog with `off` (a file dialog and a message are only answered), adding what does
+// not fit to `unfit` as "prefix(class): what does not", and cancels it unless `answer` answers it
+// (returns true).
+inline void NoteAndCancel(QWidget& d, std::string (*off)(QWidget&), const std::string& prefix, std::vector<std::string>& unfit,
+                          const std::function<bool(QWidget&)>& answer = {})
+{
+    if (!qobject_cast<QFileDialog*>(&d) && !qobject_cast<QMessageBox*>(&d)) {
+        QTest::qWait(1);
+        const std::string what = off(d);
+        if (!what.empty()) unfit.push_back(prefix + "(" + d.metaObject()->className() + "): " + what);
+    }
+    if (answer && answer(d)) return;
+    if (auto* dialog = qobject_cast<QDialog*>(&d))
+        dialog->reject();
+    else
+        d.close();
+}
+
+// Triggers every enabled entry of the menus of `bar` (submenus too) that `leftAlone` does not
+// name, and checks each dialog it opens with `off` (a file dialog and a message are only
+// answered); each is then cancelled, unless `answer` answers it (a choice of variables, so that
+// the window it leads to opens and is checked too). Lists what does not fit, as
+// "entry (class): what does not", after `prefix`; `entries` counts the entries triggered.
+inline std::vector<std::string> MenuDialogsOff(QMenuBar& bar, std::string (*off)(QWidget&), const std::string& prefix,
+                                               const std::function<bool(const QAction&)>& leftAlone, int& entries,
+                                               const std::function<bool(QWidget&)>& answer = {})
+{
+    std::vector<std::string> unfit;
+    QList<QAction*> actions;
+    for (QAction* top : bar.actions())
+        if (top->menu() && top->isVisible()) actions += top->menu()->actions();
+    for (int i = 0; i < actions.size(); ++i)
+        if (actions[i]->menu() && actions[i]->isVisible()) actions += actions[i]->menu()->actions();
+    for (QAction* a : actions) {
+        if (a->isSeparator() || a->menu() || !a->isEnabled() || !a->isVisible() || a->text().isEmpty() || leftAlone(*a))
+            continue;
+        ++entries;
+        const std::string entry = a->text().remove('&').toStdString();
+        DriveModalWindows(
+            [a] { a->trigger(); },
+            [&](QWidget* d) { NoteAndCancel(*d, off, prefix + entry + " ", unfit, answer); },
+            3000);
+    }
+    return unfit;
+}
+
+// Starts a window with a menu bar (start returns when it has closed); once it shows (barOf gives
+// its menu bar, null for any other window, which is answered), its frame is checked inside the
+// screen and every dialog of its menus with `off` (MenuDialogsOff, with `answer`), and it is closed without its
+// question. What does not fit is added to `unfit` after `prefix`; returns the entries triggered.
+inline int SweepWindowMenus(const std::function<void()>& start, const std::function<QMenuBar*(QWidget&)>& barOf,
+                            std::string (*off)(QWidget&), const std::string& prefix,
+                            const std::function<bool(const QAction&)>& leftAlone, std::vector<std::string>& unfit,
+                            const std::function<bool(QWidget&)>& answer = {})
+{
+    int entries = 0;
+    DriveModalWindows(
+        start,
+        [&](QWidget* m) {
+            QMenuBar* bar = barOf(*m);
+            if (!bar) return AnswerOtherWindow(m);
+            QTest::qWait(1);
+            if (!m->screen()->availableGeometry().contains(m->frameGeometry()))
+                unfit.push_back(prefix + m->metaObject()->className() + ": frame outside the screen");
+            for (std::string& o : MenuDialogsOff(*bar, off, prefix, leftAlone, entries, answer)) unfit.push_back(std::move(o));
+            if (auto* w = qobject_cast<common::TshoweditForm*>(m)) w->SetDocumentChanged(false);
+            m->close();
+        },
+        3000);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return entries;
 }
 
 }  // namespace testsupport

@@ -23,7 +23,8 @@ void WriteScreen(int width, int height) {
 
 void UseScreenOfSize(int width, int height) {
     WriteScreen(width, height);
-    RemakeProgramObject({"-platform", "offscreen:configfile=" + ConfigFile()});
+    // Unscaled, also after a scaled screen.
+    RemakeProgramObject({"-platform", "offscreen:configfile=" + ConfigFile()}, [] { unsetenv("QT_SCALE_FACTOR"); });
 }
 
 void UseScaledScreen(double factor, int width, int height) {

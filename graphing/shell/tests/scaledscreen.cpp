@@ -4,6 +4,16 @@
 // inside the screen, frame and all, on every page, with its buttons and tables inside the window.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
 #include <string>
 #include <vector>
 
@@ -12,11 +22,15 @@
 #include "graphing/formula/functie.h"
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/ui/assignmentside.h"
+#include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/modules/diffeq/ui/defdvform.h"
 #include "graphing/shell/launcher.h"
+#include "graphing/shell/settings/leraarform.h"
 #include "graphing/shell/tests/graphingsession.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/laptopsweep.h"
+#include "testsupport/ui/modaldriver.h"
 #include "testsupport/ui/screen.h"
 
 namespace {
@@ -54,6 +68,78 @@ TEST_F(CurvelloOnLaptopScreen, EveryModuleWindowAndItsDialogsOpenWhole)
                 dv->Formule1->SetFunctie(CreateFunctieFromText("y", nullptr));
         });
     EXPECT_TRUE(unfit.empty()) << ::testing::PrintToString(unfit);
+}
+
+// The graphing window, as a lesson opens it first (module 1001), and every dialog its menus open,
+// on the screens of school laptops: 1280 x 720 at 150 % and 1366 x 768. Each dialog opens whole,
+// its buttons inside it; the window itself fills the screen.
+class CurvelloGraphWindowOnLaptopScreens : public ::testing::Test {
+protected:
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    void TearDown() override { common::SetAssignmentProgram({}); }
+};
+
+// The menu entries a sweep leaves alone: they end the window, leave the program or open the help.
+bool LeftAlone(const QAction& a)
+{
+    const QString t = a.text().remove('&');
+    return t.startsWith("Exit") || t.startsWith("Close") || t == "Help" || t.contains("Website", Qt::CaseInsensitive) ||
+           t.contains("www");
+}
+
+TEST_F(CurvelloGraphWindowOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenWhole)
+{
+    std::vector<std::string> off;
+    for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
+        screen.use();
+        common::KeepWindowsInsideScreen();
+        common::SetAssignmentProgram(CurvelloAssignment());
+        graphing::testing::tgraphingsession session;
+        common::trecordingsink quiet;
+        const int entries = testsupport::SweepWindowMenus(
+            [] { startmodule(1001); },
+            [](QWidget& m) {
+                auto* w = qobject_cast<Ttekengrafiekform*>(&m);
+                return w ? w->MainMenu1 : nullptr;
+            },
+            screen.off, screen.name + " ", LeftAlone, off);
+        EXPECT_GT(entries, 20) << screen.name;
+    }
+    EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);
+}
+
+// The teacher's start windows on the laptops' screens: the teacher window (the menu's Profile
+// button), the settings window on every page and the finding-the-formula lists behind it.
+TEST_F(CurvelloGraphWindowOnLaptopScreens, TheTeacherWindowAndTheSettingsOpenWhole)
+{
+    std::vector<std::string> off;
+    for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
+        screen.use();
+        common::KeepWindowsInsideScreen();
+        graphing::testing::tgraphingsession session;
+        common::trecordingsink quiet;
+        int windows = 0;
+        testsupport::DriveModalWindows(
+            [] { startleraar(); },
+            [&](QWidget* m) {
+                auto* teacher = qobject_cast<Tleraarform*>(m);
+                if (!teacher) return testsupport::AnswerOtherWindow(m);
+                ++windows;
+                QTest::qWait(1);
+                if (const std::string o = screen.off(*teacher); !o.empty()) off.push_back(screen.name + " teacher window: " + o);
+                for (QPushButton* b : {teacher->Button2, teacher->Button1}) {
+                    if (!b->isEnabled()) continue;
+                    testsupport::DriveModalWindows([b] { b->click(); }, [&](QWidget* d) {
+                        ++windows;
+                        testsupport::NoteAndCancel(*d, screen.off, screen.name + " " + b->text().remove('&').toStdString() + " ", off);
+                    }, 3000);
+                }
+                teacher->reject();
+            },
+            3000);
+        EXPECT_GE(windows, 2) << screen.name;
+    }
+    EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/codec/codec.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/fitscreen.h"
+#include "testsupport/ui/laptopsweep.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/screen.h"
 
@@ -304,6 +305,39 @@ TEST_F(StarterFormOnSmallScreen, FitsTheScreenOnBothPages)
     QApplication::processEvents();
     ASSERT_EQ(form->TabSet1->count(), 2);
     EXPECT_EQ(testsupport::PagesOffScreen(*form, *form->TabSet1), "");
+}
+
+// On the screens school laptops give the program (1280 x 720 at 150 %, 1366 x 768), the book
+// window opens whole on both pages of its tab set, and so does every dialog of its menus.
+class StarterFormOnLaptopScreens : public StarterForm {
+protected:
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(StarterFormOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenWhole)
+{
+    const fs::path file = dir.path / "b.lpd";
+    WriteBookWithTitle(file, "Boek");
+    // Close ends the window; Help opens the help.
+    auto leftAlone = [](const QAction& a) { return a.objectName() == "Hoofdmenu1" || a.objectName() == "Help2"; };
+    std::vector<std::string> off;
+    for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
+        screen.use();
+        StartLessonbookSide(FolioforgeProgram());
+        auto form = Started({QString::fromStdString(file.string())});
+        form->show();
+        QApplication::processEvents();
+        if (const std::string o = screen.off(*form); !o.empty()) off.push_back(screen.name + " window: " + o);
+        if (const std::string o = testsupport::PagesOffScreen(*form, *form->TabSet1); !o.empty())
+            off.push_back(screen.name + " window: " + o);
+        form->TabSet1->setCurrentIndex(0);
+        int entries = 0;
+        for (std::string& o : testsupport::MenuDialogsOff(*form->MainMenu1, screen.off, screen.name + " ", leftAlone, entries))
+            off.push_back(std::move(o));
+        EXPECT_GT(entries, 8) << screen.name;
+        form.reset();
+    }
+    EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);
 }
 
 }  // namespace starterform_test

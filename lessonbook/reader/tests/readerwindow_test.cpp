@@ -46,6 +46,7 @@
 #include "platform/shell/shell.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/fitscreen.h"
+#include "testsupport/ui/laptopsweep.h"
 #include "testsupport/ui/modal.h"
 #include "testsupport/ui/modalof.h"
 #include "testsupport/ui/screen.h"
@@ -710,6 +711,41 @@ TEST_F(ReaderWindowOnSmallScreen, FitsTheScreenInTheAuthoringMode)
     QApplication::processEvents();
     ASSERT_EQ(form->TabSet1->count(), 2);
     EXPECT_EQ(testsupport::PagesOffScreen(*form, *form->TabSet1), "");
+}
+
+// On the screens school laptops give the reader (1280 x 720 at 150 %, 1366 x 768): the cover, the
+// book's page for reading, both pages of the authoring mode, and every dialog of the menus of
+// each, open whole.
+class ReaderWindowOnLaptopScreens : public ReaderWindow {
+protected:
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(ReaderWindowOnLaptopScreens, EveryWindowAndTheDialogsOfItsMenusOpenWhole)
+{
+    Guide();
+    Book("b.lpd");
+    // Close ends the window; Help opens the help.
+    auto leftAlone = [](const QAction& a) { return a.objectName() == "Hoofdmenu1" || a.objectName() == "Help2"; };
+    std::vector<std::string> off;
+    for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
+        screen.use();
+        lessonbook::StartLessonbookSide(lessonbook::FoliantoProgram());
+        for (const QStringList& args : {QStringList{}, QStringList{"b.lpd"}, QStringList{"KELDRO", "b.lpd"}}) {
+            const std::string name = screen.name + " " + (args.isEmpty() ? "cover" : args.join(' ').toStdString());
+            auto form = Started(args);
+            form->show();
+            QApplication::processEvents();
+            if (const std::string o = screen.off(*form); !o.empty()) off.push_back(name + ": " + o);
+            if (form->TabSet1->isVisible())
+                if (const std::string o = testsupport::PagesOffScreen(*form, *form->TabSet1); !o.empty())
+                    off.push_back(name + ": " + o);
+            int entries = 0;
+            for (std::string& o : testsupport::MenuDialogsOff(*form->MainMenu1, screen.off, name + " ", leftAlone, entries))
+                off.push_back(std::move(o));
+        }
+    }
+    EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);
 }
 
 }  // namespace

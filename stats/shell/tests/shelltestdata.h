@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/stream/stream.h"
 #include "common/assignment/assignment.h"
@@ -56,20 +58,30 @@ inline void WriteDataSet(const std::string& path) {
     stats::SaveDataSetAs(*ds, path);
 }
 
-// A data set of one real variable "x" holding value(i) in case i (n cases), not changed.
-inline std::unique_ptr<stats::tsetup> RealDataSet(int n, const std::function<stats::extended(int)>& value) {
+// A data set of real variables, each named with the values value(i) it holds in case i (n cases),
+// not changed.
+inline std::unique_ptr<stats::tsetup> RealDataSet(
+    int n, const std::vector<std::pair<std::string, std::function<stats::extended(int)>>>& columns) {
     using namespace stats;
     auto ds = NewDataSet();
-    ds->variables->Add(tvariabele::Create("x", KindReal));
+    for (const auto& column : columns) ds->variables->Add(tvariabele::Create(column.first, KindReal));
     LayoutCaseRecord(*ds->variables);
     ResetBlankCase(*ds);
     tgegrecord v;
     for (int i = 0; i < n; ++i) {
-        v.realvalue = value(i);
-        SetCaseValue(*ds, (*ds->variables)[0], AddCase(*ds), v);
+        tpersoon& c = AddCase(*ds);
+        for (size_t k = 0; k < columns.size(); ++k) {
+            v.realvalue = columns[k].second(i);
+            SetCaseValue(*ds, (*ds->variables)[int(k)], c, v);
+        }
     }
     ds->changed = false;
     return ds;
+}
+
+// A data set of one real variable "x" holding value(i) in case i (n cases), not changed.
+inline std::unique_ptr<stats::tsetup> RealDataSet(int n, const std::function<stats::extended(int)>& value) {
+    return RealDataSet(n, {{"x", value}});
 }
 
 // Every global the start-up dispatch reads or sets, back to the state before a run.
