@@ -81,12 +81,44 @@ std::string tcobweb::FailedStepMessage() const {
     return rtl::Format(CannotCalculateAtPointFormat, {NumberToText(-1, p.x), NumberToText(-1, p.y)});
 }
 
+namespace {
+
+// The cobweb's lines from point `from` on, in red, the first from its x on the horizontal axis.
+void WebLines(tcanvas& c, const tpixelmapping& m, const tcobweb& web, size_t from) {
+    c.Pen = tpen{};
+    c.Pen.Color = clRed;
+    TPoint p;
+    if (from == 0 && !web.points.empty() && web.points.front().Present()) {
+        p = WorldToPixel(m, web.points.front().x, 0);
+        c.MoveTo(p.X, p.Y);
+    }
+    for (size_t i = from; i < web.points.size(); ++i) {
+        const tpunt& q = web.points[i];
+        if (!q.Present()) continue;
+        if (i > 0) {
+            p = WorldToPixel(m, q.x, q.x);
+            c.LineTo(p.X, p.Y);
+        }
+        p = WorldToPixel(m, q.x, q.y);
+        c.LineTo(p.X, p.Y);
+    }
+}
+
+// The starting dot and the axis labels, over everything else.
+void WebTop(tcanvas& c, const tpixelmapping& m, extended start) {
+    const TTextMetric tm = c.GetTextMetrics();
+    FilledDisc(c, WorldToPixel(m, start, 0), (tm.tmHeight + tm.tmExternalLeading) / 4, clRed);
+    c.Pen = tpen{};
+    DrawAxisLabels(c, m);
+}
+
+}  // namespace
+
 tpixelmapping DrawCobweb(tbitmap& picture, t_assen* axes, const tfunctie* f, const tcobweb& web, extended start,
-                         const tranges& r, int penwidth) {
+                         const tranges& r, int penwidth, tcobweblayers* layers) {
+    if (layers) layers->valid = false;
     BlankPicture(picture, tfont{});
     tcanvas& c = picture.Canvas();
-    const TTextMetric tm = c.GetTextMetrics();
-    const int h = tm.tmHeight + tm.tmExternalLeading;
     if (!axes) {
         const tranges fallback;
         auto own = DefaultAxes();
@@ -104,25 +136,39 @@ tpixelmapping DrawCobweb(tbitmap& picture, t_assen* axes, const tfunctie* f, con
     c.MoveTo(p.X, p.Y);
     p = WorldToPixel(m, r.xmax, r.xmax);
     c.LineTo(p.X, p.Y);
-    c.Pen.Color = clRed;
-    if (!web.points.empty() && web.points.front().Present()) {
-        p = WorldToPixel(m, web.points.front().x, 0);
-        c.MoveTo(p.X, p.Y);
+    WebLines(c, m, web, 0);
+    if (layers) {
+        c.Flush();
+        layers->under.Assign(picture.Image());
+        layers->drawn = web.points.size();
+        layers->at = c.PenPos();
+        layers->pen = c.Pen;
+        layers->brush = c.Brush;
+        layers->font = c.Font;
+        layers->valid = true;
     }
-    for (size_t i = 0; i < web.points.size(); ++i) {
-        const tpunt& q = web.points[i];
-        if (!q.Present()) continue;
-        if (i > 0) {
-            p = WorldToPixel(m, q.x, q.x);
-            c.LineTo(p.X, p.Y);
-        }
-        p = WorldToPixel(m, q.x, q.y);
-        c.LineTo(p.X, p.Y);
-    }
-    FilledDisc(c, WorldToPixel(m, start, 0), h / 4, clRed);
-    c.Pen = tpen{};
-    DrawAxisLabels(c, m);
+    WebTop(c, m, start);
     return m;
+}
+
+bool DrawCobwebGrown(tbitmap& picture, tcobweblayers& layers, const tpixelmapping& m, const tcobweb& web,
+                     extended start) {
+    if (!layers.valid || layers.drawn > web.points.size() || picture.Width() != layers.under.Width() ||
+        picture.Height() != layers.under.Height())
+        return false;
+    tcanvas& u = layers.under.Canvas();
+    u.MoveTo(layers.at.X, layers.at.Y);
+    WebLines(u, m, web, layers.drawn);
+    u.Flush();
+    layers.drawn = web.points.size();
+    layers.at = u.PenPos();
+    picture.Assign(layers.under.Image());
+    tcanvas& c = picture.Canvas();
+    c.Pen = layers.pen;
+    c.Brush = layers.brush;
+    c.Font = layers.font;
+    WebTop(c, m, start);
+    return true;
 }
 
 ttimegraph TimeGraphLayout(int points) {

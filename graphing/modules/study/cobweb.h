@@ -65,11 +65,31 @@ struct tranges {
     bool operator==(const tranges&) const = default;
 };
 
+// The main picture as two layers, so that a step of a run draws only its own lines: `under` holds
+// the axes, the graph, the line y = x and the cobweb's lines of the first `drawn` points; the
+// starting dot and the axis labels lie over it.
+struct tcobweblayers {
+    canvas::tbitmap under;
+    size_t drawn = 0;
+    canvas::TPoint at;  // where the cobweb's last line ends
+    // The picture's tools as the dot and the labels found them.
+    canvas::tpen pen;
+    canvas::tbrush brush;
+    canvas::tfont font;
+    bool valid = false;
+};
+
 // The main picture: the axes of the document for the ranges (default axes without one), the
 // graph of f in black at the pen width, the line y = x in fuchsia, the cobweb in red and the red
 // dot at the starting point. Returns the mapping. axes may be null (no calculus document).
+// With `layers`, they are made anew from this picture (valid with a graph drawn).
 tpixelmapping DrawCobweb(canvas::tbitmap& picture, t_assen* axes, const tfunctie* f, const tcobweb& web,
-                         extended start, const tranges& r, int penwidth);
+                         extended start, const tranges& r, int penwidth, tcobweblayers* layers = nullptr);
+// The picture DrawCobweb draws once points have been added to the web since it made `layers`
+// with the mapping m: their lines added to the layer under, the dot and the labels put over it
+// again. False, with nothing drawn, when the layers do not hold the web's earlier points.
+bool DrawCobwebGrown(canvas::tbitmap& picture, tcobweblayers& layers, const tpixelmapping& m, const tcobweb& web,
+                     extended start);
 
 // The time graph's layout: its horizontal end and the half-size of its squares.
 struct ttimegraph {

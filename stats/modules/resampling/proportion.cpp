@@ -117,6 +117,10 @@ void StoreSample(tsample& run) {
     if (size_t(k) > run.bluecounts.size()) run.bluecounts.resize(run.bluecounts.size() + 1000);
     run.bluecounts[size_t(k - 1)] = run.bluedrawn;
     run.samplestaken = k;
+    // A run that starts again from no sample counts afresh.
+    if (k == 1) run.countfrequency.assign(size_t(std::max(0, run.ballspersample)) + 1, 0);
+    if (run.bluedrawn >= 0 && size_t(run.bluedrawn) < run.countfrequency.size())
+        ++run.countfrequency[size_t(run.bluedrawn)];
     twaarde w;
     w.mean = run.ballspersample > 0 ? extended(run.bluedrawn) / run.ballspersample : 0;
     w.estimate = w.mean;

@@ -67,6 +67,8 @@ public:
     int32_t insidecount = 0;
     // One record per sample taken, in the order of bluecounts; `mean` holds the sample proportion.
     std::vector<twaarde> records;
+    // How many of the samples taken have each blue count 0 .. n, kept as they are stored.
+    std::vector<int32_t> countfrequency;
 
     extended Proportion(int i) const { return records[size_t(i)].mean; }
     int32_t MinCount() const;

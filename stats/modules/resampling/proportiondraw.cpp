@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "platform/rtl/rtl.h"
 #include "stats/draw/axisfont.h"
@@ -182,7 +183,7 @@ void tekenworp(tcanvas& c, int h, const tsample& run, int32_t k, const tsampleba
 
 // ---------------------------------------------------------------- the running dot diagram
 
-void tekentrekking4(tcanvas& c, int w, int h, const tsample* run, t_assen& axes) {
+void tekentrekking4(tcanvas& c, int w, int h, const tsample* run, t_assen& axes, tdotstacks* stacks) {
     Blank(c, w, h);
     if (!run || run->samplestaken <= 0 || run->ballspersample <= 0) return;
     const int32_t n = run->ballspersample;
@@ -203,10 +204,12 @@ void tekentrekking4(tcanvas& c, int w, int h, const tsample* run, t_assen& axes)
         }
     }
     if (last <= first) last = first + 1;
+    // The samples a bar holds from the counts of each blue count: a long run's picture takes as
+    // long as its first.
     std::vector<int32_t> counters(101, 0);
-    for (int i = 0; i < run->samplestaken; ++i) {
-        const int bar = (run->bluecounts[size_t(i)] - first) / group;
-        if (bar >= 0 && bar <= 100) ++counters[size_t(bar)];
+    for (int32_t blue = 0; blue < int32_t(run->countfrequency.size()); ++blue) {
+        const int bar = (blue - first) / group;
+        if (bar >= 0 && bar <= 100) counters[size_t(bar)] += run->countfrequency[size_t(blue)];
     }
     const int32_t maxcount = *std::max_element(counters.begin(), counters.end());
 
@@ -252,18 +255,25 @@ void tekentrekking4(tcanvas& c, int w, int h, const tsample* run, t_assen& axes)
     auto pixel = [&](extended v) { return hx.x1 + (v - hx.minimum) / (hx.maximum - hx.minimum) * (hx.x2 - hx.x1); };
     const extended x0 = pixel(((2.0L * first + group - 1) / 2) / n);
     const int limit = 3 * ChartTextHeight(c, "H");
-    std::fill(counters.begin(), counters.end(), 0);
+    if (stacks) *stacks = {first, group, x0, wpx, dh, bottom, limit};
     c.Pen.Color = clBlack;
     c.Brush.Color = clBlack;
     c.Brush.Style = bsSolid;
-    // A dot a sample, tens of thousands in a long run: their pixels copied, not drawn each.
+    // A dot a sample, stacked on its bar; their pixels copied, not drawn each. Dots closer than a
+    // pixel fall on the same rows, so each row of a stack is drawn once: `jump` samples up a stack
+    // rise less than a pixel, passing no row.
     tdotwriter dots(c);
-    for (int i = 0; i < run->samplestaken; ++i) {
-        const int bar = (run->bluecounts[size_t(i)] - first) / group;
-        if (bar < 0 || bar > 100) continue;
-        const int k = ++counters[size_t(bar)];
-        const int x = ProportiondrawR(bar * wpx + x0), y = ProportiondrawR(bottom - (k - 1) * dh);
-        if (y > limit) dots.Ellipse(x - 4, y - 4, x + 4, y + 4);
+    const int32_t jump = dh < 1 ? std::max<int32_t>(1, int32_t(std::min<extended>(std::floor(1 / dh), 1 << 30)) - 1) : 1;
+    for (int bar = 0; bar <= 100; ++bar) {
+        const int32_t count = counters[size_t(bar)];
+        const int x = ProportiondrawR(bar * wpx + x0);
+        int drawn = std::numeric_limits<int>::max();
+        for (int32_t k = 1; k <= count; k = k == count ? count + 1 : std::min(k + jump, count)) {
+            const int y = ProportiondrawR(bottom - (k - 1) * dh);
+            if (y <= limit) break;  // and every dot above it
+            if (y != drawn) dots.Ellipse(x - 4, y - 4, x + 4, y + 4);
+            drawn = y;
+        }
     }
 }
 

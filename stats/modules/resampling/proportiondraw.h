@@ -37,8 +37,17 @@ void tekensteekproef(canvas::tcanvas& c, int w, int h, const tsample* run, exten
 void tekenworp(canvas::tcanvas& c, int h, const tsample& run, int32_t k, const tsamplebars& bars,
                const tproportioncolours& colours);
 
+// Where the running dot diagram stacks its dots: the blue counts from `first` on, `group` of them
+// to a bar, bar b's dots at x0 + b wpx, the k-th from below at bottom - (k - 1) dh; a dot at
+// `limit` or above is left out.
+struct tdotstacks {
+    int32_t first = 0, group = 1;
+    extended x0 = 0, wpx = 0, dh = 0;
+    int bottom = 0, limit = 0;
+};
 // The running dot diagram of the sample proportions.
-void tekentrekking4(canvas::tcanvas& c, int w, int h, const tsample* run, t_assen& axes);
+void tekentrekking4(canvas::tcanvas& c, int w, int h, const tsample* run, t_assen& axes,
+                    tdotstacks* stacks = nullptr);
 
 // What the Results histogram and the hypothesis view are laid out with.
 struct thistogramlayout {

@@ -455,7 +455,8 @@ tsampling2run::ttaken tsampling2run::TakePairs(int k, bool fast, int batch) {
         if (tsamplepair* whole = samplestock.Whole(size_t(showncount + i))) whole->shown = p.shown;
         if (Known(p.Value())) statlist.InsertSorted(showncount + i);
     }
-    statlist.ComputeStatistics();
+    // From the sums kept as the statistics came in: a long run takes each pair as fast as its first.
+    statlist.SummariseRunning();
     showncount += k;
     MarkCurrentShown();
     // Only the new current pair keeps its whole record (its values, landing and figures).
@@ -474,6 +475,56 @@ void tsampling2run::MarkCurrentShown() {
     if (tsamplepair* p = Current()) p->shown = samplestock[size_t(current_)].shown = 1;
 }
 
+template <class Count, class CountCurrent>
+void tsampling2run::Tally(size_t& upto, const Count& count, const CountCurrent& current) const {
+    // Every pair before the current one is shown for good.
+    const size_t settled = std::min(size_t(std::max(current_, 0)), samplestock.size());
+    for (; upto < settled; ++upto) {
+        const tstoredpair& p = samplestock[upto];
+        if (p.shown && Known(p.Value())) count(p.Value());
+    }
+    if (current_ >= 0 && size_t(current_) < samplestock.size()) {
+        const tstoredpair& p = samplestock[size_t(current_)];
+        if (p.shown && Known(p.Value())) current(p.Value());
+    }
+}
+
+const std::vector<int>& tsampling2run::ClassCounts(extended lo, extended hi, extended w, int classes,
+                                                   int& shown) const {
+    tclasstally& t = classtally_;
+    if (t.generation != generation_ || t.lo != lo || t.hi != hi || t.w != w || int(t.counts.size()) != classes) {
+        t = tclasstally{generation_, lo, hi, w, 0, 0, std::vector<int>(size_t(std::max(classes, 0)), 0), {}};
+    }
+    auto into = [&](std::vector<int>& counts, int& n) {
+        return [&counts, &n, lo, hi, w](extended v) {
+            ++n;
+            if (v < lo || v > hi) return;
+            const int i = int(rtl::Round((v - lo) / w));
+            if (i >= 0 && i < int(counts.size())) ++counts[size_t(i)];
+        };
+    };
+    bool withcurrent = false;
+    int n = 0;
+    Tally(t.upto, into(t.counts, t.shown), [&](extended v) {
+        withcurrent = true;
+        t.withcurrent = t.counts;
+        n = t.shown;
+        into(t.withcurrent, n)(v);
+    });
+    shown = withcurrent ? n : t.shown;
+    return withcurrent ? t.withcurrent : t.counts;
+}
+
+std::array<int, 3> tsampling2run::SeparatorCounts(extended low, extended high) const {
+    tseparatortally& t = separatortally_;
+    if (t.generation != generation_ || t.low != low || t.high != high) t = tseparatortally{generation_, low, high};
+    auto region = [low, high](extended v) { return v <= low ? 0 : v >= high ? 2 : 1; };
+    std::array<int, 3> counts{};
+    Tally(t.upto, [&](extended v) { ++t.counts[size_t(region(v))]; }, [&](extended v) { ++counts[size_t(region(v))]; });
+    for (size_t i = 0; i < 3; ++i) counts[i] += t.counts[i];
+    return counts;
+}
+
 int tsampling2run::ShownPairs() const {
     int n = 0;
     for (const tstoredpair& p : samplestock) n += p.shown && Known(p.Value()) ? 1 : 0;
@@ -481,6 +532,7 @@ int tsampling2run::ShownPairs() const {
 }
 
 void tsampling2run::Start(int size1, int size2) {
+    ++generation_;
     n1 = std::max(1, size1);
     n2 = std::max(1, size2);
     current_ = -1;
@@ -492,6 +544,7 @@ void tsampling2run::Start(int size1, int size2) {
 }
 
 void tsampling2run::Clear() {
+    ++generation_;
     current_ = -1;
     drawnahead_.clear();
     statlist.ClearAll();
@@ -580,6 +633,7 @@ void tsampling2run::grenzenbepalen() {
 }
 
 void tsampling2run::Recompute() {
+    ++generation_;
     aanpassenverdeling();
     grenzenbepalen();
     statmin = defaultlow;

@@ -221,9 +221,39 @@ public:
     // The test changed: every pair's value again from its stored statistics, no draws.
     void Recompute();
 
+    // The shown statistics with a value, counted into `classes` classes of width `w` about
+    // lo + i w (those outside lo .. hi left out); `shown` is how many are shown in all.
+    const std::vector<int>& ClassCounts(extended lo, extended hi, extended w, int classes, int& shown) const;
+    // The shown statistics at or below the first separator, between the two and at or above the
+    // second.
+    std::array<int, 3> SeparatorCounts(extended low, extended high) const;
+
 private:
     tdistsampling* setup_;
     int current_ = -1;
+    // The counts of the pictures, kept from one to the next with the same classes or separators:
+    // those of the pairs before `upto` (shown for good), while the values are those of
+    // `generation`; the current pair is added when it has landed.
+    struct tclasstally {
+        uint64_t generation = 0;
+        extended lo = 0, hi = 0, w = 0;
+        size_t upto = 0;
+        int shown = 0;
+        std::vector<int> counts, withcurrent;
+    };
+    struct tseparatortally {
+        uint64_t generation = 0;
+        extended low = 0, high = 0;
+        size_t upto = 0;
+        std::array<int, 3> counts{};
+    };
+    mutable tclasstally classtally_;
+    mutable tseparatortally separatortally_;
+    uint64_t generation_ = 1;  // one more whenever the stock is emptied or its values change
+    // `count` over each pair shown for good with a value, from `upto` on; then the current pair
+    // when it shows, into what `current` gives.
+    template <class Count, class CountCurrent>
+    void Tally(size_t& upto, const Count& count, const CountCurrent& current) const;
     std::deque<std::unique_ptr<tsamplepair>> drawnahead_;
     // What the pairs drawn ahead were drawn from; a pair from anything else is never used.
     struct tdrawsource {

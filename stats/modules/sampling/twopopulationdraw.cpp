@@ -323,16 +323,8 @@ extended ClassWidth(const tsampling2run& run, int divisions) {
 std::vector<tstatbar> StatisticHistogram(const tsampling2run& run, extended lo, extended hi, int divisions) {
     const extended w = ClassWidth(run, divisions);
     const int classes = int(rtl::Round((hi - lo) / w)) + 1;
-    std::vector<int> counts(size_t(std::max(1, classes)), 0);
     int shown = 0;
-    for (const tstoredpair& p : run.samplestock) {
-        const extended v = p.Value();
-        if (!p.shown || !Known(v)) continue;
-        ++shown;
-        if (v < lo || v > hi) continue;
-        const int i = int(rtl::Round((v - lo) / w));
-        if (i >= 0 && i < int(counts.size())) ++counts[size_t(i)];
-    }
+    const std::vector<int>& counts = run.ClassCounts(lo, hi, w, std::max(1, classes), shown);
     std::vector<tstatbar> bars;
     if (shown == 0) return bars;
     for (int i = 0; i < int(counts.size()); ++i) {
@@ -404,14 +396,8 @@ void DrawPairSeparators(canvas::tcanvas& c, const tchartframe& f, tsampling2run&
     for (extended& v : run.separators) v = std::clamp(v, f.lo, f.hi);
     const extended below = d.Cumulative(run.separators[0]), above = 1 - d.Cumulative(run.separators[1]);
     separators.theoretical = {below, 1 - below - above, above};
-    separators.observed = {0, 0, 0};
-    int shown = 0;
-    for (const tstoredpair& p : run.samplestock) {
-        const extended v = p.Value();
-        if (!p.shown || !Known(v)) continue;
-        ++shown;
-        ++separators.observed[v <= run.separators[0] ? 0 : v >= run.separators[1] ? 2 : 1];
-    }
+    separators.observed = run.SeparatorCounts(run.separators[0], run.separators[1]);
+    const int shown = separators.observed[0] + separators.observed[1] + separators.observed[2];
     for (int i = 0; i < 2; ++i) separators.pixel[size_t(i)] = f.X(run.separators[size_t(i)]);
     if (view.separators) {
         const int mid = (f.top + f.baseline) / 2;

@@ -334,7 +334,7 @@ void Tnumeriekform::tekenf() {
     t_assen* axes = moduleGraphDocument ? moduleGraphDocument->axes.get() : nullptr;
     if (!axes) ranges = tranges{};
     mapping = DrawCobweb(picture, axes, hasfunction() ? calculusFunction : nullptr, web, numberedit1->value(), ranges,
-                         ActiveProfile().diktegrafiek);
+                         ActiveProfile().diktegrafiek, &layers);
     DrawGrid1->SetRowCount(web.TableRows());
     if (!hasfunction()) Startbutton->setEnabled(false);
     ShowPicture();
@@ -369,7 +369,14 @@ void Tnumeriekform::volgendestap() {
     DrawGrid1->SetRow(int(web.points.size()));
     DrawGrid1->viewport()->update();
     if (ok) {
-        tekenf();
+        // Only the new point's lines are drawn: a long run takes each step as fast as its first.
+        if (PaintBox1->width() != picture.Width() || PaintBox1->height() != picture.Height() ||
+            !DrawCobwebGrown(picture, layers, mapping, web, numberedit1->value())) {
+            tekenf();
+            return;
+        }
+        ShowPicture();
+        if (TimePanel->isVisible()) tekentijd();
         return;
     }
     run_->control().stopsimuleren();

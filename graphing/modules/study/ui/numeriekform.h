@@ -64,6 +64,7 @@ public:
     tpixelmapping mapping;
     std::unique_ptr<t_assen> timeaxes;
     canvas::tbitmap picture, timepicture;
+    tcobweblayers layers;  // the picture's, so that a step of a run draws only its own lines
     std::string parametername;
     int beeps = 0;  // the beeps of "formula" during a run
     // The rubber rectangle.

@@ -981,7 +981,7 @@ void Tsamplebelgform::tekensteekproef() {
 
 void Tsamplebelgform::tekentrekking4() {
     canvas::tbitmap& b = Sized(picture_, PaintBox4);
-    stats::tekentrekking4(b.Canvas(), b.Width(), b.Height(), run_.get(), resultaxes_);
+    stats::tekentrekking4(b.Canvas(), b.Width(), b.Height(), run_.get(), resultaxes_, &dotstacks_);
     PaintBox4->DrawPicture(0, 0, b.Image());
 }
 

@@ -122,6 +122,7 @@ public:
     bool WithoutReplacement() const;
     QImage Picture(int box) const;  // the paint box's picture (1 .. 4)
     const t_assen& ResultAxes() const { return resultaxes_; }  // of the last picture drawn
+    const tdotstacks& DotStacks() const { return dotstacks_; }  // of the last dot diagram drawn
     QImage GridCell(widgets::TDrawGrid* grid, int col, int row);  // a cell as drawn
     std::string ListCellText(int col, int row) const;  // the results list
     std::string IntervalText(int col, int row) const;  // the interval list
@@ -176,6 +177,7 @@ private:
     tsamplebars bars_;
     tintervalaxis intervalaxis_;
     t_assen resultaxes_;
+    tdotstacks dotstacks_;
     tproportioncolours colours_;
     canvas::tbitmap picture_, sampleimage_, cellimage_;
     // The few pictures a grid cell can show (no ball; a ball of either colour, in the sample or

@@ -3,6 +3,7 @@
 // the null distributions with their separators and ranges, and the histogram of many pairs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -292,9 +293,12 @@ TEST(TwoPopulations, TheCollectionSummarisesTheTakenPairsAsASortedListOfTheirVal
         for (int i = 0; i < values.Count(); ++i) ASSERT_EQ(run.statlist.Value(i), values.Value(i)) << i;
         const tuitkomst &a = run.statlist.current, &b = values.current;
         EXPECT_EQ(a.count, b.count);
-        for (auto field : {&tuitkomst::mean, &tuitkomst::sd, &tuitkomst::median, &tuitkomst::firstquartile,
-                           &tuitkomst::thirdquartile, &tuitkomst::minimum, &tuitkomst::maximum, &tuitkomst::skewness})
+        for (auto field : {&tuitkomst::median, &tuitkomst::firstquartile, &tuitkomst::thirdquartile,
+                           &tuitkomst::minimum, &tuitkomst::maximum})
             EXPECT_EQ(a.*field, b.*field);
+        // The moments come from sums kept as the pairs came in: equal but for their last bits.
+        for (auto field : {&tuitkomst::mean, &tuitkomst::sd, &tuitkomst::skewness})
+            EXPECT_NEAR(double(a.*field), double(b.*field), 1e-12 * std::max(1.0, std::fabs(double(b.*field))));
         if (c.size2 == 1) {
             EXPECT_TRUE(run.statlist.Empty());
             EXPECT_EQ(run.showncount, c.steps);

@@ -288,6 +288,44 @@ TEST_F(CalculusWindows, EscapeInTheCobwebsFormulaClosesTheDialogAsCancel) {
     EXPECT_EQ(calculusFunction, nullptr);
 }
 
+// A step of a run draws only the new point's lines on the picture kept under the starting dot
+// and the labels: at every point of a long run the picture is the one drawn whole, the axes
+// through the middle (lines passing over the labels) or along the edge.
+TEST_F(CalculusWindows, ALongCobwebRunDrawsWhatTheWholeWebGives) {
+    struct tcase {
+        const char* formula;
+        tranges ranges;
+        const char* start;
+    };
+    const tcase cases[] = {
+        {"cos(x)", {-2, 2, -1.5L, 1.5L}, "0"},
+        {"3.8*x*(1-x)", {-0.1L, 1.1L, -0.1L, 1.1L}, "0.3"},
+        {"x*x-1.3", {-2, 2, -2, 2}, "0.5"},  // a cycle: the same lines over and over
+    };
+    for (const tcase& k : cases) {
+        SCOPED_TRACE(k.formula);
+        Graph({{k.formula, false}});
+        bool acted = false;
+        OnWindow<Tnumeriekform>(acted, [&](Tnumeriekform& w) {
+            w.ranges = k.ranges;
+            w.numberedit1->SetNumberEditText(k.start);
+            w.Startbutton->click();
+            for (const size_t wanted : {3u, 200u, 1500u}) {
+                SCOPED_TRACE(::testing::Message() << wanted << " points");
+                while (w.web.points.size() < wanted && w.run().control().running()) w.doorgaanbutton->click();
+                ASSERT_EQ(w.web.points.size(), wanted);
+                const QImage shown = w.PaintBox1->Picture();
+                EXPECT_TRUE(shown == w.picture.Image());
+                w.tekenf();
+                EXPECT_TRUE(shown == w.picture.Image()) << "the picture drawn whole";
+            }
+            w.Stopbutton->click();
+        });
+        Start(2003);
+        EXPECT_TRUE(acted);
+    }
+}
+
 TEST_F(CalculusWindows, CobwebRefusesABadStartAndStopsWhereItCannotGoOn) {
     Graph({{"1/(x-1)", false}});
     bool acted = false;

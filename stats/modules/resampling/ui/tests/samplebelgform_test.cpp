@@ -24,6 +24,7 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "common/frame/titlepanel.h"
 #include "common/messages/messages.h"
@@ -35,6 +36,7 @@
 #include "stats/data/currentdataset.h"
 #include "stats/data/datasetfile.h"
 #include "stats/draw/axisfont.h"
+#include "stats/draw/dotwriter.h"
 #include "stats/draw/drawing.h"
 #include "stats/modules/resampling/tests/pixelcount.h"
 #include "testsupport/qtapp.h"
@@ -179,6 +181,67 @@ TEST_F(ProportionWindow, TheRunEndsAfterTheNumberOfSamples) {
         QKeyEvent dot(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, ".");
         QApplication::sendEvent(&w, &dot);
         EXPECT_FALSE(w.Control().running());
+    });
+}
+
+// Every sample's dot stamped in list order where the dot diagram stacks it: the picture a walk of
+// the whole list draws.
+QImage EverySampleStamped(const QImage& on, const tsample& run, const tdotstacks& s) {
+    canvas::tbitmap b(on);
+    canvas::tcanvas& c = b.Canvas();
+    c.Pen.Color = canvas::clBlack;
+    c.Brush.Color = canvas::clBlack;
+    c.Brush.Style = canvas::bsSolid;
+    {
+        tdotwriter dots(c);
+        std::vector<int> stacked(101, 0);
+        for (int i = 0; i < run.samplestaken; ++i) {
+            const int bar = (run.bluecounts[size_t(i)] - s.first) / s.group;
+            if (bar < 0 || bar > 100) continue;
+            const int k = ++stacked[size_t(bar)];
+            const int x = int(rtl::Round(bar * s.wpx + s.x0)), y = int(rtl::Round(s.bottom - (k - 1) * s.dh));
+            if (y > s.limit) dots.Ellipse(x - 4, y - 4, x + 4, y + 4);
+        }
+    }
+    return b.Image().convertToFormat(on.format());
+}
+
+// A long Fast run's dot diagram draws from counts kept a sample at a time, each row of a stack
+// once: the picture is the one that stamps every sample's dot, while the dots are 8 pixels apart
+// and once they crowd closer than a pixel, samples sorted or not.
+TEST_F(ProportionWindow, ALongRunsDotDiagramShowsEverySample) {
+    Module([&](Tsamplebelgform& w) {
+        w.LMDSpinEdit1->setValue(10);
+        w.LMDSpinEdit2->setValue(6000);
+        w.SpeedButton2->click();
+        w.Startbutton->click();
+        for (const int wanted : {30, 400, 6000}) {
+            SCOPED_TRACE(testing::Message() << wanted << " samples");
+            while (w.Control().running() && w.Run()->samplestaken < wanted) w.Control().Timer1Timer();
+            ASSERT_EQ(w.Run()->samplestaken, wanted);
+            const QImage drawn = w.Picture(4);
+            const tdotstacks s = w.DotStacks();
+            EXPECT_TRUE(EverySampleStamped(drawn, *w.Run(), s) == drawn) << "a sample's dot missing";
+            // Over the dots' part of the chart, nothing but the dots on white.
+            QImage white(drawn.size(), drawn.format());
+            white.fill(Qt::white);
+            const QImage dots = EverySampleStamped(white, *w.Run(), s);
+            const int left = w.ResultAxes().verticalaxis.x1 + 1;
+            for (int y = 0; y <= s.bottom + 4; ++y) {
+                for (int x = left; x < drawn.width(); ++x) {
+                    ASSERT_EQ(drawn.pixel(x, y), dots.pixel(x, y)) << "at " << x << ", " << y;
+                }
+            }
+            if (wanted == 6000) {
+                EXPECT_LT(s.dh, 1);  // the stacks' dots closer than a pixel
+            }
+        }
+        ASSERT_FALSE(w.Control().running());
+        // Sorting reorders the list, not the picture.
+        const QImage before = w.Picture(4);
+        w.Button2->click();
+        w.tekentrekking4();
+        EXPECT_TRUE(before == w.Picture(4));
     });
 }
 

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <functional>
 
@@ -194,6 +196,72 @@ TEST_F(TwoPopulationWindow, SwitchingTheTestAfterARunRecomputesEveryPair) {
         EXPECT_EQ(w.Run().statlist.Count(), 0);
         EXPECT_EQ(w.SummaryValues[0]->text(), QStringLiteral(".."));
     });
+}
+
+// A long Fast run keeps the summary of its statistics from sums and the chart's bar and separator
+// counts a pair at a time: at every point of the run its figures, the summary's texts and the chart
+// with its bars, marks and separators' shares are those of every pair's statistic collected and
+// counted again; a pair still falling in a Normal step stays out of them until it lands.
+TEST_F(TwoPopulationWindow, ALongRunShowsWhatTheWholeListGives) {
+    struct tcase {
+        int kind, test;
+    };
+    const tcase cases[] = {
+        {twopopkind::Normal, TestPooledT},
+        {twopopkind::RightSkewed, TestRankSum},  // many equal statistics
+        {twopopkind::Normal, TestLevene},
+        {twopopkind::Proportions, TestProportionChiSquare},
+    };
+    for (const tcase& k : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << k.kind << ", test " << k.test);
+        Open([&](Tsampling2Form& w) {
+            w.ComboBox1->setCurrentIndex(k.kind);
+            (w.Run().proportions() ? w.ComboBox3 : w.ComboBox2)->setCurrentIndex(k.test);
+            w.CheckBox6->setChecked(true);  // the separators with their shares
+            auto same = [&](const char* when) {
+                SCOPED_TRACE(when);
+                stats::tuitkomst running;
+                running.CopySummaryFrom(w.Run().statlist.current);
+                QString texts[9];
+                for (int i = 0; i < 9; ++i) texts[i] = w.SummaryValues[size_t(i)]->text();
+                const QImage drawn = w.StatisticPicture().Image().copy();
+                const std::array<int, 3> observed = w.SeparatorsShown().observed;
+
+                // Every statistic collected and summarised again; the separators stay where the
+                // chart has put them.
+                const std::array<extended, 2> separators = w.Run().separators;
+                w.Run().Recompute();
+                w.Run().separators = separators;
+                const stats::tuitkomst& whole = w.Run().statlist.current;
+                EXPECT_EQ(running.count, whole.count);
+                for (auto field : {&stats::tuitkomst::mean, &stats::tuitkomst::sd, &stats::tuitkomst::skewness})
+                    EXPECT_NEAR(double(running.*field), double(whole.*field),
+                                1e-9 * std::max(1.0, std::fabs(double(whole.*field))));
+                for (auto field : {&stats::tuitkomst::minimum, &stats::tuitkomst::maximum, &stats::tuitkomst::median,
+                                   &stats::tuitkomst::firstquartile, &stats::tuitkomst::thirdquartile})
+                    EXPECT_EQ(running.*field, whole.*field);
+                w.tekenlabelssample(true);
+                for (int i = 0; i < 9; ++i) EXPECT_EQ(texts[i], w.SummaryValues[size_t(i)]->text()) << "summary " << i;
+                w.drawsamples();
+                EXPECT_EQ(observed, w.SeparatorsShown().observed);
+                EXPECT_TRUE(drawn == w.StatisticPicture().Image()) << "the chart drawn from every pair";
+            };
+            for (const int wanted : {4, 700, 3000}) {
+                FastPairs(w, wanted);
+                same(wanted == 4 ? "dots" : "bars");
+            }
+            // A Normal step: the falling pair joins the bars when it lands.
+            w.SpeedButton1->click();
+            w.RunControl().owed = 1;
+            w.toonuitvoer();
+            ASSERT_NE(w.Run().Current(), nullptr);
+            EXPECT_FALSE(w.Run().Current()->shown);
+            same("falling");
+            w.Stopbutton->click();  // lands it
+            EXPECT_TRUE(w.Run().Current()->shown);
+            same("landed");
+        });
+    }
 }
 
 // Return in a number box takes the number typed: it presses no button, so no turbo run starts
