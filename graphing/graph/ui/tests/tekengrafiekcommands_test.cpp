@@ -421,6 +421,49 @@ TEST_F(GraphingCommands, FitAddsTheNamedLine)
     Shot(&w, "window_after_fit.png");
 }
 
+// Pupils name the fitted line in their own letters: the name is kept as the document's text, cut
+// to the longest name by letters, with "?" for a letter the documents cannot hold; a table's own
+// name shows in the naming dialog as it is written.
+TEST_F(GraphingCommands, FitNamesTheLineInThePupilsLetters)
+{
+    const struct {
+        QString typed;
+        std::string kept;
+    } cases[] = {
+        {QStringLiteral("Zo\u00eb's lijn"), "Zo\xeb's lijn"},
+        {QStringLiteral("\u00c7a\u011fla"), "\xc7" "a?la"},
+        {QString(22, QChar(0xe9)), std::string(20, '\xe9')},
+        {QStringLiteral("\u738b\u82b3 \U0001F600"), "?? ?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        window_.reset();
+        activeFunction = nullptr;
+        slot_ = Document();
+        slot_->Add(BuildTableGraph({{1, 3, "1", "3"}, {2, 5, "2", "5"}, {4, 9, "4", "9"}}));
+        slot_->Formula(0)->SetName("T");
+        Open();
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* tables = qobject_cast<Ttabellenform*>(m);
+            ASSERT_NE(tables, nullptr);
+            testsupport::OnNextModal([&](QWidget* n) {
+                auto* naming = qobject_cast<Tnieuwefunctieform*>(n);
+                ASSERT_NE(naming, nullptr);
+                naming->Edit1->setText(c.typed);
+                naming->OKBtn->click();
+            });
+            tables->FitButton1->click();
+        });
+        Item("Fitten1")->trigger();
+        ASSERT_EQ(slot_->Count(), 2);
+        EXPECT_EQ(slot_->Formula(1)->name, c.kept);
+    }
+    auto table = BuildTableGraph({{1, 0, "1", "0"}, {2, 2, "2", "2"}});
+    table->SetName("Zo\xeb");
+    Tnieuwetabelform naming(*slot_, *table, nullptr);
+    EXPECT_EQ(naming.Edit1->text(), QStringLiteral("Zo\u00eb"));
+}
+
 TEST_F(GraphingCommands, FitAndConvertRefusals)
 {
     slot_ = Document();
