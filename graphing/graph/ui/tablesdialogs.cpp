@@ -571,12 +571,12 @@ void TshowxForm::prepareform()
                 line += p.name + " = " + NumberToText(-1, v) + "  ";
                 ++slot;
             }
-            ParameterLine->setText(QString::fromStdString(line));
+            ParameterLine->setText(TablesdialogsQ(line));
         }
         ParameterLine->setVisible(hasparameters);
-        InputLabel->setText(QString::fromStdString(x + "="));
+        InputLabel->setText(TablesdialogsQ(x + "="));
         Label2->hide();
-        SlopeLabel->setToolTip(QString::fromStdString("(f( " + x + "+h )-f( " + x + " )/h " + "with" + " h= 1E-5"));
+        SlopeLabel->setToolTip(TablesdialogsQ("(f( " + x + "+h )-f( " + x + " )/h " + "with" + " h= 1E-5"));
     } else if (curve_) {
         InputLabel->setText(QStringLiteral("t ="));
         Label2->show();
@@ -603,16 +603,16 @@ void TshowxForm::formule3correct()
     const std::string& y = axes_.yname;
     if (formula_) {
         const tvaluetexts t = FormulaValueTexts(*formula_, ok, value, decimals_);
-        Label1->setText(QString::fromStdString(y + " = " + t.value));
-        SlopeLabel->setText(QString::fromStdString(t.slope));
+        Label1->setText(TablesdialogsQ(y + " = " + t.value));
+        SlopeLabel->setText(TablesdialogsQ(t.slope));
     } else if (curve_) {
         if (ok) {
             const tvaluetexts t = CurveValueTexts(*curve_, value, decimals_);
-            Label1->setText(QString::fromStdString(x + " = " + t.value));
-            Label2->setText(QString::fromStdString(y + " = " + t.slope));
+            Label1->setText(TablesdialogsQ(x + " = " + t.value));
+            Label2->setText(TablesdialogsQ(y + " = " + t.slope));
         } else {
-            Label1->setText(QString::fromStdString(x + " = ..."));
-            Label2->setText(QString::fromStdString(y + " = ..."));
+            Label1->setText(TablesdialogsQ(x + " = ..."));
+            Label2->setText(TablesdialogsQ(y + " = ..."));
         }
     }
 }

@@ -40,6 +40,7 @@
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "platform/codec/codec.h"
 #include "platform/jpeg/jpeg.h"
+#include "testsupport/qstringprint.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/scratchmount.h"
 #include "testsupport/ui/modal.h"
@@ -543,34 +544,51 @@ TEST_F(GraphingCommands, SumNeedsTwoFunctions)
     EXPECT_EQ(slot_->Count(), 2);
 }
 
+// The value dialog, also with axis names in the pupils' letters, which head its input and its
+// value as written.
 TEST_F(GraphingCommands, ValueDialogShowsValueAndSlope)
 {
-    slot_ = Document();
-    slot_->Add(Formula("y = x^2", "f"));
-    Ttekengrafiekform& w = Open();
-    bool shown = false;
-    testsupport::OnNextModal([&](QWidget* m) {
-        auto* v = qobject_cast<TshowxForm*>(m);
-        ASSERT_NE(v, nullptr);
-        EXPECT_EQ(v->windowTitle(), "Calculate value");
-        EXPECT_EQ(v->Label1->text(), "y = ....");
-        // The input has the focus and stands close to its label.
-        EXPECT_EQ(v->focusWidget(), v->Formule3);
-        QApplication::processEvents();
-        EXPECT_LE(v->Formule3->x() - (v->InputLabel->x() + v->InputLabel->sizeHint().width()), 4);
-        QTest::keyClick(v->Formule3, Qt::Key_3);
-        v->formule3correct();
-        EXPECT_EQ(v->value, 3);
-        EXPECT_TRUE(v->Label1->text().startsWith("y = 9"));
-        EXPECT_EQ(v->SlopeLabel->text(), "6.0000");
-        EXPECT_EQ(v->InputLabel->text(), "x=");
-        Shot(v, "value_dialog.png");
-        shown = true;
-        v->OKBtn->click();
-    });
-    w.findChild<QToolButton*>(QStringLiteral("SpeedButton12"))->click();
-    EXPECT_TRUE(shown);
+    const struct {
+        std::string xname, yname;
+        QString input, value;
+    } cases[] = {
+        {"x", "y", QStringLiteral("x="), QStringLiteral("y = ")},
+        {"t\xe9", "h\xf6he", QStringLiteral("t\u00e9="), QStringLiteral("h\u00f6he = ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xname);
+        window_.reset();
+        activeFunction = nullptr;
+        slot_ = Document();
+        slot_->axes->xname = c.xname;
+        slot_->axes->yname = c.yname;
+        slot_->Add(Formula("y = x^2", "f"));
+        Ttekengrafiekform& w = Open();
+        bool shown = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* v = qobject_cast<TshowxForm*>(m);
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->windowTitle(), "Calculate value");
+            EXPECT_EQ(v->Label1->text(), c.value + "....");
+            // The input has the focus and stands close to its label.
+            EXPECT_EQ(v->focusWidget(), v->Formule3);
+            QApplication::processEvents();
+            EXPECT_LE(v->Formule3->x() - (v->InputLabel->x() + v->InputLabel->sizeHint().width()), 4);
+            QTest::keyClick(v->Formule3, Qt::Key_3);
+            v->formule3correct();
+            EXPECT_EQ(v->value, 3);
+            EXPECT_TRUE(v->Label1->text().startsWith(c.value + "9")) << v->Label1->text().toStdString();
+            EXPECT_EQ(v->SlopeLabel->text(), "6.0000");
+            EXPECT_EQ(v->InputLabel->text(), c.input);
+            Shot(v, "value_dialog.png");
+            shown = true;
+            v->OKBtn->click();
+        });
+        w.findChild<QToolButton*>(QStringLiteral("SpeedButton12"))->click();
+        EXPECT_TRUE(shown);
+    }
 
+    Ttekengrafiekform& w = *window_;
     slot_->items.clear();
     activeFunction = nullptr;
     common::trecordingsink sink;
