@@ -19,7 +19,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "platform/codec/codec.h"
 #include "platform/widgets/treetitles.h"
 #include "common/download/download.h"
 #include "common/messages/messages.h"
@@ -264,10 +263,8 @@ void TstarterForm::BuildPages()
         if (!closing_) book_->changed = 1;  // a rename is a change the save question guards
         // The book keeps Windows-1252 letters: the tree shows the title as it will be kept, and
         // says so, rather than a title that comes back changed when the book is opened again.
-        const QString typed = node->text(0);
-        if (codec::HoldsUtf8(typed.toStdString())) return;
-        const std::string kept = codec::FromQString(typed);
-        node->setText(0, codec::ToQString(kept));
+        const std::string kept = widgets::KeepOnlyKeptLetters(*node);
+        if (kept.empty()) return;
         common::ShowMessageBox("The title " + kept + " holds letters a lesson book cannot keep: they are kept as \"?\".", "",
                                common::mtWarning, common::mbOK);
     });
