@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <QString>
 
 #include "common/assignment/programtable.h"
 #include "common/download/download.h"
 #include "common/messages/messages.h"
 #include "common/records/streamrecords.h"
+#include "platform/codec/codec.h"
 
 namespace common {
 
@@ -59,11 +61,26 @@ std::string NewerLessonMessage() { return AssignmentProgram().newerlessonmessage
 
 int32_t AnswerFlags(const std::string& hint) { return rtl::StrToIntDef(hint, 0); }
 
-std::string NormaliseAnswerText(const std::string& text, int32_t flags) {
-    if (flags >= 4) return text;
-    std::string t = flags > 1 ? rtl::AnsiUpperCase(text) : text;
+std::string NormaliseAnswerUtf8(const std::string& utf8, int32_t flags) {
+    if (flags >= 4) return utf8;
+    std::string t = utf8;
+    if (flags > 1) {
+        // Letters of Windows-1252 take its upper case, as the documents' texts do; the others
+        // (Greek, other scripts) their own.
+        QString upper;
+        for (char32_t u : QString::fromStdString(utf8).toUcs4()) {
+            const int b = codec::UnicodeToChar(u);
+            u = b >= 0 ? codec::CharToUnicode(uint8_t(rtl::AnsiUpperCase(std::string(1, char(b)))[0])) : QChar::toUpper(u);
+            upper += QString::fromUcs4(&u, 1);
+        }
+        t = upper.toStdString();
+    }
     if (flags & 1) RemoveBlanks(t);
     return t;
+}
+
+std::string NormaliseAnswerText(const std::string& text, int32_t flags) {
+    return codec::FromUtf8(NormaliseAnswerUtf8(codec::ToUtf8(text), flags));
 }
 
 bool AnswerTextToReal(const std::string& text, rtl::extended& value) {
@@ -181,7 +198,7 @@ void tquestion::CheckAnswers() {
                 const std::string entered =
                     AssignmentProgram().trimtypedanswers ? rtl::Trim(a.control->Text()) : a.control->Text();
                 if (flags < 4) {
-                    const std::string t = NormaliseAnswerText(entered, flags);
+                    const std::string t = NormaliseAnswerUtf8(entered, flags);
                     if (t.empty()) complete = false;
                     a.right = std::find(a.accepted.begin(), a.accepted.end(), t) != a.accepted.end();
                 } else {

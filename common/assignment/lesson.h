@@ -57,7 +57,8 @@ public:
     enum class tkind { Edit, ChoiceList, WordLabel };
     virtual ~tanswercontrol() = default;
     virtual tkind Kind() const = 0;
-    // Edit box: the entered text; word label: the caption.
+    // Edit box: the entered text; word label: the caption. In UTF-8, the page's letters whole,
+    // so that letters the set's own texts cannot hold (Greek, other scripts) stay apart.
     virtual std::string Text() const = 0;
     // Edit box: the hint, which holds the answer flags as a whole number.
     virtual std::string Hint() const { return {}; }
@@ -67,6 +68,7 @@ public:
 
 // One answer control of a question.
 struct tantwoord {
+    // The texts of the answers are UTF-8, as the page shows them (see tanswercontrol::Text).
     std::string rightword{};            // word labels: the word that belongs in the slot
     std::string givenword{};            // word labels: the word in the slot at the last check
     std::vector<std::string> accepted{};  // edit boxes: the design lines, normalised by the flags
@@ -82,6 +84,8 @@ int32_t AnswerFlags(const std::string& hint);
 // A text answer as the flags compare it: upper case for flags above 1, then without blanks for
 // bit 0. Number answers (flags 4 and above) are returned as they are.
 std::string NormaliseAnswerText(const std::string& text, int32_t flags);
+// The same for an answer in UTF-8: letters outside Windows-1252 take their own upper case.
+std::string NormaliseAnswerUtf8(const std::string& utf8, int32_t flags);
 // Reads a typed answer as a number: blanks removed, either decimal sign accepted, a trailing
 // decimal sign dropped, a trailing "-" negates. False with NoAnswerNumber when it is no number.
 bool AnswerTextToReal(const std::string& text, rtl::extended& value);

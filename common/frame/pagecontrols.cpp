@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/canvas/canvas.h"
+#include "platform/codec/codec.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/richtext.h"
 #include "platform/richtext/ui/richtextui.h"
@@ -65,10 +66,10 @@ public:
     {
         QWidget* w = view_->ControlWidget(position_);
         if (auto* e = qobject_cast<QLineEdit*>(w))
-            return richtext::ToModel(e->text());
+            return e->text().toStdString();
         if (auto* l = qobject_cast<WordLabel*>(w))
-            return richtext::ToModel(l->text());
-        return richtext::ToModel(Data().text);
+            return l->text().toStdString();
+        return Data().text.toStdString();
     }
     std::string Hint() const override { return richtext::ToModel(Data().hint); }
     int32_t ItemIndex() const override
@@ -175,7 +176,7 @@ void tpagecontrols::ControlAction(tquestion& q, int position, ControlData& d)
         case ControlKind::Edit: {
             const int32_t flags = AnswerFlags(richtext::ToModel(d.hint));
             for (const QString& line : TextLines(d.text))
-                a.accepted.push_back(NormaliseAnswerText(richtext::ToModel(line), flags));
+                a.accepted.push_back(NormaliseAnswerUtf8(line.toStdString(), flags));
             d.text.clear();
             clickable_.push_back(position);
             if (firstedit_ < 0)
@@ -188,7 +189,7 @@ void tpagecontrols::ControlAction(tquestion& q, int position, ControlData& d)
             d.itemIndex = -1;
             break;
         default:  // word label: a slot
-            a.rightword = a.givenword = richtext::ToModel(d.text);
+            a.rightword = a.givenword = d.text.toStdString();
             a.rightindex = labelcount_;
             q.lastslotindex = labelcount_;
             ++labelcount_;
@@ -226,7 +227,7 @@ void tpagecontrols::AddWordPool(tquestion& q, richtext::Document& doc)
 {
     std::vector<std::string> pool;
     if (q.extrawords)
-        pool = *q.extrawords;
+        for (const std::string& w : *q.extrawords) pool.push_back(codec::ToUtf8(w));  // the set's own letters
     for (const tantwoord& a : q.answers)
         if (a.control && a.control->Kind() == tanswercontrol::tkind::WordLabel)
             pool.push_back(a.rightword);
@@ -247,7 +248,7 @@ void tpagecontrols::AddWordPool(tquestion& q, richtext::Document& doc)
         if (!first)
             cur.insertText(" ");
         first = false;
-        label.text = richtext::FromModel(w);
+        label.text = QString::fromStdString(w);
         richtext::InsertControl(cur, label);
     }
 }

@@ -259,8 +259,14 @@ void TstarterForm::BuildPages()
             TreeView1->editItem(n);
         }
     });
-    connect(TreeView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int) {
+    connect(TreeView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int) {
         if (!closing_) book_->changed = 1;  // a rename is a change the save question guards
+        // The book keeps Windows-1252 letters: the tree shows the title as it will be kept, and
+        // says so, rather than a title that comes back changed when the book is opened again.
+        const std::string kept = widgets::KeepOnlyKeptLetters(*node);
+        if (kept.empty()) return;
+        common::ShowMessageBox("The title " + kept + " holds letters a lesson book cannot keep: they are kept as \"?\".", "",
+                               common::mtWarning, common::mbOK);
     });
     treeColumn->addWidget(Label1);
     treeColumn->addWidget(Label2);

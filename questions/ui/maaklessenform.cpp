@@ -36,6 +36,7 @@
 #include "platform/richtext/richtext.h"
 #include "platform/stream/stream.h"
 #include "platform/widgets/filedialog.h"
+#include "platform/widgets/treetitles.h"
 #include "questions/model/questionset.h"
 #include "questions/ui/bewerkcontrolform.h"
 #include "questions/ui/buttonpictures.h"
@@ -417,9 +418,15 @@ Tmaaklessenform::Tmaaklessenform(std::unique_ptr<tles>& current, QWidget* parent
         connect(edit, &QAction::triggered, this, [this] { Edit1Click(); });
         menu.exec(TreeView1->viewport()->mapToGlobal(at));
     });
-    connect(TreeView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int) {
+    connect(TreeView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int) {
         if (!loading_)
             changed_ = true;
+        // The set keeps Windows-1252 titles: the tree shows the title as it will be kept, and
+        // says so, rather than a title that comes back changed when the set is opened again.
+        const std::string kept = widgets::KeepOnlyKeptLetters(*node);
+        if (!kept.empty())
+            common::ShowMessageBox("De titel " + kept + " bevat letters die een vragenset niet kan bewaren: ze worden bewaard als \"?\".",
+                                   "", common::mtWarning, common::mbOK);
     });
 
     // Inserted controls are resizable in the page, and so are the stored ones.

@@ -17,6 +17,7 @@
 #include "common/assignment/assignment.h"
 #include "common/messages/messages.h"
 #include "questionpage_fixture.h"
+#include "testsupport/qstringprint.h"
 #include "testsupport/qtapp.h"
 
 using namespace common;
@@ -146,6 +147,12 @@ TEST_F(QuestionPage, EditAnswersFollowTheFlagsOfTheirHint)
         {"number", "3.5", "4", "3,5", true},
         {"number with trailing sign", "-12", "4", "12-", true},
         {"unreadable number", "3.5", "4", "three", false},
+        // Letters the question sets' own texts cannot hold (Greek, other scripts) stay apart.
+        {"another Greek letter", QStringLiteral("\u03b1"), "", QStringLiteral("\u03b2"), false},
+        {"the same Greek letter", QStringLiteral("\u03b1"), "", QStringLiteral("\u03b1"), true},
+        {"another script", QStringLiteral("\u738b\u82b3"), "", QStringLiteral("\u674e\u660e"), false},
+        {"Greek in upper case", QStringLiteral("2\u03c0 r"), "3", QStringLiteral("2\u03a0R"), true},
+        {"accent in upper case", QStringLiteral("caf\u00e9"), "2", QStringLiteral("CAF\u00c9"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,6 +219,32 @@ TEST_F(QuestionPage, WordsAreDraggedIntoSlotsAndADropSwapsTheCaptions)
     ASSERT_NE(dog, nullptr);
     page->ondragdrop(labels[0], dog);
     EXPECT_EQ(labels[0]->text(), "cat");
+}
+
+// Word labels in letters the question sets' own texts cannot hold show in the pool as written,
+// and a word in the wrong slot is wrong.
+TEST_F(QuestionPage, GreekWordLabelsShowWholeAndStayApart)
+{
+    const QString alpha = QStringLiteral("\u03b1"), beta = QStringLiteral("\u03b2");
+    Play({{Page("Angles", {Label(alpha), Label(beta)}), "Greek", true, std::vector<std::string>{"\xe9\xe9n"}}});
+    std::vector<WordLabel*> labels = Labels();
+    ASSERT_EQ(labels.size(), 5u);
+    std::multiset<QString> pool{labels[2]->text(), labels[3]->text(), labels[4]->text()};
+    EXPECT_EQ(pool, (std::multiset<QString>{alpha, beta, QStringLiteral("\u00e9\u00e9n")}));
+    auto poolLabel = [&](const QString& word) {
+        for (size_t i = 2; i < labels.size(); ++i)
+            if (labels[i]->text() == word) return labels[i];
+        return static_cast<WordLabel*>(nullptr);
+    };
+    WordLabel* a = poolLabel(alpha);
+    WordLabel* b = poolLabel(beta);
+    ASSERT_TRUE(a && b);
+    page->ondragdrop(labels[0], b);  // the two words swapped
+    page->ondragdrop(labels[1], a);
+    common::trecordingsink sink;
+    CheckButton()->click();
+    EXPECT_EQ(set->rightitems, 0);
+    EXPECT_EQ(set->wrongitems, 2);
 }
 
 TEST_F(QuestionPage, EditsAndSlotsSelectThemselvesOnAClickAndCheckedSlotsShowRightAndWrong)

@@ -267,6 +267,14 @@ void TasnaamForm::RedrawPreview()
 
 bool TasnaamForm::FormCloseQuery()
 {
+    // The labels are the formulas' variables, which hold Windows-1252 letters only: a Greek or
+    // other letter would turn into "?" and no formula could use it.
+    for (QComboBox* box : {xname_, yname_})
+        if (!codec::HoldsUtf8(box->currentText().toStdString())) {
+            ShowMessageKind("The label " + S(box->currentText()) + " holds letters that formulas cannot use.\rChoose a label without them.",
+                            common::mtWarning, common::mbOK);
+            return false;
+        }
     const std::string x = S(xname_->currentText()), y = S(yname_->currentText());
     if (rtl::UpperCase(x) == rtl::UpperCase(y)) {
         ShowMessageKind("Vertical and horizontal axes must have different labels", common::mtWarning, common::mbOK);

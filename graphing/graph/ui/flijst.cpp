@@ -29,6 +29,7 @@
 #include "graphing/graph/ui/inputdialogs.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/graph/ui/waardenform.h"
+#include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
 
 namespace graphing {
@@ -59,7 +60,8 @@ constexpr int TableRowHeight = 20;
 constexpr int HeaderHeight = 49;
 constexpr int TableButtonsHeight = 41;
 
-QString FlijstQ(const std::string& s) { return QString::fromStdString(s); }
+// Names and headers are model texts (Windows-1252).
+QString FlijstQ(const std::string& s) { return codec::ToQString(s); }
 
 QImage EmptyBox()
 {

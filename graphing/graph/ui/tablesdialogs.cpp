@@ -19,6 +19,7 @@
 #include "graphing/graph/numbertext.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tablecommands.h"
+#include "platform/codec/codec.h"
 
 namespace graphing {
 
@@ -26,7 +27,7 @@ namespace {
 
 void TablesdialogsWarn(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
 
-QString TablesdialogsQ(const std::string& s) { return QString::fromStdString(s); }
+QString TablesdialogsQ(const std::string& s) { return codec::ToQString(s); }
 
 // A read-only formula control showing a copy of the graph after the prefix.
 Tformule* ShowFormula(const tfunctie& f, const std::string& prefix, const t_assen* axes, QWidget* parent)
@@ -135,11 +136,12 @@ Tnamingdialog::Tnamingdialog(const tfunctielijst& document, const tfunctie& grap
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-std::string Tnamingdialog::Name() const { return Edit1->text().toStdString().substr(0, MaxFunctieNameLength); }
+// The typed name as a model text: one byte a letter, so the cut to the longest name keeps whole letters.
+std::string Tnamingdialog::Name() const { return codec::FromQString(Edit1->text()).substr(0, MaxFunctieNameLength); }
 
 void Tnamingdialog::accept()
 {
-    const std::string typed = Edit1->text().toStdString();
+    const std::string typed = codec::FromQString(Edit1->text());
     if (FormulaNameInUse(document_, typed)) {
         TablesdialogsWarn(NameInUseMessage(typed));
         return;
@@ -569,12 +571,12 @@ void TshowxForm::prepareform()
                 line += p.name + " = " + NumberToText(-1, v) + "  ";
                 ++slot;
             }
-            ParameterLine->setText(QString::fromStdString(line));
+            ParameterLine->setText(TablesdialogsQ(line));
         }
         ParameterLine->setVisible(hasparameters);
-        InputLabel->setText(QString::fromStdString(x + "="));
+        InputLabel->setText(TablesdialogsQ(x + "="));
         Label2->hide();
-        SlopeLabel->setToolTip(QString::fromStdString("(f( " + x + "+h )-f( " + x + " )/h " + "with" + " h= 1E-5"));
+        SlopeLabel->setToolTip(TablesdialogsQ("(f( " + x + "+h )-f( " + x + " )/h " + "with" + " h= 1E-5"));
     } else if (curve_) {
         InputLabel->setText(QStringLiteral("t ="));
         Label2->show();
@@ -601,16 +603,16 @@ void TshowxForm::formule3correct()
     const std::string& y = axes_.yname;
     if (formula_) {
         const tvaluetexts t = FormulaValueTexts(*formula_, ok, value, decimals_);
-        Label1->setText(QString::fromStdString(y + " = " + t.value));
-        SlopeLabel->setText(QString::fromStdString(t.slope));
+        Label1->setText(TablesdialogsQ(y + " = " + t.value));
+        SlopeLabel->setText(TablesdialogsQ(t.slope));
     } else if (curve_) {
         if (ok) {
             const tvaluetexts t = CurveValueTexts(*curve_, value, decimals_);
-            Label1->setText(QString::fromStdString(x + " = " + t.value));
-            Label2->setText(QString::fromStdString(y + " = " + t.slope));
+            Label1->setText(TablesdialogsQ(x + " = " + t.value));
+            Label2->setText(TablesdialogsQ(y + " = " + t.slope));
         } else {
-            Label1->setText(QString::fromStdString(x + " = ..."));
-            Label2->setText(QString::fromStdString(y + " = ..."));
+            Label1->setText(TablesdialogsQ(x + " = ..."));
+            Label2->setText(TablesdialogsQ(y + " = ..."));
         }
     }
 }

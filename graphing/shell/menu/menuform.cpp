@@ -23,10 +23,14 @@
 #include "graphing/shell/settings/leraarform.h"
 #include "graphing/shell/start/startup.h"
 #include "platform/canvas/screenpainter.h"
+#include "platform/codec/codec.h"
 
 namespace graphing {
 
 namespace {
+
+// Captions are model texts: the built-in ones and the profiles' names from the settings file.
+QString CaptionQ(const std::string& caption) { return codec::ToQString(caption); }
 
 const QColor Orange(241, 153, 20);
 const QColor LightBlue(171, 204, 226);
@@ -349,7 +353,7 @@ void Tmenuform::Layout(int W, int H) {
         for (int i = 1; i <= 8 && fits; ++i) {
             const tmenukeuze& k = tiles[size_t(i)];
             if (!k.shown) continue;
-            const int w = fm.horizontalAdvance(QString::fromStdString(k.caption));
+            const int w = fm.horizontalAdvance(CaptionQ(k.caption));
             fits = i <= 4 ? k.rectangle.right() - d_ / 2 - w >= k.rectangle.left() + 5
                           : k.rectangle.left() + d_ / 2 + w <= k.rectangle.right() - 5;
         }
@@ -360,7 +364,7 @@ void Tmenuform::Layout(int W, int H) {
     for (int i = 1; i <= 8; ++i) {
         tmenukeuze& k = tiles[size_t(i)];
         if (!k.shown) continue;
-        k.captionWidth = fm.horizontalAdvance(QString::fromStdString(k.caption));
+        k.captionWidth = fm.horizontalAdvance(CaptionQ(k.caption));
         k.captionX = i <= 4 ? k.rectangle.right() - d_ / 2 - k.captionWidth : k.rectangle.left() + d_ / 2;
         k.captionY = k.rectangle.center().y() - (fm.height() - 4) / 2;
     }
@@ -430,7 +434,7 @@ void Tmenuform::prepareplot(int W, int H) {
     if (!title.empty()) {
         const QFont tf = ArialPoints(int(std::lround(35 * sx_)), true);
         p.setFont(tf);
-        const QString t = QString::fromStdString(title);
+        const QString t = CaptionQ(title);
         const int tw = QFontMetrics(tf).horizontalAdvance(t);
         TextAt(p, 3 + std::max((W - tw) / 2, TW_ + d_), 5 * d_ / 2 + 8 - HeightOfH(tf), t);
     }
@@ -445,7 +449,7 @@ void Tmenuform::tekenrect(QPainter& p, int i) {
     const bool wide = QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->geometry().width() > 800;
     p.setFont(ArialPoints(captionSize, wide));
     p.setPen(k.enabled ? QColor(Qt::black) : QColor(128, 128, 128));
-    TextAt(p, k.captionX, k.captionY, QString::fromStdString(k.caption));
+    TextAt(p, k.captionX, k.captionY, CaptionQ(k.caption));
 }
 
 void Tmenuform::tekenstar(QPainter& p, int row) {
@@ -546,13 +550,13 @@ void Tmenuform::startplay(int tile) {
     if (k.caption.find("..") != std::string::npos && k.list && !k.list->empty()) {
         ListBox1->clear();
         for (const tmenuentry& e : *k.list) {
-            auto* item = new QListWidgetItem(QString::fromStdString(e.caption), ListBox1);
+            auto* item = new QListWidgetItem(CaptionQ(e.caption), ListBox1);
             item->setData(Qt::UserRole, e.code);
             if (!HasStarter(e.code) && level != ProfileLevel) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
         }
         const QFontMetrics fm(ListBox1->font());
         int w = 0;
-        for (const tmenuentry& e : *k.list) w = std::max(w, fm.horizontalAdvance(QString::fromStdString(e.caption)) + 16);
+        for (const tmenuentry& e : *k.list) w = std::max(w, fm.horizontalAdvance(CaptionQ(e.caption)) + 16);
         const int lh = int(k.list->size()) * ListBox1->sizeHintForRow(0) + 4;
         ListBox1->setGeometry(m_, m_, w, lh);
         const int pw = w + 2 * m_, ph = lh + 2 * m_;

@@ -178,6 +178,35 @@ TEST_F(StarterForm, AddAndDeleteItems)
     EXPECT_EQ(form->Book().changed, 1);
 }
 
+// A renamed item keeps the letters a book holds; letters it cannot keep show as the "?" the book
+// will hold, with a warning, rather than coming back changed the next time the book opens.
+TEST_F(StarterForm, ARenameWithLettersTheBookCannotKeepSaysSo)
+{
+    const struct {
+        QString typed;
+        QString shown;
+        bool warned;
+    } cases[] = {
+        {QStringLiteral("\u00c9\u00e9n: Zo\u00eb's opdracht"), QStringLiteral("\u00c9\u00e9n: Zo\u00eb's opdracht"), false},
+        {QStringLiteral("Hoofdstuk \u03c0"), QStringLiteral("Hoofdstuk ?"), true},
+        {QStringLiteral("\u738b\u82b3"), QStringLiteral("??"), true},
+    };
+    auto form = Started({QStringLiteral("KELDRO")});
+    QTreeWidgetItem* node = form->TreeView1->topLevelItem(0);
+    ASSERT_NE(node, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        sink.messages.clear();
+        node->setText(0, c.typed);  // as the tree's editor commits it
+        EXPECT_EQ(node->text(0), c.shown);
+        ASSERT_EQ(sink.messages.size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_EQ(sink.messages[0].text,
+                      "The title " + codec::FromQString(c.shown) + " holds letters a lesson book cannot keep: they are kept as \"?\".");
+        }
+    }
+}
+
 TEST_F(StarterForm, EscapeNeitherAsksNorCloses)
 {
     auto form = Started({});

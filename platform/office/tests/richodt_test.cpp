@@ -1,6 +1,7 @@
 // Rich-text documents and word-processor output as their clients read them: the ODT's content
 // parsed as a word processor parses it, the RTF and the HTML of the same document, and (where
 // LibreOffice is installed) the file converted by LibreOffice itself.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -296,6 +298,45 @@ TEST(WordProcessorText, ADocumentKeepsAllItHoldsInEachExport)
                              "background-color:#ffff00", "<hr style=\"border:none;border-top:2px solid #000080\">", "<img src="})
         EXPECT_TRUE(html.contains(part)) << part;
     EXPECT_EQ(pictures.size(), 1u);
+}
+
+// Pupils' names in every script, a right-to-left one and an emoji among them, come out of each
+// export whole and in order: the ODT's text, the RTF read back (its letters as \u escapes, the
+// file itself plain ASCII) and the HTML page.
+TEST(WordProcessorText, NamesInEveryScriptSurviveEachExport)
+{
+    const QString names[] = {
+        QStringLiteral("Zo\u00eb"), QStringLiteral("\u00c7a\u011fla"), QStringLiteral("\u0141ukasz"),
+        QStringLiteral("Ng\u00f4 B\u1ea3o Ch\u00e2u"), QStringLiteral("\u0645\u062d\u0645\u062f"),
+        QStringLiteral("\u738b\u82b3"), QStringLiteral("ok \U0001F600"),
+    };
+    Document doc;
+    QTextCursor c(&doc);
+    for (const QString& n : names) {
+        c.insertText(n);
+        c.insertBlock();
+    }
+    const tcontent odt(office::ToOdt(doc));
+    ASSERT_TRUE(odt.parsed);
+    std::vector<std::string> paragraphs;
+    for (pugi::xml_node p : odt.Body().children("text:p")) {
+        std::string text;
+        for (pugi::xpath_node n : p.select_nodes(".//text()")) text += n.node().value();
+        paragraphs.push_back(text);
+    }
+    const std::string rtf = WriteRtf(doc);
+    EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }));
+    const QStringList back = ReadRtf(rtf)->toPlainText().split('\n');
+    const std::string html = ToHtml(doc, HtmlOptions(), nullptr);
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const std::string utf8 = names[i].toStdString();
+        SCOPED_TRACE(utf8);
+        ASSERT_LT(i, paragraphs.size());
+        EXPECT_EQ(paragraphs[i], utf8);
+        ASSERT_LT(qsizetype(i), back.size());
+        EXPECT_EQ(back[qsizetype(i)].toStdString(), utf8);
+        EXPECT_NE(html.find(utf8), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -93,6 +93,30 @@ TEST_F(PrintJobTest, PagesGoIntoThePdfInOrder)
     EXPECT_TRUE(PdfText(pdf_, 3).contains("third page text"));
 }
 
+// Names in every script, a right-to-left one among them and one as the documents hold it
+// (Windows-1252), are printed as letters a PDF reader finds again, in their order.
+TEST_F(PrintJobTest, NamesInEveryScriptPrintAsText)
+{
+    const QString names[] = {
+        QStringLiteral("Zo\u00eb"), QStringLiteral("\u00c7a\u011fla"), QStringLiteral("\u0141ukasz"),
+        QStringLiteral("Ng\u00f4 B\u1ea3o Ch\u00e2u"), QStringLiteral("\u0645\u062d\u0645\u062f"),
+        QStringLiteral("\u738b\u82b3"),
+    };
+    print::PrintPages(
+        [&](print::tprintjob& job) {
+            int y = 100;
+            for (const QString& n : names) job.Canvas().TextOutW(100, y += 80, n);
+            job.Canvas().TextOut(100, y + 80, "caf\xe9 \x80 5");
+        },
+        "names");
+    // The reader gives Arabic as its shaped forms inside embedding marks: compatibility
+    // normalisation gives the letters back.
+    QString text = PdfText(pdf_, 1).normalized(QString::NormalizationForm_KC);
+    text.remove(QChar(0x202B)).remove(QChar(0x202C));
+    for (const QString& n : names) EXPECT_TRUE(text.contains(n)) << n.toStdString() << " in " << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("caf\u00e9 \u20ac 5"))) << text.toStdString();
+}
+
 TEST_F(PrintJobTest, JobReportsItsPageAndSize)
 {
     print::tprintjob job("size");

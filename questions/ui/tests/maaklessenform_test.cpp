@@ -31,6 +31,7 @@
 #include "common/frame/answercells.h"
 #include "common/frame/tests/questionpage_fixture.h"
 #include "common/messages/messages.h"
+#include "platform/codec/codec.h"
 #include "platform/richtext/native.h"
 #include "questions/model/questionset.h"
 #include "questions/ui/bewerkcontrolform.h"
@@ -229,6 +230,35 @@ TEST_F(Editor, StoredPagesCountTheirAnswersAndKeepTheirLabels)
     // Shown again, the page holds what was stored.
     Select("Vraag 2");
     EXPECT_EQ(form->editor->ControlWidgets().size(), 3u);
+}
+
+// A page renamed with letters the set cannot keep shows the title as the set keeps it, with a
+// warning, and is saved and read back as shown; accented titles are kept whole.
+TEST_F(Editor, ARenameWithLettersTheSetCannotKeepSaysSo)
+{
+    const struct {
+        QString typed, shown;
+        bool warned;
+    } cases[] = {
+        {QStringLiteral("Zo\u00eb's \u00e9\u00e9n"), QStringLiteral("Zo\u00eb's \u00e9\u00e9n"), false},
+        {QStringLiteral("Cirkel en \u03c0"), QStringLiteral("Cirkel en ?"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Make(tles::CreateDefault());
+        common::trecordingsink sink;
+        Select("Vraag 3");
+        form->Tree()->currentItem()->setText(0, c.typed);  // as the tree's editor commits it
+        EXPECT_EQ(form->Tree()->currentItem()->text(0), c.shown);
+        ASSERT_EQ(sink.messages.size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_EQ(sink.messages[0].text, "De titel " + codec::FromQString(c.shown) +
+                                                 " bevat letters die een vragenset niet kan bewaren: ze worden bewaard als \"?\".");
+        }
+        Select("Opening");
+        ASSERT_TRUE(form->SaveToFile(File("s.les")));
+        EXPECT_EQ(codec::ToQString(questions::ReadLesson(File("s.les"))->root->children[1]->children[2]->title), c.shown);
+    }
 }
 
 TEST_F(Editor, ChangedSetIsAskedForAndRefusedFilesKeepTheSet)

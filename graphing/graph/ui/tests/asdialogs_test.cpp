@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,7 @@
 #include "graphing/graph/ui/tabelin.h"
 #include "platform/canvas/canvas.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/typetext.h"
 #include "testsupport/ui/modal.h"
 
 namespace asdialogs_test {
@@ -114,6 +116,42 @@ TEST_F(AxesDialogs, EqualNamesInAnyCaseAreRefused)
     // A blank name leaves OK disabled.
     Names(f, "t", " ");
     EXPECT_FALSE(Child<QPushButton>(f, "OKBtn")->isEnabled());
+}
+
+// The labels are the formulas' variables: a label typed with letters the formulas cannot use
+// (Greek, letters outside Western Europe's) is refused with a message, accented ones are kept.
+TEST_F(AxesDialogs, LabelsWithLettersFormulasCannotUseAreRefused)
+{
+    const struct {
+        QString x, y;
+        std::string message, kept;  // the message, else the horizontal label kept
+    } cases[] = {
+        {QStringLiteral("\u03b8"), QStringLiteral("y"), "The label ? holds letters that formulas cannot use.\rChoose a label without them.", ""},
+        {QStringLiteral("x"), QStringLiteral("\u0141\u00f3d\u017a"), "The label ?\xf3" "d? holds letters that formulas cannot use.\rChoose a label without them.", ""},
+        {QStringLiteral("t\u00e9"), QStringLiteral("h\u00f6he"), "", "t\xe9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x.toStdString() + " " + c.y.toStdString());
+        sink.messages.clear();
+        TasnaamForm f;
+        f.axes = Axes();
+        f.show();
+        for (auto [box, text] : {std::pair{"ComboBox1", c.x}, std::pair{"ComboBox2", c.y}}) {
+            QLineEdit* edit = Child<QComboBox>(f, box)->lineEdit();
+            edit->selectAll();
+            testsupport::TypeText(edit, text);
+        }
+        Child<QPushButton>(f, "OKBtn")->click();
+        if (c.message.empty()) {
+            EXPECT_TRUE(sink.messages.empty());
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+            EXPECT_EQ(f.axes->xname, c.kept);
+        } else {
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text, c.message);
+            EXPECT_TRUE(f.isVisible());
+        }
+    }
 }
 
 TEST_F(AxesDialogs, ACaseOnlyRenameInGraphModeAsksFirstAndReportsAChange)

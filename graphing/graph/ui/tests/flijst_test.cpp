@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QSplitter>
 #include <QTest>
@@ -626,6 +628,46 @@ TEST_F(ListWindow, AFamilyNamesItsColumnsAndSlidersShowTheirValues)
     const auto lines = ListTableFormulaHeader(*slot_->Formula(1), 1, "y", width, 200);
     EXPECT_EQ(lines[0], "g");
     EXPECT_EQ(lines[2], "b = 2.5");
+}
+
+// The value table's header shows the function's name and the axis name in their own letters:
+// names that differ in one accented letter head their columns differently.
+TEST_F(ListWindow, TheHeaderShowsAccentedNamesAsWritten)
+{
+    auto header = [&](const std::string& name, const std::string& yname) {
+        slot_ = Document();
+        slot_->Add(Formula("x^2", name));
+        slot_->axes->yname = yname;
+        Open();
+        Tlijstform& l = List();
+        l.resize(260, 600);
+        ShowTable();
+        l.maakactievefunctie(0);
+        l.preparetabel();
+        const QRect cell = l.DrawGrid2->CellRect(1, 0);
+        QImage image(cell.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(l.DrawGrid2->font());
+        l.DrawGrid2DrawCell(p, 1, 0, QRect(QPoint(0, 0), cell.size()), 0);
+        p.end();
+        window_.reset();
+        activeFunction = nullptr;
+        activeCurve = lastActiveCurve = nullptr;
+        activeIndex = -1;
+        return image;
+    };
+    const struct {
+        std::string name, yname, othername, otheryname;
+    } cases[] = {
+        {"Zo\xeb", "y", "Zo\xe9", "y"},
+        {"f", "hoogte \xe9", "f", "hoogte \xe8"},
+        {"\xc7" "a", "y", "\xc0" "a", "y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + " " + c.yname);
+        EXPECT_NE(header(c.name, c.yname), header(c.othername, c.otheryname));
+    }
 }
 
 TEST_F(ListWindow, TheSelectedCellMarksItsPointOnTheGraph)

@@ -40,6 +40,7 @@
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "platform/codec/codec.h"
 #include "platform/jpeg/jpeg.h"
+#include "testsupport/qstringprint.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/scratchmount.h"
 #include "testsupport/ui/modal.h"
@@ -421,6 +422,49 @@ TEST_F(GraphingCommands, FitAddsTheNamedLine)
     Shot(&w, "window_after_fit.png");
 }
 
+// Pupils name the fitted line in their own letters: the name is kept as the document's text, cut
+// to the longest name by letters, with "?" for a letter the documents cannot hold; a table's own
+// name shows in the naming dialog as it is written.
+TEST_F(GraphingCommands, FitNamesTheLineInThePupilsLetters)
+{
+    const struct {
+        QString typed;
+        std::string kept;
+    } cases[] = {
+        {QStringLiteral("Zo\u00eb's lijn"), "Zo\xeb's lijn"},
+        {QStringLiteral("\u00c7a\u011fla"), "\xc7" "a?la"},
+        {QString(22, QChar(0xe9)), std::string(20, '\xe9')},
+        {QStringLiteral("\u738b\u82b3 \U0001F600"), "?? ?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        window_.reset();
+        activeFunction = nullptr;
+        slot_ = Document();
+        slot_->Add(BuildTableGraph({{1, 3, "1", "3"}, {2, 5, "2", "5"}, {4, 9, "4", "9"}}));
+        slot_->Formula(0)->SetName("T");
+        Open();
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* tables = qobject_cast<Ttabellenform*>(m);
+            ASSERT_NE(tables, nullptr);
+            testsupport::OnNextModal([&](QWidget* n) {
+                auto* naming = qobject_cast<Tnieuwefunctieform*>(n);
+                ASSERT_NE(naming, nullptr);
+                naming->Edit1->setText(c.typed);
+                naming->OKBtn->click();
+            });
+            tables->FitButton1->click();
+        });
+        Item("Fitten1")->trigger();
+        ASSERT_EQ(slot_->Count(), 2);
+        EXPECT_EQ(slot_->Formula(1)->name, c.kept);
+    }
+    auto table = BuildTableGraph({{1, 0, "1", "0"}, {2, 2, "2", "2"}});
+    table->SetName("Zo\xeb");
+    Tnieuwetabelform naming(*slot_, *table, nullptr);
+    EXPECT_EQ(naming.Edit1->text(), QStringLiteral("Zo\u00eb"));
+}
+
 TEST_F(GraphingCommands, FitAndConvertRefusals)
 {
     slot_ = Document();
@@ -500,34 +544,51 @@ TEST_F(GraphingCommands, SumNeedsTwoFunctions)
     EXPECT_EQ(slot_->Count(), 2);
 }
 
+// The value dialog, also with axis names in the pupils' letters, which head its input and its
+// value as written.
 TEST_F(GraphingCommands, ValueDialogShowsValueAndSlope)
 {
-    slot_ = Document();
-    slot_->Add(Formula("y = x^2", "f"));
-    Ttekengrafiekform& w = Open();
-    bool shown = false;
-    testsupport::OnNextModal([&](QWidget* m) {
-        auto* v = qobject_cast<TshowxForm*>(m);
-        ASSERT_NE(v, nullptr);
-        EXPECT_EQ(v->windowTitle(), "Calculate value");
-        EXPECT_EQ(v->Label1->text(), "y = ....");
-        // The input has the focus and stands close to its label.
-        EXPECT_EQ(v->focusWidget(), v->Formule3);
-        QApplication::processEvents();
-        EXPECT_LE(v->Formule3->x() - (v->InputLabel->x() + v->InputLabel->sizeHint().width()), 4);
-        QTest::keyClick(v->Formule3, Qt::Key_3);
-        v->formule3correct();
-        EXPECT_EQ(v->value, 3);
-        EXPECT_TRUE(v->Label1->text().startsWith("y = 9"));
-        EXPECT_EQ(v->SlopeLabel->text(), "6.0000");
-        EXPECT_EQ(v->InputLabel->text(), "x=");
-        Shot(v, "value_dialog.png");
-        shown = true;
-        v->OKBtn->click();
-    });
-    w.findChild<QToolButton*>(QStringLiteral("SpeedButton12"))->click();
-    EXPECT_TRUE(shown);
+    const struct {
+        std::string xname, yname;
+        QString input, value;
+    } cases[] = {
+        {"x", "y", QStringLiteral("x="), QStringLiteral("y = ")},
+        {"t\xe9", "h\xf6he", QStringLiteral("t\u00e9="), QStringLiteral("h\u00f6he = ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xname);
+        window_.reset();
+        activeFunction = nullptr;
+        slot_ = Document();
+        slot_->axes->xname = c.xname;
+        slot_->axes->yname = c.yname;
+        slot_->Add(Formula("y = x^2", "f"));
+        Ttekengrafiekform& w = Open();
+        bool shown = false;
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* v = qobject_cast<TshowxForm*>(m);
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->windowTitle(), "Calculate value");
+            EXPECT_EQ(v->Label1->text(), c.value + "....");
+            // The input has the focus and stands close to its label.
+            EXPECT_EQ(v->focusWidget(), v->Formule3);
+            QApplication::processEvents();
+            EXPECT_LE(v->Formule3->x() - (v->InputLabel->x() + v->InputLabel->sizeHint().width()), 4);
+            QTest::keyClick(v->Formule3, Qt::Key_3);
+            v->formule3correct();
+            EXPECT_EQ(v->value, 3);
+            EXPECT_TRUE(v->Label1->text().startsWith(c.value + "9")) << v->Label1->text().toStdString();
+            EXPECT_EQ(v->SlopeLabel->text(), "6.0000");
+            EXPECT_EQ(v->InputLabel->text(), c.input);
+            Shot(v, "value_dialog.png");
+            shown = true;
+            v->OKBtn->click();
+        });
+        w.findChild<QToolButton*>(QStringLiteral("SpeedButton12"))->click();
+        EXPECT_TRUE(shown);
+    }
 
+    Ttekengrafiekform& w = *window_;
     slot_->items.clear();
     activeFunction = nullptr;
     common::trecordingsink sink;

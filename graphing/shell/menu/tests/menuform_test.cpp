@@ -19,6 +19,7 @@
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/shell/menu/aboutbox.h"
 #include "graphing/shell/start/startup.h"
+#include "testsupport/qstringprint.h"
 #include "testsupport/qtapp.h"
 
 namespace {
@@ -38,6 +39,13 @@ protected:
         profileList.reset();
         currentGraphDocument.reset();
         ModuleStarters() = common::tmoduletable{};
+    }
+    // The level's tiles laid out and drawn on a screen-sized menu.
+    static void Show(Tmenuform& m, int level) {
+        m.level = level;
+        m.vulmenu();
+        m.resize(1024, 768);
+        m.Picture();
     }
     static std::string Caption(const Tmenuform& m, int slot) {
         return m.tiles[size_t(slot)].shown ? m.tiles[size_t(slot)].caption : "";
@@ -108,10 +116,7 @@ TEST_F(MenuForm, CaptionsFitAtTheSmallestSize) {
 
 TEST_F(MenuForm, TilesWithoutAStarterAreGreyedAndDoNothing) {
     Tmenuform m;
-    m.level = MainLevel;
-    m.vulmenu();
-    m.resize(1024, 768);
-    m.Picture();
+    Show(m, MainLevel);
     const QPoint graphing = m.tiles[1].rectangle.center();
     ASSERT_EQ(m.tiles[1].caption, "Graphing");
     EXPECT_FALSE(m.tiles[1].enabled);
@@ -189,10 +194,7 @@ TEST_F(MenuForm, TheProfileLevel) {
     for (bool fresh : {false, true}) {
         newDocumentFlag = fresh;
         Tmenuform m;
-        m.level = ProfileLevel;
-        m.vulmenu();
-        m.resize(1024, 768);
-        m.Picture();
+        Show(m, ProfileLevel);
         for (int slot = 1; slot <= 7; ++slot) EXPECT_EQ(m.tiles[size_t(slot)].code, 1000 + slot - 1);
         // Ten profiles: the eighth tile lists the eighth to the tenth.
         ASSERT_TRUE(m.tiles[8].list);
@@ -214,6 +216,32 @@ TEST_F(MenuForm, TheProfileLevel) {
         }
         currentProfile = &profileList->Items(0);
     }
+}
+
+// Teachers name their profiles in their own letters (the settings file's text): the "Other
+// profiles" list shows each name as it is written.
+TEST_F(MenuForm, ProfileNamesWithAccentsShowAsWritten) {
+    const struct {
+        std::string name;
+        QString shown;
+    } names[] = {
+        {"Klas 3 Zo\xeb", QStringLiteral("Klas 3 Zo\u00eb")},
+        {"\xc7" "a\xe7la's groep", QStringLiteral("\u00c7a\u00e7la's groep")},
+        {"M\xfcller \x80 5", QStringLiteral("M\u00fcller \u20ac 5")},
+    };
+    for (int i = 1; i < 7; ++i) profileList->Add(tinstelobject::CreateDefaults());
+    for (const auto& n : names) {
+        auto p = tinstelobject::CreateDefaults();
+        p->naam = n.name;
+        profileList->Add(std::move(p));
+    }
+    Tmenuform m;
+    Show(m, ProfileLevel);
+    const QPoint eighth = m.tiles[8].rectangle.center();
+    m.FormMouseMove(eighth.x(), eighth.y());
+    ASSERT_TRUE(m.Panel1->isVisibleTo(&m));
+    ASSERT_EQ(m.ListBox1->count(), 3);
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(m.ListBox1->item(row)->text(), names[row].shown) << names[row].name;
 }
 
 TEST_F(MenuForm, TitlePageAndButtons) {

@@ -119,7 +119,7 @@ Tbootstrapform::Tbootstrapform(QWidget* parent, common::tmsclock clock) : common
             return row >= 1 && size_t(row - 1) < l.size() ? codec::ToQString(l[size_t(row - 1)]) : QString();
         };
         d->OnSetEditText = [this, g](int col, int row, const QString& text) {
-            SetEditText(g, col, row, text.toStdString());
+            SetEditText(g, col, row, codec::FromQString(text));
         };
         return d;
     };

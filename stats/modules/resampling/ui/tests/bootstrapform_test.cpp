@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -20,6 +21,7 @@
 
 #include "common/messages/messages.h"
 #include "common/runcontrol/ui/runbar.h"
+#include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/documentnames.h"
@@ -31,9 +33,11 @@
 #include "stats/modules/resampling/tests/pixelcount.h"
 #include "stats/output/outputforms.h"
 #include "testsupport/heappeak.h"
+#include "testsupport/qstringprint.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/threadclock.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/typetext.h"
 
 namespace fs = std::filesystem;
 
@@ -203,6 +207,35 @@ TEST_F(BootstrapWindow, FastRunMaximumAndChangeOfStatistic) {
         for (int y = 0; y < p.height(); ++y)
             for (int x = 0; x < p.width(); ++x) blue += p.pixel(x, y) == qRgb(0, 0, 255);
         EXPECT_GT(blue, 500);
+    });
+}
+
+// A line typed into a data grid is kept in the set-up's letters and comes back whole when the
+// cell is edited again.
+TEST_F(BootstrapWindow, ATypedLineKeepsItsLetters) {
+    const struct {
+        QString typed;
+        std::string kept;
+    } cases[] = {
+        {QStringLiteral("7 \u20ac"), "7 \x80"},
+        {QStringLiteral("caf\u00e9 5"), "caf\xe9 5"},
+        {QStringLiteral("\u0141 3"), "? 3"},
+    };
+    Open([&](Tbootstrapform& w) {
+        int row = 1;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.kept);
+            ++row;  // a move to the cell lets it be edited
+            ASSERT_TRUE(w.DrawGrid1->FocusCell(1, row));
+            w.DrawGrid1->ShowEditor();
+            w.DrawGrid1->InplaceEditor()->selectAll();
+            testsupport::TypeText(w.DrawGrid1->InplaceEditor(), c.typed);
+            w.DrawGrid1->HideEditor();
+            EXPECT_EQ(w.Boot().samplelines[size_t(row - 1)], c.kept);
+            w.DrawGrid1->ShowEditor();
+            EXPECT_EQ(w.DrawGrid1->InplaceEditor()->text(), codec::ToQString(c.kept));
+            w.DrawGrid1->HideEditor();
+        }
     });
 }
 
