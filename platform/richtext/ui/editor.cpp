@@ -856,11 +856,11 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
     Add("PrintPreview", "Print Preview", [e] { e->PrintPreview(); });
     Add("Print", "Print...", [e] { e->PrintDialog(); }, QKeySequence::Print);
     Add("QuickPrint", "Print", [e] {
-        if (HavePrinter()) {
+        if (!HavePrinter()) {
+            e->PrintDialog();
+        } else if (e->MayPrint()) {
             e->SyncControls();
             e->Print(e->Printer());
-        } else {
-            e->PrintDialog();
         }
     });
     Add("PageSetup", "Page Setup...", [e] { e->PageSetupDialog(); });

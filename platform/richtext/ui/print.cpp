@@ -129,6 +129,7 @@ void Editor::PageSetupDialog()
 
 void Editor::PrintDialog()
 {
+    if (!MayPrint()) return;
     SyncControls();
     if (!HavePrinter()) {
         // No printer on this machine: the document goes to a PDF file instead, asked and named as
@@ -163,6 +164,7 @@ bool Editor::Print(QPrinter* printer)
 
 void Editor::PrintPreview()
 {
+    if (!MayPrint()) return;
     SyncControls();
     QPrintPreviewDialog d(Printer(), this);
     connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Print(p); });

@@ -386,6 +386,10 @@ public:
     // Printing.
     QPrinter* Printer();
     void PageSetupDialog();
+    // Asked by the print dialog, the print preview and the quick print before anything is shown
+    // or printed: false refuses (the check tells its user why); without a check all may print.
+    void SetPrintCheck(std::function<bool()> check) { printCheck_ = std::move(check); }
+    bool MayPrint() const { return !printCheck_ || printCheck_(); }
     void PrintDialog();
     void PrintPreview();
     // Prints on the printer (one that prints to a PDF file writes it as a save does); a failure
@@ -420,6 +424,7 @@ private:
     EditorActions* actions_ = nullptr;
     QString fileName_;
     std::function<bool()> discardCheck_;
+    std::function<bool()> printCheck_;
     QString lastFind_;
     QTextDocument::FindFlags lastFlags_;
     std::unique_ptr<QPrinter> printer_;

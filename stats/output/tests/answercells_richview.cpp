@@ -17,10 +17,15 @@
 #include <QTextTable>
 #include <QTextLayout>
 #include <QPushButton>
+#include <QProcess>
+#include <QApplication>
 #include <QTemporaryDir>
 
+#include "platform/print/pdfchoice.h"
+#include "platform/print/print.h"
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
+#include "stats/app/settings.h"
 #include "common/messages/messages.h"
 #include "stats/output/printselform.h"
 #include "stats/output/richviewform.h"
@@ -420,4 +425,76 @@ TEST_F(RichView, NewAndOpenAskBeforeTheOutputIsDropped)
             fileAction("New")->trigger();
         }
     }
+}
+
+// The printing ban holds on every print command of the window: the File menu's, the tool bar's
+// and the output button; allowed, the menu's Print writes the output to the chosen PDF file.
+TEST_F(RichView, EveryPrintCommandObeysThePrintingBan)
+{
+    if (print::HasSystemPrinter()) GTEST_SKIP() << "this machine has a printer";
+    QTemporaryDir dir;
+    const std::string pdf = (dir.path() + "/output.pdf").toStdString();
+    int chosen = 0;
+    print::tpdfchoice choice;
+    choice.choose = [&](const std::string&) {
+        ++chosen;
+        return pdf;
+    };
+    print::SetPdfChoice(choice);
+    form->zendlijst({"Mean 4.25", "Standard deviation 1.5"});
+    auto* menu = form->findChild<QMenu*>("mnuFile");
+    auto* bar = form->findChild<QToolBar*>("ToolBar1");
+    ASSERT_TRUE(menu && bar);
+    auto named = [](const QList<QAction*>& actions, const QString& name) {
+        for (QAction* a : actions)
+            if (a->objectName() == name) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> routes = {
+        {"menu Print", [&] { named(menu->actions(), "actPrint")->trigger(); }},
+        {"menu Print Preview", [&] { named(menu->actions(), "actPrintPreview")->trigger(); }},
+        {"tool Print", [&] { qobject_cast<QToolButton*>(bar->widgetForAction(named(bar->actions(), "actPrint")))->click(); }},
+        {"tool Print Preview",
+         [&] { qobject_cast<QToolButton*>(bar->widgetForAction(named(bar->actions(), "actPrintPreview")))->click(); }},
+        {"output to printer", [&] { form->BitBtn1->click(); }},
+    };
+    auto profile = tinstelobject::CreateDefault();
+    profile->selbol_printen = false;
+    tinstelobject* old = CurrentProfile;
+    CurrentProfile = profile.get();
+    for (const auto& [name, route] : routes) {
+        SCOPED_TRACE(name);
+        common::trecordingsink sink;
+        // A print or preview dialog that opens in spite of the ban is closed and counted.
+        bool opened = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = true;
+                m->reject();
+            }
+        });
+        watch.start(20);
+        route();
+        watch.stop();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Printing not allowed");
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(chosen, 0);
+    }
+    CurrentProfile = old;
+    {
+        common::trecordingsink sink;
+        named(menu->actions(), "actPrint")->trigger();
+        EXPECT_TRUE(sink.messages.empty());
+    }
+    print::SetPdfChoice({});
+    EXPECT_EQ(chosen, 1);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("Mean 4.25")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Standard deviation 1.5")) << printed.toStdString();
 }
