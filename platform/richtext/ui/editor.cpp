@@ -194,7 +194,7 @@ bool Editor::ExportFile(const QString& path, QString* error)
         } else if (lower.endsWith(".odt")) {
             office::SaveOdt(*ForWordProcessor(*Doc()), path.toStdString());
         } else if (lower.endsWith(".pdf")) {
-            richtext::ui::ExportPdf(*Doc(), path, Painter());
+            richtext::ui::ExportPdf(*Doc(), path, Painter(), Printer()->pageLayout().pageSize());
         } else if (lower.endsWith(".rtf")) {
             std::string rtf = WriteRtf(*Doc());
             stream::SaveFileAtomic(path.toStdString(), rtf.data(), rtf.size());
@@ -794,7 +794,9 @@ QPrinter* Editor::Printer()
 bool Editor::ExportPdf(const QString& path, QString* error)
 {
     SyncControls();
-    return Attempt(error, [&] { richtext::ui::ExportPdf(*Doc(), path, Painter()); });
+    // The paper chosen in the page set-up, which keeps the margins and the orientation in the
+    // document.
+    return Attempt(error, [&] { richtext::ui::ExportPdf(*Doc(), path, Painter(), Printer()->pageLayout().pageSize()); });
 }
 
 // ---------------------------------------------------------------- actions

@@ -395,7 +395,8 @@ public:
     // Prints on the printer (one that prints to a PDF file writes it as a save does); a failure
     // is shown in a message box.
     bool Print(QPrinter* printer);
-    // The document as a PDF file; false with the platform's text when it cannot be written.
+    // The document as a PDF file on the paper of the page set-up; false with the platform's text
+    // when it cannot be written.
     bool ExportPdf(const QString& path, QString* error = nullptr);
 
     QString LastFind() const { return lastFind_; }
@@ -506,10 +507,12 @@ void PrintDocument(const Document& doc, QPrinter* printer, const CellPainter& ce
 // printer the user chose, or to the PDF file the printing layer picks where there is none.
 // Throws print::print_error when the job cannot start or its file cannot be written.
 void PrintDocumentJob(const Document& doc, const std::string& title, const CellPainter& cells = CellPainter());
-// The document as a PDF with its own page set-up, written whole through a temporary file and a
-// rename, or to a device. Throws print::print_error with the platform's text when the file
-// cannot be written, and then keeps the old file.
-void ExportPdf(const Document& doc, const QString& path, const CellPainter& cells = CellPainter());
+// The document as a PDF with its own page set-up (margins, orientation) on the paper given, or
+// the default paper, written whole through a temporary file and a rename, or to a device. Throws
+// print::print_error with the platform's text when the file cannot be written, and then keeps
+// the old file.
+void ExportPdf(const Document& doc, const QString& path, const CellPainter& cells = CellPainter(),
+               const QPageSize& paper = QPageSize());
 void ExportPdf(const Document& doc, QIODevice& device, const CellPainter& cells = CellPainter());
 
 }  // namespace richtext::ui

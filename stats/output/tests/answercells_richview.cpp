@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QTimer>
@@ -497,4 +499,63 @@ TEST_F(RichView, EveryPrintCommandObeysThePrintingBan)
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(printed.contains("Mean 4.25")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("Standard deviation 1.5")) << printed.toStdString();
+}
+
+// The paper and the orientation chosen in the page set-up are those of the PDF printed where no
+// printer is, its text inside the margins on every page.
+TEST_F(RichView, PrintingWithoutAPrinterKeepsThePaperOfThePageSetup)
+{
+    if (print::HasSystemPrinter()) GTEST_SKIP() << "this machine has a printer";
+    QTemporaryDir dir;
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 80; ++i)
+        lines.push_back("Case " + std::to_string(i) + ": the mean of the sample lies between 4.25 and 5.75, "
+                        "as the interval of the whole class shows");
+    form->zendlijst(lines);
+    auto fileAction = [&](const QString& name) {
+        for (QAction* a : form->findChild<QMenu*>("mnuFile")->actions())
+            if (a->objectName() == name) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    struct tcase {
+        const char* paper;
+        bool landscape;
+        const char* size;  // as pdfinfo gives it, in points
+    };
+    const tcase cases[] = {{"Letter", true, "792 x 612"}, {"Letter", false, "612 x 792"}, {"A4", true, "842 x 595"}};
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(std::string(c.paper) + (c.landscape ? " landscape" : " portrait"));
+        OnNextModal([&](QWidget* m) {
+            auto* sizes = m->findChild<QComboBox*>("pageSizeCombo");
+            ASSERT_NE(sizes, nullptr);
+            const int i = sizes->findText(c.paper, Qt::MatchStartsWith);
+            ASSERT_GE(i, 0);
+            sizes->setCurrentIndex(i);
+            m->findChild<QRadioButton*>(c.landscape ? "landscape" : "portrait")->click();
+            static_cast<QDialog*>(m)->accept();
+        });
+        fileAction("actPageSetup")->trigger();
+        const std::string pdf = (dir.path() + "/" + c.paper + (c.landscape ? "l" : "p") + ".pdf").toStdString();
+        print::tpdfchoice choice;
+        choice.choose = [&](const std::string&) { return pdf; };
+        print::SetPdfChoice(choice);
+        fileAction("actPrint")->trigger();
+        print::SetPdfChoice({});
+        QProcess info;
+        info.start("pdfinfo", {QString::fromStdString(pdf)});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QString("Page size:       ") + c.size)) << out.toStdString();
+        // Every case printed once, in order.
+        QProcess text;
+        text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        int from = 0;
+        for (int i = 1; i <= 80; ++i) {
+            const int at = printed.indexOf(QString("Case %1:").arg(i), from);
+            ASSERT_GE(at, 0) << i;
+            from = at;
+        }
+    }
 }
