@@ -97,7 +97,8 @@ private:
 void SortMerges(ttabel& t);
 
 // The table on the printer: thick pens 4 wide, thin ones 1, laid out on the printer canvas and
-// printed over as many pages as it needs, never breaking a row. Refused with the warning
+// printed over as many pages as it needs, never breaking a row; a table wider than the page goes
+// on in bands of whole columns, the title heading each band. Refused with the warning
 // "Printing not allowed" when the profile forbids printing; a printer that cannot start is
 // reported.
 void PrintTable(ttabel& t);
