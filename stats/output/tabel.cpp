@@ -257,7 +257,7 @@ void SortMerges(ttabel& t)
     });
 }
 
-void PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy)
+int PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy)
 {
     canvas::tcanvas& c = job.Canvas();
     t.thickpen = 4;
@@ -269,6 +269,7 @@ void PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy)
     // pages as its rows need; a later band starts with the title again at the left.
     const std::string title = t.title;
     int firstcol = 0;
+    int end = 0;
     for (;;) {
         const int left = firstcol == 0 ? 0 : t.colleft[size_t(firstcol)] - t.thickpen;
         int lastcol = firstcol;
@@ -292,6 +293,7 @@ void PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy)
             c.SetClipRect(canvas::TRect{0, 0, std::min(right, pagewidth), std::min(bottom, pageheight)});
             t.DrawRowsOnCanvas(-left, -offset, c, first, last);
             c.ResetClip();
+            end = std::min(bottom, pageheight);
             stopped = (busy && !busy->Continue()) || job.Aborted();
             if (last >= n || stopped) break;
             first = last;
@@ -303,6 +305,7 @@ void PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy)
         firstcol = lastcol;
         job.NewPage();
     }
+    return end;
 }
 
 void PrintTable(ttabel& t)

@@ -103,8 +103,8 @@ void SortMerges(ttabel& t);
 // reported.
 void PrintTable(ttabel& t);
 // The pages of the table on a job (the printer's, a preview's); with a busy window, its abort
-// button is heard after every page.
-void PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy = nullptr);
+// button is heard after every page. Gives where the table ends on its last page.
+int PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy = nullptr);
 
 // The title line when there is one and a line per row, cells joined by tabs, each line ended by
 // a carriage return and line feed.
