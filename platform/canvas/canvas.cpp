@@ -1234,6 +1234,13 @@ void tcanvas::TextOutW(int x, int y, const QString& s)
     const QFont f = ToQFont(Font, Dpi());
     const QFontMetrics fm(f);
     const int w = fm.horizontalAdvance(s);
+    // A text wholly outside the clip is left out, not only unseen: a page printed from a larger
+    // drawing (a band of a wide table) then holds no words that are not on it.
+    if (clipped_ && Font.Orientation == 0 &&
+        (x >= clip_.Right || x + w <= clip_.Left || y >= clip_.Bottom || y + fm.height() <= clip_.Top)) {
+        penpos_ = {x + w, y};
+        return;
+    }
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::TextAntialiasing, true);

@@ -301,7 +301,8 @@ public:
     void StretchDrawOver(const TRect& r, const QImage& picture);
     void CopyRect(const TRect& dest, const tcanvas& source, const TRect& sourceRect);
 
-    // Everything drawn afterwards is clipped to the rectangle, until ResetClip.
+    // Everything drawn afterwards is clipped to the rectangle, until ResetClip; an unturned text
+    // wholly outside it is not drawn at all.
     void SetClipRect(const TRect& r);
     void ResetClip();
     bool HasClip() const { return clipped_; }

@@ -198,7 +198,7 @@ void tfrequencytable::teken(const tsetup& dataset, tcanvas& c) const
             else right(text, subleft(g, t), y0 + 3 * u);
         }
     // 5. and 6. The class rows and the total row.
-    const int ya = y0 + 7 * u + h;
+    const int ya = ClassRowsTop(dataset);
     line(tableLeft, ya, tableRight, ya);
     const int k = Classes();
     for (int r = 0; r < k; ++r) c.TextOut(tableLeft + 5, ya + r * h + 3 * u, ClassTitle(r));
@@ -225,6 +225,53 @@ void tfrequencytable::teken(const tsetup& dataset, tcanvas& c) const
         right(rtl::IntToStr(totalColumn->total), x, yb + 3 * u);
     }
     c.Brush.Style = canvas::bsSolid;
+}
+
+int tfrequencytable::ClassRowsTop(const tsetup& dataset) const
+{
+    // Under the bands of the division (teken's steps 3 and 4).
+    const int groupings = DivisionGroupings(dataset);
+    const int band = lineHeight + 5 * unitSize;
+    const int y0 = tableTop + (groupings > 0 ? band : 0) + (groupings == 2 ? band : 0);
+    return y0 + 7 * unitSize + lineHeight;
+}
+
+void tfrequencytable::DrawPages(const tsetup& dataset, tcanvas& c, int pageheight, const std::function<void()>& newpage)
+{
+    if (tableBottom <= pageheight) {
+        teken(dataset, c);
+        return;
+    }
+    const int u = unitSize, h = lineHeight;
+    const int ya = ClassRowsTop(dataset);
+    const int top = tableTop, bottom = tableBottom;
+    const int wide = tableRight + 10 * h;  // the title may reach beyond the table
+    const int perpage = std::max(1, (pageheight - ya - 5 * u) / h);
+    for (int first = 0;; first += perpage) {
+        // The title and the header as on the first page, then the rows from first shifted up under
+        // them: the whole table is drawn again, each part clipped to its place. The parts meet
+        // 2u under the header's line, where no text of a row reaches (a row's letters start 3u
+        // under its top and end about u into the next).
+        const int seam = ya + 2 * u;
+        c.SetClipRect(canvas::TRect{0, 0, wide, seam});
+        teken(dataset, c);
+        const int shift = first * h;
+        const bool last = bottom - shift <= pageheight;
+        const int end = last ? bottom - shift + 2 : ya + perpage * h + 2 * u;
+        tableTop = top - shift;
+        tableBottom = bottom - shift;
+        c.SetClipRect(canvas::TRect{0, seam, wide, end});
+        teken(dataset, c);
+        tableTop = top;
+        tableBottom = bottom;
+        c.ResetClip();
+        if (last) return;
+        c.Pen.Width = 2;
+        c.MoveTo(tableLeft, end - 1);
+        c.LineTo(tableRight + 1, end - 1);
+        c.Pen.Width = 1;
+        newpage();
+    }
 }
 
 std::unique_ptr<tsetup> MakeFrequencyDataSet(const tfrequencytable& table, const tsetup& dataset)

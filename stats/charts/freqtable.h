@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,13 @@ public:
     void posities(const tsetup& dataset, const canvas::tcanvas& c, int top, bool printing, int boxwidth);
     // Draws the laid-out table.
     void teken(const tsetup& dataset, canvas::tcanvas& c) const;
+    // The laid-out table on pages of that height: one that fits is drawn as teken draws it; a
+    // taller one goes on over as many pages as it needs, each repeating the title and the header
+    // above whole class rows, closed by a line, the last one ending with the total row. newpage
+    // ends a page and starts the next.
+    void DrawPages(const tsetup& dataset, canvas::tcanvas& c, int pageheight, const std::function<void()>& newpage);
+    // Where the class rows start, below the header and its line.
+    int ClassRowsTop(const tsetup& dataset) const;
 
     // The counts' shape: classes (rows), groups (columns of counts), and the division.
     int Classes() const;

@@ -272,19 +272,46 @@ void Tprintselform::doit(bool close)
 namespace {
 
 // One piece of a line: the texts between tabs, each tab moving on to the next half-inch stop
-// (a text ending exactly on a stop moves to the one after).
-void PrintTabbedLine(canvas::tcanvas& c, const std::string& line, int y, int tabunit)
+// (a text ending exactly on a stop moves to the one after). Gives where the line ends; with draw
+// off it is only measured.
+int TabbedLine(canvas::tcanvas& c, const std::string& line, int y, int tabunit, bool draw = true)
 {
     int x = 10;
     size_t start = 0;
     for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
         const std::string piece = line.substr(start, tab - start);
-        c.TextOut(x, y, piece);
+        if (draw) c.TextOut(x, y, piece);
         x += c.TextWidth(piece);
         x = (x / tabunit + 1) * tabunit;
         start = tab + 1;
     }
-    c.TextOut(x, y, line.substr(start));
+    const std::string rest = line.substr(start);
+    if (draw) c.TextOut(x, y, rest);
+    return x + c.TextWidth(rest);
+}
+
+int TabbedLineEnd(canvas::tcanvas& c, const std::string& line, int tabunit) { return TabbedLine(c, line, 0, tabunit, false); }
+
+// A piece in lines as wide as the page: one wider goes on on the next lines, broken after the
+// last blank that fits, or inside a word longer than a line.
+std::vector<std::string> PageLines(canvas::tcanvas& c, std::string piece, int tabunit, int width)
+{
+    std::vector<std::string> out;
+    while (piece.size() > 1 && TabbedLineEnd(c, piece, tabunit) > width) {
+        // The longest head that fits (the end only grows with the head), at least one character.
+        size_t lo = 1, hi = piece.size() - 1;
+        while (lo < hi) {
+            const size_t mid = (lo + hi + 1) / 2;
+            if (TabbedLineEnd(c, piece.substr(0, mid), tabunit) <= width) lo = mid;
+            else hi = mid - 1;
+        }
+        const size_t blank = piece.find_last_of(" \t", lo);
+        const size_t cut = blank != std::string::npos && blank > 0 ? blank + 1 : lo;
+        out.push_back(piece.substr(0, cut));
+        piece.erase(0, cut);
+    }
+    out.push_back(piece);
+    return out;
 }
 
 // The line's pieces between line breaks (a carriage return, a line feed, or both together).
@@ -314,16 +341,18 @@ void PrintTextPages(const std::vector<std::string>& lines, print::tprintjob& job
     c.TextOut(10, lineheight, header);
     int y = 2 * lineheight;
     for (const std::string& line : lines) {
-        // Every piece is checked against the page, so a line with many breaks is not cut off.
-        for (const std::string& piece : Pieces(line)) {
-            if (job.PageHeight() < y + 2 * lineheight) {
-                job.NewPage();
-                c.TextOut(10, lineheight, header);
-                y = 2 * lineheight;
+        // Every piece is checked against the page, so a line with many breaks is not cut off,
+        // nor one wider than the page.
+        for (const std::string& piece : Pieces(line))
+            for (const std::string& part : PageLines(c, piece, tabunit, job.PageWidth())) {
+                if (job.PageHeight() < y + 2 * lineheight) {
+                    job.NewPage();
+                    c.TextOut(10, lineheight, header);
+                    y = 2 * lineheight;
+                }
+                TabbedLine(c, part, y, tabunit);
+                y += lineheight;
             }
-            PrintTabbedLine(c, piece, y, tabunit);
-            y += lineheight;
-        }
         if ((busy && !busy->Continue()) || job.Aborted()) return;
     }
 }

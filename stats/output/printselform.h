@@ -115,8 +115,9 @@ void CheckTarget(QRadioButton* const (&items)[4], int index);
 bool ChooseOutputFile(tfiledialog& d, QWidget* parent);
 
 // Text lines on the printer: a header line " Output from Tabulon <user>    <date>" on every page,
-// tabs aligned to half-inch stops, a line holding line breaks printed as several lines, a new
-// page where the next line would not fit. Refused when printing is not allowed.
+// tabs aligned to half-inch stops, a line holding line breaks printed as several lines, one wider
+// than the page going on on the next lines (broken after a blank where one fits), a new page
+// where the next line would not fit. Refused when printing is not allowed.
 void PrintTextLines(const std::vector<std::string>& lines);
 void PrintTextPages(const std::vector<std::string>& lines, print::tprintjob& job, tbusyprinting* busy = nullptr);
 

@@ -141,6 +141,8 @@ Trichviewform::Trichviewform(QWidget* parent) : common::trichviewbase(parent)
         connect(a, &QAction::hovered, this, [this, a] { StatusBar->showMessage(a->statusTip(), 3000); });
 
     HookColorActions();
+    // The menu's and the tool bar's print commands obey the printing ban as the output button does.
+    editor->SetPrintCheck([] { return PrintingAllowed(); });
     acts->Get("New")->trigger();
     // The results gathered here go with New or Open only after the user was asked, as a changed
     // document is; Yes saves first, and a save that fails or is cancelled keeps them.
@@ -312,8 +314,6 @@ std::vector<std::string> Trichviewform::DocumentLines(bool selectionOnly) const
 
 void Trichviewform::BitBtn1Click()
 {
-    if (!PrintingAllowed())
-        return;
     editor->PrintDialog();
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "stats/draw/helptopic.h"
+#include "stats/output/abortform.h"
 #include "stats/output/woordform.h"
 
 namespace stats {
@@ -156,6 +157,9 @@ void Tstatplotform::Button2Click()
 
 void Tstatplotform::BitBtn4Click()
 {
+    // The preview prints from its own button, so the printing ban holds before it opens.
+    if (!PrintingAllowed())
+        return;
     Chart1->Chart().PrintPreview(this);
 }
 

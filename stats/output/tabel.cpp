@@ -257,31 +257,55 @@ void SortMerges(ttabel& t)
     });
 }
 
-void PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy)
+int PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy)
 {
     canvas::tcanvas& c = job.Canvas();
     t.thickpen = 4;
     t.thinpen = 1;
     t.LayoutOnCanvas(c);
-    const int n = int(t.rowcount);
-    const int pageheight = job.PageHeight();
-    // Whole rows to a page: each page shows the table shifted up so that its first row starts
-    // just under the top, clipped under its last row (the line between two pages is on both).
-    int first = 0;
-    int offset = 0;
+    const int n = int(t.rowcount), m = t.colcount;
+    const int pagewidth = job.PageWidth(), pageheight = job.PageHeight();
+    // A table wider than the paper goes on in bands of whole columns, each band down as many
+    // pages as its rows need; a later band starts with the title again at the left.
+    const std::string title = t.title;
+    int firstcol = 0;
+    int end = 0;
     for (;;) {
-        int last = first;
-        while (last < n && t.rowtops[size_t(last + 1)] - offset + t.thickpen <= pageheight) ++last;
-        if (last == first && first < n) ++last;  // a row taller than a page gets a page of its own
-        const int bottom = last >= n ? t.totalheight - offset : t.rowtops[size_t(last)] - offset + (t.thickpen + 1) / 2 + 1;
-        c.SetClipRect(canvas::TRect{0, 0, job.PageWidth(), std::min(bottom, pageheight)});
-        t.DrawRowsOnCanvas(0, -offset, c, first, last);
-        c.ResetClip();
-        if (last >= n || (busy && !busy->Continue()) || job.Aborted()) break;
-        first = last;
-        offset = t.rowtops[size_t(first)] - t.thickpen;
+        const int left = firstcol == 0 ? 0 : t.colleft[size_t(firstcol)] - t.thickpen;
+        int lastcol = firstcol;
+        while (lastcol < m && t.colleft[size_t(lastcol + 1)] - left + t.thickpen <= pagewidth) ++lastcol;
+        if (lastcol == firstcol && firstcol < m) ++lastcol;  // a column wider than a page gets a band of its own
+        const int right = lastcol >= m ? pagewidth : t.colleft[size_t(lastcol)] - left + (t.thickpen + 1) / 2 + 1;
+        if (firstcol > 0) {
+            t.title.clear();
+            c.TextOut(0, 0, title);
+        }
+        // Whole rows to a page: each page shows the table shifted up so that its first row starts
+        // just under the top, clipped under its last row (the line between two pages is on both).
+        int first = 0;
+        int offset = 0;
+        bool stopped = false;
+        for (;;) {
+            int last = first;
+            while (last < n && t.rowtops[size_t(last + 1)] - offset + t.thickpen <= pageheight) ++last;
+            if (last == first && first < n) ++last;  // a row taller than a page gets a page of its own
+            const int bottom = last >= n ? t.totalheight - offset : t.rowtops[size_t(last)] - offset + (t.thickpen + 1) / 2 + 1;
+            c.SetClipRect(canvas::TRect{0, 0, std::min(right, pagewidth), std::min(bottom, pageheight)});
+            t.DrawRowsOnCanvas(-left, -offset, c, first, last);
+            c.ResetClip();
+            end = std::min(bottom, pageheight);
+            stopped = (busy && !busy->Continue()) || job.Aborted();
+            if (last >= n || stopped) break;
+            first = last;
+            offset = t.rowtops[size_t(first)] - t.thickpen;
+            job.NewPage();
+        }
+        t.title = title;
+        if (lastcol >= m || stopped) break;
+        firstcol = lastcol;
         job.NewPage();
     }
+    return end;
 }
 
 void PrintTable(ttabel& t)

@@ -97,13 +97,14 @@ private:
 void SortMerges(ttabel& t);
 
 // The table on the printer: thick pens 4 wide, thin ones 1, laid out on the printer canvas and
-// printed over as many pages as it needs, never breaking a row. Refused with the warning
+// printed over as many pages as it needs, never breaking a row; a table wider than the page goes
+// on in bands of whole columns, the title heading each band. Refused with the warning
 // "Printing not allowed" when the profile forbids printing; a printer that cannot start is
 // reported.
 void PrintTable(ttabel& t);
 // The pages of the table on a job (the printer's, a preview's); with a busy window, its abort
-// button is heard after every page.
-void PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy = nullptr);
+// button is heard after every page. Gives where the table ends on its last page.
+int PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy = nullptr);
 
 // The title line when there is one and a line per row, cells joined by tabs, each line ended by
 // a carriage return and line feed.

@@ -194,7 +194,7 @@ bool Editor::ExportFile(const QString& path, QString* error)
         } else if (lower.endsWith(".odt")) {
             office::SaveOdt(*ForWordProcessor(*Doc()), path.toStdString());
         } else if (lower.endsWith(".pdf")) {
-            richtext::ui::ExportPdf(*Doc(), path, Painter());
+            richtext::ui::ExportPdf(*Doc(), path, Painter(), Printer()->pageLayout().pageSize());
         } else if (lower.endsWith(".rtf")) {
             std::string rtf = WriteRtf(*Doc());
             stream::SaveFileAtomic(path.toStdString(), rtf.data(), rtf.size());
@@ -794,7 +794,9 @@ QPrinter* Editor::Printer()
 bool Editor::ExportPdf(const QString& path, QString* error)
 {
     SyncControls();
-    return Attempt(error, [&] { richtext::ui::ExportPdf(*Doc(), path, Painter()); });
+    // The paper chosen in the page set-up, which keeps the margins and the orientation in the
+    // document.
+    return Attempt(error, [&] { richtext::ui::ExportPdf(*Doc(), path, Painter(), Printer()->pageLayout().pageSize()); });
 }
 
 // ---------------------------------------------------------------- actions
@@ -856,11 +858,11 @@ EditorActions::EditorActions(Editor* e) : QObject(e), ed_(e)
     Add("PrintPreview", "Print Preview", [e] { e->PrintPreview(); });
     Add("Print", "Print...", [e] { e->PrintDialog(); }, QKeySequence::Print);
     Add("QuickPrint", "Print", [e] {
-        if (HavePrinter()) {
+        if (!HavePrinter()) {
+            e->PrintDialog();
+        } else if (e->MayPrint()) {
             e->SyncControls();
             e->Print(e->Printer());
-        } else {
-            e->PrintDialog();
         }
     });
     Add("PageSetup", "Page Setup...", [e] { e->PageSetupDialog(); });

@@ -69,11 +69,14 @@ void PaintPdf(const Document& doc, print::tpdfoutput& pdf, int fromPage, int toP
     pdf.Finish();
 }
 
-// A PDF printer with the document's page set-up.
-std::unique_ptr<QPrinter> PdfSetup(const Document& doc)
+// A PDF printer with the document's page set-up on the paper given (the printer's default where
+// none is).
+std::unique_ptr<QPrinter> PdfSetup(const Document& doc, const QPageSize& paper)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
+    if (paper.isValid())
+        printer->setPageSize(paper);
     const auto& pg = doc.PageSetup();
     printer->setPageMargins(QMarginsF(pg.left, pg.top, pg.right, pg.bottom), QPageLayout::Millimeter);
     printer->setPageOrientation(pg.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -99,15 +102,15 @@ void PrintDocumentJob(const Document& doc, const std::string& title, const CellP
     job.Finish();
 }
 
-void ExportPdf(const Document& doc, const QString& path, const CellPainter& cells)
+void ExportPdf(const Document& doc, const QString& path, const CellPainter& cells, const QPageSize& paper)
 {
-    print::tpdfoutput pdf(path.toStdString(), *PdfSetup(doc));
+    print::tpdfoutput pdf(path.toStdString(), *PdfSetup(doc, paper));
     PaintPdf(doc, pdf, 0, 0, cells);
 }
 
 void ExportPdf(const Document& doc, QIODevice& device, const CellPainter& cells)
 {
-    print::tpdfoutput pdf(device, *PdfSetup(doc));
+    print::tpdfoutput pdf(device, *PdfSetup(doc, QPageSize()));
     PaintPdf(doc, pdf, 0, 0, cells);
 }
 
@@ -129,6 +132,7 @@ void Editor::PageSetupDialog()
 
 void Editor::PrintDialog()
 {
+    if (!MayPrint()) return;
     SyncControls();
     if (!HavePrinter()) {
         // No printer on this machine: the document goes to a PDF file instead, asked and named as
@@ -163,6 +167,7 @@ bool Editor::Print(QPrinter* printer)
 
 void Editor::PrintPreview()
 {
+    if (!MayPrint()) return;
     SyncControls();
     QPrintPreviewDialog d(Printer(), this);
     connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Print(p); });

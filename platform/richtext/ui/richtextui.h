@@ -386,12 +386,17 @@ public:
     // Printing.
     QPrinter* Printer();
     void PageSetupDialog();
+    // Asked by the print dialog, the print preview and the quick print before anything is shown
+    // or printed: false refuses (the check tells its user why); without a check all may print.
+    void SetPrintCheck(std::function<bool()> check) { printCheck_ = std::move(check); }
+    bool MayPrint() const { return !printCheck_ || printCheck_(); }
     void PrintDialog();
     void PrintPreview();
     // Prints on the printer (one that prints to a PDF file writes it as a save does); a failure
     // is shown in a message box.
     bool Print(QPrinter* printer);
-    // The document as a PDF file; false with the platform's text when it cannot be written.
+    // The document as a PDF file on the paper of the page set-up; false with the platform's text
+    // when it cannot be written.
     bool ExportPdf(const QString& path, QString* error = nullptr);
 
     QString LastFind() const { return lastFind_; }
@@ -420,6 +425,7 @@ private:
     EditorActions* actions_ = nullptr;
     QString fileName_;
     std::function<bool()> discardCheck_;
+    std::function<bool()> printCheck_;
     QString lastFind_;
     QTextDocument::FindFlags lastFlags_;
     std::unique_ptr<QPrinter> printer_;
@@ -501,10 +507,12 @@ void PrintDocument(const Document& doc, QPrinter* printer, const CellPainter& ce
 // printer the user chose, or to the PDF file the printing layer picks where there is none.
 // Throws print::print_error when the job cannot start or its file cannot be written.
 void PrintDocumentJob(const Document& doc, const std::string& title, const CellPainter& cells = CellPainter());
-// The document as a PDF with its own page set-up, written whole through a temporary file and a
-// rename, or to a device. Throws print::print_error with the platform's text when the file
-// cannot be written, and then keeps the old file.
-void ExportPdf(const Document& doc, const QString& path, const CellPainter& cells = CellPainter());
+// The document as a PDF with its own page set-up (margins, orientation) on the paper given, or
+// the default paper, written whole through a temporary file and a rename, or to a device. Throws
+// print::print_error with the platform's text when the file cannot be written, and then keeps
+// the old file.
+void ExportPdf(const Document& doc, const QString& path, const CellPainter& cells = CellPainter(),
+               const QPageSize& paper = QPageSize());
 void ExportPdf(const Document& doc, QIODevice& device, const CellPainter& cells = CellPainter());
 
 }  // namespace richtext::ui

@@ -248,7 +248,12 @@ void TBulkForm::PrintFrequencies(Tshowfrekform& w, print::tprintjob& job, tbusyp
             footer();
         }
         w.posities(c, top, true);
-        w.teken(c);
+        // A table taller than a page goes on over the next pages; the next table then starts
+        // on a page of its own (it no longer fits where the pager put this one's end).
+        w.DrawPages(c, job.PageHeight() - 2 * h, [&] {
+            job.NewPage();
+            footer();
+        });
         if (!busy.Continue() || job.Aborted()) break;
     }
 }

@@ -486,6 +486,10 @@ void Tshowkruisform::exportnaarprinter(bool)
         canvas::tcanvas& c = job.Canvas();
         const int lineheight = tables.empty() ? c.TextHeight("Ag") : int(tables.back().lineheight);
         for (const std::string& line : resultlines) {
+            if (y + lineheight > job.PageHeight()) {
+                job.NewPage();
+                y = 0;
+            }
             c.TextOut(0, y, line);
             y += lineheight;
         }

@@ -260,11 +260,13 @@ int PrintTablesDown(print::tprintjob& job, std::vector<ttabel>& tables, tbusypri
             job.NewPage();
             y = 0;
         }
-        if (busy && t.totalheight > pageheight) {
-            PrintTablePages(t, job, busy);
+        if (busy && (t.totalheight > pageheight || t.totalwidth > job.PageWidth())) {
+            y = PrintTablePages(t, job, busy);
             c.Font = ChartFont();
-            if (i + 1 < tables.size()) job.NewPage();
-            y = 0;
+            if (i + 1 < tables.size()) {
+                job.NewPage();
+                y = 0;
+            }
             continue;
         }
         t.DrawOnCanvas(0, y, c);

@@ -134,8 +134,8 @@ void SendTableToTarget(ttabel& table, int target, const std::vector<const tvaria
 
 // The tables one below the other from the top of the printer's page, in the printing pens and
 // the chart font; a table that does not fit below the one before starts a new page. With busy, a
-// table longer than a page goes over as many pages as it needs, whole rows to a page, and the next
-// starts on a page of its own. Returns where the last table ends.
+// table longer or wider than a page goes over as many pages as it needs (PrintTablePages), and
+// the next starts on a page of its own. Returns where the last table ends on its page.
 int PrintTablesDown(print::tprintjob& job, std::vector<ttabel>& tables, tbusyprinting* busy);
 
 // The several-variables dialog of a chart window: the numeric variables with at least one value,

@@ -150,6 +150,11 @@ void Tshowfrekform::posities(canvas::tcanvas& c, int top, bool printing)
 
 void Tshowfrekform::teken(canvas::tcanvas& c) { frequency.teken(ShowfrekDataSet(), c); }
 
+void Tshowfrekform::DrawPages(canvas::tcanvas& c, int pageheight, const std::function<void()>& newpage)
+{
+    frequency.DrawPages(ShowfrekDataSet(), c, pageheight, newpage);
+}
+
 void Tshowfrekform::prepareform()
 {
     canvas::tcanvas& c = ChartBitmap().Canvas();
@@ -272,7 +277,7 @@ void Tshowfrekform::PrintDrawing()
         UseTableFont(c);
         frequency.unitSize = std::max(1, job.DpiY() / 40);
         posities(c, 0, true);
-        teken(c);
+        DrawPages(c, job.PageHeight(), [&job] { job.NewPage(); });
     });
     frequency.unitSize = 1;
     prepareform();

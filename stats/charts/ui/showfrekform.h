@@ -15,6 +15,8 @@
 //   w->ShowModal();        // or dock it and set dockPanel
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include <QWidget>
@@ -73,6 +75,8 @@ public:
     // frequency.unitSize the caller set); the table's bottom is frequency.tableBottom.
     void posities(canvas::tcanvas& c, int top, bool printing);
     void teken(canvas::tcanvas& c);
+    // The laid-out table over pages of that height (tfrequencytable::DrawPages).
+    void DrawPages(canvas::tcanvas& c, int pageheight, const std::function<void()>& newpage);
     // The table's letters on every canvas: the chart font, at the canvas's resolution.
     static void UseTableFont(canvas::tcanvas& c);
     // 1 file, 2 clipboard, 3 word processor (0 prints the drawing).

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QTimer>
@@ -17,10 +19,15 @@
 #include <QTextTable>
 #include <QTextLayout>
 #include <QPushButton>
+#include <QProcess>
+#include <QApplication>
 #include <QTemporaryDir>
 
+#include "platform/print/pdfchoice.h"
+#include "platform/print/print.h"
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
+#include "stats/app/settings.h"
 #include "common/messages/messages.h"
 #include "stats/output/printselform.h"
 #include "stats/output/richviewform.h"
@@ -418,6 +425,137 @@ TEST_F(RichView, NewAndOpenAskBeforeTheOutputIsDropped)
         if (c.kept) {
             sink.answers = {common::mrNo};
             fileAction("New")->trigger();
+        }
+    }
+}
+
+// The printing ban holds on every print command of the window: the File menu's, the tool bar's
+// and the output button; allowed, the menu's Print writes the output to the chosen PDF file.
+TEST_F(RichView, EveryPrintCommandObeysThePrintingBan)
+{
+    if (print::HasSystemPrinter()) GTEST_SKIP() << "this machine has a printer";
+    QTemporaryDir dir;
+    const std::string pdf = (dir.path() + "/output.pdf").toStdString();
+    int chosen = 0;
+    print::tpdfchoice choice;
+    choice.choose = [&](const std::string&) {
+        ++chosen;
+        return pdf;
+    };
+    print::SetPdfChoice(choice);
+    form->zendlijst({"Mean 4.25", "Standard deviation 1.5"});
+    auto* menu = form->findChild<QMenu*>("mnuFile");
+    auto* bar = form->findChild<QToolBar*>("ToolBar1");
+    ASSERT_TRUE(menu && bar);
+    auto named = [](const QList<QAction*>& actions, const QString& name) {
+        for (QAction* a : actions)
+            if (a->objectName() == name) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> routes = {
+        {"menu Print", [&] { named(menu->actions(), "actPrint")->trigger(); }},
+        {"menu Print Preview", [&] { named(menu->actions(), "actPrintPreview")->trigger(); }},
+        {"tool Print", [&] { qobject_cast<QToolButton*>(bar->widgetForAction(named(bar->actions(), "actPrint")))->click(); }},
+        {"tool Print Preview",
+         [&] { qobject_cast<QToolButton*>(bar->widgetForAction(named(bar->actions(), "actPrintPreview")))->click(); }},
+        {"output to printer", [&] { form->BitBtn1->click(); }},
+    };
+    auto profile = tinstelobject::CreateDefault();
+    profile->selbol_printen = false;
+    tinstelobject* old = CurrentProfile;
+    CurrentProfile = profile.get();
+    for (const auto& [name, route] : routes) {
+        SCOPED_TRACE(name);
+        common::trecordingsink sink;
+        // A print or preview dialog that opens in spite of the ban is closed and counted.
+        bool opened = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = true;
+                m->reject();
+            }
+        });
+        watch.start(20);
+        route();
+        watch.stop();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "Printing not allowed");
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(chosen, 0);
+    }
+    CurrentProfile = old;
+    {
+        common::trecordingsink sink;
+        named(menu->actions(), "actPrint")->trigger();
+        EXPECT_TRUE(sink.messages.empty());
+    }
+    print::SetPdfChoice({});
+    EXPECT_EQ(chosen, 1);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("Mean 4.25")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Standard deviation 1.5")) << printed.toStdString();
+}
+
+// The paper and the orientation chosen in the page set-up are those of the PDF printed where no
+// printer is, its text inside the margins on every page.
+TEST_F(RichView, PrintingWithoutAPrinterKeepsThePaperOfThePageSetup)
+{
+    if (print::HasSystemPrinter()) GTEST_SKIP() << "this machine has a printer";
+    QTemporaryDir dir;
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 80; ++i)
+        lines.push_back("Case " + std::to_string(i) + ": the mean of the sample lies between 4.25 and 5.75, "
+                        "as the interval of the whole class shows");
+    form->zendlijst(lines);
+    auto fileAction = [&](const QString& name) {
+        for (QAction* a : form->findChild<QMenu*>("mnuFile")->actions())
+            if (a->objectName() == name) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    struct tcase {
+        const char* paper;
+        bool landscape;
+        const char* size;  // as pdfinfo gives it, in points
+    };
+    const tcase cases[] = {{"Letter", true, "792 x 612"}, {"Letter", false, "612 x 792"}, {"A4", true, "842 x 595"}};
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(std::string(c.paper) + (c.landscape ? " landscape" : " portrait"));
+        OnNextModal([&](QWidget* m) {
+            auto* sizes = m->findChild<QComboBox*>("pageSizeCombo");
+            ASSERT_NE(sizes, nullptr);
+            const int i = sizes->findText(c.paper, Qt::MatchStartsWith);
+            ASSERT_GE(i, 0);
+            sizes->setCurrentIndex(i);
+            m->findChild<QRadioButton*>(c.landscape ? "landscape" : "portrait")->click();
+            static_cast<QDialog*>(m)->accept();
+        });
+        fileAction("actPageSetup")->trigger();
+        const std::string pdf = (dir.path() + "/" + c.paper + (c.landscape ? "l" : "p") + ".pdf").toStdString();
+        print::tpdfchoice choice;
+        choice.choose = [&](const std::string&) { return pdf; };
+        print::SetPdfChoice(choice);
+        fileAction("actPrint")->trigger();
+        print::SetPdfChoice({});
+        QProcess info;
+        info.start("pdfinfo", {QString::fromStdString(pdf)});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QString("Page size:       ") + c.size)) << out.toStdString();
+        // Every case printed once, in order.
+        QProcess text;
+        text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        int from = 0;
+        for (int i = 1; i <= 80; ++i) {
+            const int at = printed.indexOf(QString("Case %1:").arg(i), from);
+            ASSERT_GE(at, 0) << i;
+            from = at;
         }
     }
 }

@@ -314,6 +314,37 @@ TEST_F(PrintLinesTest, TextEndingOnAStopMovesToTheNextStop)
     EXPECT_TRUE(found);
 }
 
+// A line wider than the page goes on on the next lines, broken between words where it can be:
+// every word printed once, in order, whole and inside the paper, in portrait and landscape.
+TEST_F(PrintLinesTest, ALineWiderThanThePageGoesOnOnTheNextLines)
+{
+    std::string line = "Conclusion:";
+    for (int i = 10; i < 70; ++i) line += " word" + std::to_string(i);
+    line += "\tlast";
+    const std::string unbroken(400, 'x');
+    for (print::torientation o : {print::torientation::Portrait, print::torientation::Landscape}) {
+        SCOPED_TRACE(o == print::torientation::Portrait ? "portrait" : "landscape");
+        print::SetOrientation(o);
+        stats::Tprintselform form;
+        Output(form, {line, unbroken, "after"}, true);
+        const double paper = print::Printer().pageLayout().fullRect(QPageLayout::Point).width();
+        std::vector<tpdfword> words;
+        for (const tpdfword& w : PdfWords(pdf_)) {
+            EXPECT_LE(w.right, paper + 0.1) << w.text.toStdString();
+            if (w.text.startsWith("word")) words.push_back(w);
+        }
+        ASSERT_EQ(words.size(), 60u);
+        for (size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i].text, QString("word%1").arg(i + 10));
+        EXPECT_GT(words.back().y, words.front().y);
+        // The word longer than a line goes on whole over the next lines.
+        const QString text = PdfText(pdf_);
+        EXPECT_EQ(QString(text).remove(QRegularExpression("[^x]")).size(), 400);
+        EXPECT_TRUE(text.contains("last"));
+        EXPECT_TRUE(text.contains("after"));
+    }
+    print::SetOrientation(print::torientation::Portrait);
+}
+
 TEST_F(PrintLinesTest, PrintingNotAllowedIsRefusedWithAWarning)
 {
     auto profile = stats::tinstelobject::CreateDefault();

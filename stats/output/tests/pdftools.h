@@ -38,6 +38,7 @@ struct tpdfword {
     int page;
     double x, y;  // points from the page's top left
     QString text;
+    double right = 0;  // the word's right edge, in points
 };
 
 inline std::vector<tpdfword> PdfWords(const std::string& pdf)
@@ -45,11 +46,12 @@ inline std::vector<tpdfword> PdfWords(const std::string& pdf)
     const QString html = RunTool("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
     std::vector<tpdfword> out;
     int page = 0;
-    const QRegularExpression word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    const QRegularExpression word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
     for (const QString& line : html.split('\n')) {
         if (line.contains("<page ")) ++page;
         const QRegularExpressionMatch m = word.match(line);
-        if (m.hasMatch()) out.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+        if (m.hasMatch())
+            out.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(4), m.captured(3).toDouble()});
     }
     return out;
 }

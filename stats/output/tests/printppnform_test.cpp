@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -307,6 +308,56 @@ TEST_F(PrintPpnTest, APageHoldsTheRowsOfOnePageAndTheNextRowStartsAnother)
     EXPECT_TRUE(second.contains(QString("n%1xxxx").arg(r + 1)));
     EXPECT_FALSE(second.contains(QString("n%1xxxx").arg(r)));
     EXPECT_TRUE(PdfText(pdf_, 1).contains(QString("n%1xxxx").arg(r)));
+}
+
+// More variables than the paper is wide: the columns go on in bands of whole columns, each
+// with the header row, on the paper and in the orientation set up, nothing outside the page.
+TEST_F(PrintPpnTest, AWideChoiceGoesOnInBandsOfWholeColumnsInsideThePage)
+{
+    tsetup& ds = *CurrentDataSet;
+    for (int j = 3; j <= 16; ++j)
+        InsertVariable(ds, nullptr, tvariabele::Create("measurement" + std::to_string(j), KindInteger), -2);
+    for (int i = 1; i <= 4; ++i) {
+        tpersoon& c = AddCase(ds);
+        for (int j = 0; j < ds.variables->Count(); ++j) {
+            tgegrecord h;
+            h.textvalue = "case" + std::to_string(i);
+            h.intvalue = 1000000 * i + j;
+            SetCaseValue(ds, (*ds.variables)[j], c, h);
+        }
+    }
+    struct tcase {
+        QPageSize::PageSizeId paper;
+        print::torientation orientation;
+        double width;  // points
+    };
+    const tcase cases[] = {{QPageSize::A4, print::torientation::Portrait, 595},
+                           {QPageSize::Letter, print::torientation::Landscape, 792}};
+    const QPageSize before = print::Printer().pageLayout().pageSize();
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.width);
+        print::Printer().setPageSize(QPageSize(c.paper));
+        print::SetOrientation(c.orientation);
+        Tprintppnform form;
+        Ready(form, 0);
+        form.afsluitenopdracht();
+        const int pages = PdfPageCount(pdf_);
+        EXPECT_GE(pages, 2);
+        // Every value once, whole, inside the page; every page heads its columns.
+        std::map<QString, int> seen;
+        for (const tpdfword& w : PdfWords(pdf_)) {
+            ++seen[w.text];
+            EXPECT_GE(w.x, 0) << w.text.toStdString();
+            EXPECT_LE(w.right, c.width) << w.text.toStdString();
+        }
+        for (int i = 1; i <= 4; ++i)
+            for (int j = 2; j < ds.variables->Count(); ++j)
+                EXPECT_EQ(seen[QString::number(1000000 * i + j)], 1) << i << " " << j;
+        for (int j = 3; j <= 16; ++j) EXPECT_EQ(seen[QString("measurement%1").arg(j)], 1) << j;
+        for (int p = 1; p <= pages; ++p) EXPECT_TRUE(PdfText(pdf_, p).contains("measurement")) << p;
+    }
+    print::Printer().setPageSize(before);
+    print::SetOrientation(print::torientation::Portrait);
 }
 
 TEST_F(PrintPpnTest, APageTooShortForFourLinesPrintsOneRowOnEachPage)

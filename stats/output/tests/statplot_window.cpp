@@ -16,6 +16,7 @@
 
 #include <filesystem>
 
+#include "stats/app/settings.h"
 #include "stats/draw/helptopic.h"
 #include "common/messages/messages.h"
 #include "platform/shell/shell.h"
@@ -231,6 +232,33 @@ TEST_F(StatPlot, ClipboardWordAndPrintPreview)
     });
     f.BitBtn4->click();
     EXPECT_TRUE(previewed);
+}
+
+// The preview prints from its own button, so the printing ban refuses it before it opens.
+TEST_F(StatPlot, ThePrintPreviewObeysThePrintingBan)
+{
+    Tstatplotform f;
+    Fill(f, 5);
+    auto profile = stats::tinstelobject::CreateDefault();
+    profile->selbol_printen = false;
+    stats::tinstelobject* old = stats::CurrentProfile;
+    stats::CurrentProfile = profile.get();
+    common::trecordingsink sink;
+    bool previewed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            previewed = true;
+            d->reject();
+        }
+    });
+    watch.start(20);
+    f.BitBtn4->click();
+    watch.stop();
+    stats::CurrentProfile = old;
+    EXPECT_FALSE(previewed);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Printing not allowed");
 }
 
 TEST_F(StatPlot, HelpAndClose)

@@ -38,6 +38,7 @@
 #include "platform/widgets/filedialog.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/draw/helptopic.h"
+#include "stats/output/abortform.h"
 #include "stats/survey/survey.h"
 #include "stats/survey/tags.h"
 #include "stats/survey/translation.h"
@@ -387,6 +388,8 @@ void Tenqmaakform::BuildControls()
     richtext::ui::Editor* editor = Pane->editor;
     richtext::ui::EditorActions* acts = editor->Actions();
     acts->UsePictures();
+    // The print preview prints from its own button: the printing ban holds before it opens.
+    editor->SetPrintCheck([] { return PrintingAllowed(); });
     MainMenu1 = Pane->MainMenu;
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 

@@ -15,6 +15,7 @@
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
+#include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/filecaption.h"
 #include "graphing/modules/lp/lpdocument.h"
 #include "graphing/modules/lp/lpreport.h"
@@ -152,6 +153,9 @@ Tstatlpform::Tstatlpform(QWidget* parent) : common::TshoweditForm(parent)
     for (QRadioButton* r : {RadioButton1, RadioButton2})
         connect(r, &QRadioButton::clicked, this, [this] { SetDocumentChanged(); });
     connect(Hoofdmenu1, &QAction::triggered, this, &QDialog::close);
+    // Printing is offered, from the model, the results and the explanation, only where allowed.
+    BitBtn12->setVisible(ActiveProfile().printen);
+    Print1->setVisible(ActiveProfile().printen);
 
     // FormCreate: the example when no model is current; the caption names no file yet.
     if (!currentLpModel)
@@ -323,6 +327,7 @@ void Tstatlpform::sendtortf()
     w->SpeedButton1->setVisible(false);  // no word processor here
     w->BitBtn4->setText(QStringLiteral("Printer"));
     w->BitBtn4->setToolTip(QStringLiteral("Printer"));
+    w->BitBtn4->setVisible(ActiveProfile().printen);
     w->SaveDialog1.DefaultExt = "RTF";
     w->RichEdit1->document()->setDefaultFont(Arial16());
     auto* graphic = new QToolButton(w->ToolBar1);
@@ -360,15 +365,18 @@ void Tstatlpform::SpeedButton1Click()
             settings.printText = settings.printHint = "Printer";
             settings.fontName = "Arial";
             settings.fontSize = 16;
-            settings.print = [this](const std::vector<std::string>& lines, const std::string& title) {
-                richtext::Document doc;
-                doc.setPlainText(common::LinesPlainText(lines));
-                try {
-                    printdocument(doc, title);
-                } catch (const std::exception& e) {
-                    ShowMessageKind(e.what(), common::mtError, common::mbOK);
-                }
-            };
+            // Without a print function the explanation's Printer stays greyed.
+            if (ActiveProfile().printen) {
+                settings.print = [this](const std::vector<std::string>& lines, const std::string& title) {
+                    richtext::Document doc;
+                    doc.setPlainText(common::LinesPlainText(lines));
+                    try {
+                        printdocument(doc, title);
+                    } catch (const std::exception& e) {
+                        ShowMessageKind(e.what(), common::mtError, common::mbOK);
+                    }
+                };
+            }
             settings.help = [] { ShowHelpTopic(LinearProgrammingHelpContext); };
             explanation_ =
                 new common::Tlptoelichtingsform(this, this, settings, CommentaryLines(Model().commentary), Model().path);

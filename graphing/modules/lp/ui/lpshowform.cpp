@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "graphing/graph/helptopics.h"
+#include "graphing/graph/settingsprofile.h"
 #include "common/frame/toolbarbutton.h"
 #include "graphing/graph/ui/printbmpform.h"
 #include "graphing/modules/lp/lpdraw.h"
@@ -56,6 +57,7 @@ Tlpshowform::Tlpshowform(QWidget* parent, tlpgraphic graphic)
     bar->layout()->setContentsMargins(2, 2, 2, 2);
     BitBtn1 = common::AddToolBarButton(bar, "BitBtn1", "Clipboard", "Clipboard");
     BitBtn12 = common::AddToolBarButton(bar, "BitBtn12", "Printer", "Printer");
+    BitBtn12->setVisible(ActiveProfile().printen);
     SpeedButton1 = common::AddToolBarButton(bar, "SpeedButton1", "Isolines", "Isolines");
     SpeedButton1->setCheckable(true);
     auto* separator = new QFrame(bar);

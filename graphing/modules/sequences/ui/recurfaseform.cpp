@@ -12,6 +12,7 @@
 #include "graphing/graph/axes.h"
 #include "graphing/graph/axisdrawing.h"
 #include "graphing/graph/helptopics.h"
+#include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/numberformat.h"
 #include "graphing/graph/ui/asdialogs.h"
 #include "graphing/graph/ui/printbmpform.h"
@@ -56,6 +57,9 @@ TrecurfaseForm::TrecurfaseForm(QWidget* owner)
     };
     BitBtn7 = button("BitBtn7", "Clipboard", "Clipboard");
     BitBtn6 = button("BitBtn6", "Printer", "Printer");
+    // A tool bar shows its widgets through their actions: the action is what hides the button.
+    for (QAction* a : ToolBar1->actions())
+        if (ToolBar1->widgetForAction(a) == BitBtn6) a->setVisible(ActiveProfile().printen);
     asbutton = button("asbutton", "Axes", "Axes");
     SpeedButton4 = button("SpeedButton4", "Zoom in", "Zoom in");
     Speedzoomuit21 = button("Speedzoomuit21", "Zoom out", "Zoom out");

@@ -8,13 +8,17 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <filesystem>
 #include <unistd.h>
 
@@ -37,6 +41,7 @@
 #include "stats/modules/trees/ui/tabelboomform.h"
 #include "stats/output/outputforms.h"
 #include "stats/output/richviewform.h"
+#include "stats/output/tests/pdftools.h"
 #include "stats/output/woordform.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -299,6 +304,56 @@ TEST_F(ContingencyWindow, CtrlCCopiesTheTableAndTheLines) {
     EXPECT_EQ(lines[at + 3], QStringLiteral("Total\t40\t60\t100"));
     EXPECT_TRUE(lines.contains(QStringLiteral("Chi-square = 0.7937")));
     EXPECT_TRUE(lines.contains(QString::fromLatin1("Cram\xE9r's V = 0.0891")));
+}
+
+// A table longer or wider than the page goes on over the pages it needs, every count whole and
+// inside the paper, and the test's lines follow below the table, never over it.
+TEST_F(ContingencyWindow, ALargeTablePrintsWholeWithItsLinesBelow) {
+    struct tcase {
+        const char* name;
+        int rows, columns;
+    };
+    const tcase cases[] = {{"long", 70, 2}, {"wide", 2, 30}};
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentDataSet = DataSet(c.rows, c.columns);
+        std::vector<std::vector<int>> counts(size_t(c.rows), std::vector<int>(size_t(c.columns)));
+        for (int i = 0; i < c.rows; ++i)
+            for (int j = 0; j < c.columns; ++j) counts[size_t(i)][size_t(j)] = 6 + (i + j) % 4;
+        AddTable(ds(), counts, 1);
+        Open();
+        w->CheckBox2->setChecked(true);
+        w->tabellenmaken();
+        const fs::path pdf = fs::temp_directory_path() / ("showkruis_large_" + std::to_string(::getpid()) + ".pdf");
+        print::SetPdfFileName(pdf.string());
+        w->exportnaarprinter();
+        print::SetPdfFileName("");
+        const QRectF paper = print::Printer().pageLayout().fullRect(QPageLayout::Point);
+        const std::vector<tpdfword> words = PdfWords(pdf.string());
+        fs::remove(pdf);
+        ASSERT_FALSE(words.empty());
+        std::map<QString, int> seen;
+        int chipage = 0;
+        double chiy = 0;
+        for (const tpdfword& word : words) {
+            ++seen[word.text];
+            EXPECT_LE(word.right, paper.width()) << word.text.toStdString();
+            EXPECT_LT(word.y, paper.height()) << word.text.toStdString();
+            if (word.text == "Chi-square") {
+                chipage = word.page;
+                chiy = word.y;
+            }
+        }
+        for (int i = 1; i <= c.rows; ++i) EXPECT_EQ(seen[QString("a%1").arg(i)], 1) << i;
+        for (int j = 1; j <= c.columns; ++j) EXPECT_GE(seen[QString("b%1").arg(j)], 1) << j;
+        ASSERT_GT(chipage, 0);
+        const QRegularExpression rowlabel("^a\\d+$");
+        for (const tpdfword& word : words) {
+            if (word.page == chipage && rowlabel.match(word.text).hasMatch()) {
+                EXPECT_LT(word.y, chiy) << word.text.toStdString();
+            }
+        }
+    }
 }
 
 // The bulk output's road: a window that is never shown.

@@ -14,6 +14,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <unistd.h>
+#include <QPageLayout>
+#include <QPrinter>
+
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
 #include "stats/app/settings.h"
@@ -26,6 +32,8 @@
 #include "stats/shell/settings/ontwerpindelingsform.h"
 #include "stats/output/outputforms.h"
 #include "stats/output/tabel.h"
+#include "stats/output/tests/pdftools.h"
+#include "platform/print/print.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -208,6 +216,36 @@ TEST_F(FrequencyWindow, PrintingNotAllowed)
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "Printing not allowed");
     EXPECT_EQ(w->frequency.unitSize, 1);
+}
+
+// A table longer than the page goes on over the pages it needs, each with the header above
+// whole class rows; every class is printed once, the total at the end, nothing below the paper.
+TEST_F(FrequencyWindow, ALongTablePrintsOverThePagesItNeeds)
+{
+    for (int i = 0; i < 180; ++i) AddCase(*CurrentDataSet, extended(i % 90) + 0.5, 0, 1, 1);
+    Open();
+    w->frequencyGrouping()->fixed.width = 1;
+    w->frequencyGrouping()->fixed.count = 90;
+    w->maakuitvoer();
+    w->prepareform();
+    const std::string pdf = (std::filesystem::temp_directory_path() /
+                             ("showfrek_" + std::to_string(::getpid()) + ".pdf")).string();
+    print::SetPdfFileName(pdf);
+    w->PrintDrawing();
+    print::SetPdfFileName("");
+    const int pages = PdfPageCount(pdf);
+    EXPECT_GE(pages, 2);
+    const double paper = print::Printer().pageLayout().fullRect(QPageLayout::Point).height();
+    std::map<QString, int> seen;
+    for (const tpdfword& word : PdfWords(pdf)) {
+        ++seen[word.text];
+        EXPECT_LT(word.y, paper) << word.text.toStdString();
+    }
+    for (int k = 0; k < 90; ++k) EXPECT_EQ(seen[QString("%1.00").arg(k)], 1) << k;
+    EXPECT_EQ(seen["Total"], 1);
+    EXPECT_EQ(seen["Freq."], pages);
+    for (int p = 1; p <= pages; ++p) EXPECT_TRUE(PdfText(pdf, p).contains("Freq.")) << p;
+    std::filesystem::remove(pdf);
 }
 
 TEST_F(FrequencyWindow, ExportToTheDataPlot)

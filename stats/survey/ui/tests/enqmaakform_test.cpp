@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QToolBar>
+#include <QToolButton>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -27,6 +30,7 @@
 #include "platform/richtext/ui/richtextui.h"
 #include "platform/widgets/balloonhint.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/app/settings.h"
 #include "stats/survey/survey.h"
 #include "stats/survey/tags.h"
 #include "stats/survey/translation.h"
@@ -128,6 +132,38 @@ TEST_F(Designer, ModuleOpensTheStartPanelAndNewSurveyGivesTheTemplate)
     EXPECT_EQ(w->windowTitle(), "Design a survey");
     EXPECT_TRUE(w->TryButton->isVisibleTo(w));
     EXPECT_FALSE(w->ReleaseButton->isVisibleTo(w));
+}
+
+// The tool bar's print preview prints from its own button: the printing ban refuses it first.
+TEST_F(Designer, ThePrintPreviewObeysThePrintingBan)
+{
+    Open(nullptr);
+    w->NewSurveyButton->click();
+    auto* bar = w->findChild<QToolBar*>("ToolBar1");
+    ASSERT_NE(bar, nullptr);
+    QAction* preview = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->objectName() == "actPrintPreview") preview = a;
+    ASSERT_NE(preview, nullptr);
+    auto profile = tinstelobject::CreateDefault();
+    profile->selbol_printen = false;
+    tinstelobject* old = CurrentProfile;
+    CurrentProfile = profile.get();
+    bool previewed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            previewed = true;
+            d->reject();
+        }
+    });
+    watch.start(20);
+    qobject_cast<QToolButton*>(bar->widgetForAction(preview))->click();
+    watch.stop();
+    CurrentProfile = old;
+    EXPECT_FALSE(previewed);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Printing not allowed");
 }
 
 TEST_F(Designer, FillInFieldDialogBuildsTheTagAndRefusesABlankName)

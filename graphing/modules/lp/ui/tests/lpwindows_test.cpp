@@ -229,6 +229,39 @@ TEST_F(LpWindows, ModelsWithoutAnOptimumOrWithThreeVariables)
     });
 }
 
+// Every print route of the module (the model's button and menu, the results, the graphical
+// solution and the commentary) is offered only where the profile allows printing.
+TEST_F(LpWindows, PrintingIsOfferedOnlyWhereItIsAllowed)
+{
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "printing allowed" : "printing not allowed");
+        profile_->printen = allowed;
+        Open([&](Tstatlpform& w) {
+            EXPECT_EQ(w.BitBtn12->isVisibleTo(&w), allowed);
+            EXPECT_EQ(w.Print1->isVisible(), allowed);
+            w.SpeedButton1->click();
+            ASSERT_NE(w.ExplanationWindow(), nullptr);
+            EXPECT_EQ(w.ExplanationWindow()->PrintButton->isEnabled(), allowed);
+            w.SpeedButton1->click();
+            Solve(w, [&](common::Trtfform& r) {
+                EXPECT_EQ(r.BitBtn4->isVisibleTo(&r), allowed);
+                bool shown = false;
+                testsupport::OnNextModal(
+                    [&](QWidget* s) {
+                        auto* show = qobject_cast<Tlpshowform*>(s);
+                        ASSERT_NE(show, nullptr);
+                        shown = true;
+                        EXPECT_EQ(show->BitBtn12->isVisibleTo(show), allowed);
+                        show->close();
+                    },
+                    &r);
+                GraphicButton(r)->click();
+                EXPECT_TRUE(shown);
+            });
+        });
+    }
+}
+
 TEST_F(LpWindows, TheCommentaryWindow)
 {
     Open([&](Tstatlpform& w) {

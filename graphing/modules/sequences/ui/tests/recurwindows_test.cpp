@@ -857,6 +857,20 @@ TEST_F(SequenceDialog, FileCommands) {
 
 // ---- the phase diagram
 
+TEST_F(SequenceWindows, ThePhaseDiagramOffersItsPrinterOnlyWherePrintingIsAllowed) {
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "printing allowed" : "printing not allowed");
+        profile_->printen = allowed;
+        currentSequenceModel = Computed({"u(n)=0.9*u(n-1)+1", "u(Nmin)=0", "v(n)=-0.5*v(n-1)+2", "v(Nmin)=5"}, 0);
+        Open([&](Trecurform& w) {
+            EXPECT_EQ(w.PrinterButton->isVisibleTo(&w), allowed);
+            w.PlotGraph1->trigger();
+            ASSERT_TRUE(w.phaseWindow);
+            EXPECT_EQ(w.phaseWindow->BitBtn6->isVisibleTo(w.phaseWindow), allowed);
+        });
+    }
+}
+
 TEST_F(SequenceWindows, PhaseDiagramAnimates) {
     currentSequenceModel = Computed({"u(n)=0.9*u(n-1)+1", "u(Nmin)=0", "v(n)=-0.5*v(n-1)+2", "v(Nmin)=5"}, 0);
     Open([&](Trecurform& w) {
