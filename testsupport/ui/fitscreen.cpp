@@ -2,7 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QLineEdit>
+#include <QStyle>
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -105,10 +110,24 @@ std::string TextsCut(const QWidget& window) {
                 else need += b->iconSize().width() + 2;
             }
             short_ = b->width() < need + 4;
+        } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
+            // A field of text scrolls its text; a number (or a date) must show all its digits.
+            static const QRegularExpression number(QStringLiteral("^[-+]?[0-9][0-9.,:/ -]*([eE][-+]?[0-9]+)?%?$"));
+            if (!number.match(e->text().trimmed()).hasMatch()) continue;
+            const QMargins m = e->textMargins();
+            const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+            // The field keeps two pixels on either side of its text.
+            const int room = e->contentsRect().width() - m.left() - m.right() - 2 * frame - 4;
+            short_ = e->fontMetrics().horizontalAdvance(e->text()) > room;
         }
         if (!short_) continue;
+        // The field of a spin box or a combo box by its box's name.
+        const QWidget* named = qobject_cast<QLineEdit*>(c) && (qobject_cast<QAbstractSpinBox*>(c->parentWidget()) ||
+                                                               qobject_cast<QComboBox*>(c->parentWidget()))
+                                   ? c->parentWidget()
+                                   : c;
         if (!cut.empty()) cut += ' ';
-        cut += c->objectName().isEmpty() ? c->metaObject()->className() : c->objectName().toStdString();
+        cut += named->objectName().isEmpty() ? named->metaObject()->className() : named->objectName().toStdString();
     }
     return cut;
 }

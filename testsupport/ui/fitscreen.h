@@ -42,7 +42,8 @@ std::string WindowOffScreen(QWidget& window, const QMargins& frame = DesktopFram
 std::string WindowOffLaptopScreen(QWidget& window);
 
 // The object names (else the classes) of the visible labels and buttons of `window` too small for
-// their text, space-separated; empty when every text shows whole. A label or button that wraps its
+// their text, and of the fields (spin boxes, combo boxes) too narrow for the number they show,
+// space-separated; empty when every text shows whole. A label or button that wraps its
 // text or shows rich text lays it out in the room it has and counts as whole, and so does a tool
 // button that shows its picture alone.
 std::string TextsCut(const QWidget& window);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -252,8 +254,9 @@ TEST_F(KeptOnScreen, APanelLoweredWhenShortIsLoweredOnceAndOnlyInAWindowTooTall)
     }
 }
 
-// The screen sweeps' check of texts: a label or button narrower than its caption is named; one
-// that wraps its caption, one wide enough and a tool button showing its picture alone are not.
+// The screen sweeps' check of texts: a label or button narrower than its caption and a field
+// narrower than its number are named; a caption that wraps, one with room enough, a tool button
+// showing its picture alone and a field of words (which scroll) are not.
 TEST(TextsCut, NamesTheControlsTooNarrowForTheirText) {
     QDialog window;
     auto* grid = new QGridLayout(&window);
@@ -279,9 +282,16 @@ TEST(TextsCut, NamesTheControlsTooNarrowForTheirText) {
         tool->setToolButtonStyle(look);
         add(tool, name, 30);
     }
+    add(new QLineEdit(QStringLiteral("-12345.678")), "NarrowNumber", 40);
+    add(new QLineEdit(QStringLiteral("12")), "WideNumber", 80);
+    add(new QLineEdit(caption), "Words", 40);
+    auto* spin = new QDoubleSpinBox;
+    spin->setRange(0, 1e9);
+    spin->setValue(123456789);
+    add(spin, "NarrowSpin", 50);
     window.show();
     QApplication::processEvents();
-    EXPECT_EQ(testsupport::TextsCut(window), "NarrowLabel NarrowButton CaptionTool");
+    EXPECT_EQ(testsupport::TextsCut(window), "NarrowLabel NarrowButton CaptionTool NarrowNumber NarrowSpin");
 }
 
 }  // namespace
