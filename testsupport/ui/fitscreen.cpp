@@ -2,11 +2,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QLineEdit>
+#include <QStyle>
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QWidget>
 
 #include "testsupport/ui/screen.h"
@@ -61,6 +68,7 @@ std::string WindowOffScreen(QWidget& window, const QMargins& frame) {
         const std::string outside = ControlsOutside(window, window);
         if (!outside.empty()) off = "outside: " + outside;
     }
+    if (const std::string cut = TextsCut(window); !cut.empty()) off += (off.empty() ? "" : "; ") + ("text cut: " + cut);
     for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {
         if (pages->window() != &window || !pages->isVisible()) continue;
         const int shown = pages->currentIndex();
@@ -74,6 +82,54 @@ std::string WindowOffScreen(QWidget& window, const QMargins& frame) {
 std::string WindowOffLaptopScreen(QWidget& window) {
     const QRect f = window.frameGeometry(), g = window.geometry();
     return WindowOffScreen(window, {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()});
+}
+
+std::string TextsCut(const QWidget& window) {
+    std::string cut;
+    for (QWidget* c : window.findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(&window) || c->window() != &window) continue;
+        bool short_ = false;
+        if (auto* l = qobject_cast<QLabel*>(c)) {
+            // A label that wraps or shows rich text arranges its text to the room it has.
+            if (l->text().isEmpty() || l->wordWrap() || Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText) continue;
+            const QSize need = l->minimumSizeHint();
+            short_ = l->width() < need.width() || l->height() < need.height();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            QString text = b->text();
+            text.remove('&');
+            // A button that wraps its caption (height for width) lays it out in the room it has; a
+            // tool button that shows its picture alone keeps its text for the tip.
+            auto* tool = qobject_cast<QToolButton*>(b);
+            const Qt::ToolButtonStyle look = tool ? tool->toolButtonStyle() : Qt::ToolButtonTextBesideIcon;
+            if (text.isEmpty() || b->hasHeightForWidth() || (tool && !b->icon().isNull() && (look == Qt::ToolButtonIconOnly || look == Qt::ToolButtonFollowStyle)))
+                continue;
+            int need = 0;
+            for (const QString& line : text.split('\n')) need = std::max(need, b->fontMetrics().horizontalAdvance(line));
+            if (!b->icon().isNull() && look != Qt::ToolButtonTextOnly) {
+                if (look == Qt::ToolButtonTextUnderIcon) need = std::max(need, b->iconSize().width());
+                else need += b->iconSize().width() + 2;
+            }
+            short_ = b->width() < need + 4;
+        } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
+            // A field of text scrolls its text; a number (or a date) must show all its digits.
+            static const QRegularExpression number(QStringLiteral("^[-+]?[0-9][0-9.,:/ -]*([eE][-+]?[0-9]+)?%?$"));
+            if (!number.match(e->text().trimmed()).hasMatch()) continue;
+            const QMargins m = e->textMargins();
+            const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+            // The field keeps two pixels on either side of its text.
+            const int room = e->contentsRect().width() - m.left() - m.right() - 2 * frame - 4;
+            short_ = e->fontMetrics().horizontalAdvance(e->text()) > room;
+        }
+        if (!short_) continue;
+        // The field of a spin box or a combo box by its box's name.
+        const QWidget* named = qobject_cast<QLineEdit*>(c) && (qobject_cast<QAbstractSpinBox*>(c->parentWidget()) ||
+                                                               qobject_cast<QComboBox*>(c->parentWidget()))
+                                   ? c->parentWidget()
+                                   : c;
+        if (!cut.empty()) cut += ' ';
+        cut += named->objectName().isEmpty() ? named->metaObject()->className() : named->objectName().toStdString();
+    }
+    return cut;
 }
 
 const std::vector<LaptopScreen>& LaptopScreens() {

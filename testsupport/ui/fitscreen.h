@@ -32,13 +32,21 @@ std::string ControlsOutside(const QWidget& window, const QWidget& page);
 std::string PagesOffScreen(QWidget& window, QTabBar& tabs, const QMargins& frame = DesktopFrame);
 
 // Empty when `window` fits its screen whole: at its least size, its frame inside the available
-// area, its buttons and scrolling panels inside it (ControlsOutside), on every page of each page
-// control of its own (PagesOffScreen); else what does not, as "outside: Button1 Grid1".
+// area, its buttons and scrolling panels inside it (ControlsOutside), its texts whole (TextsCut),
+// on every page of each page control of its own (PagesOffScreen); else what does not, as
+// "outside: Button1 Grid1" or "text cut: Label3".
 std::string WindowOffScreen(QWidget& window, const QMargins& frame = DesktopFrame);
 
 // WindowOffScreen on the screen of UseLaptopScreen, which is lower already by the desktop's title
 // bar: the frame is the one the offscreen platform draws.
 std::string WindowOffLaptopScreen(QWidget& window);
+
+// The object names (else the classes) of the visible labels and buttons of `window` too small for
+// their text, and of the fields (spin boxes, combo boxes) too narrow for the number they show,
+// space-separated; empty when every text shows whole. A label or button that wraps its
+// text or shows rich text lays it out in the room it has and counts as whole, and so does a tool
+// button that shows its picture alone.
+std::string TextsCut(const QWidget& window);
 
 // The screens school laptops give the programs, for a sweep of (window, screen): `use` remakes the
 // application on it, `off` is WindowOffScreen there.

@@ -2,13 +2,20 @@
 // placed below the bottom moves up, one wider and taller than the screen shrinks to it, one inside
 // stays where it is, and a maximised one is left to the window manager. A panel that scrolls when
 // short keeps its content whole while the window fits, and lets a too tall window fit, maximised
-// or not.
+// or not. Last, the screen sweeps' check that every caption shows whole.
 #include "common/frame/onscreen.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDoubleSpinBox>
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,8 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/screen.h"
 
 namespace common {
@@ -243,6 +252,46 @@ TEST_F(KeptOnScreen, APanelLoweredWhenShortIsLoweredOnceAndOnlyInAWindowTooTall)
             EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
         }
     }
+}
+
+// The screen sweeps' check of texts: a label or button narrower than its caption and a field
+// narrower than its number are named; a caption that wraps, one with room enough, a tool button
+// showing its picture alone and a field of words (which scroll) are not.
+TEST(TextsCut, NamesTheControlsTooNarrowForTheirText) {
+    QDialog window;
+    auto* grid = new QGridLayout(&window);
+    auto add = [&](QWidget* w, const char* name, int width) {
+        w->setObjectName(QString::fromUtf8(name));
+        w->setFixedWidth(width);
+        grid->addWidget(w, grid->count(), 0);
+    };
+    const QString caption = QStringLiteral("A caption of many words");
+    add(new QLabel(caption), "NarrowLabel", 40);
+    auto* wrapped = new QLabel(caption);
+    wrapped->setWordWrap(true);
+    add(wrapped, "WrappedLabel", 40);
+    add(new QLabel(QStringLiteral("12")), "WideLabel", 200);
+    add(new QPushButton(QStringLiteral("&") + caption), "NarrowButton", 40);
+    add(new QPushButton(caption), "WideButton", 300);
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    for (auto [look, name] : {std::pair{Qt::ToolButtonIconOnly, "PictureTool"}, std::pair{Qt::ToolButtonTextBesideIcon, "CaptionTool"}}) {
+        auto* tool = new QToolButton;
+        tool->setText(caption);
+        tool->setIcon(QIcon(picture));
+        tool->setToolButtonStyle(look);
+        add(tool, name, 30);
+    }
+    add(new QLineEdit(QStringLiteral("-12345.678")), "NarrowNumber", 40);
+    add(new QLineEdit(QStringLiteral("12")), "WideNumber", 80);
+    add(new QLineEdit(caption), "Words", 40);
+    auto* spin = new QDoubleSpinBox;
+    spin->setRange(0, 1e9);
+    spin->setValue(123456789);
+    add(spin, "NarrowSpin", 50);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TextsCut(window), "NarrowLabel NarrowButton CaptionTool NarrowNumber NarrowSpin");
 }
 
 }  // namespace

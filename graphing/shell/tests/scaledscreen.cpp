@@ -20,6 +20,7 @@
 #include "common/assignment/programtable.h"
 #include "common/frame/onscreen.h"
 #include "graphing/formula/functie.h"
+#include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/ui/assignmentside.h"
 #include "graphing/graph/ui/tekengrafiek.h"
@@ -70,31 +71,37 @@ TEST_F(CurvelloOnLaptopScreen, EveryModuleWindowAndItsDialogsOpenWhole)
     EXPECT_TRUE(unfit.empty()) << ::testing::PrintToString(unfit);
 }
 
-// The graphing window, as a lesson opens it first (module 1001), and every dialog its menus open,
-// on the screens of school laptops: 1280 x 720 at 150 % and 1366 x 768. Each dialog opens whole,
-// its buttons inside it; the window itself fills the screen.
+// The graphing window, as a lesson opens it first (module 1001), on a graph, and every dialog its
+// menus open, on the screens of school laptops: 1280 x 720 at 150 % and 1366 x 768. Each dialog
+// opens whole, its buttons inside it; the window itself fills the screen.
 class CurvelloGraphWindowOnLaptopScreens : public ::testing::Test {
 protected:
     static void TearDownTestSuite() { testsupport::UseStartScreen(); }
     void TearDown() override { common::SetAssignmentProgram({}); }
 };
 
-// The menu entries a sweep leaves alone: they end the window, leave the program or open the help.
+// The menu entries a sweep leaves alone: they end the window, leave the program, open the help or
+// drop the graph.
 bool LeftAlone(const QAction& a)
 {
     const QString t = a.text().remove('&');
     return t.startsWith("Exit") || t.startsWith("Close") || t == "Help" || t.contains("Website", Qt::CaseInsensitive) ||
-           t.contains("www");
+           t.contains("www") || t == "New" || t == "Delete all";
 }
 
 TEST_F(CurvelloGraphWindowOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenWhole)
 {
+    // One document for the run, as the program keeps it from one opening of the window to the
+    // next, with a graph, so that its list window and value tables show.
+    graphing::testing::tgraphingsession session;
+    currentGraphDocument->axes->xname = "x";
+    currentGraphDocument->axes->yname = "y";
+    currentGraphDocument->Add(CreateFunctieFromText("y=x^2-3", nullptr));
     std::vector<std::string> off;
     for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
         screen.use();
         common::KeepWindowsInsideScreen();
         common::SetAssignmentProgram(CurvelloAssignment());
-        graphing::testing::tgraphingsession session;
         common::trecordingsink quiet;
         const int entries = testsupport::SweepWindowMenus(
             [] { startmodule(1001); },
