@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <QList>
 #include <QString>
 
 #include "common/assignment/programtable.h"

@@ -20,6 +20,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include "common/records/streamrecords.h"
+#include "platform/codec/codec.h"
 #include "platform/stream/stream.h"
 #include "stats/numerics/axisscale.h"
 #include "stats/app/numbertext.h"
@@ -1383,6 +1385,14 @@ std::string DataSetTitle(const tsetup& dataset) {
         }
     }
     return title;
+}
+
+std::string DataSetTitleUtf8(const tsetup& dataset) {
+    const std::string title = codec::ToUtf8(DataSetTitle(dataset));
+    if (dataset.path.empty() || dataset.name.empty()) return title;
+    const std::string file = common::FileNameFromPath(dataset.path);
+    if (codec::FromUtf8(file) != dataset.name) return title;  // a name of the user's own
+    return "File " + file + title.substr(5 + codec::ToUtf8(dataset.name).size());
 }
 
 void UpdateVariableSummary(tsetup& dataset, tvariabele& variable) {

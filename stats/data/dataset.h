@@ -306,6 +306,9 @@ void SortCases(tsetup& dataset, const tvariabele& variable, bool ascending);
 bool CaseSortsBefore(const tvariabele& variable, const tpersoon& a, const tpersoon& b);
 // "File " and the name, or "File : <New>", and the groupings when the data set is split.
 std::string DataSetTitle(const tsetup& dataset);
+// The same in UTF-8 for a window's title: a name taken from the file's own name shows that name
+// whole, letters outside Windows-1252 too ("?" in the name the data set keeps).
+std::string DataSetTitleUtf8(const tsetup& dataset);
 // Recomputes the variable's observed summary over the selected cases, unless it is valid.
 void UpdateVariableSummary(tsetup& dataset, tvariabele& variable);
 

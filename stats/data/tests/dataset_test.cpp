@@ -895,6 +895,28 @@ TEST(DataSet, TitleNamesTheSplit) {
     EXPECT_EQ(DataSetTitle(*ds), "File x | Divided with variable A and variable B");
 }
 
+// The window's title in UTF-8: the file's own name whole, a name of the user's own as kept.
+TEST(DataSet, TitleInUtf8ShowsTheFilesNameWhole) {
+    const struct {
+        std::string path, name, title;
+    } cases[] = {
+        {"/m/\xc3\x9cnal-\xc5\x9e" "ahin.tbn", "\xdcnal-?ahin.tbn", "File \xc3\x9cnal-\xc5\x9e" "ahin.tbn | Divided with variable A"},
+        {"/m/Zo\xc3\xab.tbn", "Zo\xeb.tbn", "File Zo\xc3\xab.tbn | Divided with variable A"},
+        {"/m/\xc5\x81.tbn", "Klas 3", "File Klas 3 | Divided with variable A"},
+        {"", "caf\xe9", "File caf\xc3\xa9 | Divided with variable A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto ds = DataSet({{"A", KindLabels}});
+        ds->path = c.path;
+        ds->name = c.name;
+        ds->firstgrouping = tindeling::CreateCopy(*Var(*ds, 0).grouping);
+        ds->firstgrouping->variable = &Var(*ds, 0);
+        ds->grouped = true;
+        EXPECT_EQ(DataSetTitleUtf8(*ds), c.title);
+    }
+}
+
 TEST(Summary, ASingleRealWidensByOneUnitEachWay) {
     auto ds = Reals({2});
     Var(*ds, 0).decimals = 2;

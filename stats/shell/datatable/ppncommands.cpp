@@ -126,7 +126,7 @@ void Tppnform::opheffensplitsing() {
     CancelDivision(*ds);
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();
-    setWindowTitle(Q("Tabulon | " + DataSetTitle(*ds)));
+    setWindowTitle(QStringLiteral("Tabulon | ") + QString::fromStdString(DataSetTitleUtf8(*ds)));
     geeftelling();
 }
 

@@ -735,7 +735,7 @@ void Tppnform::maakcaption() {
         setWindowTitle(mode);
         return;
     }
-    setWindowTitle(mode + QStringLiteral(" | ") + Q(DataSetTitle(*ds)));
+    setWindowTitle(mode + QStringLiteral(" | ") + QString::fromStdString(DataSetTitleUtf8(*ds)));
     geeftelling();
 }
 

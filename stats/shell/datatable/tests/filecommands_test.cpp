@@ -23,7 +23,6 @@
 #include <sstream>
 
 #include "common/messages/messages.h"
-#include "platform/codec/codec.h"
 #include "platform/shell/shell.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/settings.h"
@@ -310,8 +309,9 @@ TEST_F(FileCommands, TextExportWritesTheFileAndKeepsTheOldOneOnFailure) {
 }
 
 // Pupils' folders and file names with letters outside ASCII (some outside Windows-1252, which the
-// shown name is), marks a shell would read and a leading "-": each file opens and saves under its
-// own name, and the text export proposes that name, whole, with ".txt".
+// kept name is), marks a shell would read and a leading "-": each file opens and saves under its
+// own name, which the window's title shows whole, and the text export proposes that name, whole,
+// with ".txt".
 TEST_F(FileCommands, PupilsFileNamesOpenSaveAndProposeTheirTextExportWhole) {
     const fs::path folder = dir / fs::u8path("Mijn lessen/Opdracht \u00e9\u00e9n (kopie)");
     fs::create_directories(folder);
@@ -325,9 +325,7 @@ TEST_F(FileCommands, PupilsFileNamesOpenSaveAndProposeTheirTextExportWhole) {
         Trigger("Openfile1");
         ASSERT_EQ(CurrentDataSet->cases->Count(), 2);
         EXPECT_EQ(CurrentDataSet->path, path);
-        if (codec::HoldsUtf8(stem)) {
-            EXPECT_EQ(w->windowTitle(), QString::fromStdString("Data analysis | File " + stem + ".tbn"));
-        }
+        EXPECT_EQ(w->windowTitle(), QString::fromStdString("Data analysis | File " + stem + ".tbn"));
 
         QString proposed;
         testsupport::OnNextModal([&](QWidget* m) {
