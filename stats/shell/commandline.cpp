@@ -45,7 +45,7 @@ std::string InProgramFolder(const std::string& name) {
     return p.lexically_normal().string();
 }
 
-void Report(const std::exception& e) { common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly); }
+void Report(const std::exception& e) { common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOKOnly); }
 
 // A data file of the command line or of a profile; null (after the reader's message) when the
 // file cannot be read, so nothing half-read becomes current.

@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 using common::ExistingFile;
 using common::FolderPart;
 
-void Report(const std::exception& e) { common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly); }
+void Report(const std::exception& e) { common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOKOnly); }
 
 // A model document of the command line: read from the address or the existing file into a new
 // object that replaces the slot's only when the reader gave one (it reported every refusal).
