@@ -150,4 +150,8 @@ std::string CannotBeReadMessage(const std::string& name) {
     return "The file " + codec::FromUtf8(name) + " cannot be read";
 }
 
+std::string FileDoesNotExistMessage(const std::string& name) {
+    return "File " + codec::FromUtf8(name) + " does not exist";
+}
+
 }  // namespace common

@@ -162,5 +162,8 @@ private:
 // "The file <name> cannot be read": the message shown when a document file or address cannot
 // be read. The name is a path or address (UTF-8), shown as model text (Windows-1252).
 std::string CannotBeReadMessage(const std::string& name);
+// "File <name> does not exist": a document named on a program's command line (a lesson book's
+// item) that is not there. The name is a path (UTF-8), shown as model text.
+std::string FileDoesNotExistMessage(const std::string& name);
 
 }  // namespace common
