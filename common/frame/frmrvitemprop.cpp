@@ -467,7 +467,7 @@ bool TfrmRVItemProp::LoadBackPicture(bool forCells, const QString& path)
         try {
             name = d->AddPictureFile(stream::ReadWholeFile(path.toStdString(), richtext::MaxPictureFileBytes));
         } catch (const std::exception& e) {
-            common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+            common::ShowMessageBox(ErrorText(e), "", common::mtError, common::mbOK);
             return false;
         }
     }

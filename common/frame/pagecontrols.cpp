@@ -123,7 +123,7 @@ std::unique_ptr<richtext::Document> tpagecontrols::Prepare(tquestion& q)
         // The page is shown empty and its text kept as it was.
         unreadable_ = true;
         doc = std::make_unique<richtext::Document>();
-        ShowMessageBox(e.what(), "", mtError, mbOKOnly);
+        ShowMessageBox(ErrorText(e), "", mtError, mbOKOnly);
     }
     for (const richtext::Item& item : richtext::Items(*doc)) {
         if (item.kind == richtext::ItemKind::Table) {

@@ -85,7 +85,7 @@ void Trtfform::SaveClick()
     try {
         stream::SaveFileAtomic(SaveDialog1.FileName, rtf.data(), rtf.size());
     } catch (const std::exception& e) {
-        ShowMessageBox(e.what(), "", mtError, mbOK);
+        ShowMessageBox(ErrorText(e), "", mtError, mbOK);
     }
 }
 
@@ -108,7 +108,7 @@ void Trtfform::OutputClick()
     try {
         richtext::ui::PrintDocumentJob(*RichEdit1->Doc(), hooks_.printtitle);
     } catch (const std::exception& e) {
-        ShowMessageBox(e.what(), "", mtError, mbOK);
+        ShowMessageBox(ErrorText(e), "", mtError, mbOK);
     }
 }
 

@@ -102,6 +102,11 @@ int ShowMessageBox(const std::string& text, const std::string& caption, int kind
     return EscapeMessageResult(buttons);
 }
 
+std::string ErrorText(const std::exception& e) {
+    const std::string_view text = e.what();
+    return codec::IsUtf8(text) ? codec::FromUtf8(text) : std::string(text);
+}
+
 bool AskText(const std::string& caption, const std::string& prompt, std::string& text) {
     return Sink ? Sink->AskText(caption, prompt, text) : false;
 }
@@ -143,6 +148,10 @@ void trecordingsink::SetBusy(bool on) {
 
 std::string CannotBeReadMessage(const std::string& name) {
     return "The file " + codec::FromUtf8(name) + " cannot be read";
+}
+
+std::string FileDoesNotExistMessage(const std::string& name) {
+    return "File " + codec::FromUtf8(name) + " does not exist";
 }
 
 }  // namespace common

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <span>
 #include <string>
 #include <utility>
@@ -112,6 +113,10 @@ tmessagesink* MessageSink();
 // The message box of every window. Texts are Windows-1252. helpcontext is not used.
 int ShowMessageBox(const std::string& text, const std::string& caption, int kind, uint16_t buttons,
                    int helpcontext = 0);
+// What went wrong, as message text (Windows-1252): the platform's errors name files by their paths
+// on this system, in UTF-8, so they are converted and a folder with letters above 127 reads as the
+// user wrote it; a text that is no UTF-8 is taken as it is.
+std::string ErrorText(const std::exception& e);
 // The input box: on OK the text receives the edited text and the result is true.
 bool AskText(const std::string& caption, const std::string& prompt, std::string& text);
 
@@ -157,5 +162,8 @@ private:
 // "The file <name> cannot be read": the message shown when a document file or address cannot
 // be read. The name is a path or address (UTF-8), shown as model text (Windows-1252).
 std::string CannotBeReadMessage(const std::string& name);
+// "File <name> does not exist": a document named on a program's command line (a lesson book's
+// item) that is not there. The name is a path (UTF-8), shown as model text.
+std::string FileDoesNotExistMessage(const std::string& name);
 
 }  // namespace common

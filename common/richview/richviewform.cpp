@@ -236,7 +236,7 @@ bool Trichviewform::WriteFile(const QString& path, bool rtf)
             stream::SaveFileAtomic(path.toStdString(), bytes.data(), bytes.size());
         }
     } catch (const std::exception& e) {
-        ShowMessageBox("The file " + codec::FromUtf8(path.toStdString()) + " cannot be saved.\n" + codec::FromUtf8(e.what()),
+        ShowMessageBox("The file " + codec::FromUtf8(path.toStdString()) + " cannot be saved.\n" + ErrorText(e),
                        "", mtError, mbOK);
         return false;
     }

@@ -41,7 +41,7 @@ bool SaveDocumentBytes(const std::string& name, const stream::MemoryStream& s, s
     try {
         stream::SaveFileAtomic(name, s.Data(), s.Bytes().size());
     } catch (const stream::io_error& e) {
-        error = e.what();
+        error = common::ErrorText(e);
         return false;
     }
     return true;

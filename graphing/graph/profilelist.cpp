@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/download/download.h"
+#include "common/messages/messages.h"
 #include "graphing/graph/programvalues.h"
 #include "platform/shell/shell.h"
 #include "platform/stream/stream.h"
@@ -89,7 +90,7 @@ bool tinstellijst::SaveToIni(const std::string& name, std::string& error) const
             Items(i).SaveToIni(file, i);
         file.UpdateFile();
     } catch (const stream::io_error& e) {
-        error = e.what();
+        error = common::ErrorText(e);
         return false;
     }
     return true;

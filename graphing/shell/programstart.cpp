@@ -16,6 +16,7 @@
 #include "common/frame/frontwindows.h"
 #include "common/frame/onscreen.h"
 #include "common/frame/programicon.h"
+#include "common/messages/messages.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/formulalist.h"
 #include "graphing/graph/graphdocument.h"
@@ -121,7 +122,7 @@ int CurvelloMain(int argc, char** argv) {
         verwerkparameters(arguments, screenWidth, screenHeight,
                           std::filesystem::path(program).parent_path().string());
     } catch (const std::exception& e) {
-        common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOKOnly);
         FreeDocuments();
         return 1;
     }

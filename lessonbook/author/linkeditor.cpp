@@ -661,7 +661,7 @@ void tlinkeditor::Button6Click()
         stream::SaveFileAtomic(dialog.FileName, text.data(), text.size());
     } catch (const stream::io_error& e) {
         // The item keeps naming the file last written, not one that is not there.
-        common::ShowMessageBox("The file " + name + " cannot be saved.\n" + codec::FromUtf8(e.what()), "",
+        common::ShowMessageBox("The file " + name + " cannot be saved.\n" + common::ErrorText(e), "",
                                common::mtError, common::mbOK);
         return;
     }

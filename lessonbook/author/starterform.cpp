@@ -548,7 +548,7 @@ bool TstarterForm::planningbewaren()
         WriteBook(*book_, Format());
     } catch (const stream::io_error& e) {
         // The old file is whole and the book stays changed.
-        common::ShowMessageBox("The file " + book_->fullFileName + " cannot be saved.\n" + e.what(), "",
+        common::ShowMessageBox("The file " + book_->fullFileName + " cannot be saved.\n" + common::ErrorText(e), "",
                                common::mtError, common::mbOK);
         return false;
     }

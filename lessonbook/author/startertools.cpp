@@ -131,7 +131,7 @@ void TstarterForm::Updates1Click()
         try {
             fetched = GetInetFile(url, localZip);
         } catch (const stream::io_error& e) {
-            common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+            common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
             return;
         }
         if (!fetched) {
@@ -191,7 +191,7 @@ void TstarterForm::Zipbestandmaken1Click()
     try {
         files = GatherBookFiles(*book_);
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox(e.what(), "", common::mtWarning, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtWarning, common::mbOK);
         return;
     }
     const std::string zipName = BookZipName(book_->fullFileName);

@@ -126,7 +126,7 @@ bool Tmaakzipform::SetBookInArchive(const std::string& bookFullFileName, const t
         bookEntry_ = zipper::NormalEntryName(name);
         bookCopy_ = path;
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox(e.what(), "", common::mtWarning, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtWarning, common::mbOK);
         return false;
     }
     return true;
@@ -189,7 +189,7 @@ bool Tmaakzipform::OKBtnClick()
         count = zipper::CreateFromRoot(codec::ToUtf8(zipName_), root_, names, substitutes);
     } catch (const zipper::zip_error& e) {
         // The reason tells a full disk from a read-only folder.
-        common::ShowMessageBox("The file " + zipName_ + " cannot be saved.\n" + codec::FromUtf8(e.what()), "",
+        common::ShowMessageBox("The file " + zipName_ + " cannot be saved.\n" + common::ErrorText(e), "",
                                common::mtError, common::mbOK);
         return false;
     }

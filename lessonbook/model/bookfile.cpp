@@ -550,7 +550,7 @@ std::unique_ptr<tstartplanning> ReadBook(stream::Stream& s, const tbookformat& f
     try {
         book = ReadBookStream(s, format, folder);
     } catch (const newer_book_error& e) {
-        common::ShowMessageBox(e.what(), "", common::mtWarning, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtWarning, common::mbOK);
         return nullptr;
     } catch (const stream::read_error&) {
         common::ShowMessageBox(format.damagedMessage, "", common::mtWarning, common::mbOK);

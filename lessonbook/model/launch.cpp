@@ -191,6 +191,11 @@ tlaunchresult OpenItemDocument(const std::string& stored, const tstartplanning& 
         return Answered(shell::OpenUrl(codec::ToUtf8(address)), address, host, guide);
     }
     const std::string path = codec::ToUtf8(ExpandBookPath(name, book.folder));
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        host.Warning(MissingDocumentMessage(codec::FromUtf8(path), guide.format->reader));
+        return tlaunchresult::Failed;
+    }
     if (!IsRegularFile(path) || IsProgramFile(path)) {
         host.Beep();
         return tlaunchresult::Refused;
@@ -347,6 +352,11 @@ std::string FailedStartMessage(const std::string& program, const std::string& pa
 std::string NotOpenedMessage(const std::string& document, bool reader) {
     if (!reader) return "No program on this computer opened " + document + ".";
     return "Geen programma op deze computer heeft " + document + " geopend.";
+}
+
+std::string MissingDocumentMessage(const std::string& document, bool reader) {
+    if (!reader) return "The file " + document + " does not exist.";
+    return "Het bestand " + document + " bestaat niet.";
 }
 
 std::string UnlistedProgramMessage(const std::string& program, const tlocationsplace& place) {

@@ -102,6 +102,9 @@ std::string UnlistedProgramMessage(const std::string& program, const tlocationsp
 // What the user reads when the desktop opens nothing for an item's document or web page (no
 // program for its kind, no browser): the document or address, in the program's language.
 std::string NotOpenedMessage(const std::string& document, bool reader);
+// What the user reads when an item's document is not there (a book copied without its pictures
+// and sounds): the full path looked at, in the program's language.
+std::string MissingDocumentMessage(const std::string& document, bool reader);
 // The menu command where the locations are set, as the window of that program and mode names it.
 std::string LocationsCommand(bool reader, bool authoring);
 
@@ -109,7 +112,8 @@ std::string LocationsCommand(bool reader, bool authoring);
 // browser: an empty address, or one that is no http or https address, opens nothing and beeps.
 // A program that cannot be started is reported with FailedStartMessage through the host's
 // Warning (Failed), an extra program that is none of the locations with UnlistedProgramMessage
-// (Refused), a document or page the desktop opens nothing for with NotOpenedMessage (Failed);
+// (Refused), a document that is not there with MissingDocumentMessage (Failed), a document or
+// page the desktop opens nothing for with NotOpenedMessage (Failed);
 // the lesson player, when it is Quizwright, gets its player word before the set.
 tlaunchresult LaunchItem(tlaunchhost& host, const tguide& guide);
 

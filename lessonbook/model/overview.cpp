@@ -15,6 +15,7 @@
 #include "platform/stream/stream.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/itempaths.h"
+#include "common/messages/messages.h"
 
 namespace lessonbook {
 
@@ -215,7 +216,7 @@ std::vector<std::string> ApplyFontAndBackground(tstartplanning& book, bool comme
                         stream::SaveFileAtomic(codec::ToUtf8(path), bytes.data(), bytes.size());
                     }
                 } catch (const stream::io_error& e) {
-                    unsaved.push_back(e.what());
+                    unsaved.push_back(common::ErrorText(e));
                 }
             }
         }
@@ -235,7 +236,7 @@ std::vector<std::string> ApplyFontAndBackground(tstartplanning& book, bool comme
                     try {
                         WriteBook(*linked, format);
                     } catch (const stream::io_error& e) {
-                        unsaved.push_back(e.what());
+                        unsaved.push_back(common::ErrorText(e));
                     }
                 }
             }

@@ -18,6 +18,9 @@ std::string FromUtf8(std::string_view utf8);
 // Whether FromUtf8 keeps every character of the text: well-formed UTF-8 of characters that
 // Windows-1252 has, so that ToUtf8 gives the same text back.
 bool HoldsUtf8(std::string_view utf8);
+// Whether the bytes are well-formed UTF-8: no stray continuation bytes, overlong forms,
+// surrogates or code points past U+10FFFF. Windows-1252 text with a letter above 127 is not.
+bool IsUtf8(std::string_view text);
 // The Unicode code point of one Windows-1252 byte, and back (-1 when unmappable).
 char32_t CharToUnicode(unsigned char c);
 int UnicodeToChar(char32_t u);

@@ -547,42 +547,6 @@ tsheetrange ReadOds(const uint8_t* data, size_t size)
 }
 
 // ------------------------------------------------------------------------------ csv
-// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates or code points
-// past U+10FFFF.
-bool IsUtf8(std::string_view s)
-{
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = 0;
-        uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + size_t(extra) >= s.size()) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char d = static_cast<unsigned char>(s[i + size_t(k)]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += size_t(extra) + 1;
-    }
-    return true;
-}
-
 char Separator(std::string_view text)
 {
     const size_t end = std::min(text.find_first_of("\r\n"), text.size());
@@ -605,7 +569,7 @@ tsheetrange ReadCsv(const uint8_t* data, size_t size)
 {
     std::string text(reinterpret_cast<const char*>(data), size);
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-    if (!IsUtf8(text)) text = codec::ToUtf8(text);
+    if (!codec::IsUtf8(text)) text = codec::ToUtf8(text);
     const char sep = Separator(text);
     tcells cells;
     int64_t row = 0, col = 0;

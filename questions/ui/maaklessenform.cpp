@@ -644,7 +644,7 @@ void Tmaaklessenform::TreeView1Change()
         // The page is shown empty and never stored over: its bytes stay as they are.
         unreadable_ = true;
         doc = std::make_unique<richtext::Document>();
-        common::ShowMessageBox(e.what(), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
     }
     doc->SetBackground(canvas::ToQColor(canvas::TColor(q->colour)));
     editor->SetDocument(std::move(doc));
@@ -895,7 +895,7 @@ bool Tmaaklessenform::SaveToFile(const std::string& name)
         set.filename = oldname;
         set.folder = oldfolder;
         common::ShowMessageBox("Kan bestand " + richtext::ToModel(QString::fromStdString(name)) +
-                                   " niet opslaan.\r" + e.what(),
+                                   " niet opslaan.\r" + common::ErrorText(e),
                                "", common::mtError, common::mbOK);
         return false;
     }

@@ -88,7 +88,7 @@ void PrintWithBusyWindow(const std::string& title, const std::function<void(prin
         }
         job.End();
     } catch (const print::print_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
     }
 }
 

@@ -49,7 +49,7 @@ bool SaveCanvasAsImage(const canvas::tcanvas& c, int width, int height, bool tof
         else
             bitmap.SaveToBmpFile(dialog.FileName);
     } catch (const std::exception& e) {
-        ShowOutputMessage(parent, e.what(), 1);
+        ShowOutputMessage(parent, common::ErrorText(e), 1);
         return false;
     }
     return true;

@@ -293,7 +293,7 @@ void Tprintbmpform::OKBtnClick()
         print::PrintPicture(part, QRect(l, t, r - l, b - t), true);
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        ShowError(e.what());
+        ShowError(common::ErrorText(e));
         return;
     }
     QApplication::restoreOverrideCursor();
@@ -338,7 +338,7 @@ void Tprintbmpform::bewaarbuttonClick()
             stream::SaveFileAtomic(name, bytes.data(), bytes.size());
         }
     } catch (const std::exception& e) {
-        ShowError(e.what());
+        ShowError(common::ErrorText(e));
         return;
     }
     close();

@@ -284,7 +284,7 @@ void WriteLines(std::vector<tmycolumn>& columns, int target, bool clearclipboard
                 break;
         }
     } catch (const std::exception& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
     }
 }
 
@@ -539,7 +539,7 @@ bool Tprintppnform::ChooseFile()
         OutputTextFile.Open(SaveDialog1.FileName);
         OutputFileName = SaveDialog1.FileName;
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return false;
     }
     items_[1]->setText(OutputFileName.empty() ? QString("File") : "File " + QString::fromStdString(OutputFileName));
@@ -688,7 +688,7 @@ void Tprintppnform::WriteTableText(int target)
                 break;
         }
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
     }
 }
 

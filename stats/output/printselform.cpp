@@ -213,7 +213,7 @@ bool Tprintselform::Button1Click()
             OutputTextFile.Open(SaveDialog1.FileName);
             OutputFileName = SaveDialog1.FileName;
         } catch (const stream::io_error& e) {
-            common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+            common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
             opened = false;
         }
         items_[1]->setText(OutputFileName.empty() ? QString("File")
@@ -254,7 +254,7 @@ void Tprintselform::doit(bool close)
                 OutputTextFile.WriteBlock(lines);
                 if (close) OutputTextFile.Close();
             } catch (const stream::io_error& e) {
-                common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+                common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
             }
             break;
         case 2:

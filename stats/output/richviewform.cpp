@@ -332,7 +332,7 @@ void Trichviewform::BitBtn2Click()
         OutputTextFile.WriteBlock(DocumentLines(CheckBox1->isChecked()));
         OutputTextFile.Close();
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
     }
 }
 

@@ -37,7 +37,7 @@ bool AskSaveChanges(tsetup& dataSet) {
             SaveDataSetAs(dataSet, target);
         } catch (const std::exception& e) {
             // The data set is kept: dropping it after a failed save would lose the user's work.
-            common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly);
+            common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOKOnly);
             return false;
         }
     }

@@ -67,7 +67,7 @@ void TwoordForm::PublishDocument()
             common::ShowMessageBox("No word processor could open the document. It is saved as\r" + codec::FromUtf8(path), "",
                                    common::mtInformation, common::mbOK);
     } catch (const office::office_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
     }
 }
 
@@ -228,7 +228,7 @@ void TwoordForm::PublishWorkbook()
         if (!office::OpenInDesktop(path))
             common::ShowMessageBox("The spreadsheet program could not open " + codec::FromUtf8(path), "", common::mtError, common::mbOK);
     } catch (const office::office_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
     }
 }
 
@@ -280,7 +280,7 @@ void TwoordForm::vulsheet(const tsetup& dataset)
                 }
             }
         } catch (const office::office_error& e) {
-            common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+            common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         }
     }
     progress.hide();

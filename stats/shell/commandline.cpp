@@ -45,7 +45,7 @@ std::string InProgramFolder(const std::string& name) {
     return p.lexically_normal().string();
 }
 
-void Report(const std::exception& e) { common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly); }
+void Report(const std::exception& e) { common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOKOnly); }
 
 // A data file of the command line or of a profile; null (after the reader's message) when the
 // file cannot be read, so nothing half-read becomes current.
@@ -83,6 +83,13 @@ const tnamedkind NamedKinds[] = {
 bool ReadByEdition(const std::string& ext) {
     const auto& unread = Edition().unreadextensions;
     return std::find(unread.begin(), unread.end(), ext) == unread.end();
+}
+
+// Whether TakeDocument reads documents of the extension.
+bool DocumentExtension(const std::string& ext) {
+    for (const char* own : {".tbn", ".sim", ".sample", ".sample2", ".rvf", ".rtf", ".les"})
+        if (ext == own) return true;
+    return std::any_of(std::begin(NamedKinds), std::end(NamedKinds), [&](const tnamedkind& k) { return ext == k.extension; });
 }
 
 // One document argument. address is the entry as a web address (slashes) when web is set.
@@ -146,7 +153,11 @@ void ReadCommandLine(const std::vector<std::string>& arguments, int screenWidth,
         if (!ext.empty()) {
             std::string address = entry;
             const bool web = IsEditionWebAddress(address);
-            if (ReadByEdition(ext) && (web || ExistingFile(entry))) TakeDocument(ext, entry, address, web);
+            if (!ReadByEdition(ext)) continue;
+            if (web || ExistingFile(entry)) TakeDocument(ext, entry, address, web);
+            // A book item naming a file that is gone: the program starts without it, and says so.
+            else if (DocumentExtension(ext))
+                common::ShowMessageBox(common::FileDoesNotExistMessage(entry), "", common::mtWarning, common::mbOK);
             continue;
         }
         if (entry.empty()) continue;

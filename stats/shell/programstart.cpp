@@ -88,18 +88,19 @@ int TabulonMain(int argc, char** argv) {
     arguments = AbsoluteArguments(arguments);
     std::string program = RunningProgramPath();
     if (program.empty() && argc > 0) program = argv[0];
-    std::string failure;
+    std::string failure, failureText;
     try {
         RunStartup(program, arguments);
         StartCode = StartModuleCode;
     } catch (const std::exception& e) {
-        failure = e.what();
+        failure = e.what();  // the terminal reads UTF-8, the message box Windows-1252
+        failureText = common::ErrorText(e);
     }
     QApplication app(argc, argv);
     if (!failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         common::InstallMessageDialogs();
-        common::ShowMessageBox(failure, "", common::mtError, common::mbOKOnly);
+        common::ShowMessageBox(failureText, "", common::mtError, common::mbOKOnly);
         return 1;
     }
     return RunMainBlock();

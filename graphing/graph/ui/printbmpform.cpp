@@ -18,6 +18,7 @@
 #include "platform/print/printjob.h"
 #include "platform/rtl/rtl.h"
 #include "platform/canvas/screenpainter.h"
+#include "common/messages/messages.h"
 
 namespace graphing {
 
@@ -264,7 +265,7 @@ void Tprintbmpform::PrintBtnClick()
         pdf = job.PdfFile();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        ShowMessageKind(e.what(), common::mtError, common::mbOK);
+        ShowMessageKind(common::ErrorText(e), common::mtError, common::mbOK);
         return;
     }
     QApplication::restoreOverrideCursor();

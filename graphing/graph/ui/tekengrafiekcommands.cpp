@@ -34,6 +34,7 @@
 #include "platform/jpeg/jpeg.h"
 #include "platform/widgets/filedialog.h"
 #include "platform/codec/codec.h"
+#include "common/messages/messages.h"
 
 namespace graphing {
 
@@ -564,7 +565,7 @@ std::string Ttekengrafiekform::SavePicture(std::string name, int filterindex)
             canvas::tbitmap(image).SaveToBmpFile(name);
         ok = true;
     } catch (const std::exception& e) {
-        error = e.what();
+        error = common::ErrorText(e);
     }
     if (!ok) {
         TekengrafiekcommandsWarn("The file " + codec::FromUtf8(name) + " could not be saved\r" + error);

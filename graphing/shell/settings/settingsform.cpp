@@ -20,6 +20,7 @@
 #include "common/dialogs/passworddlg.h"
 #include "common/download/download.h"
 #include "common/records/streamrecords.h"
+#include "common/messages/messages.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/messages.h"
@@ -538,7 +539,7 @@ void Tsettingsform::OpenClick()
     try {
         list = tinstellijst::CreateFromFile(name);
     } catch (const std::exception& e) {
-        ShowMessageKind(e.what(), common::mtError, common::mbOK);
+        ShowMessageKind(common::ErrorText(e), common::mtError, common::mbOK);
         return;
     }
     if (list->HasPassword() && !dialogs.AskPassword(list->PasswordVerifier(), this)) return;

@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 using common::ExistingFile;
 using common::FolderPart;
 
-void Report(const std::exception& e) { common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly); }
+void Report(const std::exception& e) { common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOKOnly); }
 
 // A model document of the command line: read from the address or the existing file into a new
 // object that replaces the slot's only when the reader gave one (it reported every refusal).
@@ -112,6 +112,14 @@ void ReadAssignmentDocument(const std::string& argument, const std::string& ext,
     }
     a->Shown = true;
     common::FirstEditorShow = true;
+}
+
+// Whether the start parameters read documents of the extension.
+bool DocumentExtension(const std::string& ext) {
+    for (const char* own : {".grf", ".grp", ".grx", ".src", ".dvg", ".sde", ".2de", ".xy", ".lp", ".cmp", ".disc", ".rvf",
+                            ".rtf", ".les"})
+        if (ext == own) return true;
+    return false;
 }
 
 void ReadProfileList() {
@@ -270,8 +278,13 @@ void verwerkparameters(const std::vector<std::string>& arguments, int screenWidt
         }
         if (argument == "TOONINFO") showPositionFlag = true;
 
+        // A book item naming a file that is gone: the program starts without it, and says so.
+        if (!web && DocumentExtension(ext) && !ExistingFile(argument)) {
+            common::ShowMessageBox(common::FileDoesNotExistMessage(argument), "", common::mtWarning, common::mbOK);
+            continue;
+        }
         if (ext == ".grf" || ext == ".grp" || ext == ".grx") {
-            // A download that fails and a missing file leave the slot as it was.
+            // A download that fails leaves the slot as it was.
             if (web ? common::WebAddressExists(address) : ExistingFile(argument))
                 LoadGraphDocument(currentGraphDocument, web ? address : argument);
         } else if (ext == ".src") {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QCheckBox>
@@ -36,8 +37,10 @@
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/guide.h"
+#include "platform/codec/codec.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "platform/shell/shell.h"
+#include "testsupport/messagetext.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/scratchmount.h"
 #include "testsupport/userhome.h"
@@ -484,6 +487,35 @@ TEST_F(tcommands, SaveWritesRelativeNamesWhenTheBookIsKeptRelative)
     ASSERT_TRUE(form->Bewaar1Click());
     EXPECT_EQ(LoadBookFile((dir / "Books" / "b.lpd").string())->root->children[0]->statDataFile,
               (dir / "Data" / "f.tbn").string());
+}
+
+// A book in a home folder with a blank and a letter above 127 in its name, opened as the program
+// opens the path it is given, saved with Save over a file the user may not write: the message
+// names the book as the user wrote it, also in the system's reason, and the book stays changed.
+TEST_F(tcommands, AFailedSaveNamesTheBookAsTheUserWroteIt)
+{
+    const fs::path folder = dir / "Zo\xc3\xab Bakker" / "Mijn boeken";
+    fs::create_directories(folder);
+    const fs::path file = folder / "les \xc3\xa9\xc3\xa9n.lpd";
+    {
+        auto book = NewBook();
+        book->fileName = book->fullFileName = codec::FromUtf8(file.string());
+        WriteBook(*book);
+    }
+    form = std::make_unique<TstarterForm>((dir / "folioforge").string(), QStringList{QString::fromStdString(file.string())});
+    form->programSearchRoots = std::vector<std::string>{};
+    form->starteerstekeer();
+    form->Book().changed = 1;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    sink.messages.clear();
+    form->findChild<QAction*>(QStringLiteral("Bewaar1"))->trigger();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    const std::string& text = sink.messages[0].text;
+    const std::string shown = "/Zo\xeb Bakker/Mijn boeken/les \xe9\xe9n.lpd";  // Windows-1252, as every message
+    EXPECT_EQ(text.rfind("The file ", 0), 0u) << text;
+    EXPECT_TRUE(testsupport::NamesTheFileTwice(text, shown));
+    EXPECT_EQ(form->Book().changed, 1);
 }
 
 TEST_F(tcommands, AdaptPaths)

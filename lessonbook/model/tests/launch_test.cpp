@@ -257,7 +257,7 @@ TEST(Launch, ProgramsAndDocuments) {
         {kindAssociatedFile, "PIC.JPG", tlaunchresult::Opened, "pic.jpg"},
         {kindMedia, "run.sh", tlaunchresult::Refused, ""},
         {kindAssociatedFile, "start.desktop", tlaunchresult::Refused, ""},
-        {kindMedia, "missing.jpg", tlaunchresult::Refused, ""},
+        {kindMedia, "missing.jpg", tlaunchresult::Failed, ""},
         {kindMedia, "", tlaunchresult::Nothing, ""},
     };
     for (const Doc& d : docs) {
@@ -276,6 +276,12 @@ TEST(Launch, ProgramsAndDocuments) {
             EXPECT_EQ(opened.Opened().size(), before) << d.name;
             EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "beep"), d.result == tlaunchresult::Refused ? 1 : 0)
                 << d.name;
+            // A file that is not there is named, not just beeped at.
+            if (d.result == tlaunchresult::Failed) {
+                EXPECT_EQ(host.calls, (std::vector<std::string>{"keep " + std::string(d.name),
+                                                                "warning " + MissingDocumentMessage(place.folder + d.name, false),
+                                                                "repaint"}));
+            }
         }
     }
     EXPECT_EQ(started.Started().size(), 1u);
@@ -315,6 +321,8 @@ TEST(Launch, WhatTheDesktopOpensNothingForIsReported) {
     }
     EXPECT_EQ(NotOpenedMessage("pic.jpg", false), "No program on this computer opened pic.jpg.");
     EXPECT_EQ(NotOpenedMessage("pic.jpg", true), "Geen programma op deze computer heeft pic.jpg geopend.");
+    EXPECT_EQ(MissingDocumentMessage("/b/pic.jpg", false), "The file /b/pic.jpg does not exist.");
+    EXPECT_EQ(MissingDocumentMessage("/b/pic.jpg", true), "Het bestand /b/pic.jpg bestaat niet.");
 }
 
 // Books start only the programs of the locations file; an extra program that is none of them

@@ -43,6 +43,7 @@
 #include "lessonbook/model/ui/booktree.h"
 #include "lessonbook/reader/readermodules.h"
 #include "lessonbook/ui/lessonbookside.h"
+#include "platform/codec/codec.h"
 #include "platform/shell/shell.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/fitscreen.h"
@@ -326,6 +327,47 @@ TEST_F(ReaderWindow, AMissingProgramIsNamedWithWhereItIsSet)
                                   " (sleutel TABULON)."));
         EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
     }
+}
+
+// The pupil's book in a home folder with a blank and a letter above 127 in its name, copied without
+// one of its sounds: the picture opens, the sound that is not there is named in Dutch, as the
+// pupil's folder is written, and nothing else opens for it.
+TEST_F(ReaderWindow, APictureOrSoundThatIsNotThereIsNamed)
+{
+    Guide();
+    const fs::path folder = dir / "Zo\xc3\xab Bakker" / "Mijn boeken";
+    fs::create_directories(folder / "beeld");
+    std::ofstream(folder / "beeld" / "kaart \xc3\xa9\xc3\xa9n.jpg") << "x";
+    auto book = NewBook(FoliantoFormat());
+    book->root->children.clear();
+    for (const char* file : {"beeld\\kaart \xc3\xa9\xc3\xa9n.jpg", "geluid\\klok.wav"}) {
+        auto item = tstarter::Create(*book, FoliantoFormat());
+        item->title = file;
+        item->kind = kindMedia;
+        item->mediaFile = codec::FromUtf8(file);
+        book->root->children.push_back(std::move(item));
+    }
+    const fs::path file = folder / "les.lpd";
+    book->fileName = book->fullFileName = codec::FromUtf8(file.string());
+    WriteBook(*book, FoliantoFormat());
+    auto form = std::make_unique<TstarterForm>((dir / "folianto").string(), QStringList{QString::fromStdString(file.string())},
+                                               FoliantoStarter());
+    form->programSearchRoots = std::vector<std::string>{};
+    form->starteerstekeer();
+    shell::trecordingopener opened;
+    common::trecordingsink sink;
+    QTreeWidget* reading = form->TestPage->TreeView2;
+    reading->setCurrentItem(reading->topLevelItem(0));
+    form->TreeView2DblClick();
+    ASSERT_EQ(opened.Opened().size(), 1u);
+    EXPECT_EQ(opened.Opened()[0].toLocalFile().toStdString(), (folder / "beeld" / "kaart \xc3\xa9\xc3\xa9n.jpg").string());
+    EXPECT_TRUE(sink.messages.empty());
+    reading->setCurrentItem(reading->topLevelItem(1));
+    form->TreeView2DblClick();
+    EXPECT_EQ(opened.Opened().size(), 1u);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Het bestand " + codec::FromUtf8(dir.string()) + "/Zo\xeb Bakker/Mijn boeken/geluid/klok.wav bestaat niet.");
+    EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
 }
 
 // The pupil starts the one item of a book again and again, and selects it: the window keeps its

@@ -116,6 +116,27 @@ TEST(Codec, HoldsUtf8TellsWhetherTheTextComesBack) {
     for (const auto& c : cases) EXPECT_EQ(HoldsUtf8(c.utf8), c.held) << c.utf8;
 }
 
+// Text of either kind is told apart: the system's UTF-8 (any character) from Windows-1252 text
+// with a letter above 127, which never forms a UTF-8 sequence in a name.
+TEST(Codec, IsUtf8TellsTheSystemsTextFromWindows1252) {
+    const struct {
+        const char* text;
+        bool utf8;
+    } cases[] = {
+        {"", true},
+        {"/home/Zo\xc3\xab Bakker/Mijn boeken", true},
+        {"\xc5\x81\xc3\xb3" "d\xc5\xba \xce\xb1 \xf0\x9f\x98\x80", true},  // no Windows-1252 letter needed
+        {"/home/Zo\xeb Bakker/Mijn boeken", false},                    // the same folder in Windows-1252
+        {"caf\xe9 \x80", false},
+        {"\xc0\xaf", false},          // overlong "/"
+        {"\xed\xa0\x80", false},      // a surrogate
+        {"\xf4\x90\x80\x80", false},  // past U+10FFFF
+        {"a\xc3", false},             // cut short
+        {"\x80", false},              // a lone continuation byte
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsUtf8(c.text), c.utf8) << c.text;
+}
+
 TEST(Codec, QStrings) {
     EXPECT_EQ(ToQString("caf\xe9 \x80"), QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"));
     EXPECT_EQ(FromQString(QString::fromUtf8("\xc3\x89t\xc3\xa9 \xe2\x80\x94 \xc5\x93")), "\xc9t\xe9 \x97 \x9c");

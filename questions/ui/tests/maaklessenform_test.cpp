@@ -39,6 +39,7 @@
 #include "questions/ui/insertmc.h"
 #include "questions/ui/quizwrightside.h"
 #include "questions/ui/toonlessenform.h"
+#include "testsupport/messagetext.h"
 #include "testsupport/qtapp.h"
 #include "platform/widgets/filedialog.h"
 #include "testsupport/ui/modal.h"
@@ -319,6 +320,29 @@ TEST_F(Editor, ChangedSetIsAskedForAndRefusedFilesKeepTheSet)
             EXPECT_EQ(current->filename, File("kept.les"));
         }
     }
+}
+
+// A set in a home folder whose name has a blank and a letter above 127, saved with Opslaan over a
+// file the user may not write: the message names the folder as the user wrote it, both where the
+// editor says what failed and where the system says why, and the set stays changed.
+TEST_F(Editor, AFailedSaveNamesTheFolderAsTheUserWroteIt)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(dir.path().toStdString()) / "Zo\xC3\xAB Bakker" / "Mijn boeken";
+    fs::create_directories(folder);
+    const std::string file = (folder / "toets \xC3\xA9\xC3\xA9n.les").string();
+    ASSERT_TRUE(form->SaveToFile(file));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    form->otalecontrole1Click();
+    common::trecordingsink sink;
+    form->findChild<QAction*>(QStringLiteral("Opslaan1"))->trigger();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    const std::string& text = sink.messages[0].text;
+    const std::string shown = "/Zo\xEB Bakker/Mijn boeken/toets \xE9\xE9n.les";  // Windows-1252, as every message
+    EXPECT_EQ(text.rfind("Kan bestand ", 0), 0u) << text;
+    EXPECT_TRUE(testsupport::NamesTheFileTwice(text, shown));
+    EXPECT_TRUE(form->Changed());
 }
 
 // Open keeps the set, its tree, the caption and the changed mark for every file that is no set it

@@ -134,7 +134,7 @@ bool ChooseFile(QWidget* parent)
         OutputTextFile.Open(d.FileName);
         OutputFileName = d.FileName;
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return false;
     }
     return true;

@@ -306,7 +306,7 @@ bool RunManySamples(const tmanysamples& run) {
     try {
         result = NewSampleStatisticsDataSet(*population, run);
     } catch (const range_error& e) {
-        common::ShowMessageBox(e.what(), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return false;
     }
     {

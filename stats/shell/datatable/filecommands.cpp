@@ -42,7 +42,7 @@ bool Reported(F&& f) {
         f();
         return true;
     } catch (const std::exception& e) {
-        ShowError(e.what());
+        ShowError(common::ErrorText(e));
         return false;
     }
 }

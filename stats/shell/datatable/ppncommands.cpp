@@ -154,7 +154,7 @@ void Tppnform::InsertVariableCommand(int where) {
         try {
             added = &InsertVariable(*ds, nullptr, std::move(v), position);
         } catch (const range_error& e) {
-            SetStatus(1, e.what());
+            SetStatus(1, common::ErrorText(e));
         }
     });
     if (added) {
@@ -283,7 +283,7 @@ void Tppnform::NewVariablesCommand() {
                     InsertVariable(*ds, nullptr, std::move(v), -2);
                 }
             } catch (const range_error& e) {
-                SetStatus(1, e.what());
+                SetStatus(1, common::ErrorText(e));
             }
         });
         MakeShowVarList();
@@ -319,7 +319,7 @@ void Tppnform::VariablesCommand() {
         try {
             LayoutCaseRecord(*copy);
         } catch (const range_error& e) {
-            common::ShowMessageBox(e.what(), "", common::mtError, common::mbOK);
+            common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
             laidout = false;
         }
         if (laidout) {

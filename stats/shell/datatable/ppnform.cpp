@@ -36,6 +36,7 @@
 #include "stats/draw/helptopic.h"
 #include "stats/app/numbertext.h"
 #include "common/records/pastedcells.h"
+#include "common/messages/messages.h"
 #include "stats/app/settings.h"
 #include "stats/choice/choiceforms.h"
 #include "stats/choice/veelvarform.h"
@@ -1059,7 +1060,7 @@ void Tppnform::AppendVariablesUpTo(int col, int row, const std::function<int16_t
             InsertVariable(*ds, nullptr, std::move(v), -2);
         } catch (const range_error& e) {
             // The case record is full: no further variable fits, and the list stays whole.
-            SetStatus(1, e.what());
+            SetStatus(1, common::ErrorText(e));
             full = true;
         }
     }

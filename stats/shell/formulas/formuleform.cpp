@@ -151,7 +151,7 @@ void Tformuleform::NewVariableStep() {
         try {
             added = &InsertVariable(*dataset_, nullptr, std::move(v), -2);
         } catch (const range_error& e) {
-            common::ShowMessageBox(e.what(), "", common::mtError, common::mbOK);
+            common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         }
     };
     if (changevariables) changevariables(insert);

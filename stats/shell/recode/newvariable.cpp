@@ -36,7 +36,7 @@ tvariabele* AddNewVariable(QWidget* parent, tsetup& ds, std::unique_ptr<tvariabe
         added.column = int16_t(ds.variables->Count());
         return &added;
     } catch (const range_error& e) {
-        common::ShowMessageBox(e.what(), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return nullptr;
     }
 }

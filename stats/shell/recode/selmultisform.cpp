@@ -177,7 +177,7 @@ void Tselmultisform::SplitClick() {
     try {
         SplitAnswerSet(ds, v);
     } catch (const range_error& e) {
-        common::ShowMessageBox(e.what(), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return;
     }
     changed = true;

@@ -748,7 +748,7 @@ void Tsettingsform1::OpenClick()
     try {
         list = LoadSettingsFile(name);
     } catch (const std::exception& e) {
-        common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOKOnly);
         return;
     }
     if (list->HasPassword() && !dialogs.AskPassword(*list, this)) return;
@@ -764,7 +764,7 @@ bool Tsettingsform1::SaveClick()
     try {
         SaveSettingsFile(*ProfileList, SettingsSaveName);
     } catch (const std::exception& e) {
-        common::ShowMessageBox(e.what(), "", common::mtError, common::mbOKOnly);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOKOnly);
         return false;
     }
     changed = false;

@@ -168,15 +168,25 @@ TEST_F(CommandLine, MissingAndDamagedDocumentsLoadNothing) {
     common::trecordingsink sink;
     const std::string damaged = dir / "damaged.tbn";
     shelltest::WriteFile(damaged, "not a data set at all");
-    ReadCommandLine({dir / "missing.tbn", dir / "missing.rvf", damaged, dir / "missing.tre"}, 1280, 1024);
+    // A lesson book's item in a home folder with a blank and a letter above 127 names a data set
+    // that is gone.
+    const std::string gone = dir / "Zo\xc3\xab Bakker/Mijn boeken/klas.tbn";
+    ReadCommandLine({gone, dir / "missing.rvf", damaged, dir / "missing.tre", dir / "missing.ini"}, 1280, 1024);
     EXPECT_FALSE(CurrentDataSet);
     EXPECT_FALSE(DataSetGiven);
     EXPECT_EQ(CommandLineDataFile, "");
     EXPECT_FALSE(common::CurrentAssignment);
     EXPECT_EQ(RegularTreeName, "");
-    // Only the damaged file is reported (missing ones are ignored without a word).
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(damaged));
+    // Each is named as the user wrote it, in the order given; a settings file is the start-up's.
+    std::vector<std::string> texts;
+    for (const auto& m : sink.messages) texts.push_back(m.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"File " + dir.str() + "Zo\xeb Bakker/Mijn boeken/klas.tbn does not exist",
+                                               "File " + dir.str() + "missing.rvf does not exist",
+                                               common::CannotBeReadMessage(damaged),
+                                               "File " + dir.str() + "missing.tre does not exist"}));
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+    sink.messages.clear();
 
     // A damaged file after a good one keeps the good one.
     const std::string good = dir / "good.tbn";

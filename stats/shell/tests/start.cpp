@@ -25,12 +25,13 @@ protected:
 
 TEST_F(Start, RunsThatOpenNothingEndAtOnceWithExitCodeZero) {
     shelltest::WriteFile(dir / "x.rvf", "{\\rtf1 text}");
-    shelltest::WriteFile(dir / "run.VMTBN", "4711\nNOSHOW\nx.rvf\n");
+    shelltest::WriteFile(dir / "run.VMTBN", "4711\nNOSHOW\n" + (dir / "x.rvf") + "\n");
+    shelltest::WriteDataSet(dir / "x.tbn");
     const QStringList cases[] = {
         {"4711"},
         {"-5"},
         {"5999", "NOSHOW", "x.rvf"},    // a code without a window: nothing opens
-        {"4711", "missing.tbn", "W50", "H40"},
+        {"4711", "x.tbn", "W50", "H40"},
         {"run.VMTBN"},                  // the argument file's lines replace the arguments
     };
     for (const QStringList& args : cases) {
@@ -41,6 +42,12 @@ TEST_F(Start, RunsThatOpenNothingEndAtOnceWithExitCodeZero) {
         EXPECT_EQ(r.exitCode, 0) << shown << "\n" << r.errors;
         EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << shown << "\n" << r.errors;
     }
+    // A book's item naming a data set that is gone: the program does not end silently, it waits
+    // with the message that names the file.
+    const auto r = testsupport::RunChildProgram(TABULON_EXE, {"4711", "gone.tbn", "W50", "H40"},
+                                                QString::fromStdString(dir.str()), 3000);
+    EXPECT_TRUE(r.cameup);
+    EXPECT_TRUE(r.finished);
 }
 
 // The window system appends an application's display name to every caption it shows ("Info —

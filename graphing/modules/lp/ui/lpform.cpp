@@ -12,6 +12,7 @@
 
 #include "common/frame/rtfform.h"
 #include "common/frame/toolbarbutton.h"
+#include "common/messages/messages.h"
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
@@ -290,7 +291,7 @@ void Tstatlpform::BitBtn12Click()
     try {
         printdocument(*RichEdit1->Doc(), Model().path);
     } catch (const std::exception& e) {
-        ShowMessageKind(e.what(), common::mtError, common::mbOK);
+        ShowMessageKind(common::ErrorText(e), common::mtError, common::mbOK);
     }
     QTextCursor r(RichEdit1->document());
     r.movePosition(QTextCursor::Start);
@@ -373,7 +374,7 @@ void Tstatlpform::SpeedButton1Click()
                     try {
                         printdocument(doc, title);
                     } catch (const std::exception& e) {
-                        ShowMessageKind(e.what(), common::mtError, common::mbOK);
+                        ShowMessageKind(common::ErrorText(e), common::mtError, common::mbOK);
                     }
                 };
             }

@@ -251,7 +251,7 @@ void Tmaakzoekselform::BitBtn5Click()
         }
         job.End();
     } catch (const std::exception& e) {
-        ShowMessageKind(e.what(), common::mtError, common::mbOK);
+        ShowMessageKind(common::ErrorText(e), common::mtError, common::mbOK);
     }
 }
 
@@ -536,7 +536,7 @@ void Tmaakzoekform::BitBtn5Click()
     try {
         PrintPlainLines(PrintLines());
     } catch (const print::pdf_file_error& e) {
-        ShowMessageKind(e.what(), common::mtError, common::mbOK);
+        ShowMessageKind(common::ErrorText(e), common::mtError, common::mbOK);
     } catch (const std::exception&) {
     }
 }

@@ -157,6 +157,27 @@ TEST_F(StartParameters, AThirdTextReplacesTheSecond) {
     EXPECT_EQ(startFolder, "sub\\deeper/");
 }
 
+// A lesson book's item in a home folder with a blank and a letter above 127 names documents that
+// are gone: each is named as the user wrote it, and Curvello starts on a new graph document.
+TEST_F(StartParameters, DocumentsThatAreGoneAreNamed) {
+    const std::string folder = File("Zo\xc3\xab Bakker/Mijn boeken/");
+    common::trecordingsink sink;
+    Run({"1001", folder + "grafiek.grf", folder + "opdracht.rvf", folder + "toets.les", folder + "model.dvg", "TOONINFO"});
+    const std::string shown = dir_.string() + "/Zo\xeb Bakker/Mijn boeken/";
+    std::vector<std::string> texts;
+    for (const auto& m : sink.messages) texts.push_back(m.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"File " + shown + "grafiek.grf does not exist",
+                                               "File " + shown + "opdracht.rvf does not exist",
+                                               "File " + shown + "toets.les does not exist",
+                                               "File " + shown + "model.dvg does not exist"}));
+    EXPECT_EQ(startModule, 1001);
+    EXPECT_TRUE(showPositionFlag);
+    EXPECT_FALSE(common::CurrentAssignment);
+    EXPECT_FALSE(currentFirstOrderModel);
+    ASSERT_TRUE(currentGraphDocument);
+    EXPECT_TRUE(newDocumentFlag);
+}
+
 TEST_F(StartParameters, AnArgumentFileReplacesTheArguments) {
     Write("args.VMGRF", "2000\r\n\"quoted.grf\"\nW50\n");
     const std::string file = File("args.VMGRF");
@@ -179,7 +200,9 @@ TEST_F(StartParameters, AnUnreadableDocumentKeepsItsSlot) {
     ASSERT_TRUE(currentGraphDocument);
     EXPECT_EQ(currentGraphDocument->axes->xname, "q");
     EXPECT_FALSE(newDocumentFlag);
-    EXPECT_EQ(sink.messages.size(), 2u);
+    ASSERT_EQ(sink.messages.size(), 3u);
+    EXPECT_EQ(sink.messages[1].text, "File missing.grf does not exist");
+    EXPECT_EQ(sink.messages[1].kind, common::mtWarning);
     EXPECT_FALSE(currentFirstOrderModel);
 }
 
@@ -196,14 +219,14 @@ TEST_F(StartParameters, ALinearProgrammingModel) {
     EXPECT_EQ(lp::currentLpModel->fileName, "x.lp");
     EXPECT_FALSE(lp::currentLpModel->minimise);
     EXPECT_TRUE(sink.messages.empty());
-    // A wrong tag and a failed download are reported; a missing file is passed over. The slot
-    // keeps its model.
+    // A wrong tag, a missing file and a failed download are reported. The slot keeps its model.
     const lp::t_lp* before = lp::currentLpModel.get();
     Run({"wrong.lp", "missing.lp", "http://127.0.0.1:9/y.lp"});
     EXPECT_EQ(lp::currentLpModel.get(), before);
-    ASSERT_EQ(sink.messages.size(), 2u);
+    ASSERT_EQ(sink.messages.size(), 3u);
     EXPECT_EQ(sink.messages[0].text, lp::NotLpFileMessage);
-    EXPECT_EQ(sink.messages[1].text, "The file http://127.0.0.1:9/y.lp cannot be read");
+    EXPECT_EQ(sink.messages[1].text, "File missing.lp does not exist");
+    EXPECT_EQ(sink.messages[2].text, "The file http://127.0.0.1:9/y.lp cannot be read");
     ResetStartState();
     EXPECT_FALSE(lp::currentLpModel);
 }
@@ -227,9 +250,10 @@ TEST_F(StartParameters, AComplexFunctionDocument) {
     const tcomplexobject* read = currentComplexModel.get();
     Run({"newer.cmp", "missing.cmp", "http://127.0.0.1:9/g.cmp"});
     EXPECT_EQ(currentComplexModel.get(), read);
-    ASSERT_EQ(sink.messages.size(), 2u);
+    ASSERT_EQ(sink.messages.size(), 3u);
     EXPECT_EQ(sink.messages[0].text, NewerFileMessage);
-    EXPECT_EQ(sink.messages[1].text, "The file http://127.0.0.1:9/g.cmp cannot be read");
+    EXPECT_EQ(sink.messages[1].text, "File missing.cmp does not exist");
+    EXPECT_EQ(sink.messages[2].text, "The file http://127.0.0.1:9/g.cmp cannot be read");
     ResetStartState();
     EXPECT_FALSE(currentComplexModel);
 }
@@ -248,10 +272,11 @@ TEST_F(StartParameters, ASequenceDocumentBecomesTheCurrentModel) {
     EXPECT_EQ(currentSequenceModel->filename, "x.disc");
     EXPECT_EQ(currentSequenceModel->termEnd, 100);
     const trecurobject* read = currentSequenceModel.get();
-    // A damaged or missing file and a web address leave it as it was.
+    // A damaged or missing file and a web address leave it as it was; the first two are reported.
     Run({"bad.disc", "missing.disc", "http://127.0.0.1:9/y.disc"});
     EXPECT_EQ(currentSequenceModel.get(), read);
-    EXPECT_EQ(sink.messages.size(), 1u);
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[1].text, "File missing.disc does not exist");
     ResetStartState();
     EXPECT_FALSE(currentSequenceModel);
     ValueTables().clear();

@@ -787,7 +787,7 @@ bool TbeslisForm::SaveDocument()
     try {
         Tree().SaveToFile(dialog.FileName);
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return false;
     }
     SetDocumentChanged(false);

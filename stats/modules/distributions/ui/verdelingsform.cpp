@@ -1195,7 +1195,7 @@ bool Tverdelingsform::SaveList(const std::string& path) {
         SetDocumentChanged(false);
         return true;
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return false;
     }
 }

@@ -97,7 +97,7 @@ Tanareactform::Tanareactform(QWidget* parent) : QDialog(parent) {
             try {
                 f();
             } catch (const std::exception& e) {
-                common::ShowMessageBox(e.what(), "", common::mtWarning, common::mbOK);
+                common::ShowMessageBox(common::ErrorText(e), "", common::mtWarning, common::mbOK);
             }
         });
     };

@@ -435,7 +435,7 @@ void Tgeheugenform::Analyse(const std::function<void(tsetup&, tvariabele& good)>
             if (v.name == "Good") good = &v;
         if (good) show(*CurrentDataSet, *good);
     } catch (const std::exception& e) {
-        common::ShowMessageBox(e.what(), "", common::mtWarning, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtWarning, common::mbOK);
     }
     showeditor();
     ds.reset();

@@ -408,7 +408,7 @@ void Tmetronoomform::BitBtn1Click() {
         for (tvariabele& v : *CurrentDataSet->variables) v.summaryvalid = false;
         ShowDataTable("");
     } catch (const std::exception& e) {
-        common::ShowMessageBox(e.what(), "", common::mtWarning, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtWarning, common::mbOK);
     }
     showeditor();
     Timer1.start();
@@ -421,7 +421,7 @@ void Tmetronoomform::BitBtn2Click() {
     try {
         OpenExperimentAnalysis(this, dataset_, tanalysisopening{2, 1, 3, "Analysis data", "Tempo"});
     } catch (const std::exception& e) {
-        common::ShowMessageBox(e.what(), "", common::mtWarning, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtWarning, common::mbOK);
     }
     showeditor();
     Timer1.start();

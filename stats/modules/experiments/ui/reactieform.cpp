@@ -425,7 +425,7 @@ void TreactieForm::BitBtn4Click() {
     try {
         OpenExperimentAnalysis(this, dataset_, tanalysisopening{1, 0, 2, "", ""});
     } catch (const std::exception& e) {
-        common::ShowMessageBox(e.what(), "", common::mtWarning, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtWarning, common::mbOK);
     }
     showeditor();
 }
@@ -438,7 +438,7 @@ void TreactieForm::BitBtn3Click() {
         for (tvariabele& v : *CurrentDataSet->variables) v.summaryvalid = false;
         ShowDataTable("");
     } catch (const std::exception& e) {
-        common::ShowMessageBox(e.what(), "", common::mtWarning, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtWarning, common::mbOK);
     }
     showeditor();
     Timer1.start();

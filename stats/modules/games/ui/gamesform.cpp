@@ -155,7 +155,7 @@ std::unique_ptr<tgamesboom> OpenEfgFile(const std::string& name)
         ShowCannotBeRead(name);
         return nullptr;
     } catch (const std::exception& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return nullptr;
     }
 }

@@ -333,7 +333,7 @@ bool TgamesForm::SaveFile(const std::string& path)
         SetDocumentChanged(false);
         return true;
     } catch (const std::exception& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return false;
     }
 }

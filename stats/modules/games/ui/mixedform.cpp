@@ -458,7 +458,7 @@ bool Tmixedform::SaveDocument()
     try {
         Game().SaveToFile(name);
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return false;
     }
     filename_ = name;

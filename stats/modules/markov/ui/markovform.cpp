@@ -959,7 +959,7 @@ bool Tmarkovform::SaveMatrices(const std::string& path)
     try {
         SaveMatricesToFile(path, matrices_);
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return false;
     }
     SetDocumentChanged(false);

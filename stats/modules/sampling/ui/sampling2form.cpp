@@ -686,7 +686,7 @@ bool Tsampling2Form::SaveSetupFile(const std::string& name) {
     try {
         setup_->SaveToFile(name);
     } catch (const std::exception& ex) {
-        common::ShowMessageBox(ex.what(), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(ex), "", common::mtError, common::mbOK);
         return false;
     }
     OpenDialog1.FileName = name;

@@ -794,7 +794,7 @@ bool TsamplingForm::OpenSetupFile(const std::string& name) {
         if (setup_->testpageshown) Button1Click();
         else ComboBox2Change();
     } catch (const std::exception& ex) {
-        common::ShowMessageBox(ex.what(), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(ex), "", common::mtError, common::mbOK);
     }
     return true;
 }
@@ -804,7 +804,7 @@ bool TsamplingForm::SaveSetupFile(const std::string& name) {
     try {
         setup_->SaveToFile(name);
     } catch (const std::exception& ex) {
-        common::ShowMessageBox(ex.what(), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(ex), "", common::mtError, common::mbOK);
         return false;
     }
     OpenDialog1.FileName = name;

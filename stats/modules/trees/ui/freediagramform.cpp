@@ -734,7 +734,7 @@ bool TfreediagramForm::SaveDocument()
     try {
         Tree().SaveToFile(name);
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return false;
     }
     SetDocumentChanged(false);

@@ -448,7 +448,7 @@ bool Tkansboomform::SaveDocument()
     try {
         tree_->SaveToFile(name);
     } catch (const stream::io_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return false;
     }
     SetDocumentChanged(false);

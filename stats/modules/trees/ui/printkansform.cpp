@@ -154,7 +154,7 @@ bool Tprintkansform::printboom()
                                 LMDCheckBox1->isChecked() && LMDCheckBox1->isEnabled());
         job.End();
     } catch (const print::print_error& e) {
-        common::ShowMessageBox(codec::FromUtf8(e.what()), "", common::mtError, common::mbOK);
+        common::ShowMessageBox(common::ErrorText(e), "", common::mtError, common::mbOK);
         return false;
     }
     return true;
