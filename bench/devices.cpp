@@ -204,6 +204,26 @@ void BM_RandomThousand(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomThousand)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// One hypergeometric number of a sample of five hundred million from a population of a thousand
+// million, four hundred million marked (a set-up file of 274 bytes asks for it), against one
+// number of a sample of a thousand, the largest still drawn a unit at a time.
+void Hypergeometric(benchmark::State& state, int32_t population, int32_t marked, int32_t sample) {
+    rtl::SetRandSeed(1);
+    trandominput in;
+    in.model = ModelHypergeometric;
+    in.popsize = population;
+    in.subgroupsize = marked;
+    in.samplesize = sample;
+    trandommodel m;
+    std::string reason;
+    if (!m.startparameters(in, reason)) state.SkipWithError("the parameters were refused");
+    for (auto _ : state) benchmark::DoNotOptimize(m.geefrandom());
+}
+void BM_HugeHypergeometric(benchmark::State& state) { Hypergeometric(state, 1000000000, 400000000, 500000000); }
+BENCHMARK(BM_HugeHypergeometric)->Unit(benchmark::kMillisecond)->Repetitions(5);
+void BM_ThousandUnitHypergeometric(benchmark::State& state) { Hypergeometric(state, 30000, 12000, 1000); }
+BENCHMARK(BM_ThousandUnitHypergeometric)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 // Every preview page once, at the panel's size on that screen.
 void BM_RandomPreviews(benchmark::State& state) {
     QImage preview(ScreenWidth - 900, 200, QImage::Format_RGB32);
@@ -342,6 +362,9 @@ int main(int argc, char** argv) {
                   "BM_RandomExperimentAlone", nullptr, true);
     against("random numbers Fast step", "BM_RandomFastStep", 16);
     against("random numbers 1000 X", "BM_RandomThousand", 100);
+    reporter.Line("one hypergeometric number of a sample of 500 million", "BM_HugeHypergeometric",
+                  "BM_ThousandUnitHypergeometric", nullptr, true);
+    reporter.GoalLine("one hypergeometric number of a sample of 500 million", "BM_HugeHypergeometric", 1);
     {
         auto t = reporter.real.find("BM_RandomPreviews");
         if (t != reporter.real.end())

@@ -58,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         stats::MeasureGameFont(*t, Picture());
         stats::LayoutGameTree(*t, Picture());
         std::string message;
-        // Small games only: the normal form grows with the product of the strategy counts.
-        if (t->root->Check(message) && t->ProfileCount() > 0 && t->ProfileCount() <= 4096) {
+        // The normal form grows with the product of the strategy counts: one beyond its limit
+        // is left uncomputed, and the induction of such a subgame says so.
+        if (t->root->Check(message) && t->ProfileCount() > 0) {
             t->ComputeNormalForm();
             t->ReduceStrategies();
             t->SolveBackward(true);

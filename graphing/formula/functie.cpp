@@ -588,7 +588,7 @@ std::unique_ptr<tfunctie> CreateFunctieFromStream(stream::Stream& s, int32_t ver
     if (version >= 24)
         f->integerdomain = stream::ReadBool(s);
     if (version >= 27)
-        f->penwidth = stream::ReadInt32(s);
+        f->penwidth = StoredPenWidth(stream::ReadInt32(s));
 
     // Older files ended data tables and open domains with 1e37.
     if (version < 4 && f->constcount > 0 && Near(f->constants[size_t(f->constcount)], 1e37L))

@@ -3,6 +3,7 @@
 // drawing options, and the block every graph and module document stores it as.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,14 @@ struct tcompileoptions {
     bool equationrequired = false;
     bool equationsallowed = true;
 };
+
+// The widest pen the program gives a graph or the axes: its settings offer 1 .. 10, the window's
+// dialogs one digit.
+inline constexpr int32_t MaxPenWidth = 10;
+// A stored pen width at most MaxPenWidth, so that a damaged or hand-made file's 2 000 000 000
+// does not paint every segment of a graph over the whole picture. Widths below 1 draw as 1 and a
+// graph's -1 takes the document's width: they stay as stored.
+constexpr int32_t StoredPenWidth(int32_t width) { return std::min(width, MaxPenWidth); }
 
 class tfunctie {
 public:

@@ -168,7 +168,7 @@ std::unique_ptr<t_assen> t_assen::CreateFromStream(stream::Stream& s, int32_t ve
     }
     a->axespenwidth = 1;
     if (version >= 17) {
-        a->axespenwidth = stream::ReadInt16(s);
+        a->axespenwidth = int16_t(StoredPenWidth(stream::ReadInt16(s)));
         a->textsizedelta = stream::ReadInt16(s);
     }
     if (version >= 20)

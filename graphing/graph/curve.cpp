@@ -96,7 +96,7 @@ std::unique_ptr<tkromme> tkromme::CreateFromStream(stream::Stream& s, int32_t ve
         k->samecolour = false;
     }
     if (version >= 27)
-        k->penwidth = stream::ReadInt32(s);
+        k->penwidth = StoredPenWidth(stream::ReadInt32(s));
     k->shown = k->xformula->visible;
     if (version >= 30) {
         k->colour = k->xformula->usercolour;

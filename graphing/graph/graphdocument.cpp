@@ -257,7 +257,7 @@ bool tfunctielijst::ReadFromStream(stream::Stream& s, int32_t version)
         listdocked = 1;
         listshown = 1;
     }
-    graphpenwidth = version >= 17 ? stream::ReadInt32(s) : 1;
+    graphpenwidth = version >= 17 ? StoredPenWidth(stream::ReadInt32(s)) : 1;
     textsizestep = version >= 19 ? stream::ReadInt32(s) : 0;
     if (s.Remaining() > 0) {
         tableshown = stream::ReadByte(s);

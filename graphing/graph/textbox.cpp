@@ -21,7 +21,7 @@ canvas::tfont tboxfont::ToCanvasFont() const
     f.Style = style & 15;
     f.Color = canvas::TColor(colour);
     // The height is in pixels at 96 dots per inch; the canvas font is in points.
-    const int pixels = height < 0 ? -height : height;
+    const int pixels = canvas::StoredFontPixels(height);
     f.Size = std::max(1, int(std::lround(pixels * 72.0 / 96.0)));
     return f;
 }

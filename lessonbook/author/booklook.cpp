@@ -24,7 +24,7 @@ namespace lessonbook {
 QFont BookFont(const tfont& font)
 {
     QFont f(codec::ToQString(font.name));
-    f.setPixelSize(std::max(1, font.height < 0 ? -font.height : font.height));
+    f.setPixelSize(canvas::StoredFontPixels(font.height));
     f.setBold(font.style & fsBold);
     f.setItalic(font.style & fsItalic);
     f.setUnderline(font.style & fsUnderline);

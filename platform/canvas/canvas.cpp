@@ -328,8 +328,9 @@ QFont ToQFont(const tfont& font, int dpi)
     } else {
         f.setFamily(codec::ToQString(font.Name));
     }
-    const int points = std::max(1, font.Size);
-    f.setPixelSize(std::max(1, (points * std::max(dpi, 1) + 36) / 72));
+    // Reckoned wide, so that a size read from a damaged document cannot overflow on its way.
+    const int64_t points = std::max(1, font.Size);
+    f.setPixelSize(int(std::clamp<int64_t>((points * std::max(dpi, 1) + 36) / 72, 1, MaxStoredFontPixels * 4)));
     f.setBold(font.Style & fsBold);
     f.setItalic(font.Style & fsItalic);
     f.setUnderline(font.Style & fsUnderline);

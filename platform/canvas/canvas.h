@@ -41,6 +41,7 @@
 // from outside.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -197,6 +198,19 @@ struct tfont {
     bool Bold() const { return (Style & fsBold) != 0; }
     void SetBold(bool on) { Style = on ? (Style | fsBold) : (Style & ~fsBold); }
 };
+
+// The tallest characters a font stored in a document gets, in pixels: the rich-text documents'
+// largest 1638 points at 96 dots per inch. A damaged or hand-made file's 2 000 000 000 would
+// otherwise lay out lines taller than any screen.
+inline constexpr int MaxStoredFontPixels = 2184;
+// The character height in pixels of a font height as documents store it (the window system's:
+// negative values are character heights, positive ones cell heights), within 1 ..
+// MaxStoredFontPixels.
+constexpr int StoredFontPixels(int32_t height)
+{
+    const int64_t pixels = height < 0 ? -int64_t(height) : int64_t(height);
+    return int(std::clamp<int64_t>(pixels, 1, MaxStoredFontPixels));
+}
 
 // True for the font names that use the symbol mapping ("Symbol", case ignored).
 bool IsSymbolFontName(std::string_view name);

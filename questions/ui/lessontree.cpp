@@ -154,7 +154,7 @@ void RestoreTree(tquestion& saved, QTreeWidget* tree, tpagestore& store)
 QFont LessonFont(const common::tlesfont& f)
 {
     QFont font(richtext::FromModel(f.name));
-    font.setPixelSize(std::max(1, f.height < 0 ? -f.height : f.height));
+    font.setPixelSize(canvas::StoredFontPixels(f.height));
     font.setBold(f.style & 1);
     font.setItalic(f.style & 2);
     font.setUnderline(f.style & 4);

@@ -23,7 +23,9 @@ std::string ReadPair(const tvariabele& values, const tvariabele* weights, const 
     f = 1;
     if (!PresentValue(values, c, x)) return MissingAt(values);
     if (weights && !PresentValue(*weights, c, f)) return MissingAt(*weights);
-    if (rtl::Frac(f) != 0) return NotWhole;
+    // A count is a whole number an integer variable could hold: 1e18 of one case would make the
+    // total meaningless.
+    if (rtl::Frac(f) != 0 || std::fabs(f) > extended(MaxCaseFrequency)) return NotWhole;
     return {};
 }
 
@@ -71,12 +73,12 @@ tfreqstatistics ComputeFrequencyStatistics(const tsetup& ds, const tvariabele* v
             p.frequency = f;
             s.weightedSum += x * f;
             s.weightedSquares += x * x * f;
-            s.totalWeight += int32_t(f);
+            s.totalWeight += int64_t(f);
         }
         s.pairs.push_back(p);
     }
     SortPairs(s.pairs);
-    const int32_t first = (s.totalWeight + 1) / 2, second = (s.totalWeight + 2) / 2;
+    const int64_t first = (s.totalWeight + 1) / 2, second = (s.totalWeight + 2) / 2;
     extended m1 = 0, m2 = 0;
     bool had1 = false, had2 = false;
     int64_t running = 0;
@@ -135,7 +137,7 @@ tnormalfit ComputeNormalApproximation(const tsetup& ds, const tvariabele* observ
         if (fit.valid) {
             fit.sum += x * p.frequency;
             fit.squares += x * x * p.frequency;
-            fit.N += int32_t(p.frequency);
+            fit.N += int64_t(p.frequency);
         }
         fit.pairs.push_back(p);
     }

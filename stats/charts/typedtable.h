@@ -30,12 +30,16 @@ struct tfreqpair {
     tpersoon* owner = nullptr;  // the case the pair was filled from
 };
 
+// The largest count one case may carry in a frequency variable, that of an integer variable;
+// a larger one is refused as a weight that is not a whole number.
+inline constexpr int32_t MaxCaseFrequency = 2147483647;
+
 // The statistics dialog's sums over every case of the data set. weights null: every case has
 // weight 1. A case with a missing value or weight, or a weight that is not a whole number, is
 // left out and sets the message (the last one set is the one kept).
 struct tfreqstatistics {
     bool computed = false;  // a values variable was chosen and it is not the weights variable
-    int32_t totalWeight = 0;
+    int64_t totalWeight = 0;  // a sum of counts of at most MaxCaseFrequency each
     extended weightedSum = 0;
     extended weightedSquares = 0;
     extended median = 0;
@@ -63,7 +67,7 @@ std::vector<std::string> FrequencyStatisticsOutput(const tfreqstatistics& s, con
 // intervals").
 struct tnormalfit {
     bool valid = false;
-    int32_t N = 0;
+    int64_t N = 0;
     extended sum = 0;
     extended squares = 0;
     extended mean = 0;

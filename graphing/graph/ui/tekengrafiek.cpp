@@ -75,7 +75,7 @@ int32_t FromQColorValue(const QColor& c) { return c.red() | (c.green() << 8) | (
 QFont ToQFont(const tboxfont& b)
 {
     QFont f(QString::fromStdString(codec::ToUtf8(b.name)));
-    f.setPixelSize(std::max(1, b.height < 0 ? -b.height : b.height));
+    f.setPixelSize(canvas::StoredFontPixels(b.height));
     f.setBold(b.style & canvas::fsBold);
     f.setItalic(b.style & canvas::fsItalic);
     f.setUnderline(b.style & canvas::fsUnderline);

@@ -503,3 +503,32 @@ TEST(LessonTree, FillAndTakeKeepTheTreeAndTheLabels)
 }
 
 }  // namespace
+
+// A set's stored tree font as the contents tree gets it through Openen: a hand-made file's
+// heights of two thousand million pixels, either sign, are held to the largest document font,
+// and the least height is negated without overflowing.
+TEST_F(PlayerFiles, OpenenHoldsAStoredTreeFontToADocumentsLargest)
+{
+    const struct {
+        int32_t stored;
+        int pixels;
+    } cases[] = {{-19, 19}, {25, 25}, {0, 1}, {-2000000000, canvas::MaxStoredFontPixels},
+                 {2000000000, canvas::MaxStoredFontPixels}, {INT32_MIN, canvas::MaxStoredFontPixels}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto set = MakeSet({{Page("Ander", {Edit("1")}), "Ander"}}, false);
+        set->treefont.height = c.stored;
+        const std::string name = Save(*set, "font.les");
+        Play({{Page("Een", {Edit("1")}), "Een"}});
+        testsupport::OnNextModal([name](QWidget* w) {
+            auto* fd = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(fd, nullptr);
+            fd->selectFile(QString::fromStdString(name));
+            static_cast<QDialog*>(fd)->accept();
+        });
+        form->findChild<QAction*>("Openen1")->trigger();
+        EXPECT_EQ(current->filename, name);
+        EXPECT_EQ(form->Tree()->font().pixelSize(), c.pixels);
+        EXPECT_EQ(form->Tree()->topLevelItem(0)->text(0), "Ander");
+    }
+}

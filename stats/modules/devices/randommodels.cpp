@@ -9,8 +9,46 @@
 #include "stats/formula/formulaeval.h"
 #include "stats/formula/formulatable.h"
 #include "stats/numerics/axisscale.h"
+#include "stats/numerics/gammanormal.h"
 
 namespace stats {
+
+namespace {
+
+// A hypergeometric sample is drawn a unit at a time up to this size, each unit one random number.
+constexpr int32_t LargestUnitByUnitSample = 1000;
+
+// A larger sample's count of marked units by inversion, one random number: the probabilities are
+// summed from the mode outward, alternately above and below it, through the ratio of neighbouring
+// probabilities, so that a sample of a thousand million takes some thousands of steps (about a
+// standard deviation's worth) instead of a thousand million random numbers.
+int32_t HypergeometricByInversion(int32_t N, int32_t D, int32_t n) {
+    const int32_t lo = std::max(0, n - (N - D)), hi = std::min(D, n);
+    const extended rest = extended(N) - D - n;  // unmarked units left out of the sample, less k
+    const int32_t mode = std::clamp(int32_t(std::floor((extended(n) + 1) * (extended(D) + 1) / (extended(N) + 2))), lo, hi);
+    const extended pmode = HypergeometricProbability(N, D, n, mode);
+    extended u = rtl::Random() - pmode;
+    if (u <= 0) return mode;
+    // Far out in both tails the terms no longer count: what rounding left of u goes to the mode.
+    const extended negligible = pmode * 1e-30L;
+    extended pup = pmode, pdown = pmode;
+    int32_t up = mode, down = mode;
+    while ((up < hi && pup > negligible) || (down > lo && pdown > negligible)) {
+        if (up < hi) {
+            pup *= extended(D - up) * extended(n - up) / (extended(up + 1) * (rest + up + 1));
+            ++up;
+            if ((u -= pup) <= 0) return up;
+        }
+        if (down > lo) {
+            pdown *= extended(down) * (rest + down) / (extended(D - down + 1) * extended(n - down + 1));
+            --down;
+            if ((u -= pdown) <= 0) return down;
+        }
+    }
+    return mode;
+}
+
+}  // namespace
 
 const char* const RandomModelNames[RandomModelCount] = {"Uniform",
                                                         "Integers",
@@ -315,6 +353,7 @@ extended trandommodel::geefrandom()
             return rtl::Random() < shotprob ? RandomNormal(ok, shotmean1, shotsd1) : RandomNormal(ok, shotmean2, shotsd2);
         }
         case ModelHypergeometric: {
+            if (samplesize > LargestUnitByUnitSample) return HypergeometricByInversion(popsize, subgroupsize, samplesize);
             int32_t successes = 0;
             for (int32_t j = 0; j < samplesize; ++j)
                 if (rtl::Random() < extended(subgroupsize - successes) / (popsize - j)) ++successes;

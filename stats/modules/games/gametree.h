@@ -21,6 +21,16 @@ namespace common { class trtf; }
 
 namespace stats {
 
+// The most strategy profiles (one strategy of every player) a normal form is computed for: each
+// profile keeps its payoffs and best responses, and strategies multiply with every information
+// set, so that a tree of a few dozen moves in a file of a kilobyte would ask for gigabytes.
+inline constexpr int32_t MaxNormalFormProfiles = 10000;
+inline constexpr const char* TooManyProfilesText =
+    "The normal form can be shown for at most 10000 combinations of strategies.";
+inline constexpr const char* SubgameTooLargeText =
+    "Backward induction needs the normal form of a subgame with an information set: it can be "
+    "computed for at most 10000 combinations of strategies.";
+
 class tgamesboom;
 class tgamestak;
 
@@ -248,6 +258,7 @@ public:
     int32_t inductionstep = 0;
     int32_t equilibriumindex = 0;
     bool nopureequilibrium = false;
+    bool subgametoolarge = false;  // a subgame's normal form held more profiles than it may
     bool chooserowner = false;  // the window's box that owns the choosers
     bool spneshown = false;     // an equilibrium is shown with the subgame-perfect check
     // Layout.
@@ -282,6 +293,10 @@ public:
     void ClearStrategyDigits(size_t first);
     void DecodeProfile(int32_t number);
     int32_t ProfileCount() const { return players.empty() ? 0 : players[0]->profileplace; }
+    // Whether the normal form may be computed: at most MaxNormalFormProfiles profiles.
+    bool NormalFormFits() const { return ProfileCount() <= MaxNormalFormProfiles; }
+    // The payoffs of every profile, best responses and pure equilibria; a normal form that does
+    // not fit is left uncomputed (normalvalid false).
     void ComputeNormalForm();
     void ClearNormalForm();
     void ReduceStrategies();

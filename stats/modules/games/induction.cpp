@@ -176,6 +176,7 @@ void tgamestak::SolveSubgameByNash()
     sub->PrepareStrategies();
     sub->ComputeNormalForm();
     equilibria.clear();
+    if (!sub->normalvalid) tree->subgametoolarge = true;
     for (int32_t e : sub->equilibria) {
         sub->DecodeProfile(e);
         int32_t code = 0;
@@ -331,6 +332,7 @@ void tgamesboom::SolveBackward(bool box)
 {
     chooserowner = box;
     nopureequilibrium = false;
+    subgametoolarge = false;
     root->MarkSubgameRoots();
     root->MarkImperfectSubgames();
     root->CreateChoosers(box);

@@ -318,6 +318,10 @@ void tgamesboom::ClearNormalForm()
 void tgamesboom::ComputeNormalForm()
 {
     ClearNormalForm();
+    if (!NormalFormFits()) {
+        payofftable.clear();
+        return;
+    }
     const size_t np = players.size();
     root->PreparePayoffs(np);
     const int32_t profiles = ProfileCount();
@@ -366,6 +370,7 @@ void tgamesboom::BestResponses(size_t p)
 
 void tgamesboom::ReduceStrategies()
 {
+    if (!normalvalid) return;  // its lists come from the computed normal form
     for (size_t i = 1; i < players.size(); ++i) {
         tspeler& p = *players[i];
         p.distinct.resize(size_t(p.strategycount));

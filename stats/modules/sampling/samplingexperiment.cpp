@@ -119,6 +119,9 @@ std::unique_ptr<tdistsampling> tdistsampling::ReadFromStream(stream::Stream& s) 
         e->exponentialparameter = ReadExtended(s);
         e->discretefrom = ReadInt32(s);
         e->discreteto = ReadInt32(s);
+        for (int32_t bound : {e->discretefrom, e->discreteto})
+            if (bound < SmallestDiscreteBound || bound > LargestDiscreteBound)
+                throw read_error("discrete bounds beyond the edits");
         e->continuousfrom = ReadExtended(s);
         e->continuousto = ReadExtended(s);
     } else {

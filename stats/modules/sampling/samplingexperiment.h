@@ -32,6 +32,11 @@ inline constexpr int OwnShapeBars = 81;
 inline constexpr int32_t ClassicSamplingVersion = 1;
 inline constexpr int64_t ClassicSamplingFileSize = 1758;
 
+// The range of the discrete population's whole-number edits. A file beyond it is refused, as the
+// population picture draws a line for every value between the two.
+inline constexpr int32_t SmallestDiscreteBound = 0;
+inline constexpr int32_t LargestDiscreteBound = 1000;
+
 // The population lists of the one- and two-population windows (the population kind indexes the
 // list of the window that owns the experiment), their statistic and test lists, and the marks.
 extern const std::array<const char*, 10> OnePopulationKinds;

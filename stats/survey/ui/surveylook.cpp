@@ -1,5 +1,6 @@
 #include "stats/survey/ui/surveylook.h"
 
+#include "platform/canvas/canvas.h"
 #include "platform/richtext/richtext.h"
 
 namespace stats {
@@ -7,10 +8,8 @@ namespace stats {
 QFont SurveyFont(const common::tlesfont& f)
 {
     QFont font(richtext::FromModel(f.name.empty() ? std::string("Arial") : f.name));
-    if (f.height < 0)
-        font.setPixelSize(-f.height);
-    else if (f.height > 0)
-        font.setPixelSize(f.height);
+    if (f.height != 0)
+        font.setPixelSize(canvas::StoredFontPixels(f.height));
     font.setBold(f.style & 1);
     font.setItalic(f.style & 2);
     font.setUnderline(f.style & 4);

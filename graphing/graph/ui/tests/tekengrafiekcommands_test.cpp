@@ -291,6 +291,37 @@ TEST_F(GraphingCommands, ASlowFamilyOpensWithinASecondAndAHugeOneIsRefused)
     EXPECT_EQ(sink.messages[0].text, common::CannotBeReadMessage(Path("huge.grf")));
 }
 
+// A stored pen width of thousands painted every segment of a graph over the whole picture,
+// seconds for each drawing of a 331-byte file: the widths of the graph, of the document and of
+// the axes open at most as wide as the settings offer (10); narrower ones stay as stored.
+TEST_F(GraphingCommands, OpenHoldsStoredPenWidthsToTheDialogsDigits)
+{
+    const struct {
+        int32_t stored, opened;
+    } cases[] = {{5, 5}, {-1, -1}, {0, 0}, {10, 10}, {11, 10}, {2000000000, 10}};
+    RemoveGraphFunctions();
+    slot_ = Document();
+    Ttekengrafiekform& w = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto d = Document();
+        d->Add(Formula("sin(x)*3", "f", false));
+        d->Formula(0)->penwidth = c.stored;
+        d->graphpenwidth = c.stored;
+        d->axes->axespenwidth = int16_t(std::clamp(c.stored, -32768, 32767));
+        std::string error;
+        ASSERT_TRUE(d->SaveToFile(Path("pen.grf"), error)) << error;
+        ChooseFile(Path("pen.grf"));
+        Item("Openen1")->trigger();
+        ASSERT_EQ(slot_->Count(), 1);
+        EXPECT_EQ(slot_->Formula(0)->penwidth, c.opened);
+        EXPECT_EQ(slot_->graphpenwidth, c.opened);
+        EXPECT_EQ(slot_->axes->axespenwidth, c.opened);
+        QApplication::processEvents();
+        w.grab();
+    }
+}
+
 TEST_F(GraphingCommands, AFailedSaveWarnsAndKeepsTheOldFile)
 {
     testsupport::tscratchmount scratch;

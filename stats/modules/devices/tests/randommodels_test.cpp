@@ -146,6 +146,11 @@ TEST(RandomModels, DrawsFollowTheirDistributions)
         {"exponential mean 2", [](trandominput& i) { i.model = ModelExponential; i.exponentialmean = 2; }, 2, 4},
         {"hypergeometric 30/10/15", [](trandominput& i) { i.model = ModelHypergeometric; }, 5,
          15.0 * 10 / 30 * 20 / 30 * 15 / 29},
+        // Samples above a thousand by inversion.
+        {"hypergeometric 10000/3000/2000", [](trandominput& i) { i.model = ModelHypergeometric; i.popsize = 10000; i.subgroupsize = 3000; i.samplesize = 2000; },
+         600, 2000 * 0.3 * 0.7 * 8000 / 9999.0},
+        {"hypergeometric 5000/4990/1001", [](trandominput& i) { i.model = ModelHypergeometric; i.popsize = 5000; i.subgroupsize = 4990; i.samplesize = 1001; },
+         1001 * 0.998, 1001 * 0.998 * 0.002 * 3999 / 4999.0},
         {"triangular 1/3/4", [](trandominput& i) { i.model = ModelTriangular; }, 8.0 / 3, (1 + 9 + 16 - 3 - 4 - 12) / 18.0},
         {"wild shot p 1", [](trandominput& i) { i.model = ModelWildShot; i.shotprob = "1"; }, 0, 1},
         {"wild shot p 0", [](trandominput& i) { i.model = ModelWildShot; i.shotprob = "0"; }, 2, 1},

@@ -192,10 +192,11 @@ void TgamesForm::StartInduction()
     t.root->ForEach([&maximum](tgamestak& n) { maximum = std::max(maximum, n.step); });
     stepmax_ = maximum;
     t.inductionstep = maximum;
-    if (t.nopureequilibrium) {
+    if (t.subgametoolarge || t.nopureequilibrium) {
         t.inductionshown = false;
         t.root->HideChoosers();
-        common::ShowMessageBox("Zermelo does not apply", "", common::mtWarning, common::mbOK);
+        common::ShowMessageBox(t.subgametoolarge ? SubgameTooLargeText : "Zermelo does not apply", "",
+                               common::mtWarning, common::mbOK);
     } else {
         BitBtn7->setEnabled(false);
         BitBtn2->setEnabled(false);

@@ -161,6 +161,10 @@ tgamesboom& TNormalForm::Tree() const { return *CurrentGameTree(); }
 bool TNormalForm::prepareform()
 {
     tgamesboom& t = Tree();
+    if (!t.NormalFormFits()) {
+        common::ShowMessageBox(TooManyProfilesText, "", common::mtWarning, common::mbOK);
+        return false;
+    }
     t.ComputeNormalForm();
     t.ReduceStrategies();
     const int k = int(t.players.size()) - 1;

@@ -180,8 +180,8 @@ TsamplingForm::TsamplingForm(QWidget* parent) : common::TshoweditForm(parent) {
     gemnormaal = RealEdit(Notebook1, "gemnormaal", 0, 1000, 1, 2);
     sprnormaal = RealEdit(Notebook1, "sprnormaal", 0, 1000, 0.5, 2);
     ParameterPage(Notebook1, {{"\u03BC", gemnormaal}, {"\u03C3", sprnormaal}});
-    vangeheel = WholeEdit(Notebook1, "vangeheel", 0, 1000);
-    totgeheel = WholeEdit(Notebook1, "totgeheel", 0, 1000);
+    vangeheel = WholeEdit(Notebook1, "vangeheel", SmallestDiscreteBound, LargestDiscreteBound);
+    totgeheel = WholeEdit(Notebook1, "totgeheel", SmallestDiscreteBound, LargestDiscreteBound);
     ParameterPage(Notebook1, {{"From", vangeheel}, {"To", totgeheel}});
     vanreal = RealEdit(Notebook1, "vanreal", 0, 1000, 1, 0);
     totreal = RealEdit(Notebook1, "totreal", 0, 1000, 1, 0);

@@ -110,20 +110,29 @@ struct DataPlot : ::testing::Test {
         return out;
     }
     static std::string Cell(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text().toStdString() : ""; }
+    // The statistics dialog of the data table, its grid hidden until the first variable (values)
+    // and the third (weights) are chosen; then the checks.
+    void Statistics(const std::function<void(Tbesstafrekform&)>& check) {
+        Open();
+        bool seen = false;
+        OnNext<Tbesstafrekform>([&](Tbesstafrekform& d) {
+            seen = true;
+            EXPECT_FALSE(d.StringGrid1->isVisible());
+            d.ComboBox1->setCurrentIndex(0);
+            d.ComboBox2->setCurrentIndex(2);
+            ASSERT_TRUE(d.StringGrid1->isVisible());
+            check(d);
+        });
+        Command("DescriptiveButton");
+        EXPECT_TRUE(seen);
+    }
 };
 
 constexpr double None = double(MissingReal);
 
 TEST_F(DataPlot, StatisticsOfAFrequencyDistribution) {
     Table({{"v", KindInteger}, {"f", KindReal}}, {{10, 1}, {20, 2}, {30, 3}, {40, 4}});
-    Open();
-    bool seen = false;
-    OnNext<Tbesstafrekform>([&](Tbesstafrekform& d) {
-        seen = true;
-        EXPECT_FALSE(d.StringGrid1->isVisible());
-        d.ComboBox1->setCurrentIndex(0);
-        d.ComboBox2->setCurrentIndex(2);
-        ASSERT_TRUE(d.StringGrid1->isVisible());
+    Statistics([&](Tbesstafrekform& d) {
         EXPECT_EQ(Cell(d.StringGrid1, 0, 0), "Number");
         EXPECT_EQ(Cell(d.StringGrid1, 0, 1), "10");
         EXPECT_EQ(Cell(d.StringGrid1, 1, 0), "Median{class}");
@@ -159,8 +168,19 @@ TEST_F(DataPlot, StatisticsOfAFrequencyDistribution) {
         EXPECT_EQ(Cell(d.StringGrid1, 0, 1), "8");
         d.CloseBtn->click();
     });
-    Command("DescriptiveButton");
-    EXPECT_TRUE(seen);
+}
+
+// Counts as large as an integer variable holds add up past what a 32-bit total holds (it
+// overflowed); a count of 1e18 in a real frequency variable is refused with the message for a
+// weight the program cannot count, and its case left out.
+TEST_F(DataPlot, StatisticsOfHugeFrequenciesCountThemWhole) {
+    Table({{"v", KindInteger}, {"f", KindReal}}, {{10, 2147483647}, {20, 2147483647}, {30, 2}, {40, 1e18}});
+    Statistics([&](Tbesstafrekform& d) {
+        EXPECT_EQ(d.StatusText(), "Only integers are allowed at Frequency");
+        EXPECT_EQ(Cell(d.StringGrid1, 0, 1), "4294967296");
+        EXPECT_EQ(Cell(d.StringGrid1, 1, 1), "20.00");  // the middle count lies in the second class
+        d.CloseBtn->click();
+    });
 }
 
 TEST_F(DataPlot, ColumnsFromTheOptionsMenuAndThePopup) {

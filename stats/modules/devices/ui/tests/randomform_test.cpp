@@ -446,5 +446,29 @@ TEST_F(RandomNumbersWindowOnSmallScreen, OpensWholeInsideTheScreen) {
     });
 }
 
+// A hypergeometric sample of five hundred million from the largest population the edits take,
+// loaded from a set-up file of a few hundred bytes: each unit of the sample cost a random number,
+// seconds for one experiment; it now takes one, and the count lies round its mean.
+TEST_F(RandomNumbersWindow, AHugeHypergeometricSampleIsDrawnAtOnce) {
+    tsimulatie setup;
+    setup.model = simmodel::Hypergeometric;
+    setup.hyperpopulation = 1000000000;
+    setup.hypersubgroup = 400000000;
+    setup.hypersample = 500000000;
+    SaveSimulationSetup(setup, Path("hyper.SIM"));
+    EXPECT_LT(fs::file_size(Path("hyper.SIM")), 1024u);
+    Open([&](Ttoevalform& w) {
+        ASSERT_TRUE(w.LoadSimulation(Path("hyper.SIM")));
+        const auto start = std::chrono::steady_clock::now();
+        w.Startbutton->click();
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+        ASSERT_EQ(Cases(w), 1);
+        w.stopbutton->click();
+        // Mean 2e8, standard deviation about 7746.
+        const double v = std::stod(w.CellText(1, 1));
+        EXPECT_NEAR(v, 2e8, 10 * 7746.0);
+    });
+}
+
 }  // namespace
 }  // namespace stats

@@ -908,5 +908,84 @@ TEST_F(GameTreeWindow, AnEfgImportLinksLargeSetsInTimeAndRefusesTooLargeTrees)
     }
 }
 
+
+// Hand-made ".efg" trees of binary moves, the two players in turn, each move its own information
+// set: strategies double with every move. One chain with an end node beside every move, or two
+// such chains below player 1's first move whose moves pair up in information sets, so that the
+// whole tree is one subgame that backward induction solves through its normal form.
+std::string MovesEfg(int moves, bool paired)
+{
+    std::string s = "EFG 2 R \"moves\" { \"Player 1\" \"Player 2\" }\n\"\"\n\n";
+    int outcome = 0;
+    auto end = [&] {
+        ++outcome;
+        s += "t \"\" " + std::to_string(outcome) + " \"\" { " + std::to_string(outcome % 7) + ", 1 }\n";
+    };
+    auto chain = [&](int first) {
+        for (int i = 0; i < moves; ++i) {
+            s += "p \"\" " + std::to_string(i % 2 + 1) + " " + std::to_string(i / 2 + first) + " \"\" { \"A\" \"B\" } 0\n";
+            end();
+        }
+        end();
+    };
+    if (paired) {
+        s += "p \"\" 1 1 \"\" { \"L\" \"R\" } 0\n";
+        chain(2);
+        chain(2);
+    } else {
+        chain(1);
+    }
+    return s;
+}
+
+// Strategies multiply with the moves: a file of a kilobyte asked the normal form for sixteen
+// million profiles (gigabytes and half a minute). The normal form and the induction of a subgame
+// through its normal form stop at 10000 profiles with a message; the window goes on.
+TEST_F(GameTreeWindow, NormalFormsOfTooManyStrategyProfilesAreRefused)
+{
+    const struct {
+        int moves;
+        bool paired;
+        bool fits;
+    } cases[] = {{12, false, true}, {14, false, false}, {24, false, false}, {10, true, true}, {14, true, false}};
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.moves) + (c.paired ? " paired" : ""));
+        const std::string efg = (dir / "moves.efg").string();
+        std::ofstream(efg) << MovesEfg(c.moves, c.paired);
+        w->OpenFile(efg);
+        ASSERT_EQ(Tree().name, "moves");
+        sink.messages.clear();
+        if (!c.paired) {
+            w->Button2->click();
+            if (c.fits) {
+                ASSERT_NE(w->NormalForm(), nullptr);
+                EXPECT_EQ(w->NormalForm()->DrawGrid1->RowCount(), 64 + 1);
+                EXPECT_TRUE(sink.messages.empty());
+                w->NormalForm()->close();
+            } else {
+                EXPECT_EQ(w->NormalForm(), nullptr);
+                ASSERT_EQ(sink.messages.size(), 1u);
+                EXPECT_EQ(sink.messages[0].text, TooManyProfilesText);
+                EXPECT_FALSE(Tree().normalvalid);
+            }
+            sink.messages.clear();
+        }
+        // Backward induction: each move of the lone chain is its own subgame; the paired chains
+        // are one subgame solved through its normal form.
+        w->BitBtn2->click();
+        if (c.fits || !c.paired) {
+            EXPECT_TRUE(sink.messages.empty());
+            EXPECT_TRUE(Tree().inductionshown);
+            w->BitBtn5->click();
+        } else {
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text, SubgameTooLargeText);
+            EXPECT_FALSE(Tree().inductionshown);
+            EXPECT_TRUE(w->BitBtn2->isEnabled());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace stats

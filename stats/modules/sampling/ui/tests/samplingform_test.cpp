@@ -422,5 +422,40 @@ TEST_F(SamplingWindow, EveryEditOfTheSetUpMarksIt) {
     Open([&](TsamplingForm& w) { samplingtest::CheckMarks(w, cases); });
 }
 
+// The discrete population draws a line for every whole number between its ends, and its edits take
+// 0 .. 1000. A hand-made set-up with ends beyond them (two thousand million apart, which also
+// overflowed their difference) is refused as damaged, the set-up in hand kept; the edits' own
+// ends still open.
+TEST_F(SamplingWindow, OpeningRefusesDiscreteEndsBeyondTheEdits) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("discrete.SAMPLE")).toStdString();
+    const struct {
+        int32_t from, to;
+        bool opens;
+    } cases[] = {{0, 1000, true}, {-1, 6, false}, {1, 1001, false}, {-2000000000, 2000000000, false}};
+    Open([&](TsamplingForm& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.from) + " .. " + std::to_string(c.to));
+            tdistsampling e;
+            e.populationkind = samplingkind::UniformDiscrete;
+            e.discretefrom = c.from;
+            e.discreteto = c.to;
+            e.SaveToFile(file);
+            const tdistsampling* before = &w.Setup();
+            sink.messages.clear();
+            EXPECT_EQ(w.OpenSetupFile(file), c.opens);
+            if (c.opens) {
+                EXPECT_TRUE(sink.messages.empty());
+                EXPECT_EQ(w.Setup().discreteto, c.to);
+                EXPECT_EQ(w.totgeheel->value(), c.to);
+            } else {
+                ASSERT_EQ(sink.messages.size(), 1u);
+                EXPECT_NE(sink.messages[0].text.find("cannot be read"), std::string::npos);
+                EXPECT_EQ(&w.Setup(), before);
+            }
+        }
+    });
+}
+
 }  // namespace
 }  // namespace stats
