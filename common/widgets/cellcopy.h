@@ -5,8 +5,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
-class QTableWidget;
+class QTableView;
 
 namespace widgets {
 class TDrawGrid;
@@ -26,8 +27,19 @@ void CopyWholeGrid(widgets::TDrawGrid& grid, std::function<std::string(int col, 
 // A draw grid whose cells are selected in blocks copies the selected block.
 void CopySelectedCells(widgets::TDrawGrid& grid, std::function<std::string(int col, int row)> text);
 
-// A table of results copies the block its selection spans (Ctrl+A selects all of it), where
-// Qt's own Copy would take the current cell alone; a table that selects nothing copies whole.
-void CopySelectedCells(QTableWidget& table);
+// A grid that writes its texts as it draws them copies those texts, as each cell draws them (the
+// pieces of a cell on one line joined as they touch, separate ones by a blank, so a head of two
+// lines comes on one): the block its selection spans where it selects blocks of cells and more
+// than one cell is selected, else the whole grid, its heading rows included. A string grid
+// without drawing of its own gives its cells' texts the same way.
+void CopyGridAsDrawn(widgets::TDrawGrid& grid);
+
+// The texts each cell of columns left..right and rows top..bottom draws, row by row, in UTF-8.
+std::vector<std::vector<std::string>> DrawnGridTexts(widgets::TDrawGrid& grid, int left, int top, int right, int bottom);
+
+// A table copies the block its selection spans (Ctrl+A selects all of it), where Qt's own Copy
+// would take the current cell alone; a table that selects nothing or one cell at most copies
+// whole, as it shows.
+void CopySelectedCells(QTableView& table);
 
 }  // namespace common
