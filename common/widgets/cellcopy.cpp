@@ -7,9 +7,11 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTextItem>
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 
@@ -66,7 +68,14 @@ public:
     std::string Take() {
         std::string text;
         for (const tpiece& piece : engine_.pieces) {
-            if (!text.empty() && !piece.joined) text += ' ';
+            if (!text.empty() && !piece.joined) {
+                // A word broken over two lines of a head ("combi-", "nation") is one word again.
+                const bool broken = text.back() == '-' && std::islower(static_cast<unsigned char>(piece.text[0]));
+                if (broken)
+                    text.pop_back();
+                else
+                    text += ' ';
+            }
             text += piece.text;
         }
         engine_.pieces.clear();
@@ -214,17 +223,33 @@ private:
                 bottom = std::max(bottom, r.bottom());
             }
         }
-        // Cells left out of a ragged selection are empty, so that each keeps its column.
+        // A cell without a text of its own shows what its delegate draws (a table of pictures
+        // and numbers drawn by the window).
+        ttextrecorder device;
+        QPainter painter(&device);
+        auto shown = [&](const QModelIndex& index) {
+            const QString own = index.data(Qt::DisplayRole).toString();
+            if (!own.isEmpty()) return own.toStdString();
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, table_->columnWidth(index.column()), table_->rowHeight(index.row()));
+            option.font = table_->font();
+            option.fontMetrics = table_->fontMetrics();
+            option.palette = table_->palette();
+            option.widget = table_;
+            table_->itemDelegateForIndex(index)->paint(&painter, option, index);
+            return device.Take();
+        };
+        // Cells left out of a ragged selection are empty, so that each keeps its column. UTF-8
+        // throughout, as the cells show.
         const std::string text = CopiedGridCells(left, top, right, bottom, [&](int col, int row) {
             const QModelIndex index = model->index(row, col);
-            return whole || ranges.contains(index) ? codec::FromQString(index.data(Qt::DisplayRole).toString())
-                                                   : std::string();
+            return whole || ranges.contains(index) ? shown(index) : std::string();
         });
         if (text.empty()) {
             QApplication::beep();
             return;
         }
-        QGuiApplication::clipboard()->setText(codec::ToQString(text));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     }
 
     QTableView* table_;

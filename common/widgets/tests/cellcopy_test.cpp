@@ -28,7 +28,8 @@ QString CopiedByKeys(QWidget& w, Qt::Key key = Qt::Key_C) {
 }
 
 // A results grid of the kind the module windows draw: a head of two lines, a symbol drawn in a
-// font of its own beside its text, a number in a decimal comma, an empty cell and a picture.
+// font of its own beside its text, a word broken over two lines, a number in a decimal comma,
+// an empty cell and a picture.
 void DrawResultCell(QPainter& p, int col, int row, const QRect& rect) {
     if (row == 0) {
         if (col == 0) p.drawText(rect, Qt::AlignCenter, QStringLiteral("Number of\nempty chairs"));
@@ -40,6 +41,7 @@ void DrawResultCell(QPainter& p, int col, int row, const QRect& rect) {
             p.drawText(rect.adjusted(40, 0, 0, 0), Qt::AlignLeft, QString(QChar(0x3BC)));
         }
         if (col == 2) p.fillRect(rect, Qt::red);  // a picture, no text
+        if (col == 3) p.drawText(rect, Qt::AlignCenter, QStringLiteral("combi-\nnation"));
         return;
     }
     if (row > 2) return;  // the spare rows of experiments to come
@@ -49,14 +51,14 @@ void DrawResultCell(QPainter& p, int col, int row, const QRect& rect) {
 
 TEST(GridAsDrawn, CopiesTheTextsTheCellsDrawWholeOrTheSelectedBlock) {
     TDrawGrid grid;
-    grid.SetColCount(3);
+    grid.SetColCount(4);
     grid.SetRowCount(20);
     grid.SetFixedRows(1);
     grid.SetFixedCols(0);
     grid.OnDrawCell = [](QPainter& p, int col, int row, const QRect& rect, unsigned) { DrawResultCell(p, col, row, rect); };
     common::CopyGridAsDrawn(grid);
     grid.show();
-    const QString whole = QStringLiteral("Number of empty chairs\tMean \u03BC\t\r\n16\t3,5\t\r\n32\t-0,25\t\r\n");
+    const QString whole = QStringLiteral("Number of empty chairs\tMean \u03BC\t\tcombination\r\n16\t3,5\t\t\r\n32\t-0,25\t\t\r\n");
     struct Case {
         const char* what;
         unsigned options;

@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/lerenform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -73,6 +74,7 @@ Tlerenform::Tlerenform(QWidget* parent) : common::TshoweditForm(parent) {
     g2->addWidget(Label2, 0, 0);
     g2->addWidget(Label3, 0, 1);
     DrawGrid1 = Named(new widgets::TDrawGrid(GroupBox2), "DrawGrid1");
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->SetColCount(4);
     DrawGrid1->SetRowCount(9);
     DrawGrid1->SetFixedCols(0);
