@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTextItem>
@@ -177,6 +178,15 @@ void CopyGridAsDrawn(widgets::TDrawGrid& grid) {
     };
 }
 
+void CopyFromWindow(widgets::TDrawGrid& grid, QWidget& window) {
+    auto* shortcut = new QShortcut(QKeySequence::Copy, &window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &grid, [g = &grid] {
+        auto* focused = qobject_cast<widgets::TDrawGrid*>(QApplication::focusWidget());
+        (focused && focused->OnCopy ? focused : g)->Copy();
+    });
+}
+
 namespace {
 
 class tcellcopier : public QObject {
@@ -207,13 +217,11 @@ private:
         const QItemSelectionModel* chosen = table_->selectionModel();
         const QItemSelection ranges = chosen ? chosen->selection() : QItemSelection();
         const auto mode = table_->selectionMode();
-        const bool whole = mode == QAbstractItemView::NoSelection || mode == QAbstractItemView::SingleSelection;
+        // One cell at most selected is no block: the current cell of a table that is read.
+        const bool whole = mode == QAbstractItemView::NoSelection || mode == QAbstractItemView::SingleSelection ||
+                           (chosen ? chosen->selectedIndexes().size() : 0) <= 1;
         int left = 0, top = 0, right = cols - 1, bottom = rows - 1;
         if (!whole) {
-            if (ranges.isEmpty()) {
-                QApplication::beep();
-                return;
-            }
             left = ranges[0].left(), right = ranges[0].right();
             top = ranges[0].top(), bottom = ranges[0].bottom();
             for (const QItemSelectionRange& r : ranges) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QTableView;
+class QWidget;
 
 namespace widgets {
 class TDrawGrid;
@@ -34,12 +35,17 @@ void CopySelectedCells(widgets::TDrawGrid& grid, std::function<std::string(int c
 // without drawing of its own gives its cells' texts the same way.
 void CopyGridAsDrawn(widgets::TDrawGrid& grid);
 
+// A grid that takes no keyboard focus, its window's keys being an experiment's, copies (as its
+// Copy does) with Ctrl+C and Ctrl+Insert pressed anywhere in the window where the focus does not
+// claim them itself (an edit's selection); a draw grid that has the focus and copies keeps its own.
+void CopyFromWindow(widgets::TDrawGrid& grid, QWidget& window);
+
 // The texts each cell of columns left..right and rows top..bottom draws, row by row, in UTF-8.
 std::vector<std::vector<std::string>> DrawnGridTexts(widgets::TDrawGrid& grid, int left, int top, int right, int bottom);
 
 // A table copies the block its selection spans (Ctrl+A selects all of it), where Qt's own Copy
-// would take the current cell alone; a table that selects nothing or one cell at most copies
-// whole, as it shows.
+// would take the current cell alone; a table that selects no more than one cell, or cannot
+// select more, copies whole, as it shows.
 void CopySelectedCells(QTableView& table);
 
 }  // namespace common

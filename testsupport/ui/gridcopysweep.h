@@ -3,6 +3,7 @@
 // lines a case expects. Header only: the test programs that use it link the module-window base.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -27,14 +28,23 @@ struct tgridcopycase {
     // The class of the window that holds the grid (a dialog in front of the module window); none
     // for the module window itself.
     const char* window = nullptr;
+    // Buttons of that window clicked in turn before the copy (a run started and stopped).
+    std::vector<std::string> press = {};
 };
 
-// What Ctrl+C on the widget puts on the clipboard; "before" when it puts nothing there.
+// What Ctrl+C on the widget puts on the clipboard; "before" when it puts nothing there. A widget
+// that takes no focus gets the keys through its window, as the user presses them there.
 inline std::string CopiedByCtrlC(QWidget& w)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    w.setFocus();
-    QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+    if (w.focusPolicy() == Qt::NoFocus) {
+        w.window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.window())) return "the window never became active";
+        QTest::keyClick(w.window(), Qt::Key_C, Qt::ControlModifier);
+    } else {
+        w.setFocus();
+        QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+    }
     return QGuiApplication::clipboard()->text().toStdString();
 }
 
@@ -61,6 +71,15 @@ inline std::vector<std::string> GridCopyFaults(const std::vector<tgridcopycase>&
                 QTest::qWait(1);
                 auto* w = qobject_cast<common::TshoweditForm*>(m);
                 const bool holder = c.window ? std::string(m->metaObject()->className()) == c.window : w != nullptr;
+                if (!found && holder) {
+                    for (const std::string& name : c.press)
+                        if (auto* b = m->findChild<QAbstractButton*>(QString::fromStdString(name))) {
+                            b->click();
+                            QTest::qWait(1);
+                        } else {
+                            faults.push_back(std::to_string(c.code) + " " + c.grid + ": no button " + name);
+                        }
+                }
                 if (!found && holder)
                     if (QWidget* g = NamedGrid(*m, c.grid)) {
                         found = true;

@@ -26,7 +26,7 @@ TEST_F(TabulonShell, ModuleGridsCopyAsTheyShow) {
     const std::vector<testsupport::tgridcopycase> cases = {
         {2012, "DrawGrid1", "No.\tValue\r\n"},                     // bootstrap: the sample
         {3003, "DrawGrid1", "exp.\tMean\tInterval\t"},            // confidence intervals, heads of two lines
-        {5005, "DrawGrid1", "ms\tSpace bar\tMouse\r\n"},           // reaction times
+        {5005, "DrawGrid1", "ms\tSpace bar\tMouse\r\n"},           // reaction times, copied in the window
         {5006, "StringGrid1", "minutes\tPercentage\r\n"},          // snack bar
         {5008, "DrawGrid2", "1\t4\t7\t10\t13\t16\t19\t22\t25\t28\t31\t34"},  // roulette table
         {5009, "DrawGrid2", "Numbers\tRoll 1\tRoll 2\tRoll 3\tPrice\r\n"},    // fruit machine
@@ -43,6 +43,10 @@ TEST_F(TabulonShell, ModuleGridsCopyAsTheyShow) {
         {6009, "StringGrid1", "\tGymnasium\tOther school type\tTotal\r\n"},  // table and tree
         {6011, "DrawGrid5", "Choice\tNumber of combinations\r\n"},           // counting
         {6011, "DrawGrid6", "n\tn!\r\n"},
+        // Tables of item views, filled by a run.
+        {5015, "DrawGrid1", "1\t", nullptr, {"Startbutton", "SpeedButton0", "stopbutton"}},  // random numbers
+        {5025, "DrawGrid4", "1\t", nullptr, {"Startbutton", "SpeedButton0", "stopbutton"}},  // ball pool: the draws
+        {5026, "DrawGrid1", "1\t", nullptr, {"Startbutton", "Stopbutton"}},  // simulated regression lines
         {6015, "DrawGrid1", "No.\tCategorie\tPriror\tLikelihood\tProduct\tPosterior\r\n"},  // Bayes
     };
     const std::vector<std::string> faults = Faults(cases);

@@ -209,6 +209,7 @@ Tgeheugenform::Tgeheugenform(QWidget* parent) : common::TshoweditForm(parent) {
     DrawGrid2->SetColWidth(1, 120);
     DrawGrid2->setMinimumHeight(120);
     DrawGrid2->setFocusPolicy(Qt::NoFocus);
+    common::CopyFromWindow(*DrawGrid2, *this);
     // A list to read, not a choice: no cell shows as selected.
     DrawGrid2->DefaultDrawing = false;
     DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {

@@ -86,6 +86,7 @@ Tlerenform::Tlerenform(QWidget* parent) : common::TshoweditForm(parent) {
     DrawGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1->setFocusPolicy(Qt::NoFocus);
+    common::CopyFromWindow(*DrawGrid1, *this);
     // A table of figures, not a choice: no cell shows as selected.
     DrawGrid1->DefaultDrawing = false;
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {

@@ -157,6 +157,7 @@ TreactieForm::TreactieForm(QWidget* parent) : common::TshoweditForm(parent) {
     // A table of figures, not a choice: no cell shows as selected.
     DrawGrid1->DefaultDrawing = false;
     DrawGrid1->setFocusPolicy(Qt::NoFocus);
+    common::CopyFromWindow(*DrawGrid1, *this);
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         DrawGrid1DrawCell(p, col, row, rect);
     };
