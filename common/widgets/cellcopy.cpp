@@ -217,9 +217,9 @@ private:
         const QItemSelectionModel* chosen = table_->selectionModel();
         const QItemSelection ranges = chosen ? chosen->selection() : QItemSelection();
         const auto mode = table_->selectionMode();
-        // One cell at most selected is no block: the current cell of a table that is read.
+        // No selection, or one cell (the current cell of a table that is read), is no block.
         const bool whole = mode == QAbstractItemView::NoSelection || mode == QAbstractItemView::SingleSelection ||
-                           (chosen ? chosen->selectedIndexes().size() : 0) <= 1;
+                           !chosen || chosen->selectedIndexes().size() <= 1;
         int left = 0, top = 0, right = cols - 1, bottom = rows - 1;
         if (!whole) {
             left = ranges[0].left(), right = ranges[0].right();

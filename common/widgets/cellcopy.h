@@ -44,8 +44,8 @@ void CopyFromWindow(widgets::TDrawGrid& grid, QWidget& window);
 std::vector<std::vector<std::string>> DrawnGridTexts(widgets::TDrawGrid& grid, int left, int top, int right, int bottom);
 
 // A table copies the block its selection spans (Ctrl+A selects all of it), where Qt's own Copy
-// would take the current cell alone; a table that selects no more than one cell, or cannot
-// select more, copies whole, as it shows.
+// would take the current cell alone; a table with no more than one cell selected, or that
+// cannot select more, copies whole, as it shows.
 void CopySelectedCells(QTableView& table);
 
 }  // namespace common

@@ -17,6 +17,7 @@
 #include "common/frame/showeditform.h"
 #include "common/messages/messages.h"
 #include "platform/widgets/drawgrid.h"
+#include "testsupport/ui/modal.h"
 #include "testsupport/ui/modaldriver.h"
 
 namespace testsupport {
@@ -25,10 +26,10 @@ struct tgridcopycase {
     int code;           // the module, started as its tile starts it
     const char* grid;   // the grid's object name
     const char* first;  // the first lines copied, each ended by CR LF
-    // The class of the window that holds the grid (a dialog in front of the module window); none
-    // for the module window itself.
+    // The class of the window that holds the grid: a dialog in front of the module window, or
+    // with press the dialog the last button opens; none for the module window itself.
     const char* window = nullptr;
-    // Buttons of that window clicked in turn before the copy (a run started and stopped).
+    // Buttons of the module window clicked in turn before the copy (a run started and stopped).
     std::vector<std::string> press = {};
 };
 
@@ -70,21 +71,34 @@ inline std::vector<std::string> GridCopyFaults(const std::vector<tgridcopycase>&
             [&](QWidget* m) {
                 QTest::qWait(1);
                 auto* w = qobject_cast<common::TshoweditForm*>(m);
-                const bool holder = c.window ? std::string(m->metaObject()->className()) == c.window : w != nullptr;
-                if (!found && holder) {
-                    for (const std::string& name : c.press)
-                        if (auto* b = m->findChild<QAbstractButton*>(QString::fromStdString(name))) {
-                            b->click();
-                            QTest::qWait(1);
-                        } else {
-                            faults.push_back(std::to_string(c.code) + " " + c.grid + ": no button " + name);
-                        }
-                }
-                if (!found && holder)
-                    if (QWidget* g = NamedGrid(*m, c.grid)) {
+                auto named = [&](QWidget* window) { return c.window && std::string(window->metaObject()->className()) == c.window; };
+                auto check = [&](QWidget* window) {
+                    if (QWidget* g = NamedGrid(*window, c.grid)) {
                         found = true;
                         copied = CopiedByCtrlC(*g);
                     }
+                };
+                if (!found && w && !c.press.empty()) {
+                    for (size_t i = 0; i < c.press.size(); ++i) {
+                        auto* b = m->findChild<QAbstractButton*>(QString::fromStdString(c.press[i]));
+                        if (!b) {
+                            faults.push_back(std::to_string(c.code) + " " + c.grid + ": no button " + c.press[i]);
+                            break;
+                        }
+                        // The last button may open the dialog that holds the grid.
+                        if (i + 1 == c.press.size() && c.window)
+                            OnNextModal(
+                                [&](QWidget* d) {
+                                    QTest::qWait(1);
+                                    if (named(d)) check(d);
+                                    AnswerOtherWindow(d);
+                                },
+                                m);
+                        b->click();
+                        QTest::qWait(1);
+                    }
+                }
+                if (!found && (c.window ? c.press.empty() && named(m) : w != nullptr)) check(m);
                 if (w) {
                     w->SetDocumentChanged(false);
                     w->close();

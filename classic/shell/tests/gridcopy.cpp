@@ -47,6 +47,9 @@ TEST_F(TabulonShell, ModuleGridsCopyAsTheyShow) {
         {5015, "DrawGrid1", "1\t", nullptr, {"Startbutton", "SpeedButton0", "stopbutton"}},  // random numbers
         {5025, "DrawGrid4", "1\t", nullptr, {"Startbutton", "SpeedButton0", "stopbutton"}},  // ball pool: the draws
         {5026, "DrawGrid1", "1\t", nullptr, {"Startbutton", "Stopbutton"}},  // simulated regression lines
+        // Grids of the dialogs a module window's buttons open.
+        {6004, "StringGrid1", "\tNames\r\n1\tA\r\n", "stats::Tmarkovnieuwform", {"SpeedButton5"}},  // a new matrix
+        {6005, "DrawGrid1", "Step  1 Name\tStep  1 Probability\t", "stats::TFreetreenieuwform", {"SpeedButton2"}},  // composing a free tree
         {6015, "DrawGrid1", "No.\tCategorie\tPriror\tLikelihood\tProduct\tPosterior\r\n"},  // Bayes
     };
     const std::vector<std::string> faults = Faults(cases);

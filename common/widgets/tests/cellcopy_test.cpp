@@ -98,8 +98,8 @@ TEST(GridAsDrawn, AStringGridGivesItsCellsAndAnEmptyOneBeeps) {
     EXPECT_EQ(CopiedByKeys(grid).toStdString(), "p\tq\r\n0,8\t0,2\r\n");
 }
 
-// A table of item views copies its selected block, whole where it selects or can select one cell
-// at most.
+// A table of item views copies its selected block, whole where no more than one cell is selected
+// or can be.
 TEST(TableCopy, ABlockWhereBlocksAreSelectedElseTheWholeTable) {
     QStandardItemModel model(3, 2);
     for (int r = 0; r < 3; ++r)
@@ -117,6 +117,8 @@ TEST(TableCopy, ABlockWhereBlocksAreSelectedElseTheWholeTable) {
     table.setSelectionMode(QAbstractItemView::ExtendedSelection);
     table.selectionModel()->select(model.index(2, 0), QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(CopiedByKeys(table).toStdString(), whole) << "one selected cell is no block";
+    table.clearSelection();
+    EXPECT_EQ(CopiedByKeys(table).toStdString(), whole) << "nothing selected is no block";
     table.selectionModel()->select(QItemSelection(model.index(1, 0), model.index(2, 1)), QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(CopiedByKeys(table, Qt::Key_Insert).toStdString(), "1.0\t1.1\r\n2.0\t2.1\r\n");
 }
