@@ -178,12 +178,23 @@ void CopyGridAsDrawn(widgets::TDrawGrid& grid) {
     };
 }
 
-void CopyFromWindow(widgets::TDrawGrid& grid, QWidget& window) {
+void CopyFromWindow(widgets::TDrawGrid& grid, QWidget& window) { CopyFromWindow({&grid}, window); }
+
+void CopyFromWindow(std::initializer_list<widgets::TDrawGrid*> grids, QWidget& window) {
+    // One shortcut for them all: two of one key in a window would each block the other.
     auto* shortcut = new QShortcut(QKeySequence::Copy, &window);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, &grid, [g = &grid] {
-        auto* focused = qobject_cast<widgets::TDrawGrid*>(QApplication::focusWidget());
-        (focused && focused->OnCopy ? focused : g)->Copy();
+    QObject::connect(shortcut, &QShortcut::activated, &window, [w = &window, list = std::vector<widgets::TDrawGrid*>(grids)] {
+        if (auto* focused = qobject_cast<widgets::TDrawGrid*>(QApplication::focusWidget()); focused && focused->OnCopy) {
+            focused->Copy();
+            return;
+        }
+        for (widgets::TDrawGrid* g : list)
+            if (g->isVisibleTo(w)) {
+                g->Copy();
+                return;
+            }
+        QApplication::beep();
     });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ void CopyGridAsDrawn(widgets::TDrawGrid& grid);
 // Copy does) with Ctrl+C and Ctrl+Insert pressed anywhere in the window where the focus does not
 // claim them itself (an edit's selection); a draw grid that has the focus and copies keeps its own.
 void CopyFromWindow(widgets::TDrawGrid& grid, QWidget& window);
+// The same for grids on pages of one window: the one that shows copies.
+void CopyFromWindow(std::initializer_list<widgets::TDrawGrid*> grids, QWidget& window);
 
 // The texts each cell of columns left..right and rows top..bottom draws, row by row, in UTF-8.
 std::vector<std::vector<std::string>> DrawnGridTexts(widgets::TDrawGrid& grid, int left, int top, int right, int bottom);

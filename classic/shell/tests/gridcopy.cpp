@@ -50,6 +50,8 @@ TEST_F(TabulonShell, ModuleGridsCopyAsTheyShow) {
         // Grids of the dialogs a module window's buttons open.
         {6004, "StringGrid1", "\tNames\r\n1\tA\r\n", "stats::Tmarkovnieuwform", {"SpeedButton5"}},  // a new matrix
         {6005, "DrawGrid1", "Step  1 Name\tStep  1 Probability\t", "stats::TFreetreenieuwform", {"SpeedButton2"}},  // composing a free tree
+        {3009, "DrawGrid1", "Source\tdf\tSum of squares\tMean square\tF\tp-value\r\nBetween groups\t3\t"},  // ANOVA,
+        {3010, "DrawGrid2", "Source\tdf\tSum of squares\tMean sum of squares\tF\tp-value\r\nRows\t3\t"},  // in the window
         {6015, "DrawGrid1", "No.\tCategorie\tPriror\tLikelihood\tProduct\tPosterior\r\n"},  // Bayes
     };
     const std::vector<std::string> faults = Faults(cases);
@@ -62,6 +64,7 @@ TEST_F(ClassicShell, ModuleGridsCopyAsTheyShow) {
     const std::vector<testsupport::tgridcopycase> cases = {
         {2001, "DrawGrid5", "n\tExp. Sum\tVariance Sum\tSD Sum\tExp. Mean\tVariance Mean\tSD Mean\r\n"},  // root n
         {3003, "DrawGrid1", "exp.\tMean\tInterval\t"},
+        {3009, "DrawGrid1", "Source\tdf\tSum of squares\t"},
         {5009, "DrawGrid2", "Numbers\tRoll 1\tRoll 2\tRoll 3\tPrice\r\n"},
         {5016, "DrawGrid2", "No.\tNumber blue\tProportion blue\r\n"},
         {6004, "DrawGrid1", "\tA\tB\tC\tD\r\n"},
