@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -82,7 +83,7 @@ TEST(GridAsDrawn, CopiesTheTextsTheCellsDrawWholeOrTheSelectedBlock) {
     }
 }
 
-TEST(GridAsDrawn, AStringGridGivesItsCellsAndAnEmptyOneBeeps) {
+TEST(GridAsDrawn, AStringGridGivesItsCellsAnEmptyOneBeepsAndAnEditorKeepsItsCopy) {
     widgets::TStringGrid grid;
     grid.SetColCount(2);
     grid.SetRowCount(3);
@@ -96,6 +97,13 @@ TEST(GridAsDrawn, AStringGridGivesItsCellsAndAnEmptyOneBeeps) {
     grid.SetCells(0, 1, QStringLiteral("0,8"));
     grid.SetCells(1, 1, QStringLiteral("0,2"));
     EXPECT_EQ(CopiedByKeys(grid).toStdString(), "p\tq\r\n0,8\t0,2\r\n");
+    // A text selected in the open editor of an input grid is the editor's to copy.
+    grid.SetOption(widgets::goEditing, true);
+    grid.FocusCell(1, 1);  // the cell "0,2"
+    QTest::keyClick(&grid, Qt::Key_F2);
+    ASSERT_TRUE(grid.EditorMode());
+    grid.InplaceEditor()->setSelection(0, 1);
+    EXPECT_EQ(CopiedByKeys(*grid.InplaceEditor()).toStdString(), "0");
 }
 
 // A table of item views copies its selected block, whole where no more than one cell is selected
