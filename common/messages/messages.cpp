@@ -102,10 +102,9 @@ int ShowMessageBox(const std::string& text, const std::string& caption, int kind
     return EscapeMessageResult(buttons);
 }
 
-std::string ErrorText(const std::exception& e) {
-    const std::string_view text = e.what();
-    return codec::IsUtf8(text) ? codec::FromUtf8(text) : std::string(text);
-}
+std::string ErrorText(const std::exception& e) { return ErrorText(std::string_view(e.what())); }
+
+std::string ErrorText(std::string_view text) { return codec::IsUtf8(text) ? codec::FromUtf8(text) : std::string(text); }
 
 bool AskText(const std::string& caption, const std::string& prompt, std::string& text) {
     return Sink ? Sink->AskText(caption, prompt, text) : false;

@@ -11,6 +11,7 @@
 #include <exception>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,7 @@ int ShowMessageBox(const std::string& text, const std::string& caption, int kind
 // on this system, in UTF-8, so they are converted and a folder with letters above 127 reads as the
 // user wrote it; a text that is no UTF-8 is taken as it is.
 std::string ErrorText(const std::exception& e);
+std::string ErrorText(std::string_view text);  // the same for a reason kept as text
 // The input box: on OK the text receives the edited text and the result is true.
 bool AskText(const std::string& caption, const std::string& prompt, std::string& text);
 

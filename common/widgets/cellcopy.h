@@ -4,9 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
-class QTableWidget;
+class QTableView;
+class QWidget;
 
 namespace widgets {
 class TDrawGrid;
@@ -26,8 +29,26 @@ void CopyWholeGrid(widgets::TDrawGrid& grid, std::function<std::string(int col, 
 // A draw grid whose cells are selected in blocks copies the selected block.
 void CopySelectedCells(widgets::TDrawGrid& grid, std::function<std::string(int col, int row)> text);
 
-// A table of results copies the block its selection spans (Ctrl+A selects all of it), where
-// Qt's own Copy would take the current cell alone; a table that selects nothing copies whole.
-void CopySelectedCells(QTableWidget& table);
+// A grid that writes its texts as it draws them copies those texts, as each cell draws them (the
+// pieces of a cell on one line joined as they touch, separate ones by a blank, so a head of two
+// lines comes on one): the block its selection spans where it selects blocks of cells and more
+// than one cell is selected, else the whole grid, its heading rows included. A string grid
+// without drawing of its own gives its cells' texts the same way.
+void CopyGridAsDrawn(widgets::TDrawGrid& grid);
+
+// A grid that takes no keyboard focus, its window's keys being an experiment's, copies (as its
+// Copy does) with Ctrl+C and Ctrl+Insert pressed anywhere in the window where the focus does not
+// claim them itself (an edit's selection); a draw grid that has the focus and copies keeps its own.
+void CopyFromWindow(widgets::TDrawGrid& grid, QWidget& window);
+// The same for grids on pages of one window: the one that shows copies.
+void CopyFromWindow(std::initializer_list<widgets::TDrawGrid*> grids, QWidget& window);
+
+// The texts each cell of columns left..right and rows top..bottom draws, row by row, in UTF-8.
+std::vector<std::vector<std::string>> DrawnGridTexts(widgets::TDrawGrid& grid, int left, int top, int right, int bottom);
+
+// A table copies the block its selection spans (Ctrl+A selects all of it), where Qt's own Copy
+// would take the current cell alone; a table with no more than one cell selected, or that
+// cannot select more, copies whole, as it shows.
+void CopySelectedCells(QTableView& table);
 
 }  // namespace common

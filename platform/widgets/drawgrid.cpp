@@ -549,6 +549,15 @@ void TDrawGrid::PaintCells(QPainter& p, const QRect& area) {
     }
 }
 
+void TDrawGrid::DrawCellInto(QPainter& p, int col, int row, const QRect& rect) {
+    p.save();
+    p.setFont(font());
+    p.setClipRect(rect);
+    p.setPen(Qt::black);
+    DrawCell(p, col, row, rect, col < fixedCols_ || row < fixedRows_ ? unsigned(gdFixed) : 0u);
+    p.restore();
+}
+
 void TDrawGrid::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     p.setFont(font());

@@ -141,6 +141,9 @@ public:
     // Paints the cells that meet the area (viewport pixels) with the painter: what a paint event
     // does, usable on any paint device.
     void PaintCells(QPainter& painter, const QRect& area);
+    // Draws what the owner's drawing puts in one cell (the grid's own fill and lines left out)
+    // into rect on the painter's device, in the grid's font, whether the cell shows or not.
+    void DrawCellInto(QPainter& painter, int col, int row, const QRect& rect);
     // The owner's OnDrawCell draws on a cell the grid has already filled (fixed cells button
     // face, selected cells highlight, others the base colour) when this is on.
     bool DefaultDrawing = true;

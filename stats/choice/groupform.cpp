@@ -1,4 +1,5 @@
 #include "stats/choice/groupform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,6 +35,7 @@ Tgroupform::Tgroupform(QWidget* parent) : QDialog(parent)
     Label2 = new QLabel(QStringLiteral("Classes"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     StringGrid1 = new widgets::TStringGrid(this);
+    common::CopyGridAsDrawn(*StringGrid1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->SetColCount(2);
     StringGrid1->SetFixedCols(0);

@@ -1,4 +1,5 @@
 #include "stats/choice/splitsenform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -30,6 +31,7 @@ constexpr int DivisionKinds = KindInteger | KindReal | KindLabels;
 
 widgets::TStringGrid* ClassGrid(QWidget* parent, const char* name) {
     auto* g = new widgets::TStringGrid(parent);
+    common::CopyGridAsDrawn(*g);
     g->setObjectName(QString::fromLatin1(name));
     g->SetColCount(2);
     g->SetFixedCols(1);

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "common/dialogs/messagebox.h"
+#include "platform/net/ui/downloaddialog.h"
 #include "stats/app/edition.h"
 #include "stats/app/globals.h"
 #include "common/messages/messages.h"
@@ -48,8 +49,21 @@ void SetUpApplication() {
     common::UseProgramIcon(Edition().programicon);
 }
 
-int RunMainBlock() {
+std::string StartUpWithWindows(const std::string& program, const std::vector<std::string>& arguments) {
     SetUpApplication();
+    // A settings file named by a web address is checked and fetched here, before any window:
+    // behind the download dialog, so a network that swallows the request can be cancelled.
+    net::InstallDownloadDialog();
+    try {
+        RunStartup(program, arguments);
+        StartCode = StartModuleCode;
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+int RunMainBlock() {
     common::BringStartWindowsForward();
     common::KeepWindowsInsideScreen();
 
@@ -88,19 +102,13 @@ int TabulonMain(int argc, char** argv) {
     arguments = AbsoluteArguments(arguments);
     std::string program = RunningProgramPath();
     if (program.empty() && argc > 0) program = argv[0];
-    std::string failure, failureText;
-    try {
-        RunStartup(program, arguments);
-        StartCode = StartModuleCode;
-    } catch (const std::exception& e) {
-        failure = e.what();  // the terminal reads UTF-8, the message box Windows-1252
-        failureText = common::ErrorText(e);
-    }
     QApplication app(argc, argv);
+    const std::string failure = StartUpWithWindows(program, arguments);
     if (!failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         common::InstallMessageDialogs();
-        common::ShowMessageBox(failureText, "", common::mtError, common::mbOKOnly);
+        // The terminal reads UTF-8, the message box Windows-1252.
+        common::ShowMessageBox(common::ErrorText(std::string_view(failure)), "", common::mtError, common::mbOKOnly);
         return 1;
     }
     return RunMainBlock();

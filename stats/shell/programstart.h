@@ -7,13 +7,18 @@
 
 namespace stats {
 
-// The application's name, run rule and the edition's window icon, set first by the main block.
+// The application's name, run rule and the edition's window icon, set first by the start-up.
 void SetUpApplication();
+
+// The start-up of the command line and the settings profiles, once the QApplication exists: the
+// application set up, and downloads waiting behind the download dialog. Returns why the start-up
+// failed, empty when it did not.
+std::string StartUpWithWindows(const std::string& program, const std::vector<std::string>& arguments);
 
 // The program after the start-up: needs the QApplication. Returns the process's exit code, 0.
 int RunMainBlock();
 
-// The whole program: the arguments made absolute, the start-up, the application and the main
+// The whole program: the arguments made absolute, the application, the start-up and the main
 // block.
 int TabulonMain(int argc, char** argv);
 

@@ -104,6 +104,7 @@ TANOVAform::TANOVAform(QWidget* parent) : QDialog(parent) {
     ComboBox2 = Named(new QComboBox(GroupBox1), "ComboBox2");
     ComboBox2->setGeometry(12, 24, 276, 24);
     StringGrid1 = Named(new widgets::TStringGrid(GroupBox1), "StringGrid1");
+    common::CopyGridAsDrawn(*StringGrid1);
     StringGrid1->setGeometry(12, 58, 276, 300);
     StringGrid1->SetColCount(2);
     StringGrid1->SetColWidth(0, 64);

@@ -1,4 +1,5 @@
 #include "graphing/graph/ui/flijst.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -162,6 +163,7 @@ void Tlijstform::CreateControls()
     }
 
     DrawGrid1 = new widgets::TDrawGrid(this);
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     DrawGrid1->SetColCount(1);
     DrawGrid1->SetFixedRows(0);
@@ -212,6 +214,7 @@ void Tlijstform::CreateControls()
     tb->addStretch(1);
     table->addWidget(Panel1);
     DrawGrid2 = new widgets::TDrawGrid(Panel3);
+    common::CopyGridAsDrawn(*DrawGrid2);
     DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
     DrawGrid2->SetColCount(2);
     DrawGrid2->SetRowCount(2);

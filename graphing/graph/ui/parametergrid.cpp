@@ -1,4 +1,5 @@
 #include "graphing/graph/ui/parametergrid.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,6 +22,7 @@ tparametergrid::tparametergrid(QWidget* parent) : widgets::TDrawGrid(parent)
     SetRowCount(2);
     SetOption(widgets::goEditing, true);
     SetOption(widgets::goTabs, true);
+    common::CopyGridAsDrawn(*this);
     OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         const QString text = codec::ToQString(CellText(col, row));
         if (row == 0) {

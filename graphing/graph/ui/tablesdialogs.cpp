@@ -1,4 +1,5 @@
 #include "graphing/graph/ui/tablesdialogs.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -77,6 +78,7 @@ QWidget* CheckRow(QTableWidget* grid, bool checked, const std::vector<Tformule*>
 QTableWidget* NewGrid(QWidget* parent)
 {
     auto* g = new QTableWidget(0, 1, parent);
+    common::CopySelectedCells(*g);
     g->setObjectName(QStringLiteral("DrawGrid1"));
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();

@@ -1,4 +1,5 @@
 #include "graphing/shell/settings/settingsform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -341,6 +342,7 @@ void Tsettingsform::Build()
 
     // The example-names grid: a header row and a column that numbers the rows, neither read back.
     StringGrid1 = new QTableWidget(6, 5, GroupBox("ExampleNames"));
+    common::CopySelectedCells(*StringGrid1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();

@@ -1,4 +1,5 @@
 #include "stats/shell/datatable/aggregateform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -42,6 +43,7 @@ Taggregateform::Taggregateform(QWidget* parent) : QDialog(parent) {
     ComboBox1->setMinimumWidth(200);
     Label1->setBuddy(ComboBox1);
     DrawGrid1 = new widgets::TDrawGrid(this);
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     DrawGrid1->SetColCount(7);
     DrawGrid1->SetFixedCols(0);

@@ -1,4 +1,5 @@
 #include "stats/shell/importforms/importforms.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -216,6 +217,7 @@ Texcelform::Texcelform(QWidget* parent) : QDialog(parent) {
 
     auto* middle = new QHBoxLayout;
     KindGrid = Named(new QTableWidget(1, 2, this), "KindGrid");
+    common::CopySelectedCells(*KindGrid);
     KindGrid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Name")));
     KindGrid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Type")));
     KindGrid->horizontalHeader()->hide();

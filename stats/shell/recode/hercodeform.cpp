@@ -1,4 +1,5 @@
 #include "stats/shell/recode/hercodeform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,6 +48,7 @@ QTableWidgetItem* Cell(const std::string& text, Qt::Alignment align = Qt::AlignL
 // A grid whose first row is the header, as the rule and label grids draw it.
 QTableWidget* HeaderGrid(QWidget* parent, const char* name, std::initializer_list<int> widths) {
     auto* g = HercodeNamed(new QTableWidget(parent), name);
+    common::CopySelectedCells(*g);
     g->setColumnCount(int(widths.size()));
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();

@@ -1,4 +1,5 @@
 #include "stats/shell/recode/selmultisform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -239,6 +240,7 @@ TomzetmuliForm::TomzetmuliForm(QWidget* parent) : QDialog(parent) {
 
     Panel1 = SelmultisNamed(new QGroupBox(QStringLiteral("Recode rules"), this), "Panel1");
     StringGrid1 = SelmultisNamed(new QTableWidget(Panel1), "StringGrid1");
+    common::CopySelectedCells(*StringGrid1);
     StringGrid1->setColumnCount(5);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWindow>
+
+#include <filesystem>
 
 #include "common/dialogs/messagebox.h"
 #include "platform/richtext/richtext.h"
@@ -11,7 +17,13 @@
 #include "common/frame/questionpage.h"
 #include "stats/shell/programstart.h"
 #include "stats/shell/tests/shelltestdata.h"
+#include "platform/net/net.h"
+#include "stats/app/globals.h"
+#include "stats/app/settings.h"
+#include "stats/app/startup.h"
 #include "testsupport/childprogram.h"
+#include "testsupport/httpserver.h"
+#include "testsupport/ui/modal.h"
 #include "testsupport/ui/programicon.h"
 
 using shelltest::tfolder;
@@ -48,6 +60,78 @@ TEST_F(Start, RunsThatOpenNothingEndAtOnceWithExitCodeZero) {
                                                 QString::fromStdString(dir.str()), 3000);
     EXPECT_TRUE(r.cameup);
     EXPECT_TRUE(r.finished);
+}
+
+// A settings file named by a web address, as a lesson book names a class's settings: the start
+// waits behind the download dialog, whose Cancel goes on with the default settings as an address
+// that cannot be opened does; a quick answer shows no dialog.
+class WebSettingsStart : public ::testing::Test {
+protected:
+    void TearDown() override {
+        net::SetWaiter(nullptr);
+        std::filesystem::current_path(saved_);
+        QCoreApplication::setApplicationName(name_);
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
+    static QProgressDialog* VisibleDialog() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "downloadProgress" && w->isVisible()) return qobject_cast<QProgressDialog*>(w);
+        return nullptr;
+    }
+    std::string Start(const std::vector<std::string>& arguments) {
+        return stats::StartUpWithWindows(dir / "tabulon", arguments);
+    }
+
+    tfolder dir{"websettings"};
+    std::filesystem::path saved_ = std::filesystem::current_path();
+    QString name_ = QCoreApplication::applicationName();
+    int ticks = 0;
+    bool dialogSeen = false;
+    QTimer watch;
+
+    void Watch() {
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            ++ticks;
+            if (VisibleDialog()) dialogSeen = true;
+        });
+        watch.start(20);
+    }
+};
+
+TEST_F(WebSettingsStart, AnAddressThatNeverAnswersWaitsBehindTheDialogAndCancelGoesOn) {
+    testsupport::SilentServer silent;
+    const std::string address = silent.Url("/class.ini");
+    QString label;
+    testsupport::OnNextModal([&](QWidget* m) {
+        auto* d = qobject_cast<QProgressDialog*>(m);
+        ASSERT_NE(d, nullptr);
+        label = d->labelText();
+        QPushButton* cancel = d->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    Watch();
+    EXPECT_EQ(Start({address, "4000"}), "");
+    EXPECT_EQ(label.toStdString(), "Downloading " + address + "...");
+    EXPECT_GE(ticks, 10) << "the event loop stood still during the download";
+    EXPECT_EQ(stats::SettingsFileName, dir / "tabulon.ini");
+    EXPECT_EQ(stats::StartCode, 4000);
+    ASSERT_NE(stats::CurrentProfile, nullptr);
+    EXPECT_EQ(stats::CurrentProfile->set_naam, "<Name>");
+    EXPECT_TRUE(stats::StartupComplete);
+    EXPECT_EQ(VisibleDialog(), nullptr);
+}
+
+TEST_F(WebSettingsStart, AQuickAnswerShowsNoDialog) {
+    shelltest::WriteFile(dir / "class.ini", "[ALGEMEEN]\r\naantal=1\r\n[Tabulon_0]\r\nset_naam=From the web\r\n");
+    testsupport::HttpServer server(dir.str());
+    const std::string address = server.Url("/files/class.ini");
+    Watch();
+    EXPECT_EQ(Start({address}), "");
+    EXPECT_FALSE(dialogSeen);
+    EXPECT_EQ(stats::SettingsFileName, address);
+    ASSERT_NE(stats::CurrentProfile, nullptr);
+    EXPECT_EQ(stats::CurrentProfile->set_naam, "From the web");
 }
 
 // The window system appends an application's display name to every caption it shows ("Info —

@@ -1,4 +1,5 @@
 #include "classic/modules/distributions/ui/verdelingsform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -190,6 +191,7 @@ QWidget* Tverdelingsform::BuildRootPage() {
     bottom->addStretch(1);
 
     DrawGrid5 = BuildDiceTable(PaintBox6);
+    common::CopyGridAsDrawn(*DrawGrid5);
     DrawGrid5->SetRowCount(200);
     DrawGrid5->SetOption(widgets::goColSizing, true);
     DrawGrid5->OnDrawCell = [this](QPainter& p, int c, int r, const QRect& rect, unsigned s) { DrawRootCell(p, c, r, rect, s); };

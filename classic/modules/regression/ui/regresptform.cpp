@@ -1,4 +1,5 @@
 #include "classic/modules/regression/ui/regresptform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -230,6 +231,7 @@ void TregresptForm::BuildSimulationPage() {
     side->addWidget(GroupBox2);
 
     DrawGrid1 = Named(new QTableView(panel), "DrawGrid1");
+    common::CopySelectedCells(*DrawGrid1);
     linesmodel_ = new tconstantslopemodel(sim_);
     linesmodel_->setParent(DrawGrid1);
     DrawGrid1->setModel(linesmodel_);

@@ -1,4 +1,5 @@
 #include "classic/modules/screening/ui/screeningform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -200,6 +201,7 @@ TScreeningform::TScreeningform(QWidget* parent) : common::TshoweditForm(parent) 
 
     // ---- the persons
     DrawGrid1 = Named(new widgets::TDrawGrid(this), "DrawGrid1");
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->SetFixedCols(0);
     DrawGrid1->SetFixedRows(0);
     // The first person is the current cell, as it is the first one shown.

@@ -1,4 +1,5 @@
 #include "graphing/modules/calculus/ui/taylorform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -106,6 +107,7 @@ Ttaylorform::Ttaylorform(QWidget* parent)
     sv->addWidget(GroupBox2);
 
     DrawGrid1 = new widgets::TDrawGrid(side);
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     DrawGrid1->SetColCount(2);
     DrawGrid1->SetRowCount(2);

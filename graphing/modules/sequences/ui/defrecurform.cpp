@@ -1,4 +1,5 @@
 #include "graphing/modules/sequences/ui/defrecurform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -146,6 +147,7 @@ Tdefrecurform::Tdefrecurform(QWidget* parent, std::unique_ptr<trecurobject> copy
     nRadio->setChecked(true);
 
     Lines = new widgets::TDrawGrid(this);
+    common::CopyGridAsDrawn(*Lines);
     Lines->setObjectName(QStringLiteral("Lines"));
     Lines->setGeometry(180, 100, DialogWidth - 188, 280);
     Lines->SetColCount(2);
@@ -207,6 +209,7 @@ Tdefrecurform::Tdefrecurform(QWidget* parent, std::unique_ptr<trecurobject> copy
     ParameterCaption->setObjectName(QStringLiteral("ParameterCaption"));
     ParameterCaption->setGeometry(0, 0, 300, 20);
     ParameterGrid = new widgets::TDrawGrid(ParameterPanel);
+    common::CopyGridAsDrawn(*ParameterGrid);
     ParameterGrid->setObjectName(QStringLiteral("ParameterGrid"));
     ParameterGrid->setGeometry(0, 22, ParameterPanel->width(), 104);
     ParameterGrid->SetFixedCols(0);

@@ -125,6 +125,7 @@ Trecurform::Trecurform(QWidget* parent)
     rv->setSpacing(2);
     List = new widgets::TDrawGrid(RightPanel);
     List->setObjectName(QStringLiteral("List"));
+    common::CopyGridAsDrawn(*List);
     List->SetColCount(1);
     List->SetFixedCols(0);
     List->SetFixedRows(0);

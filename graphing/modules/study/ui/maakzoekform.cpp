@@ -1,4 +1,5 @@
 #include "graphing/modules/study/ui/maakzoekform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,6 +102,7 @@ Tmaakzoekselform::Tmaakzoekselform(const QString& caption, std::vector<std::uniq
     resize(640, 420);
     auto* main = new QHBoxLayout(this);
     DrawGrid1 = new widgets::TDrawGrid(this);
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     DrawGrid1->SetFixedCols(0);
     DrawGrid1->SetFixedRows(0);

@@ -1,4 +1,5 @@
 #include "graphing/modules/study/ui/zoekform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -178,6 +179,7 @@ TZoekform::TZoekform(QWidget* parent) : common::TshoweditForm(parent) {
     auto* tablepage = new QWidget;
     auto* tv = new QVBoxLayout(tablepage);
     TableGrid = new QTableWidget(TableRows, 2, tablepage);
+    common::CopySelectedCells(*TableGrid);
     TableGrid->setObjectName(QStringLiteral("TableGrid"));
     TableGrid->verticalHeader()->hide();
     TableGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -194,6 +196,7 @@ TZoekform::TZoekform(QWidget* parent) : common::TshoweditForm(parent) {
     tv->addLayout(tb);
     SidePanel->addTab(tablepage, QStringLiteral("Table"));
     ScoresGrid = new QTableWidget(0, 3);
+    common::CopySelectedCells(*ScoresGrid);
     ScoresGrid->setObjectName(QStringLiteral("ScoresGrid"));
     ScoresGrid->setHorizontalHeaderLabels({QStringLiteral("Type"), QStringLiteral("nr."), QString()});
     ScoresGrid->verticalHeader()->hide();

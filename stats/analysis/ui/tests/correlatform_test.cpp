@@ -117,10 +117,10 @@ TEST_F(CorrelationWindow, CtrlCCopiesTheSelectedBlockOfTheMatrix)
     EXPECT_EQ(lines[0], QStringLiteral("\ta\tb\tc"));
     EXPECT_EQ(lines[3].split('\t').size(), 4);
     EXPECT_EQ(lines[3].split('\t')[3], QStringLiteral("1"));
+    // With nothing selected the matrix has no block to copy and copies whole.
     grid->clearSelection();
-    clip->setText(QStringLiteral("kept"));
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clip->text(), QStringLiteral("kept"));
+    EXPECT_EQ(clip->text().split(QStringLiteral("\r\n")), lines);
 }
 
 TEST_F(CorrelationWindow, TooFewCasesHideTheGridAndAFlatItemRefusesTheAlpha)

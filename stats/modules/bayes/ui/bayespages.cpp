@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/frame/picturebox.h"
+#include "common/widgets/cellcopy.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/modules/bayes/bayesmodel.h"
@@ -152,6 +153,7 @@ QWidget* Tbayesform::BuildCategoriesPage() {
     column->addLayout(panel);
 
     DrawGrid1 = BayespagesNamed(new widgets::TDrawGrid(sheet), "DrawGrid1");
+    common::CopyGridAsDrawn(*DrawGrid1);
     QFont font = DrawGrid1->font();
     font.setPixelSize(16);
     DrawGrid1->setFont(font);

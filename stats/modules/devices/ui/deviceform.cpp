@@ -1,4 +1,5 @@
 #include "stats/modules/devices/ui/deviceform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -235,6 +236,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     PageControl1 = new QTabWidget(poolbox);
     PageControl1->setObjectName("PageControl1");
     DrawGrid1 = new QTableWidget(PoolColours, 2, PageControl1);
+    common::CopySelectedCells(*DrawGrid1);
     DrawGrid1->setObjectName("DrawGrid1");
     DrawGrid1->setHorizontalHeaderLabels({"Colour", "Count"});
     DrawGrid1->verticalHeader()->hide();
@@ -375,6 +377,7 @@ tdeviceform::tdeviceform(bool spinner, common::tmsclock clock) : common::Tshowed
     auto* lower = new QSplitter(Qt::Horizontal, this);
     lower->setObjectName("Splitter1");
     DrawGrid4 = new QTableView(lower);
+    common::CopySelectedCells(*DrawGrid4);
     DrawGrid4->setObjectName("DrawGrid4");
     gridmodel_ = new tdevicegridmodel(*this);
     DrawGrid4->setModel(gridmodel_);

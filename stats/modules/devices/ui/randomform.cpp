@@ -1,4 +1,5 @@
 #include "stats/modules/devices/ui/randomform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -391,6 +392,7 @@ Ttoevalform::Ttoevalform(common::tmsclock clock) {
     right->addWidget(previewpanel);
     auto* split = RandomNamed(new QSplitter(Qt::Horizontal, this), "Splitter1");
     DrawGrid1 = RandomNamed(new QTableView(split), "DrawGrid1");
+    common::CopySelectedCells(*DrawGrid1);
     model_ = new trandomtablemodel(*this);
     model_->setParent(this);
     DrawGrid1->setModel(model_);

@@ -185,6 +185,7 @@ QWidget* Tverdelingsform::BuildPlotsPage() {
     SpinEdit14 = Spin(panel, "SpinEdit14", 0, 8, 4);
     right->addWidget(SpinEdit14, 1, 1);
     DrawGrid1 = Named(new widgets::TDrawGrid(panel), "DrawGrid1");
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->SetColCount(2);
     DrawGrid1->SetDefaultRowHeight(20);
     DrawGrid1->SetFixedCols(0);

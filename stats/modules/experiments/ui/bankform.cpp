@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/bankform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -35,6 +36,7 @@ QString Lines(const char* text) { return QString::fromLatin1(text).replace(QStri
 
 widgets::TDrawGrid* Table(QWidget* parent, const char* name, int cols, int rows) {
     auto* g = new widgets::TDrawGrid(parent);
+    common::CopyGridAsDrawn(*g);
     g->setObjectName(QString::fromLatin1(name));
     g->SetColCount(cols);
     g->SetRowCount(rows);

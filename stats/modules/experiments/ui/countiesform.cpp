@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/countiesform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -47,6 +48,7 @@ Tcountiesform::Tcountiesform(QWidget* parent) : common::TshoweditForm(parent) {
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
     DrawGrid1 = Named(new widgets::TDrawGrid(this), "DrawGrid1");
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->SetColCount(5);
     DrawGrid1->SetRowCount(CountyCount + 1);
     DrawGrid1->SetFixedRows(1);
@@ -93,6 +95,7 @@ Tcountiesform::Tcountiesform(QWidget* parent) : common::TshoweditForm(parent) {
     Button2 = Named(new QPushButton(QStringLiteral("Simulate"), this), "Button2");
     right->addWidget(Button2, 0, Qt::AlignLeft);
     DrawGrid2 = Named(new widgets::TDrawGrid(this), "DrawGrid2");
+    common::CopyGridAsDrawn(*DrawGrid2);
     DrawGrid2->SetColCount(3);
     DrawGrid2->SetRowCount(4);
     DrawGrid2->SetFixedRows(1);

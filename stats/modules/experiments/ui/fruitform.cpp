@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/fruitform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +21,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 widgets::TDrawGrid* Grid(QWidget* parent, const char* name, int cols, int rows, int fixedcols) {
     auto* g = new widgets::TDrawGrid(parent);
+    common::CopyGridAsDrawn(*g);
     g->setObjectName(QString::fromLatin1(name));
     g->SetColCount(cols);
     g->SetRowCount(rows);

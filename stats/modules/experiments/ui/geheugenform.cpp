@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/geheugenform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -173,6 +174,7 @@ Tgeheugenform::Tgeheugenform(QWidget* parent) : common::TshoweditForm(parent) {
     auto* right = new QVBoxLayout;
     body->addLayout(right, 0);
     DrawGrid1 = Named(new widgets::TDrawGrid(this), "DrawGrid1");
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->SetDefaultRowHeight(22);
     DrawGrid1->SetDefaultColWidth(80);
     DrawGrid1->setMinimumWidth(430);
@@ -201,11 +203,13 @@ Tgeheugenform::Tgeheugenform(QWidget* parent) : common::TshoweditForm(parent) {
     GroupBox1 = Named(new QGroupBox(QStringLiteral("Players"), this), "GroupBox1");
     auto* gp = new QVBoxLayout(GroupBox1);
     DrawGrid2 = Named(new widgets::TDrawGrid(GroupBox1), "DrawGrid2");
+    common::CopyGridAsDrawn(*DrawGrid2);
     DrawGrid2->SetColCount(3);
     DrawGrid2->SetDefaultRowHeight(22);
     DrawGrid2->SetColWidth(1, 120);
     DrawGrid2->setMinimumHeight(120);
     DrawGrid2->setFocusPolicy(Qt::NoFocus);
+    common::CopyFromWindow(*DrawGrid2, *this);
     // A list to read, not a choice: no cell shows as selected.
     DrawGrid2->DefaultDrawing = false;
     DrawGrid2->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {

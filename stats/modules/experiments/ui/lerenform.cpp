@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/lerenform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -73,6 +74,7 @@ Tlerenform::Tlerenform(QWidget* parent) : common::TshoweditForm(parent) {
     g2->addWidget(Label2, 0, 0);
     g2->addWidget(Label3, 0, 1);
     DrawGrid1 = Named(new widgets::TDrawGrid(GroupBox2), "DrawGrid1");
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->SetColCount(4);
     DrawGrid1->SetRowCount(9);
     DrawGrid1->SetFixedCols(0);
@@ -84,6 +86,7 @@ Tlerenform::Tlerenform(QWidget* parent) : common::TshoweditForm(parent) {
     DrawGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1->setFocusPolicy(Qt::NoFocus);
+    common::CopyFromWindow(*DrawGrid1, *this);
     // A table of figures, not a choice: no cell shows as selected.
     DrawGrid1->DefaultDrawing = false;
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {

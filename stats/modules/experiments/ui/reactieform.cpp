@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/reactieform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -143,6 +144,7 @@ TreactieForm::TreactieForm(QWidget* parent) : common::TshoweditForm(parent) {
     GroupBox3 = Named(new QGroupBox(QStringLiteral("Data analysis"), this), "GroupBox3");
     auto* ga = new QVBoxLayout(GroupBox3);
     DrawGrid1 = Named(new widgets::TDrawGrid(GroupBox3), "DrawGrid1");
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->SetColCount(3);
     DrawGrid1->SetRowCount(4);
     DrawGrid1->SetDefaultRowHeight(22);
@@ -155,6 +157,7 @@ TreactieForm::TreactieForm(QWidget* parent) : common::TshoweditForm(parent) {
     // A table of figures, not a choice: no cell shows as selected.
     DrawGrid1->DefaultDrawing = false;
     DrawGrid1->setFocusPolicy(Qt::NoFocus);
+    common::CopyFromWindow(*DrawGrid1, *this);
     DrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, unsigned) {
         DrawGrid1DrawCell(p, col, row, rect);
     };

@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/regenform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -124,6 +125,7 @@ Tregenform::Tregenform(QWidget* parent)
     right->addLayout(caption);
 
     DrawGrid1 = Named(new widgets::TDrawGrid(side), "DrawGrid1");
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->SetColCount(4);
     DrawGrid1->SetRowCount(FirstTableRows);
     DrawGrid1->SetFixedRows(1);
@@ -137,6 +139,7 @@ Tregenform::Tregenform(QWidget* parent)
     };
     right->addWidget(DrawGrid1, 1);
     DrawGrid2 = Named(new widgets::TDrawGrid(side), "DrawGrid2");
+    common::CopyGridAsDrawn(*DrawGrid2);
     DrawGrid2->SetColCount(4);
     DrawGrid2->SetRowCount(1);
     DrawGrid2->SetFixedRows(0);

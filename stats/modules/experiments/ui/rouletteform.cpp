@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/rouletteform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -117,6 +118,7 @@ Tshowrouletteform::Tshowrouletteform(QWidget* parent)
     zeros->addStretch();
     dubbelnulpanel->setVisible(model_.twozeros);
     DrawGrid2 = new widgets::TDrawGrid(this);
+    common::CopyGridAsDrawn(*DrawGrid2);
     DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
     DrawGrid2->SetColCount(12);
     DrawGrid2->SetRowCount(3);

@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/showsnackform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -142,6 +143,7 @@ Tshowsnackform::Tshowsnackform(QWidget* parent)
     auto* grids = new QHBoxLayout;
     for (int g = 0; g < 2; ++g) {
         auto* grid = Named(new widgets::TDrawGrid(GroupBox5), g == 0 ? "StringGrid1" : "StringGrid2");
+        common::CopyGridAsDrawn(*grid);
         const int first = g == 0 ? 1 : 11;
         grid->SetColCount(2);
         grid->SetRowCount(11);

@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/slimform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -66,6 +67,7 @@ private:
 
 QTableWidget* Grid(QWidget* parent, const char* name, int columns, tcelldelegate::tdraw draw) {
     auto* g = new QTableWidget(parent);
+    common::CopySelectedCells(*g);
     g->setObjectName(name);
     g->setColumnCount(columns);
     g->horizontalHeader()->hide();

@@ -1,4 +1,5 @@
 #include "stats/modules/experiments/ui/speelfruitform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -64,6 +65,7 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent, tfruitlook look)
     gs->addWidget(BitBtn1, 2, 0, 1, 2);
 
     DrawGrid2 = new widgets::TDrawGrid(this);
+    common::CopyGridAsDrawn(*DrawGrid2);
     DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
     DrawGrid2->SetColCount(5);
     DrawGrid2->SetRowCount(int(model_.prizes.size()) + 1);
@@ -120,6 +122,7 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent, tfruitlook look)
         GroupBox3 = Named(new QGroupBox(QStringLiteral("Cost of each hour of play"), this), "GroupBox3");
         auto* gh = new QVBoxLayout(GroupBox3);
         DrawGrid1 = new widgets::TDrawGrid(GroupBox3);
+        common::CopyGridAsDrawn(*DrawGrid1);
         DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
         DrawGrid1->SetColCount(2);
         DrawGrid1->SetFixedRows(1);

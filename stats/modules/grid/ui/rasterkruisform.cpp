@@ -1,4 +1,5 @@
 #include "stats/modules/grid/ui/rasterkruisform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -60,6 +61,7 @@ Trasterkruisform::Trasterkruisform(QWidget* owner, tfrektabel& grid, std::functi
     auto* side = new QVBoxLayout;
     body->addLayout(side);
     DrawGrid1 = new widgets::TDrawGrid(this);
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     DrawGrid1->SetFixedCols(0);
     DrawGrid1->SetFixedRows(0);

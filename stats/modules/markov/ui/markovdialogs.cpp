@@ -1,4 +1,5 @@
 #include "stats/modules/markov/ui/markovdialogs.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -52,6 +53,7 @@ Tmarkovnamesform::Tmarkovnamesform(QWidget* parent) : QDialog(parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     main->addWidget(Label2);
     StringGrid1 = new widgets::TStringGrid(this);
+    common::CopyGridAsDrawn(*StringGrid1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->SetColCount(2);
     StringGrid1->SetFixedCols(1);

@@ -1,4 +1,5 @@
 #include "stats/modules/markov/ui/markovform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -310,6 +311,7 @@ void Tmarkovform::BuildGrids(QWidget* page)
         head->setFont(f);
         l->addWidget(head, 0, 0, 1, 2);
         grid = new widgets::TDrawGrid(w);
+        common::CopyGridAsDrawn(*grid);
         grid->setObjectName(QString::fromLatin1(name));
         grid->SetDefaultRowHeight(20);
         grid->SetDefaultColWidth(72);
@@ -337,6 +339,7 @@ void Tmarkovform::BuildGrids(QWidget* page)
     pw->addWidget(new QLabel(QStringLiteral("From"), powerspage), 1, 1, Qt::AlignHCenter);
     pw->addWidget(new QLabel(QStringLiteral("To"), powerspage), 2, 0, Qt::AlignVCenter);
     DrawGrid6 = new widgets::TDrawGrid(powerspage);
+    common::CopyGridAsDrawn(*DrawGrid6);
     DrawGrid6->setObjectName(QStringLiteral("DrawGrid6"));
     DrawGrid6->SetDefaultRowHeight(20);
     DrawGrid6->SetDefaultColWidth(72);

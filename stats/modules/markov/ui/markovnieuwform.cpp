@@ -1,4 +1,5 @@
 #include "stats/modules/markov/ui/markovnieuwform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -84,6 +85,7 @@ Tmarkovnieuwform::Tmarkovnieuwform(QWidget* parent) : QDialog(parent)
     Label5->setObjectName(QStringLiteral("Label5"));
     main->addWidget(Label5);
     StringGrid1 = new widgets::TStringGrid(this);
+    common::CopyGridAsDrawn(*StringGrid1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->SetColCount(2);
     StringGrid1->SetFixedCols(1);

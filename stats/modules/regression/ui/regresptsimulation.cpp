@@ -1,4 +1,5 @@
 #include "stats/modules/regression/ui/regresptform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -118,6 +119,7 @@ void TregresptForm::BuildSimulationPage() {
     side->addWidget(GroupBox2);
 
     DrawGrid1 = Named(new QTableView(panel), "DrawGrid1");
+    common::CopySelectedCells(*DrawGrid1);
     linesmodel_ = new tlinestablemodel(sim_);
     linesmodel_->setParent(DrawGrid1);
     DrawGrid1->setModel(linesmodel_);

@@ -1,4 +1,5 @@
 #include "stats/modules/resampling/ui/bootstrapform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,6 +97,7 @@ Tbootstrapform::Tbootstrapform(QWidget* parent, common::tmsclock clock) : common
     };
     auto grid = [&](QWidget* owner, const char* name, int g) {
         auto* d = new widgets::TDrawGrid(owner);
+        common::CopyGridAsDrawn(*d);
         d->setObjectName(name);
         d->SetFixedCols(1);
         d->SetFixedRows(1);

@@ -1,4 +1,5 @@
 #include "stats/modules/resampling/ui/samplebelgform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -89,6 +90,7 @@ bool Number(const QString& text, extended& v) {
 
 widgets::TDrawGrid* Grid(QWidget* parent, const char* name) {
     auto* g = new widgets::TDrawGrid(parent);
+    common::CopyGridAsDrawn(*g);
     g->setObjectName(name);
     return g;
 }

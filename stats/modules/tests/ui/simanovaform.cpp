@@ -1,4 +1,5 @@
 #include "stats/modules/tests/ui/simanovaform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +130,7 @@ ttoolbar PageToolBar(QWidget* page, const char* name, const std::array<const cha
 
 widgets::TDrawGrid* AnovaGrid(QWidget* parent, const char* name, int rows, const int* widths) {
     auto* g = SimanovaNamed(new widgets::TDrawGrid(parent), name);
+    common::CopyGridAsDrawn(*g);
     g->SetColCount(6);
     g->SetRowCount(rows);
     g->SetFixedCols(0);
@@ -214,6 +216,8 @@ void TsimanovaForm::Build() {
     outer->addWidget(PageControl1);
     PageControl1->addTab(BuildOneFactorPage(), PageCaption(0));
     PageControl1->addTab(BuildTwoFactorPage(), PageCaption(1));
+    // The tables take no focus; Ctrl+C in the window copies the one that shows.
+    common::CopyFromWindow({DrawGrid1, DrawGrid2}, *this);
     // The tool bars of both pages do the same.
     for (int page = 0; page < 2; ++page) {
         connect(page ? BitBtn8 : okbtn, &QToolButton::clicked, this, &TsimanovaForm::okbtnClick);

@@ -1,4 +1,5 @@
 #include "stats/modules/tests/ui/trouwform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,6 +238,7 @@ TtrouwForm::TtrouwForm(QWidget* parent) : common::TshoweditForm(parent) {
 
     DrawGrid1 = new widgets::TDrawGrid(PanelTop);
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->SetRowCount(GridRows);
     DrawGrid1->SetFixedRows(1);
     DrawGrid1->SetFixedCols(0);

@@ -1,4 +1,5 @@
 #include "stats/modules/trees/ui/freetreenieuwform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -59,6 +60,7 @@ TFreetreenieuwform::TFreetreenieuwform(QWidget* parent, tfreeboom& tree)
     main->addLayout(top);
 
     DrawGrid1 = new widgets::TDrawGrid(this);
+    common::CopyGridAsDrawn(*DrawGrid1);
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     DrawGrid1->SetFixedCols(0);
     DrawGrid1->SetRowCount(GridDataRows + 1);

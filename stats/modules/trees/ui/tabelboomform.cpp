@@ -1,4 +1,5 @@
 #include "stats/modules/trees/ui/tabelboomform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -233,6 +234,7 @@ Ttabelboomform::Ttabelboomform(QWidget* parent) : common::TshoweditForm(parent)
     vlabel->addStretch(1);
     gridarea->addLayout(vlabel, 1, 0);
     StringGrid1 = new widgets::TDrawGrid(this);
+    common::CopyGridAsDrawn(*StringGrid1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->SetFixedCols(0);
     StringGrid1->SetFixedRows(0);

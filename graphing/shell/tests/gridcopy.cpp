@@ -1,0 +1,45 @@
+// Ctrl+C on the grids of Curvello's module windows, each started as the menu starts it: the grid
+// found by its name goes to the clipboard as it shows, heads included.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/assignment/programtable.h"
+#include "graphing/graph/modulestarters.h"
+#include "graphing/graph/ui/assignmentside.h"
+#include "graphing/shell/launcher.h"
+#include "graphing/shell/tests/graphingsession.h"
+#include "testsupport/qtapp.h"
+#include "testsupport/ui/gridcopysweep.h"
+
+namespace {
+
+using namespace graphing;
+
+class CurvelloGrids : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        common::SetAssignmentProgram(CurvelloAssignment());
+        // With axis names in the profile the calculus starters come to their formula dialogs.
+        currentProfile->xaxis = "x";
+        currentProfile->yaxis = "y";
+    }
+    void TearDown() override { common::SetAssignmentProgram({}); }
+    graphing::testing::tgraphingsession session_;
+};
+
+TEST_F(CurvelloGrids, ModuleGridsCopyAsTheyShow)
+{
+    const std::vector<testsupport::tgridcopycase> cases = {
+        {2004, "DrawGrid1", "nr.\tderivative\r\n"},  // Taylor polynomials
+        {2003, "DrawGrid1", "n\t"},                   // numerical methods
+        {1008, "DrawGrid2", "x\ty\tSlope\r\n"},       // chords
+        {2014, "Table", "n\tu"},                      // sequences
+    };
+    const std::vector<std::string> faults = testsupport::GridCopyFaults(cases, [](int code) { startmodule(code); });
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+}  // namespace
