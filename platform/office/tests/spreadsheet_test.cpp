@@ -16,7 +16,7 @@
 #include "platform/office/zipfiles.h"
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
-#include "testsupport/dutchlocale.h"
+#include "testsupport/desktoplocale.h"
 #include "testsupport/guiapp.h"
 #include "testsupport/scratchmount.h"
 

@@ -10,7 +10,7 @@
 #include "stats/formula/formulatable.h"
 #include "stats/modules/devices/poolrun.h"
 #include "stats/modules/devices/randomrun.h"
-#include "testsupport/dutchlocale.h"
+#include "testsupport/desktoplocale.h"
 
 namespace stats {
 namespace {

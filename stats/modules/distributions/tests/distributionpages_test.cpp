@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "stats/numerics/gammanormal.h"
-#include "testsupport/dutchlocale.h"
+#include "testsupport/desktoplocale.h"
 
 namespace stats {
 namespace {
