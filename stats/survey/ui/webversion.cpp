@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "common/messages/messages.h"
+#include "platform/rtl/rtl.h"
 #include "platform/widgets/filedialog.h"
 #include "stats/survey/survey.h"
 #include "stats/survey/translation.h"
@@ -28,12 +29,6 @@ namespace stats {
 namespace {
 
 using common::ShowMessageBox;
-
-std::string Lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
 
 std::string Trimmed(const std::string& s)
 {
@@ -105,7 +100,7 @@ void Tenqmaakform::maakwebenquete()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::string folder = WithTrailingSeparator(Trimmed(dialog.Folder()));
-    if (Lower(folder) != Lower(WithTrailingSeparator(e->webFolder)))
+    if (rtl::LowerCase(folder) != rtl::LowerCase(WithTrailingSeparator(e->webFolder)))
         e->changed = true;
     e->webFolder = folder;
     e->oneTimeKeys = 0;
