@@ -345,7 +345,7 @@ TEST(DistributionWindow, NormalPage) {
         ASSERT_TRUE(w.NormalPress(before.sdx2, before.sdy));
         const int x = before.sdx2 + 40;
         EXPECT_TRUE(w.NormalMove(x, true));
-        EXPECT_NEAR(std::stod(w.Edit30->text().toStdString()), double(before.ValueAt(x)), 1e-4);
+        EXPECT_NEAR(w.Edit30->text().toDouble(), double(before.ValueAt(x)), 1e-4);
 
         // Without "Adapt graph" the axes stay while mu changes.
         w.Veegbutton->click();
