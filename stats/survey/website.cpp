@@ -55,7 +55,7 @@ std::string BareFileName(const std::string& path)
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path)
 {
-    throw stream::io_error(what + " " + path + ": " + std::strerror(errno));
+    throw stream::io_error(what + " " + path + ": " + stream::SystemText(errno));
 }
 
 // A file of the site, written whole and readable by its owner and group only.

@@ -1,5 +1,6 @@
 #include "platform/stream/stream.h"
 
+#include "testsupport/desktoplocale.h"
 #include "testsupport/scratchmount.h"
 
 #include <gtest/gtest.h>
@@ -376,6 +377,24 @@ TEST_F(StreamFile, OpenFailuresAreIoErrors)
 }
 
 // ---------------------------------------------------------------- atomic saving
+
+// The reason a file failed reads the same on every desktop, in the English of the message.
+TEST_F(StreamFile, FailureReasonsAreEnglishOnEveryDesktop)
+{
+    const std::string missing = Path("missing.bin");
+    const struct { const char* language; } desktops[] = {{"C"}, {"nl_NL.UTF-8"}, {"de_DE.UTF-8"}, {"tr_TR.UTF-8"}};
+    for (const auto& d : desktops) {
+        testsupport::DesktopLocale desktop(d.language);
+        if (!desktop.Active()) GTEST_SKIP() << desktop.Missing();
+        try {
+            stream::ReadWholeFile(missing, 100);
+            ADD_FAILURE() << d.language << ": a missing file was read";
+        } catch (const stream::io_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open the file " + missing + ": No such file or directory") << d.language;
+        }
+        EXPECT_EQ(stream::SystemText(EACCES), "Permission denied") << d.language;
+    }
+}
 
 TEST_F(StreamFile, SaveReplacesTheFileAndLeavesNoTemporary)
 {

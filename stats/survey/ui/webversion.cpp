@@ -15,6 +15,7 @@
 
 #include "common/messages/messages.h"
 #include "platform/rtl/rtl.h"
+#include "platform/stream/stream.h"
 #include "platform/widgets/filedialog.h"
 #include "stats/survey/survey.h"
 #include "stats/survey/translation.h"
@@ -120,7 +121,7 @@ void Tenqmaakform::maakwebenquete()
             }
         }
     } else if (::mkdir(folder.c_str(), 0750) != 0) {
-        ShowMessageBox("Cannot create folder " + folder + ": " + std::strerror(errno), "", common::mtError, common::mbOK);
+        ShowMessageBox("Cannot create folder " + folder + ": " + stream::SystemText(errno), "", common::mtError, common::mbOK);
         return;
     }
     if (saved && e->changed && !Save(*e, e->fileName))
