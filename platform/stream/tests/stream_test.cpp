@@ -494,7 +494,7 @@ TEST_F(StreamFile, AFileAPlainWriteMayNotChangeIsRefusedAndKept)
                 stream::SaveFileAtomic(path, "x", 1);
                 ADD_FAILURE() << "mode " << std::oct << c.mode << " was replaced";
             } catch (const stream::io_error& e) {
-                EXPECT_NE(std::string(e.what()).find(std::strerror(EACCES)), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find(stream::SystemText(EACCES)), std::string::npos) << e.what();
             }
             ::chmod(path.c_str(), 0600);
             auto bytes = stream::ReadWholeFile(path, 100);
@@ -552,7 +552,7 @@ TEST(StreamFaults, FullAndReadOnlyFileSystemsKeepTheOldFile)
             stream::SaveFileAtomic(fs.Path("data.tbn"), big.data(), big.size());
             ADD_FAILURE() << "saved on a " << (full ? "full" : "read-only") << " file system";
         } catch (const stream::io_error& e) {
-            EXPECT_NE(std::string(e.what()).find(std::strerror(full ? ENOSPC : EROFS)), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(stream::SystemText(full ? ENOSPC : EROFS)), std::string::npos) << e.what();
         }
         EXPECT_EQ(fs.Get("data.tbn"), "precious");
         EXPECT_EQ(fs.Names(), std::vector<std::string>{"data.tbn"});
