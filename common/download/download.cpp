@@ -5,6 +5,7 @@
 
 #include "common/records/streamrecords.h"
 #include "platform/net/net.h"
+#include "platform/rtl/rtl.h"
 #include "platform/shell/shell.h"
 
 namespace common {
@@ -22,8 +23,7 @@ void UseAgent() {
 }  // namespace
 
 bool IsWebAddress(std::string& address) {
-    std::string lower = address.substr(0, 8);
-    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = rtl::LowerCase(address.substr(0, 8));
     auto starts = [&](const char* prefix) { return lower.rfind(prefix, 0) == 0; };
     if (!(starts("http://") || starts("https://") || starts("http:\\\\") || starts("https:\\\\")))
         return false;

@@ -20,13 +20,6 @@ namespace {
 
 bool HasValue(extended v) { return v != UnsetValue && std::isfinite(double(v)); }
 
-std::string UpperCase(std::string s)
-{
-    for (char& c : s)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // A text node appended to the node's children.
 teditnode* AddText(teditnode* parent, const std::string& text) { return CreateChildNode(EditText, parent, text); }
 
@@ -409,9 +402,9 @@ std::vector<ttablepoint> ConvertTable(const std::vector<ttablepoint>& points, in
 
 bool FormulaNameInUse(const tfunctielijst& d, const std::string& name)
 {
-    const std::string upper = UpperCase(name);
+    const std::string upper = rtl::UpperCase(name);
     for (const tgraphitem& g : d.items)
-        if (g.formula && UpperCase(g.formula->name) == upper)
+        if (g.formula && rtl::UpperCase(g.formula->name) == upper)
             return true;
     return false;
 }

@@ -18,6 +18,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/codec/codec.h"
 #include "platform/jpeg/jpeg.h"
+#include "platform/rtl/rtl.h"
 
 namespace lessonbook {
 
@@ -80,8 +81,7 @@ std::string ReadPictureFile(const std::string& path, tpictureslot& slot)
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
     if (!in) return failed;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string ext = std::filesystem::path(path).extension().string();
-    for (char& c : ext) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string ext = rtl::UpperCase(std::filesystem::path(path).extension().string());
     tpictureslot read;
     if (ext == ".BMP") {
         read.bitmap = std::move(bytes);

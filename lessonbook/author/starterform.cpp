@@ -37,6 +37,7 @@
 #include "lessonbook/model/pathtools.h"
 #include "lessonbook/model/ui/booktree.h"
 #include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
 #include "platform/shell/shell.h"
 #include "platform/stream/stream.h"
 #include "platform/widgets/filedialog.h"
@@ -58,11 +59,7 @@ std::string LastPart(const std::string& s)
 
 bool StartsWithNoCase(const std::string& s, const char* prefix)
 {
-    const std::string p = prefix;
-    if (s.size() < p.size()) return false;
-    for (size_t i = 0; i < p.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != p[i]) return false;
-    return true;
+    return rtl::LowerCase(s).rfind(prefix, 0) == 0;
 }
 
 }  // namespace

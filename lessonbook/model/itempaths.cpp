@@ -16,6 +16,7 @@
 
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
+#include "platform/stream/stream.h"
 #include "common/records/streamrecords.h"
 
 namespace lessonbook {
@@ -151,7 +152,7 @@ std::string MarkReadOnly(const std::string& name, bool readOnly, const std::stri
         mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
     else
         mode |= S_IWUSR;
-    if (mode != (st.st_mode & 07777) && ::chmod(full.c_str(), mode) != 0) return full + ": " + std::strerror(errno);
+    if (mode != (st.st_mode & 07777) && ::chmod(full.c_str(), mode) != 0) return full + ": " + stream::SystemText(errno);
     return {};
 }
 

@@ -3,9 +3,10 @@
 #include <curl/curl.h>
 
 #include <atomic>
-#include <cctype>
 #include <cstdlib>
 #include <mutex>
+
+#include "platform/rtl/rtl.h"
 
 namespace net {
 
@@ -124,8 +125,8 @@ Place PlaceOf(const std::string& address) {
         curl_free(part);
     }
     curl_url_cleanup(u);
-    for (char& c : p.scheme) c = char(std::tolower(static_cast<unsigned char>(c)));
-    for (char& c : p.host) c = char(std::tolower(static_cast<unsigned char>(c)));
+    p.scheme = rtl::LowerCase(p.scheme);
+    p.host = rtl::LowerCase(p.host);
     return p;
 }
 
@@ -251,12 +252,8 @@ Result Perform(const std::string& address, const Options& options, bool headersO
 }  // namespace
 
 bool IsHttpAddress(std::string_view address) {
-    auto starts = [&](std::string_view prefix) {
-        if (address.size() < prefix.size()) return false;
-        for (size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(address[i])) != prefix[i]) return false;
-        return true;
-    };
+    const std::string lower = rtl::LowerCase(address.substr(0, 8));
+    auto starts = [&](std::string_view prefix) { return lower.rfind(prefix, 0) == 0; };
     return starts("http://") || starts("https://");
 }
 

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 
 namespace shell {
@@ -32,7 +33,7 @@ std::string EnvFolder(const char* name, const char* below)
 std::string Slug(const std::string& s)
 {
     std::string out;
-    for (unsigned char c : s) out += std::isalnum(c) ? char(std::tolower(c)) : '-';
+    for (const char c : rtl::LowerCase(s)) out += (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ? c : '-';
     return out;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/stream/stream.h"
 
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,11 +19,15 @@ namespace stream {
 
 namespace {
 
-std::string SystemText(int err) { return std::strerror(err); }
-
 [[noreturn]] void ShortInput() { throw read_error("The data end too early: the file is damaged or incomplete."); }
 
 }  // namespace
+
+std::string SystemText(int err)
+{
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return english ? strerror_l(err, english) : std::strerror(err);
+}
 
 // ---------------------------------------------------------------- Stream
 

@@ -22,6 +22,11 @@ struct io_error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The system's reason for an error number ("Permission denied"), in English as the messages it
+// ends, whatever the desktop's language: a Turkish or Greek reason would lose its letters in a
+// message of the programs.
+std::string SystemText(int err);
+
 class Stream {
 public:
     virtual ~Stream() = default;

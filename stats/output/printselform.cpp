@@ -37,7 +37,7 @@ toutputtextfile::~toutputtextfile()
 void toutputtextfile::Open(const std::string& path)
 {
     std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) throw stream::io_error("The output file " + path + " cannot be opened: " + std::strerror(errno));
+    if (!f) throw stream::io_error("The output file " + path + " cannot be opened: " + stream::SystemText(errno));
     Close();
     file_ = f;
     name_ = path;
@@ -57,7 +57,7 @@ void toutputtextfile::WriteBlock(const std::function<bool(std::string& line)>& n
 {
     if (!file_) throw stream::io_error("The output file is not open");
     auto fail = [&] {
-        throw stream::io_error("The output file " + name_ + " cannot be written: " + std::strerror(errno));
+        throw stream::io_error("The output file " + name_ + " cannot be written: " + stream::SystemText(errno));
     };
     std::string block = "\n";
     std::string line;

@@ -28,6 +28,7 @@
 #include "platform/richtext/html.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/richtext.h"
+#include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "platform/zip/zip.h"
 #include "stats/app/globals.h"
@@ -46,12 +47,6 @@ const QString EndMarker = QStringLiteral("eigenlijk moet het nummer er nog achte
 
 std::string Utf8(const std::string& model) { return richtext::FromModel(model).toStdString(); }
 
-std::string Lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
 std::string BareFileName(const std::string& path)
 {
     const size_t slash = path.find_last_of("/\\");
@@ -60,7 +55,7 @@ std::string BareFileName(const std::string& path)
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path)
 {
-    throw stream::io_error(what + " " + path + ": " + std::strerror(errno));
+    throw stream::io_error(what + " " + path + ": " + stream::SystemText(errno));
 }
 
 // A file of the site, written whole and readable by its owner and group only.
@@ -112,7 +107,7 @@ std::vector<std::string> WebFolderFilesToClear(const std::string& folder, const 
         if (e.is_directory(ec2))
             continue;
         const std::string name = e.path().filename().string();
-        if (Lower(name) == Lower(zipName) || name == WebJqueryFile || name == WebKnockoutFile ||
+        if (rtl::LowerCase(name) == rtl::LowerCase(zipName) || name == WebJqueryFile || name == WebKnockoutFile ||
             IsSurveyOwnFile(e.path(), surveyFile))
             continue;
         out.push_back(name);
@@ -209,8 +204,8 @@ tscriptlibraries DefaultScriptLibraries()
     try {
         ini::IniFile ini(SettingsFileName);
         libs.address = ini.ReadString("WEBENQUETE", "scriptadres", "");
-        jq = Lower(ini.ReadString("WEBENQUETE", "jquery_sha256", ""));
-        ko = Lower(ini.ReadString("WEBENQUETE", "knockout_sha256", ""));
+        jq = rtl::LowerCase(ini.ReadString("WEBENQUETE", "jquery_sha256", ""));
+        ko = rtl::LowerCase(ini.ReadString("WEBENQUETE", "knockout_sha256", ""));
     } catch (const std::exception&) {
         // Without a readable settings file there is no download address.
     }
@@ -249,7 +244,7 @@ std::optional<std::string> FetchLibrary(const tscriptlibraries& libs, const tscr
     // Code from the net is taken only over https and only when it is exactly the expected file.
     if (libs.address.empty() || lib.sha256.empty() || !libs.download)
         return std::nullopt;
-    if (Lower(libs.address.substr(0, 8)) != "https://")
+    if (rtl::LowerCase(libs.address.substr(0, 8)) != "https://")
         return std::nullopt;
     std::string url = libs.address;
     if (url.back() != '/')
@@ -258,7 +253,7 @@ std::optional<std::string> FetchLibrary(const tscriptlibraries& libs, const tscr
     if (!body)
         return std::nullopt;
     std::string bytes(body->begin(), body->end());
-    if (Sha256Hex(bytes) != Lower(lib.sha256))
+    if (Sha256Hex(bytes) != rtl::LowerCase(lib.sha256))
         return std::nullopt;
     return bytes;
 }
@@ -859,7 +854,7 @@ twebresult WriteWebSite(tenquete& survey, const std::string& folderIn, int sessi
             continue;
         const std::string name = e.path().filename().string();
         // The survey file and its export key stay at home: the zip goes to the web server.
-        if (Lower(fs::path(name).extension().string()) == ".zip" || IsSurveyOwnFile(e.path(), survey.fileName))
+        if (rtl::LowerCase(fs::path(name).extension().string()) == ".zip" || IsSurveyOwnFile(e.path(), survey.fileName))
             continue;
         names.push_back(name);
     }

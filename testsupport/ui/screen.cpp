@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <QByteArray>
+
 #include "testsupport/testmain.h"
 
 namespace testsupport {
@@ -30,7 +32,7 @@ void UseScreenOfSize(int width, int height) {
 void UseScaledScreen(double factor, int width, int height) {
     WriteScreen(width, height);
     RemakeProgramObject({"-platform", "offscreen:configfile=" + ConfigFile()},
-                        [factor] { setenv("QT_SCALE_FACTOR", std::to_string(factor).c_str(), 1); });
+                        [factor] { setenv("QT_SCALE_FACTOR", QByteArray::number(factor).constData(), 1); });
 }
 
 void UseLaptopScreen() {

@@ -12,7 +12,7 @@
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
-#include "testsupport/dutchlocale.h"
+#include "testsupport/desktoplocale.h"
 
 namespace tablecommands_test {
 

@@ -32,6 +32,7 @@
 #include "graphing/graph/ui/flijst.h"
 #include "platform/canvas/canvas.h"
 #include "platform/jpeg/jpeg.h"
+#include "platform/rtl/rtl.h"
 #include "platform/widgets/filedialog.h"
 #include "platform/codec/codec.h"
 #include "common/messages/messages.h"
@@ -41,13 +42,6 @@ namespace graphing {
 namespace {
 
 constexpr const char* GraphFilter = "Graph files(*.grf)|*.grf;*.grp;*.grx";
-
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 void TekengrafiekcommandsWarn(const std::string& text) { ShowMessageKind(text, common::mtWarning, common::mbOK); }
 
@@ -193,7 +187,7 @@ void Ttekengrafiekform::SpeedButton8Click()
     tfunctielijst* d = document();
     if (!d || !d->axes)
         return;
-    if (Upper(d->axes->xname) == "T" || Upper(d->axes->yname) == "T") {
+    if (rtl::UpperCase(d->axes->xname) == "T" || rtl::UpperCase(d->axes->yname) == "T") {
         TekengrafiekcommandsWarn("parametric curves the t-axis is not allowed");
         return;
     }
@@ -548,7 +542,7 @@ void Ttekengrafiekform::Opslaanbitmap1Click()
 std::string Ttekengrafiekform::SavePicture(std::string name, int filterindex)
 {
     if (name.find('.') == std::string::npos) name += filterindex == 1 ? ".BMP" : ".JPG";
-    const std::string upper = Upper(name);
+    const std::string upper = rtl::UpperCase(name);
     // Only a name holding ".JPG" is written as JPEG; every other name, ".jpeg" among them, as BMP.
     const bool asjpeg = upper.find(".JPG") != std::string::npos;
     // The graph as drawn, without the list, the tables and the sliders beside it.

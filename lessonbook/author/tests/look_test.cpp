@@ -42,6 +42,7 @@
 #include "lessonbook/model/bookrights.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/richtext/tests/picturefiles.h"
+#include "platform/stream/stream.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/scratchmount.h"
 #include "testsupport/ui/modal.h"
@@ -365,7 +366,7 @@ TEST_F(Look, ReadOnlyMarkingNamesTheFilesItCouldNotChange)
     EXPECT_FALSE(Writable(dir / "graph.grf"));
     ASSERT_EQ(sink.messages.size(), 2u);
     EXPECT_EQ(sink.messages[0].kind, common::mtError);
-    EXPECT_NE(sink.messages[0].text.find(share.Path("shared.tbn") + ": " + std::strerror(EROFS)), std::string::npos)
+    EXPECT_NE(sink.messages[0].text.find(share.Path("shared.tbn") + ": " + stream::SystemText(EROFS)), std::string::npos)
         << sink.messages[0].text;
     EXPECT_EQ(sink.messages[1].text, "Done");
 }

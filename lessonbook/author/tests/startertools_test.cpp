@@ -46,6 +46,7 @@
 #include "platform/shell/associations.h"
 #include "platform/widgets/filedialog.h"
 #include "platform/zip/zip.h"
+#include "testsupport/desktoplocale.h"
 #include "testsupport/httpserver.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -892,27 +893,36 @@ TEST_F(StarterTools, ZipOfOneSortedRowAndCancel)
     EXPECT_FALSE(fs::exists((dir / "book") / "les.zip"));
 }
 
-// A package that cannot replace the old one (write-protected, as on a locked share) says why, and
-// the old package stays whole.
+// A package that cannot replace the old one (write-protected, as on a locked share) says why, in
+// the message's own English on any desktop (a Turkish reason would lose its letters), and the old
+// package stays whole.
 TEST_F(StarterTools, ZipThatCannotBeWrittenSaysWhyAndKeepsTheOldPackage)
 {
-    Put((dir / "book") / "alpha.txt", "a");
-    const fs::path book = WriteBook((dir / "book"), "Les.lpd", {"alpha.txt"});
-    const fs::path zip = (dir / "book") / "les.zip";
-    Put(zip, "old package");
-    fs::permissions(zip, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    auto form = Form();
-    ASSERT_TRUE(form->OpenBookFile(book.string()));
-    sink.answers = {common::mrOk};
-    testsupport::OnNextModal([&](QWidget* w) { qobject_cast<Tmaakzipform*>(w)->OKBtn->click(); });
-    form->Zipbestandmaken1Click();
-    ASSERT_FALSE(sink.messages.empty());
-    const std::string& text = sink.messages.back().text;
-    EXPECT_EQ(text.rfind("The file " + zip.string() + " cannot be saved.", 0), 0u) << text;
-    EXPECT_NE(text.find(std::strerror(EACCES)), std::string::npos) << text;
-    EXPECT_EQ(Get(zip), "old package");
-    for (const auto& e : fs::directory_iterator(dir / "book"))
-        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    for (const char* language : {"en_US.UTF-8", "tr_TR.UTF-8"}) {
+        testsupport::DesktopLocale desktop(language);
+        if (!desktop.Active()) GTEST_SKIP() << desktop.Missing();
+        SCOPED_TRACE(language);
+        const fs::path folder = dir / ("book_" + desktop.Name());
+        fs::create_directories(folder);
+        Put(folder / "alpha.txt", "a");
+        const fs::path book = WriteBook(folder, "Les.lpd", {"alpha.txt"});
+        const fs::path zip = folder / "les.zip";
+        Put(zip, "old package");
+        fs::permissions(zip, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        auto form = Form();
+        ASSERT_TRUE(form->OpenBookFile(book.string()));
+        sink.messages.clear();
+        sink.answers = {common::mrOk};
+        testsupport::OnNextModal([&](QWidget* w) { qobject_cast<Tmaakzipform*>(w)->OKBtn->click(); });
+        form->Zipbestandmaken1Click();
+        ASSERT_FALSE(sink.messages.empty());
+        const std::string& text = sink.messages.back().text;
+        EXPECT_EQ(text.rfind("The file " + zip.string() + " cannot be saved.", 0), 0u) << text;
+        EXPECT_NE(text.find(": Permission denied"), std::string::npos) << text;
+        EXPECT_EQ(Get(zip), "old package");
+        for (const auto& e : fs::directory_iterator(folder))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    }
 }
 
 }  // namespace

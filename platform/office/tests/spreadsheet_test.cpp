@@ -16,7 +16,7 @@
 #include "platform/office/zipfiles.h"
 #include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
-#include "testsupport/dutchlocale.h"
+#include "testsupport/desktoplocale.h"
 #include "testsupport/guiapp.h"
 #include "testsupport/scratchmount.h"
 
@@ -210,7 +210,7 @@ TEST_F(SpreadsheetTest, SavingKeepsModesAndWriteProtection)
         wb.Save(Path("new.xlsx"));
         ADD_FAILURE() << "a write-protected workbook was replaced";
     } catch (const office::office_error& e) {
-        EXPECT_NE(std::string(e.what()).find(std::strerror(EACCES)), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(stream::SystemText(EACCES)), std::string::npos) << e.what();
     }
     EXPECT_EQ(Slurp(Path("new.xlsx")), old);
     size_t files = 0;

@@ -23,6 +23,7 @@
 #include "platform/print/pdfoutput.h"
 #include "platform/print/printsetup.h"
 #include "platform/shell/shell.h"
+#include "platform/stream/stream.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/failingdevice.h"
 #include "testsupport/scratchmount.h"
@@ -227,7 +228,7 @@ TEST(PrintFaults, PdfFilesThatCannotBeWrittenAreReportedAndKeepTheOldFile)
                 route();
                 ADD_FAILURE() << "no error for fault " << int(c.fault);
             } catch (const print::print_error& e) {
-                EXPECT_NE(std::string(e.what()).find(std::strerror(c.error)), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find(stream::SystemText(c.error)), std::string::npos) << e.what();
             }
             ::chmod(scratch.Path("out.pdf").c_str(), 0644);
             EXPECT_EQ(scratch.Get("out.pdf"), old);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "testsupport/desktoplocale.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -83,6 +85,35 @@ TEST(Associations, RegisterFindListAndRemove)
     ASSERT_TRUE(shell::FindAssociation(".grf"));  // other types stay
     EXPECT_EQ(Get(xdg.root / "config" / "mimeapps.list"),
               "[Default Applications]\napplication/x-suite-kq-exe-grf=suite-kq-exe.desktop\n");
+}
+
+// A type registered on one desktop is found and removed on another: its files' names do not
+// follow the C library's letter case, which on a Turkish desktop keeps the "I" of Ideamesh.
+TEST(Associations, ATypeRegisteredOnOneDesktopIsRemovedOnAnother)
+{
+    const struct { const char* registeredOn; const char* removedOn; } cases[] = {
+        {"tr_TR.UTF-8", "en_US.UTF-8"},
+        {"en_US.UTF-8", "tr_TR.UTF-8"},
+        {"tr_TR.UTF-8", "tr_TR.UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.registeredOn) + " to " + c.removedOn);
+        txdg xdg;
+        {
+            testsupport::DesktopLocale desktop(c.registeredOn);
+            if (!desktop.Active()) GTEST_SKIP() << desktop.Missing();
+            EXPECT_TRUE(shell::RegisterFileAssociation("/opt/suite/ideamesh", ".brm", "Ideamesh", ""));
+        }
+        EXPECT_TRUE(fs::exists(xdg.root / "data" / "applications" / "suite-ideamesh.desktop"));
+        testsupport::DesktopLocale desktop(c.removedOn);
+        if (!desktop.Active()) GTEST_SKIP() << desktop.Missing();
+        const auto found = shell::FindAssociation(".brm");
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->mimeType, "application/x-suite-ideamesh-brm");
+        EXPECT_TRUE(shell::RemoveAssociationType("Ideamesh"));
+        EXPECT_FALSE(shell::FindAssociation(".brm"));
+        EXPECT_EQ(Get(xdg.root / "config" / "mimeapps.list"), "[Default Applications]\n");
+    }
 }
 
 TEST(Associations, OtherLinesOfMimeappsStay)

@@ -1,5 +1,6 @@
 #include "platform/stream/stream.h"
 
+#include "testsupport/desktoplocale.h"
 #include "testsupport/scratchmount.h"
 
 #include <gtest/gtest.h>
@@ -377,6 +378,24 @@ TEST_F(StreamFile, OpenFailuresAreIoErrors)
 
 // ---------------------------------------------------------------- atomic saving
 
+// The reason a file failed reads the same on every desktop, in the English of the message.
+TEST_F(StreamFile, FailureReasonsAreEnglishOnEveryDesktop)
+{
+    const std::string missing = Path("missing.bin");
+    const struct { const char* language; } desktops[] = {{"C"}, {"nl_NL.UTF-8"}, {"de_DE.UTF-8"}, {"tr_TR.UTF-8"}};
+    for (const auto& d : desktops) {
+        testsupport::DesktopLocale desktop(d.language);
+        if (!desktop.Active()) GTEST_SKIP() << desktop.Missing();
+        try {
+            stream::ReadWholeFile(missing, 100);
+            ADD_FAILURE() << d.language << ": a missing file was read";
+        } catch (const stream::io_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open the file " + missing + ": No such file or directory") << d.language;
+        }
+        EXPECT_EQ(stream::SystemText(EACCES), "Permission denied") << d.language;
+    }
+}
+
 TEST_F(StreamFile, SaveReplacesTheFileAndLeavesNoTemporary)
 {
     const std::string path = Path("data.tbn");
@@ -475,7 +494,7 @@ TEST_F(StreamFile, AFileAPlainWriteMayNotChangeIsRefusedAndKept)
                 stream::SaveFileAtomic(path, "x", 1);
                 ADD_FAILURE() << "mode " << std::oct << c.mode << " was replaced";
             } catch (const stream::io_error& e) {
-                EXPECT_NE(std::string(e.what()).find(std::strerror(EACCES)), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find(stream::SystemText(EACCES)), std::string::npos) << e.what();
             }
             ::chmod(path.c_str(), 0600);
             auto bytes = stream::ReadWholeFile(path, 100);
@@ -533,7 +552,7 @@ TEST(StreamFaults, FullAndReadOnlyFileSystemsKeepTheOldFile)
             stream::SaveFileAtomic(fs.Path("data.tbn"), big.data(), big.size());
             ADD_FAILURE() << "saved on a " << (full ? "full" : "read-only") << " file system";
         } catch (const stream::io_error& e) {
-            EXPECT_NE(std::string(e.what()).find(std::strerror(full ? ENOSPC : EROFS)), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(stream::SystemText(full ? ENOSPC : EROFS)), std::string::npos) << e.what();
         }
         EXPECT_EQ(fs.Get("data.tbn"), "precious");
         EXPECT_EQ(fs.Names(), std::vector<std::string>{"data.tbn"});

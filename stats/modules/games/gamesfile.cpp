@@ -8,6 +8,7 @@
 #include "common/assignment/assignment.h"
 #include "common/download/download.h"
 #include "common/records/streamrecords.h"
+#include "platform/rtl/rtl.h"
 #include "stats/app/documentversion.h"
 #include "stats/app/globals.h"
 #include "stats/app/numbertext.h"
@@ -112,8 +113,7 @@ std::string ValueText(rtl::extended v) { return FormatReal(ActiveProfile().algde
 
 bool IsWeb(const std::string& name)
 {
-    std::string lower = name.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string lower = rtl::LowerCase(name.substr(0, 8));
     return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
 }
 

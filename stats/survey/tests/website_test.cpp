@@ -16,6 +16,8 @@
 #include "stats/survey/tests/surveyfixtures.h"
 #include "stats/survey/translation.h"
 #include "stats/survey/website.h"
+#include "platform/rtl/rtl.h"
+#include "testsupport/desktoplocale.h"
 #include "testsupport/guiapp.h"
 
 namespace {
@@ -269,6 +271,39 @@ TEST_F(WebSiteTest, FolderHoldsTheZipTheLibrariesAndData)
     fs::remove(web / ".hidden");
     WriteWebSite(*survey, web.string(), 13, libs);
     EXPECT_EQ(EnsureWebKey(survey->fileName), key);
+}
+
+// The web folder's zips are told by their extension in any letter case, and the survey's own old
+// zip by its name in any letter case, on every desktop: a Turkish one lowers "I" to no "i" in the
+// C library, which would put the teacher's OLD.ZIP into the site's zip and then delete it.
+TEST_F(WebSiteTest, ZipsInTheFolderAreKeptInAnyLetterCaseOnEveryDesktop)
+{
+    survey->fileName = (dir / "Inschrijving.poll").string();
+    survey->bewaren(survey->fileName);
+    const tscriptlibraries libs = LocalLibraries();
+    for (const char* language : {"en_US.UTF-8", "tr_TR.UTF-8"}) {
+        testsupport::DesktopLocale desktop(language);
+        if (!desktop.Active()) GTEST_SKIP() << desktop.Missing();
+        SCOPED_TRACE(language);
+        const fs::path web = dir / ("web_" + desktop.Name());
+        fs::create_directory(web);
+        std::ofstream(web / "OLD.ZIP") << "kept";
+        std::ofstream(web / "Archive.Zip") << "kept too";
+        const twebresult r = WriteWebSite(*survey, web.string(), 12, libs);
+        EXPECT_EQ(r.zipPath, web.string() + "/Inschrijving.zip");
+        for (const std::string& name : r.zipped)
+            EXPECT_NE(rtl::LowerCase(fs::path(name).extension().string()), ".zip") << name;
+        std::ifstream old(web / "OLD.ZIP");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "kept");
+        EXPECT_TRUE(fs::exists(web / "Archive.Zip"));
+        const struct { const char* zipName; std::vector<std::string> toClear; } cases[] = {
+            {"Inschrijving.zip", {"Archive.Zip", "OLD.ZIP"}},
+            {"INSCHRIJVING.ZIP", {"Archive.Zip", "OLD.ZIP"}},
+            {"old.zip", {"Archive.Zip", "Inschrijving.zip"}},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(WebFolderFilesToClear(web.string(), c.zipName, survey->fileName), c.toClear) << c.zipName;
+    }
 }
 
 TEST_F(WebSiteTest, KeyFileDamagedIsMadeAnew)

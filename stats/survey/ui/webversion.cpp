@@ -14,6 +14,8 @@
 #include <filesystem>
 
 #include "common/messages/messages.h"
+#include "platform/rtl/rtl.h"
+#include "platform/stream/stream.h"
 #include "platform/widgets/filedialog.h"
 #include "stats/survey/survey.h"
 #include "stats/survey/translation.h"
@@ -28,12 +30,6 @@ namespace stats {
 namespace {
 
 using common::ShowMessageBox;
-
-std::string Lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
 
 std::string Trimmed(const std::string& s)
 {
@@ -105,7 +101,7 @@ void Tenqmaakform::maakwebenquete()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::string folder = WithTrailingSeparator(Trimmed(dialog.Folder()));
-    if (Lower(folder) != Lower(WithTrailingSeparator(e->webFolder)))
+    if (rtl::LowerCase(folder) != rtl::LowerCase(WithTrailingSeparator(e->webFolder)))
         e->changed = true;
     e->webFolder = folder;
     e->oneTimeKeys = 0;
@@ -125,7 +121,7 @@ void Tenqmaakform::maakwebenquete()
             }
         }
     } else if (::mkdir(folder.c_str(), 0750) != 0) {
-        ShowMessageBox("Cannot create folder " + folder + ": " + std::strerror(errno), "", common::mtError, common::mbOK);
+        ShowMessageBox("Cannot create folder " + folder + ": " + stream::SystemText(errno), "", common::mtError, common::mbOK);
         return;
     }
     if (saved && e->changed && !Save(*e, e->fileName))

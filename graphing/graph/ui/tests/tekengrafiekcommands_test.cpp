@@ -41,6 +41,7 @@
 #include "platform/codec/codec.h"
 #include "platform/jpeg/jpeg.h"
 #include "testsupport/qstringprint.h"
+#include "testsupport/desktoplocale.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/scratchmount.h"
 #include "testsupport/ui/modal.h"
@@ -494,6 +495,51 @@ TEST_F(GraphingCommands, FitNamesTheLineInThePupilsLetters)
     table->SetName("Zo\xeb");
     Tnieuwetabelform naming(*slot_, *table, nullptr);
     EXPECT_EQ(naming.Edit1->text(), QStringLiteral("Zo\u00eb"));
+}
+
+// A fitted line's name is refused when a graph has it in another letter case, on a Turkish
+// desktop too, where the C library's upper case of "i" is no "I".
+TEST_F(GraphingCommands, FitRefusesANameTakenInAnotherLetterCaseOnEveryDesktop)
+{
+    const struct { const char* taken; const char* typed; } cases[] = {
+        {"winst", "WINST"},
+        {"INKOMEN", "inkomen"},
+        {"lijn", "Lijn"},
+    };
+    for (const char* language : {"en_US.UTF-8", "tr_TR.UTF-8"}) {
+        testsupport::DesktopLocale desktop(language);
+        if (!desktop.Active()) GTEST_SKIP() << desktop.Missing();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(language) + ": " + c.typed);
+            window_.reset();
+            activeFunction = nullptr;
+            slot_ = Document();
+            slot_->Add(BuildTableGraph({{1, 3, "1", "3"}, {2, 5, "2", "5"}, {4, 9, "4", "9"}}));
+            slot_->Formula(0)->SetName("T");
+            slot_->Add(Formula("y = x", c.taken));
+            Open();
+            common::trecordingsink sink;
+            testsupport::OnNextModal([&](QWidget* m) {
+                auto* tables = qobject_cast<Ttabellenform*>(m);
+                ASSERT_NE(tables, nullptr);
+                testsupport::OnNextModal([&](QWidget* n) {
+                    auto* naming = qobject_cast<Tnieuwefunctieform*>(n);
+                    ASSERT_NE(naming, nullptr);
+                    naming->Edit1->setText(QString::fromLatin1(c.typed));
+                    naming->OKBtn->click();
+                    EXPECT_TRUE(naming->isVisible());
+                    naming->Edit1->setText(QStringLiteral("fit"));
+                    naming->OKBtn->click();
+                });
+                tables->FitButton1->click();
+            });
+            Item("Fitten1")->trigger();
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text, "Name " + std::string(c.typed) + " name is in use. Choose another name");
+            ASSERT_EQ(slot_->Count(), 3);
+            EXPECT_EQ(slot_->Formula(2)->name, "fit");
+        }
+    }
 }
 
 TEST_F(GraphingCommands, FitAndConvertRefusals)

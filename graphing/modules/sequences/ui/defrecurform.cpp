@@ -26,6 +26,7 @@
 #include "graphing/modules/diffeq/ui/steppingform.h"
 #include "graphing/modules/sequences/ui/recurfaseform.h"
 #include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
 
 namespace graphing {
@@ -508,16 +509,23 @@ void Tdefrecurform::DrawParameter(QPainter& p, int col, int row, const QRect& r)
         p.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, Q(e.name));
         return;
     }
+    p.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, ParameterCellText(col, row));
+}
+
+QString Tdefrecurform::ParameterCellText(int col, int row) const {
+    if (!copy_ || row < 1 || size_t(row) > copy_->parameters.size()) return {};
+    const tparam& v = copy_->parameters[size_t(row - 1)].param;
     std::string text;
-    if (m.slidingMode) {
-        if (col == 1) text = NumberToText(-1, e.param.minimum);
-        else if (col == 2) text = NumberToText(-1, e.param.maximum);
-        else if (col == 3) text = NumberToText(5, e.param.slidervalue);
+    if (copy_->slidingMode) {
+        if (col == 1) text = NumberToText(-1, v.minimum);
+        else if (col == 2) text = NumberToText(-1, v.maximum);
+        else if (col == 3) text = NumberToText(5, v.slidervalue);
     } else {
-        if (col == 1) text = QString::asprintf("%4.2f", double(e.param.startvalue)).toStdString();
-        else if (col == 2) text = NumberToText(-1, e.param.step);
+        // The start value with the program's decimal separator, as every other number.
+        if (col == 1) text = rtl::Format("%4.2f", {v.startvalue});
+        else if (col == 2) text = NumberToText(-1, v.step);
     }
-    p.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, Q(text));
+    return Q(text);
 }
 
 QString Tdefrecurform::ParameterEditText(int col, int row) const {

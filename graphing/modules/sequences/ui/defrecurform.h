@@ -107,6 +107,10 @@ private:
     int RowHeight(int line);
     void DrawLine(QPainter& p, int col, int row, const QRect& r, unsigned state);
     void DrawParameter(QPainter& p, int col, int row, const QRect& r);
+public:
+    // A parameter cell's text as the grid shows it (row 1 on; the header row has none).
+    QString ParameterCellText(int col, int row) const;
+private:
     QString ParameterEditText(int col, int row) const;
     void ParameterEdited(int col, int row, const QString& text);
     void Reopened();

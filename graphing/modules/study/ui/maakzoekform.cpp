@@ -27,6 +27,7 @@
 #include "platform/codec/codec.h"
 #include "platform/print/print.h"
 #include "platform/print/printjob.h"
+#include "platform/rtl/rtl.h"
 #include "platform/widgets/drawgrid.h"
 #include "platform/widgets/filedialog.h"
 
@@ -58,9 +59,7 @@ QToolButton* Tool(QWidget* parent, const char* name, const QString& caption, con
 
 bool HasSrcExtension(const std::string& name)
 {
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return upper.find(".SRC") != std::string::npos;
+    return rtl::UpperCase(name).find(".SRC") != std::string::npos;
 }
 
 // Lines on the printer, a new page where the next line would not fit.

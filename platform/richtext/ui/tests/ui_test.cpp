@@ -446,7 +446,7 @@ TEST(Printing, PdfThatCannotBeWrittenIsReportedAndKeepsTheOldFile)
         }
         if (c.fault == tfault::Protected)
             ::chmod(scratch.Path("out.pdf").c_str(), 0444);
-        const std::string expected = std::strerror(c.error);
+        const std::string expected = stream::SystemText(c.error);
         try {
             ExportPdf(*doc, path);
             ADD_FAILURE() << "no error for fault " << int(c.fault);
@@ -654,7 +654,7 @@ TEST(Editor, AWebPageThatCannotBeWrittenLeavesItsOldPicturesAlone)
     ed.SetDocument(richtext_test::SampleDocument());
     QString err;
     EXPECT_FALSE(ed.ExportFile(page, &err));
-    EXPECT_TRUE(err.contains(QString::fromUtf8(std::strerror(EACCES)))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromUtf8(stream::SystemText(EACCES)))) << err.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"page.html", "page_img1.png"}));
     const std::vector<uint8_t> kept = stream::ReadWholeFile(dir.filePath("page_img1.png").toStdString(), 1 << 20);
     EXPECT_EQ(std::string(kept.begin(), kept.end()), oldPicture);

@@ -10,7 +10,7 @@
 #include "stats/formula/formulatable.h"
 #include "stats/modules/devices/poolrun.h"
 #include "stats/modules/devices/randomrun.h"
-#include "testsupport/dutchlocale.h"
+#include "testsupport/desktoplocale.h"
 
 namespace stats {
 namespace {
@@ -101,9 +101,7 @@ TEST_F(RandomDraw, TheMeanLineFromTheSecondExperimentWithTwoMoreDecimals)
     DrawResults(picture, run, 0, graph);
     extended mean, sd;
     ASSERT_TRUE(run.MeanLine(0, mean, sd));
-    char expected[100];
-    std::snprintf(expected, sizeof expected, "x = %.2f        SD = %.2f", double(mean), double(sd));
-    EXPECT_EQ(graph.meantext, expected);
+    EXPECT_EQ(graph.meantext, rtl::Format("x = %.2f        SD = %.2f", {mean, sd}));
 }
 
 // The mean line's text is drawn beside the axis numbers: on a Dutch desktop (a decimal comma in the

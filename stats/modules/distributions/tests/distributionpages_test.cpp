@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "stats/numerics/gammanormal.h"
-#include "testsupport/dutchlocale.h"
+#include "testsupport/desktoplocale.h"
 
 namespace stats {
 namespace {
@@ -233,7 +233,8 @@ TEST(NormalPage, SolveMean) {
     in.p1 = "0.5";
     r = berekennormaal(in);
     ASSERT_TRUE(r.ok());
-    extended mu = std::stold(r.mu);
+    extended mu = 1;
+    ASSERT_TRUE(rtl::TryStrToFloat(r.mu, mu)) << r.mu;
     EXPECT_LT(mu, 0);
     EXPECT_NEAR(double(NormalTails(-1, 1, mu, 1)), 0.5, 1e-4);
     in.twobounds = false;

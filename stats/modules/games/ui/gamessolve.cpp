@@ -14,6 +14,7 @@
 #include "common/messages/messages.h"
 #include "common/records/streamrecords.h"
 #include "platform/codec/codec.h"
+#include "platform/rtl/rtl.h"
 #include "platform/widgets/balloonhint.h"
 #include "platform/widgets/filedialog.h"
 #include "platform/widgets/pictureedit.h"
@@ -58,9 +59,7 @@ std::string UpperExtension(const std::string& path)
 {
     const std::string name = common::FileNameFromPath(path);
     const size_t dot = name.rfind('.');
-    std::string e = dot == std::string::npos ? std::string() : name.substr(dot);
-    for (char& ch : e) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    return e;
+    return dot == std::string::npos ? std::string() : rtl::UpperCase(name.substr(dot));
 }
 
 bool CheckTree(tgamesboom& t)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "stats/modules/grid/frektabel.h"
-#include "testsupport/dutchlocale.h"
+#include "testsupport/desktoplocale.h"
 
 namespace stats {
 namespace {

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 #include "common/messages/messages.h"
@@ -39,6 +40,9 @@
 #include "graphing/modules/sequences/ui/recurfaseform.h"
 #include "graphing/modules/sequences/ui/recurform.h"
 #include "platform/widgets/drawgrid.h"
+#include "testsupport/decimalcomma.h"
+#include "testsupport/desktoplocale.h"
+#include "testsupport/qstringprint.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -722,6 +726,34 @@ TEST_F(SequenceDialog, ParameterModes) {
     EXPECT_EQ(g.ParameterCaption->text(), "  Parameter");
     EXPECT_EQ(g.ParameterGrid->ColCount(), 3);
     g.reject();
+}
+
+// A family's parameter cells show the value and the step with the program's decimal separator,
+// whatever the desktop's language.
+TEST_F(SequenceDialog, FamilyParametersShowTheProgramsSeparator) {
+    const struct { bool comma; const char* typedValue; const char* typedStep; const char* value; const char* step; } cases[] = {
+        {false, "2.5", "0.1", "2.50", "0.1"},
+        {true, "2,5", "0,1", "2,50", "0,1"},
+    };
+    testsupport::DutchLocale dutch;
+    if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::optional<testsupport::DecimalComma> comma;
+        if (c.comma) comma.emplace();
+        auto m = trecurobject::Create();
+        m->Add(CreateFunctieFromText("u(n)=b*u(n-1)", nullptr));
+        m->slidingMode = false;
+        m->parametersOn = true;
+        Tdefrecurform g(nullptr, std::move(m));
+        ASSERT_EQ(g.Copy().parameters.size(), 1u);
+        g.ParameterGrid->OnSetEditText(1, 1, QString::fromLatin1(c.typedValue));
+        g.ParameterGrid->OnSetEditText(2, 1, QString::fromLatin1(c.typedStep));
+        EXPECT_DOUBLE_EQ(double(g.Copy().parameters[0].param.startvalue), 2.5);
+        EXPECT_EQ(g.ParameterCellText(1, 1), c.value);
+        EXPECT_EQ(g.ParameterCellText(2, 1), c.step);
+        g.reject();
+    }
 }
 
 TEST_F(SequenceDialog, NegativeNminBecomesZero) {

@@ -38,7 +38,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/numerics/distributionlist.h"
 #include "stats/draw/helptopic.h"
-#include "testsupport/dutchlocale.h"
+#include "testsupport/desktoplocale.h"
 #include "testsupport/heappeak.h"
 #include "testsupport/threadclock.h"
 #include "testsupport/qtapp.h"
@@ -253,8 +253,6 @@ void Type(QLineEdit* e, const char* text) {
 TEST(DistributionWindow, ADecimalCommaDesktopReadsAPointAndACommaAndShowsOneSeparator) {
     testsupport::DutchLocale dutch;
     if (!dutch.Active()) GTEST_SKIP() << dutch.Missing();
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     auto confirm = [](QWidget* spin, const char* text) {
         QLineEdit* e = spin->findChild<QLineEdit*>();
         ASSERT_NE(e, nullptr);
@@ -286,7 +284,6 @@ TEST(DistributionWindow, ADecimalCommaDesktopReadsAPointAndACommaAndShowsOneSepa
         EXPECT_EQ(w.Label30->text(), "5.000000");
         EXPECT_EQ(w.Label38->text(), "1.313064");
     });
-    QLocale::setDefault(before);
 }
 
 TEST(DistributionWindow, NormalPage) {
@@ -348,7 +345,7 @@ TEST(DistributionWindow, NormalPage) {
         ASSERT_TRUE(w.NormalPress(before.sdx2, before.sdy));
         const int x = before.sdx2 + 40;
         EXPECT_TRUE(w.NormalMove(x, true));
-        EXPECT_NEAR(std::stod(w.Edit30->text().toStdString()), double(before.ValueAt(x)), 1e-4);
+        EXPECT_NEAR(w.Edit30->text().toDouble(), double(before.ValueAt(x)), 1e-4);
 
         // Without "Adapt graph" the axes stay while mu changes.
         w.Veegbutton->click();
