@@ -100,6 +100,8 @@ protected:
         activeCurve = lastActiveCurve = nullptr;
         tracedFunction = incrementsFunction = nullptr;
         animationRunning = false;
+        newDocumentFlag = false;
+        profileList.reset();
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
@@ -452,9 +454,6 @@ TEST_F(GraphingModule, AProfileChosenBetweenTwoOpeningsLeavesNoGraphOfTheOldDocu
         EXPECT_FALSE(w.SpeedButton10->isEnabled());
         w.close();
     });
-    newDocumentFlag = false;
-    currentProfile = nullptr;
-    profileList.reset();
 }
 
 }  // namespace
