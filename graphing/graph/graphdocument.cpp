@@ -12,6 +12,7 @@
 #include "graphing/formula/funtab1.h"
 #include "graphing/graph/compiling.h"
 #include "graphing/graph/documentfile.h"
+#include "graphing/graph/graphview.h"
 #include "graphing/graph/messages.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
@@ -362,6 +363,7 @@ bool LoadGraphDocument(std::unique_ptr<tfunctielijst>& slot, const std::string& 
     if (!d)
         return false;
     slot.swap(d);
+    if (d) ForgetGraphsOf(*d);
     d.reset();  // the old document leaves the name table before the new one enters it
     RegisterGraphFunctions(*slot);
     tworkbudget budget(tworkbudget::PerDocument);

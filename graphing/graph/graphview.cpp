@@ -319,6 +319,20 @@ tcommandstates CommandStates(tfunctielijst& d)
     return s;
 }
 
+void ForgetGraph(const tgraphitem& item)
+{
+    for (tfunctie** p : {&activeFunction, &incrementsFunction, &tracedFunction})
+        if (*p && *p == item.formula.get()) *p = nullptr;
+    for (tkromme** p : {&activeCurve, &lastActiveCurve})
+        if (*p && *p == item.curve.get()) *p = nullptr;
+}
+
+void ForgetGraphsOf(const tfunctielijst& d)
+{
+    for (const tgraphitem& item : d.items) ForgetGraph(item);
+    if (!activeFunction && !activeCurve) activeIndex = -1;
+}
+
 void MakeActiveGraph(const tfunctielijst* d, int index)
 {
     if (index == -2 && d && d->Count() > 0) {

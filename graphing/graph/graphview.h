@@ -18,6 +18,7 @@ class t_assen;
 class tfunctie;
 class tfunctielijst;
 class tkromme;
+struct tgraphitem;
 
 // ---- program-wide state of the graphing window (activeFunction is in calculusdocument.h)
 extern tkromme* activeCurve;
@@ -113,5 +114,12 @@ tcommandstates CommandStates(tfunctielijst& d);
 // Makes a graph active: -1 none, -2 the first shown graph (else the first graph). Sets
 // activeFunction or activeCurve (and lastActiveCurve) and activeIndex.
 void MakeActiveGraph(const tfunctielijst* d, int index);
+
+// The item goes: the program-wide pointers on its formula or curve (activeFunction, activeCurve,
+// lastActiveCurve, incrementsFunction, tracedFunction) are cleared.
+void ForgetGraph(const tgraphitem& item);
+// The document is replaced or freed: no program-wide pointer is left on any of its graphs, and
+// activeIndex is -1 when no graph stays active.
+void ForgetGraphsOf(const tfunctielijst& d);
 
 }  // namespace graphing

@@ -14,6 +14,7 @@
 #include "graphing/formula/funtab1.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/compiling.h"
+#include "graphing/graph/graphview.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/tests/documentfile.h"
 #include "testsupport/fuzzseeds.h"
@@ -390,6 +391,8 @@ TEST(GraphFile, NewerDamagedAndCutFilesLeaveTheCallersDocument)
     std::unique_ptr<tfunctielijst> slot = Document();
     slot->Add(Formula("3", "keep"));
     const tfunctielijst* kept = slot.get();
+    // The graphing window's choice stays on the kept formula while nothing is loaded.
+    activeFunction = tracedFunction = slot->Formula(0);
 
     tempfile file("newer.grf");
     file.Write(FileBytes(*d, FileVersion + 1));
@@ -431,9 +434,13 @@ TEST(GraphFile, NewerDamagedAndCutFilesLeaveTheCallersDocument)
     file.Write(FileBytes(*huge));
     EXPECT_FALSE(LoadGraphDocument(slot, file.path));
     EXPECT_EQ(slot.get(), kept);
+    EXPECT_EQ(activeFunction, slot->Formula(0));
 
+    // A document loaded in its place leaves no pointer on the freed one.
     file.Write(valid);
     EXPECT_TRUE(LoadGraphDocument(slot, file.path));
+    EXPECT_EQ(activeFunction, nullptr);
+    EXPECT_EQ(tracedFunction, nullptr);
     EXPECT_EQ(slot->Count(), 2);
     EXPECT_EQ(slot->filepath, file.path);
     EXPECT_EQ(ReadVersion, FileVersion);

@@ -66,10 +66,7 @@ void RemoveNameBoundGraphs(tfunctielijst& d)
         tgraphitem& item = d.items[i];
         if (item.formula && item.formula->IsTable())
             continue;
-        for (tfunctie** p : {&activeFunction, &incrementsFunction, &tracedFunction})
-            if (*p && *p == item.formula.get()) *p = nullptr;
-        for (tkromme** p : {&activeCurve, &lastActiveCurve})
-            if (*p && *p == item.curve.get()) *p = nullptr;
+        ForgetGraph(item);
         gone.items.push_back(std::move(item));
         d.items.erase(d.items.begin() + std::ptrdiff_t(i));
     }

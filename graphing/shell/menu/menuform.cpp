@@ -16,6 +16,7 @@
 #include "common/messages/messages.h"
 #include "graphing/graph/axes.h"
 #include "graphing/graph/graphdocument.h"
+#include "graphing/graph/graphview.h"
 #include "graphing/graph/helptopics.h"
 #include "graphing/graph/profilelist.h"
 #include "graphing/graph/settingsprofile.h"
@@ -691,6 +692,7 @@ void Tmenuform::FormCloseQuery(bool& canClose) {
                 d->axes->xunit = currentProfile->eenheidx.substr(0, 30);
                 d->axes->yunit = currentProfile->eenheidy.substr(0, 30);
                 d->axes->grid = currentProfile->Lijn;
+                if (currentGraphDocument) ForgetGraphsOf(*currentGraphDocument);
                 currentGraphDocument = std::move(d);
             }
         }

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/graphview.h"
+#include "graphing/graph/profilelist.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
@@ -40,6 +42,7 @@
 #include "graphing/graph/ui/parametergrid.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/shell/launcher.h"
+#include "graphing/shell/menu/menuform.h"
 #include "graphing/shell/tests/graphingsession.h"
 #include "graphing/shell/start/startup.h"
 #include "testsupport/qtapp.h"
@@ -97,6 +100,8 @@ protected:
         activeCurve = lastActiveCurve = nullptr;
         tracedFunction = incrementsFunction = nullptr;
         animationRunning = false;
+        newDocumentFlag = false;
+        profileList.reset();
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
@@ -408,6 +413,46 @@ TEST_F(GraphingModule, TheListMenuDeletesTheRowItWasOpenedOn)
         ASSERT_EQ(w.document()->Count(), 1);
         EXPECT_EQ(w.document()->Formula(0)->name, "f");
         CloseDropping(w, sink_);
+    });
+}
+
+// A profile chosen in the start window while the document is still the one made at start gives a
+// new document: the window opened next must find no graph of the freed one active.
+TEST_F(GraphingModule, AProfileChosenBetweenTwoOpeningsLeavesNoGraphOfTheOldDocumentActive)
+{
+    profileList = tinstellijst::Create();
+    auto second = tinstelobject::CreateDefaults();
+    second->naam = "P2";
+    second->eenheidx = "cm";
+    profileList->Add(std::move(second));
+    newDocumentFlag = true;
+    currentGraphDocument->Add(graphing::testing::Formula("y = x*x", "f"));
+    Run([&](Ttekengrafiekform& w) {
+        ASSERT_EQ(activeFunction, w.document()->Formula(0));
+        CloseDropping(w, sink_);
+    });
+    {
+        Tmenuform m;
+        m.level = ProfileLevel;
+        m.vulmenu();
+        m.resize(1024, 768);
+        m.Picture();
+        const auto chosen = std::find_if(m.tiles.begin(), m.tiles.end(), [](const auto& t) { return t.caption == "P2"; });
+        ASSERT_NE(chosen, m.tiles.end());
+        const QPoint tile = chosen->rectangle.center();
+        m.FormMouseDown(tile.x(), tile.y());
+        m.FormMouseUp(tile.x(), tile.y());
+        ASSERT_EQ(currentProfile->naam, "P2");
+    }
+    ASSERT_EQ(currentGraphDocument->axes->xunit, "cm");
+    EXPECT_EQ(activeFunction, nullptr);
+    EXPECT_EQ(activeCurve, nullptr);
+    EXPECT_EQ(activeIndex, -1);
+    Run([&](Ttekengrafiekform& w) {
+        EXPECT_EQ(w.document()->Count(), 0);
+        EXPECT_EQ(activeFunction, nullptr);
+        EXPECT_FALSE(w.SpeedButton10->isEnabled());
+        w.close();
     });
 }
 

@@ -242,11 +242,14 @@ TEST_F(GraphingCommands, FileNamesOfPupilsAreSavedOpenedAndShownAsGiven)
         sink.answers = {common::mrYes};
         Item("Nieuw1")->trigger();
         ASSERT_EQ(slot_->Count(), 0);
+        EXPECT_EQ(activeFunction, nullptr);
         EXPECT_EQ(w.windowTitle(), "Graphing");
         ChooseFile(path);
         Item("Openen1")->trigger();
         ASSERT_EQ(slot_->Count(), 1);
         EXPECT_EQ(slot_->Formula(0)->name, "f");
+        // The active graph is the opened document's, not one of the document it replaced.
+        EXPECT_EQ(activeFunction, slot_->Formula(0));
         EXPECT_EQ(w.windowTitle(), QString::fromStdString("Graphing | " + c.name));
     }
 }
