@@ -19,6 +19,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "common/messages/messages.h"
 #include "graphing/formula/evaluate.h"
@@ -97,6 +100,29 @@ protected:
         return *window_;
     }
     QAction* Item(const char* name) { return window_->findChild<QAction*>(QString::fromLatin1(name)); }
+    // A fresh window on the table T of three points (and the graphs given), Fit from the menu,
+    // the naming dialog answered by name.
+    void FitTableT(std::vector<std::unique_ptr<tfunctie>> also, const std::function<void(Tnieuwefunctieform&)>& name)
+    {
+        window_.reset();
+        activeFunction = nullptr;
+        slot_ = Document();
+        slot_->Add(BuildTableGraph({{1, 3, "1", "3"}, {2, 5, "2", "5"}, {4, 9, "4", "9"}}));
+        slot_->Formula(0)->SetName("T");
+        for (auto& g : also) slot_->Add(std::move(g));
+        Open();
+        testsupport::OnNextModal([&](QWidget* m) {
+            auto* tables = qobject_cast<Ttabellenform*>(m);
+            ASSERT_NE(tables, nullptr);
+            testsupport::OnNextModal([&](QWidget* n) {
+                auto* naming = qobject_cast<Tnieuwefunctieform*>(n);
+                ASSERT_NE(naming, nullptr);
+                name(*naming);
+            });
+            tables->FitButton1->click();
+        });
+        Item("Fitten1")->trigger();
+    }
     // The file dialog that opens next gets the name and OK.
     static void ChooseFile(const std::string& name)
     {
@@ -473,24 +499,10 @@ TEST_F(GraphingCommands, FitNamesTheLineInThePupilsLetters)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kept);
-        window_.reset();
-        activeFunction = nullptr;
-        slot_ = Document();
-        slot_->Add(BuildTableGraph({{1, 3, "1", "3"}, {2, 5, "2", "5"}, {4, 9, "4", "9"}}));
-        slot_->Formula(0)->SetName("T");
-        Open();
-        testsupport::OnNextModal([&](QWidget* m) {
-            auto* tables = qobject_cast<Ttabellenform*>(m);
-            ASSERT_NE(tables, nullptr);
-            testsupport::OnNextModal([&](QWidget* n) {
-                auto* naming = qobject_cast<Tnieuwefunctieform*>(n);
-                ASSERT_NE(naming, nullptr);
-                naming->Edit1->setText(c.typed);
-                naming->OKBtn->click();
-            });
-            tables->FitButton1->click();
+        FitTableT({}, [&](Tnieuwefunctieform& naming) {
+            naming.Edit1->setText(c.typed);
+            naming.OKBtn->click();
         });
-        Item("Fitten1")->trigger();
         ASSERT_EQ(slot_->Count(), 2);
         EXPECT_EQ(slot_->Formula(1)->name, c.kept);
     }
@@ -514,29 +526,16 @@ TEST_F(GraphingCommands, FitRefusesANameTakenInAnotherLetterCaseOnEveryDesktop)
         if (!desktop.Active()) GTEST_SKIP() << desktop.Missing();
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(language) + ": " + c.typed);
-            window_.reset();
-            activeFunction = nullptr;
-            slot_ = Document();
-            slot_->Add(BuildTableGraph({{1, 3, "1", "3"}, {2, 5, "2", "5"}, {4, 9, "4", "9"}}));
-            slot_->Formula(0)->SetName("T");
-            slot_->Add(Formula("y = x", c.taken));
-            Open();
             common::trecordingsink sink;
-            testsupport::OnNextModal([&](QWidget* m) {
-                auto* tables = qobject_cast<Ttabellenform*>(m);
-                ASSERT_NE(tables, nullptr);
-                testsupport::OnNextModal([&](QWidget* n) {
-                    auto* naming = qobject_cast<Tnieuwefunctieform*>(n);
-                    ASSERT_NE(naming, nullptr);
-                    naming->Edit1->setText(QString::fromLatin1(c.typed));
-                    naming->OKBtn->click();
-                    EXPECT_TRUE(naming->isVisible());
-                    naming->Edit1->setText(QStringLiteral("fit"));
-                    naming->OKBtn->click();
-                });
-                tables->FitButton1->click();
+            std::vector<std::unique_ptr<tfunctie>> taken;
+            taken.push_back(Formula("y = x", c.taken));
+            FitTableT(std::move(taken), [&](Tnieuwefunctieform& naming) {
+                naming.Edit1->setText(QString::fromLatin1(c.typed));
+                naming.OKBtn->click();
+                EXPECT_TRUE(naming.isVisible());
+                naming.Edit1->setText(QStringLiteral("fit"));
+                naming.OKBtn->click();
             });
-            Item("Fitten1")->trigger();
             ASSERT_EQ(sink.messages.size(), 1u);
             EXPECT_EQ(sink.messages[0].text, "Name " + std::string(c.typed) + " name is in use. Choose another name");
             ASSERT_EQ(slot_->Count(), 3);
