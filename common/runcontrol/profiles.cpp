@@ -229,6 +229,7 @@ trunprofile SnackRunProfile() {
 trunprofile RainRunProfile() {
     trunprofile p = Intervals(0, 500, 10);
     p.keys = false;
+    p.selectedbuttonwhenidle = false;  // a repetition falls on the field a run lays out
     return p;
 }
 
