@@ -127,9 +127,14 @@ trunprofile ManyPlotsRunProfile() {
 
 trunprofile ManyGraphsRunProfile() { return ManyPlotsRunProfile(); }
 
-trunprofile BallsRunProfile() { return ResamplingFamily(500, 5); }
+// The pool and the disc draw into the results a run makes: their Step button steps only in a run.
+trunprofile BallsRunProfile() {
+    trunprofile p = ResamplingFamily(500, 5);
+    p.selectedbuttonwhenidle = false;
+    return p;
+}
 
-trunprofile SpinnerRunProfile() { return ResamplingFamily(500, 5); }
+trunprofile SpinnerRunProfile() { return BallsRunProfile(); }
 
 trunprofile ChanceRunProfile() {
     trunprofile p = ResamplingFamily(500, 10);
@@ -224,6 +229,7 @@ trunprofile SnackRunProfile() {
 trunprofile RainRunProfile() {
     trunprofile p = Intervals(0, 500, 10);
     p.keys = false;
+    p.selectedbuttonwhenidle = false;  // a repetition falls on the field a run lays out
     return p;
 }
 

@@ -3,7 +3,9 @@
 // or Ctrl+S on the focused control neither close the window, nor start the run over, nor press a
 // focused button of the window's own; Escape stops the run and keeps what it made; Stop then
 // Start runs again; a window minimised and restored can still be started; and the window closed
-// during a run leaves no clock or idle stepping behind. Header only, as modulewindowcheck.h.
+// during a run leaves no clock or idle stepping behind. And every button of the run, pressed
+// before any Start, during the run and after it, crashes nothing and leaves Start working.
+// Header only, as modulewindowcheck.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/frame/showeditform.h"
 #include "common/messages/messages.h"
@@ -112,7 +115,95 @@ inline std::string Named(const QWidget* widget)
     return std::string(widget->metaObject()->className()) + " '" + widget->objectName().toStdString() + "'";
 }
 
+// The run bar of w with its Start shown, after what the user does first; none (and w closed)
+// where w has no Start to press.
+inline common::SimulationRunBar* PreparedRunBar(common::TshoweditForm& w, const truncheck& check)
+{
+    if (check.prepare) check.prepare(w);
+    common::SimulationRunBar* bar = common::SimulationRunBar::Of(&w);
+    QAbstractButton* start = bar ? bar->buttons().start : nullptr;
+    if (start && !start->isVisible()) ShowPageOf(w, start);
+    if (!start || !start->isVisible()) {
+        w.close();
+        return nullptr;
+    }
+    return bar;
+}
+
+// The buttons of w's run besides Start: the bar's own, then the window's Clear and Reset.
+inline std::vector<QAbstractButton*> RunButtons(common::TshoweditForm& w, const common::trunbuttons& b)
+{
+    std::vector<QAbstractButton*> all;
+    for (QAbstractButton* own : {b.speed[0], b.speed[1], b.speed[2], b.turbo, b.next, b.interrupt, b.stop})
+        if (own) all.push_back(own);
+    for (QAbstractButton* other : w.findChildren<QAbstractButton*>()) {
+        const QString text = other->text().remove('&');
+        if (other->objectName() == "wisbutton" || text == "Clear" || text == "Reset") all.push_back(other);
+    }
+    return all;
+}
+
+// Presses each of buttons that the user can reach in w; a dialog one opens is accepted.
+inline void PressEach(common::TshoweditForm& w, const std::vector<QPointer<QAbstractButton>>& buttons, const char* when)
+{
+    for (const QPointer<QAbstractButton>& button : buttons) {
+        if (!button || !button->isEnabled() || !button->isVisible()) continue;
+        SCOPED_TRACE(std::string(when) + ": " + Named(button));
+        Click(w, button);
+        QTest::qWait(5);
+        if (!w.isVisible()) {
+            ADD_FAILURE() << "it closed the window";
+            return;
+        }
+    }
+}
+
 }  // namespace detail
+
+// Presses every button of w's run before any Start, then Start, each again during the run and
+// each after Stop, and closes w: nothing may crash, hang or close the window, and Start still
+// begins a run at the end where it began one at first.
+inline trunwindow CheckRunButtonsAnyTime(common::TshoweditForm& w, const truncheck& check = {})
+{
+    trunwindow met;
+    common::SimulationRunBar* bar = detail::PreparedRunBar(w, check);
+    if (!bar) return met;
+    met.bar = true;
+    QAbstractButton* start = bar->buttons().start;
+    common::trecordingsink quiet;
+    QTest::qWait(1);
+    common::SimulationRunControl& c = bar->control();
+    std::vector<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* b : detail::RunButtons(w, bar->buttons())) buttons.emplace_back(b);
+
+    detail::PressEach(w, buttons, "before Start");
+    if (!w.isVisible()) return met;
+    if (c.running()) detail::Click(w, bar->buttons().stop ? bar->buttons().stop : start);
+    if (start->isEnabled()) detail::Click(w, start);
+    QApplication::processEvents();
+    met.started = c.running();
+    for (const QPointer<QAbstractButton>& button : buttons) {
+        if (!button || !w.isVisible()) break;
+        if (!c.running() && start->isEnabled()) detail::Click(w, start);
+        detail::PressEach(w, {button}, "during the run");
+    }
+    if (!w.isVisible()) return met;
+    if (c.running() && bar->buttons().stop && bar->buttons().stop->isEnabled()) detail::Click(w, bar->buttons().stop);
+    detail::PressEach(w, buttons, "after Stop");
+    if (!w.isVisible()) return met;
+    if (met.started) {
+        if (!c.running()) {
+            EXPECT_TRUE(start->isEnabled()) << "Start disabled after the buttons";
+            detail::Click(w, start);
+        }
+        EXPECT_TRUE(c.running()) << "Start began no run after the buttons";
+    }
+    w.SetDocumentChanged(false);
+    quiet.answers = {common::mrNo, common::mrNo, common::mrNo};
+    check.close(w);
+    EXPECT_FALSE(w.isVisible()) << "the window stayed open";
+    return met;
+}
 
 // Checks the run of w (when it has a run bar) and closes w during a run. Messages the run shows
 // are answered as Escape answers them, a closing question with No.
@@ -121,15 +212,10 @@ inline trunwindow CheckRunWindow(common::TshoweditForm& w, const truncheck& chec
     using detail::PressKey;
     using detail::RunProgress;
     trunwindow met;
-    if (check.prepare) check.prepare(w);
-    common::SimulationRunBar* bar = common::SimulationRunBar::Of(&w);
-    QAbstractButton* start = bar ? bar->buttons().start : nullptr;
-    if (start && !start->isVisible()) detail::ShowPageOf(w, start);
-    if (!start || !start->isVisible()) {
-        w.close();
-        return met;
-    }
+    common::SimulationRunBar* bar = detail::PreparedRunBar(w, check);
+    if (!bar) return met;
     met.bar = true;
+    QAbstractButton* start = bar->buttons().start;
     common::SimulationRunControl& c = bar->control();
     const common::trunbuttons& b = bar->buttons();
     common::trecordingsink quiet;

@@ -237,8 +237,11 @@ const std::map<int, tedit>& RunPreparations()
 }
 
 // Opens every registered module and runs each window with a run bar, pressing the keys of a
-// pupil during the run (testsupport/ui/runwindowcheck.h); returns the windows that ran.
-std::vector<std::string> RunEveryModule()
+// pupil during the run or, with CheckRunButtonsAnyTime, every button of the run at any time
+// (testsupport/ui/runwindowcheck.h); returns the windows that ran.
+using tcheckrun = testsupport::trunwindow (*)(common::TshoweditForm&, const testsupport::truncheck&);
+
+std::vector<std::string> RunEveryModule(tcheckrun checkrun = testsupport::CheckRunWindow)
 {
     std::vector<std::string> ran;
     for (int code : stats::RegisteredModuleCodes()) {
@@ -257,7 +260,7 @@ std::vector<std::string> RunEveryModule()
                     testsupport::truncheck check;
                     check.close = CloseThroughItsButton;
                     if (preparation != RunPreparations().end()) check.prepare = preparation->second;
-                    if (testsupport::CheckRunWindow(*w, check).started)
+                    if (checkrun(*w, check).started)
                         ran.push_back(std::to_string(code) + " " + w->metaObject()->className());
                     return;
                 }
@@ -296,6 +299,13 @@ TEST_F(TabulonModuleWindows, KeysDuringARunKeepItAndAWindowClosedInARunLeavesNoC
     for (int code : {5052, 6015}) EXPECT_TRUE(Ran(ran, code)) << code << " " << ::testing::PrintToString(ran);
 }
 
+TEST_F(TabulonModuleWindows, EachRunButtonBeforeStartDuringARunAndAfterStopCrashesNothing)
+{
+    const std::vector<std::string> ran = RunEveryModule(testsupport::CheckRunButtonsAnyTime);
+    EXPECT_GT(ran.size(), 15u) << ::testing::PrintToString(ran);
+    for (int code : {5025, 5029, 6015}) EXPECT_TRUE(Ran(ran, code)) << code << " " << ::testing::PrintToString(ran);
+}
+
 class ClassicModuleWindows : public classictest::ClassicTest {};
 
 TEST_F(ClassicModuleWindows, EscapeKeepsEachOpenF1OpensItsHelpAndAChangedDocumentAsks)
@@ -306,6 +316,13 @@ TEST_F(ClassicModuleWindows, EscapeKeepsEachOpenF1OpensItsHelpAndAChangedDocumen
 TEST_F(ClassicModuleWindows, KeysDuringARunKeepItAndAWindowClosedInARunLeavesNoClock)
 {
     const std::vector<std::string> ran = RunEveryModule();
+    EXPECT_GT(ran.size(), 15u) << ::testing::PrintToString(ran);
+    EXPECT_TRUE(Ran(ran, 6015)) << ::testing::PrintToString(ran);
+}
+
+TEST_F(ClassicModuleWindows, EachRunButtonBeforeStartDuringARunAndAfterStopCrashesNothing)
+{
+    const std::vector<std::string> ran = RunEveryModule(testsupport::CheckRunButtonsAnyTime);
     EXPECT_GT(ran.size(), 15u) << ::testing::PrintToString(ran);
     EXPECT_TRUE(Ran(ran, 6015)) << ::testing::PrintToString(ran);
 }

@@ -215,10 +215,10 @@ TEST_F(CurvelloModuleWindows, EscapeClosesEachStartDialogWithACancelButtonAsCanc
         EXPECT_EQ(closed.count(name), 1u) << name << " not met; met: " << ::testing::PrintToString(closed);
 }
 
-// Every Curvello window with a run bar, run the user's way: the keys of a pupil during the run keep
-// it and its counts, Escape stops it, and the window closed in a run leaves no clock behind
-// (testsupport/ui/runwindowcheck.h).
-TEST_F(CurvelloModuleWindows, KeysDuringARunKeepItAndAWindowClosedInARunLeavesNoClock)
+// Opens every Curvello module and runs each window with a run bar through checkrun; returns the
+// windows that ran.
+std::vector<std::string> RunEveryModule(
+    testsupport::trunwindow (*checkrun)(common::TshoweditForm&, const testsupport::truncheck&))
 {
     std::vector<std::string> ran;
     for (int code : ModuleStarters().Codes()) {
@@ -229,7 +229,7 @@ TEST_F(CurvelloModuleWindows, KeysDuringARunKeepItAndAWindowClosedInARunLeavesNo
             [&](QWidget* m) {
                 if (auto* w = qobject_cast<common::TshoweditForm*>(m)) {
                     SCOPED_TRACE(w->metaObject()->className());
-                    if (testsupport::CheckRunWindow(*w).started)
+                    if (checkrun(*w, {}).started)
                         ran.push_back(std::to_string(code) + " " + w->metaObject()->className());
                     return;
                 }
@@ -250,6 +250,23 @@ TEST_F(CurvelloModuleWindows, KeysDuringARunKeepItAndAWindowClosedInARunLeavesNo
         EXPECT_EQ(forced, 0) << "a window had to be rejected";
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    return ran;
+}
+
+// Every Curvello window with a run bar, run the user's way: the keys of a pupil during the run keep
+// it and its counts, Escape stops it, and the window closed in a run leaves no clock behind
+// (testsupport/ui/runwindowcheck.h).
+TEST_F(CurvelloModuleWindows, KeysDuringARunKeepItAndAWindowClosedInARunLeavesNoClock)
+{
+    const std::vector<std::string> ran = RunEveryModule(testsupport::CheckRunWindow);
+    EXPECT_GE(ran.size(), 5u) << ::testing::PrintToString(ran);
+}
+
+// Every button of the run pressed before any Start, during the run and after Stop crashes nothing
+// and leaves Start working.
+TEST_F(CurvelloModuleWindows, EachRunButtonBeforeStartDuringARunAndAfterStopCrashesNothing)
+{
+    const std::vector<std::string> ran = RunEveryModule(testsupport::CheckRunButtonsAnyTime);
     EXPECT_GE(ran.size(), 5u) << ::testing::PrintToString(ran);
 }
 

@@ -268,6 +268,26 @@ TEST_F(DeviceWindows, ClosingMidRunGivesTheDataSetBack) {
     EXPECT_EQ(CurrentDataSet.get(), before);
 }
 
+// Step is the speed button of the mode a window opens in; pressed before any Start it begins no
+// run and draws nothing, and Start then runs as ever.
+TEST_F(DeviceWindows, StepBeforeStartDrawsNothingAndStartRunsAfterwards) {
+    for (int module : {BallPoolModuleCode, SpinnerModuleCode})
+        Open(module, [&](tdeviceform& w) {
+            SCOPED_TRACE(module);
+            auto* step = w.findChild<QToolButton*>("SpeedButton0");
+            ASSERT_NE(step, nullptr);
+            step->click();
+            step->click();
+            EXPECT_FALSE(w.Control().running());
+            EXPECT_EQ(CurrentDataSet, nullptr);
+            w.Startbutton->click();
+            ASSERT_TRUE(w.Control().running());
+            step->click();
+            ASSERT_NE(CurrentDataSet, nullptr);
+            EXPECT_GE(CurrentDataSet->cases->Count(), 1);
+        });
+}
+
 TEST_F(DeviceWindows, DrawingWithoutReplacementNeedsBallsEnough) {
     Open(BallPoolModuleCode, [&](tdeviceform& w) {
         w.LMDSpinEdit1->setValue(11);
