@@ -120,6 +120,11 @@ void ForgetDrawnParameterValues(tfunctie* f)
 
 }  // namespace
 
+bool HoldsNoWork(const tfunctielijst& document)
+{
+    return document.items.empty() && (!document.textboxes || document.textboxes->empty());
+}
+
 std::vector<uint8_t> DocumentContent(const tfunctielijst& document)
 {
     if (!document.axes)

@@ -107,6 +107,10 @@ public:
 // the formulas' constants.
 std::vector<uint8_t> DocumentContent(const tfunctielijst& document);
 
+// Without a graph or a text box a document holds nothing of the user's worth a question: a new
+// one may replace it, and closing it asks nothing.
+bool HoldsNoWork(const tfunctielijst& document);
+
 // A new document: axes from the profile's "from" and "to", pen width from "diktegrafiek".
 std::unique_ptr<tfunctielijst> NewGraphDocument();
 

@@ -422,8 +422,7 @@ void Ttekengrafiekform::NoteDocumentSaved()
 bool Ttekengrafiekform::DocumentChanged() const
 {
     const tfunctielijst* d = document();
-    // A document with nothing in it holds nothing worth a question.
-    if (!d || (d->items.empty() && (!d->textboxes || d->textboxes->empty()))) return false;
+    if (!d || HoldsNoWork(*d)) return false;
     return DocumentContent(*d) != savedcontent_;
 }
 

@@ -687,7 +687,9 @@ void Tmenuform::FormCloseQuery(bool& canClose) {
         if (profileList && choice - 1000 < profileList->Count()) {
             currentProfile = &profileList->Items(choice - 1000);
             currentProfile->left_to_right = true;
-            if (newDocumentFlag) {
+            // The new document made at start takes the chosen profile's units only while the
+            // pupil has put nothing in it; graphs entered since are the pupil's work and stay.
+            if (newDocumentFlag && (!currentGraphDocument || HoldsNoWork(*currentGraphDocument))) {
                 auto d = NewGraphDocument();
                 d->axes->xunit = currentProfile->eenheidx.substr(0, 30);
                 d->axes->yunit = currentProfile->eenheidy.substr(0, 30);

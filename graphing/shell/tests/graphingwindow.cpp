@@ -1,7 +1,7 @@
 // The graphing window as a lesson book opens it (module 1001 through the table of starters),
 // driven by object names while it runs modally: the parameter grid's cell editors, a first
-// formula over unnamed axes, a family's typed value, closing with unsaved work and deleting from
-// the list window's menu.
+// formula over unnamed axes, a family's typed value, closing with unsaved work, deleting from
+// the list window's menu and a profile chosen in the start window between two openings.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -416,35 +416,49 @@ TEST_F(GraphingModule, TheListMenuDeletesTheRowItWasOpenedOn)
     });
 }
 
-// A profile chosen in the start window while the document is still the one made at start gives a
-// new document: the window opened next must find no graph of the freed one active.
-TEST_F(GraphingModule, AProfileChosenBetweenTwoOpeningsLeavesNoGraphOfTheOldDocumentActive)
-{
-    profileList = tinstellijst::Create();
-    auto second = tinstelobject::CreateDefaults();
-    second->naam = "P2";
-    second->eenheidx = "cm";
-    profileList->Add(std::move(second));
-    newDocumentFlag = true;
-    currentGraphDocument->Add(graphing::testing::Formula("y = x*x", "f"));
-    Run([&](Ttekengrafiekform& w) {
-        ASSERT_EQ(activeFunction, w.document()->Formula(0));
-        CloseDropping(w, sink_);
-    });
+// The start window's profile level as a pupil meets it: two profiles, the second with units of its own.
+class ProfileChoice : public GraphingModule {
+protected:
+    void SetUp() override
+    {
+        GraphingModule::SetUp();
+        profileList = tinstellijst::Create();
+        auto second = tinstelobject::CreateDefaults();
+        second->naam = "P2";
+        second->eenheidx = "cm";
+        profileList->Add(std::move(second));
+        newDocumentFlag = true;
+    }
+    // Clicks the profile's tile at the start window's profile level.
+    static void ChooseProfile(const std::string& name)
     {
         Tmenuform m;
         m.level = ProfileLevel;
         m.vulmenu();
         m.resize(1024, 768);
         m.Picture();
-        const auto chosen = std::find_if(m.tiles.begin(), m.tiles.end(), [](const auto& t) { return t.caption == "P2"; });
+        const auto chosen = std::find_if(m.tiles.begin(), m.tiles.end(), [&](const auto& t) { return t.caption == name; });
         ASSERT_NE(chosen, m.tiles.end());
         const QPoint tile = chosen->rectangle.center();
         m.FormMouseDown(tile.x(), tile.y());
         m.FormMouseUp(tile.x(), tile.y());
-        ASSERT_EQ(currentProfile->naam, "P2");
+        ASSERT_EQ(currentProfile->naam, name);
+        EXPECT_EQ(m.level, MainLevel);
     }
-    ASSERT_EQ(currentGraphDocument->axes->xunit, "cm");
+};
+
+// While the document is still the untouched one made at start, a profile chosen gives a new one
+// with that profile's units: the window opened next must find no graph of the freed one active.
+TEST_F(ProfileChoice, BetweenTwoOpeningsOfAnUntouchedDocumentItGivesANewOneAndLeavesNoGraphActive)
+{
+    const tfunctielijst* made = currentGraphDocument.get();
+    Run([&](Ttekengrafiekform& w) {
+        EXPECT_EQ(activeFunction, nullptr);
+        w.close();
+    });
+    ChooseProfile("P2");
+    ASSERT_NE(currentGraphDocument.get(), made);
+    EXPECT_EQ(currentGraphDocument->axes->xunit, "cm");
     EXPECT_EQ(activeFunction, nullptr);
     EXPECT_EQ(activeCurve, nullptr);
     EXPECT_EQ(activeIndex, -1);
@@ -453,6 +467,34 @@ TEST_F(GraphingModule, AProfileChosenBetweenTwoOpeningsLeavesNoGraphOfTheOldDocu
         EXPECT_EQ(activeFunction, nullptr);
         EXPECT_FALSE(w.SpeedButton10->isEnabled());
         w.close();
+    });
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+// Formulas a pupil entered in the new document are the pupil's work: a profile chosen afterwards
+// keeps them, and the window opened next shows them with the first still active.
+TEST_F(ProfileChoice, AfterFormulasWereEnteredItKeepsThemForTheNextOpening)
+{
+    const std::string unit = currentGraphDocument->axes->xunit;
+    Run([&](Ttekengrafiekform& w) {
+        WhenModal<Tdefform3>([&](Tdefform3& d) {
+            d.Formule1->SetFunctie(CreateFunctieFromText("y = x*x", d.Formule1));
+            d.OKButton->click();
+        });
+        w.NieuweFormule1->trigger();
+        ASSERT_EQ(w.document()->Count(), 1);
+        CloseDropping(w, sink_);
+    });
+    const tfunctielijst* entered = currentGraphDocument.get();
+    ChooseProfile("P2");
+    ASSERT_EQ(currentGraphDocument.get(), entered);
+    ASSERT_EQ(currentGraphDocument->Count(), 1);
+    EXPECT_EQ(currentGraphDocument->axes->xunit, unit);
+    Run([&](Ttekengrafiekform& w) {
+        ASSERT_EQ(w.document()->Count(), 1);
+        EXPECT_EQ(w.document(), entered);
+        EXPECT_EQ(activeFunction, w.document()->Formula(0));
+        CloseDropping(w, sink_);
     });
 }
 
