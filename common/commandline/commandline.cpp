@@ -1,5 +1,6 @@
 #include "common/commandline/commandline.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -100,6 +101,25 @@ std::vector<std::string> AbsoluteArguments(const std::vector<std::string>& argum
         }
     }
     return result;
+}
+
+std::vector<std::string> ResolveBesideArgumentFile(std::vector<std::string> lines, const std::string& argumentFile,
+                                                   const std::string& programFolder) {
+    std::error_code ec;
+    const fs::path beside = fs::absolute(fs::path(argumentFile), ec).parent_path();
+    if (ec) return lines;
+    for (std::string& line : lines) {
+        std::string address = line;
+        int32_t code;
+        if (FileNameExtension(line).empty() || ReadStartCode(line, code) || IsWebAddress(address)) continue;
+        std::string relative = line;
+        std::replace(relative.begin(), relative.end(), '\\', '/');
+        if (relative.empty() || relative[0] == '/') continue;
+        if (ExistingEntry((fs::path(programFolder) / relative).string())) continue;
+        const fs::path there = (beside / relative).lexically_normal();
+        if (ExistingEntry(there.string())) line = there.string();
+    }
+    return lines;
 }
 
 }  // namespace common

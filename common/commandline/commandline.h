@@ -34,6 +34,14 @@ std::string FileNameExtension(const std::string& entry);
 // numbers and names that exist only in the program folder stay as they are.
 std::vector<std::string> AbsoluteArguments(const std::vector<std::string>& arguments);
 
+// The lines of an argument file as a program reads them with its own folder current: a relative
+// line (a document, a settings file) that names nothing in programFolder but names an existing
+// file or folder beside the argument file is made the full path of that one, so that a lesson
+// book installed with its files in its own folder finds them. Lines found in the program folder,
+// full paths, web addresses, words and numbers stay as they are; "\" in a line counts as "/".
+std::vector<std::string> ResolveBesideArgumentFile(std::vector<std::string> lines, const std::string& argumentFile,
+                                                   const std::string& programFolder);
+
 // A named regular file that exists (no folder, no empty name); never throws.
 bool ExistingFile(const std::string& path);
 

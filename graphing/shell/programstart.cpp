@@ -95,9 +95,10 @@ int CurvelloMain(int argc, char** argv) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     // Documents named beside the user, before the program folder becomes the current folder.
-    arguments = CollectArguments(common::AbsoluteArguments(arguments));
     std::string program = shell::RunningProgramPath();
     if (program.empty() && argc > 0) program = argv[0];
+    arguments = CollectArguments(common::AbsoluteArguments(arguments),
+                                 std::filesystem::path(program).parent_path().string());
 
     QApplication app(argc, argv);
     SetUpApplication();

@@ -12,6 +12,7 @@
 #include "platform/rtl/rtl.h"
 #include "platform/shell/shell.h"
 #include "platform/stream/stream.h"
+#include "common/commandline/commandline.h"
 #include "common/download/download.h"
 #include "common/records/textlines.h"
 #include "stats/app/globals.h"
@@ -109,7 +110,8 @@ void RunStartup(const std::string& programPath, const std::vector<std::string>& 
     for (const std::string& argument : arguments) {
         ArgumentList.push_back(argument);
         if (rtl::UpperCase(Extension(argument)) == ".VMTBN" && FileExists(argument)) {
-            ArgumentList = ReadArgumentFile(argument);
+            // A book's lines not found in the program folder are looked for beside the file.
+            ArgumentList = common::ResolveBesideArgumentFile(ReadArgumentFile(argument), argument, ProgramFolder);
             break;
         }
     }

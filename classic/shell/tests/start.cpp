@@ -4,6 +4,7 @@
 
 #include "classic/shell/tests/classictest.h"
 #include "stats/shell/programstart.h"
+#include "stats/shell/tests/bookstart.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/childprogram.h"
 #include "testsupport/ui/programicon.h"
@@ -21,6 +22,16 @@ TEST(ClassicStart, CodesWithoutAWindowEndAtOnceWithExitCodeZero) {
         EXPECT_EQ(r.exitCode, 0) << code << "\n" << r.errors;
         EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << code << "\n" << r.errors;
     }
+}
+
+// A lesson book installed in its own folder: the argument file's relative data set lies beside it,
+// not in the program folder, and is found there, so no message about a missing file waits.
+TEST(ClassicStart, AnArgumentFileFindsTheBooksDataSetBesideIt) {
+    shelltest::tfolder dir("classic_book");
+    const auto r = shelltest::StartFromBookFolder(TABULON_CLASSIC_EXE, dir, "les.VMTBN");
+    ASSERT_TRUE(r.finished) << "the program waits, most likely with a message that the data set is missing";
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
 }
 
 using ClassicStartIcon = classictest::ClassicTest;

@@ -185,7 +185,8 @@ std::bitset<256> leesnummerset(const std::string& text) {
     return set;
 }
 
-std::vector<std::string> CollectArguments(const std::vector<std::string>& arguments) {
+std::vector<std::string> CollectArguments(const std::vector<std::string>& arguments,
+                                          const std::string& programFolder) {
     std::vector<std::string> result;
     for (const std::string& argument : arguments) {
         result.push_back(argument);
@@ -198,7 +199,7 @@ std::vector<std::string> CollectArguments(const std::vector<std::string>& argume
             if (!line.empty() && line.back() == '\r') line.pop_back();
             lines.push_back(line);
         }
-        return lines;
+        return common::ResolveBesideArgumentFile(std::move(lines), argument, programFolder);
     }
     return result;
 }

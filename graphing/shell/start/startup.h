@@ -52,8 +52,11 @@ std::bitset<256> leesnummerset(const std::string& text);
 // The arguments as the start-up collects them: in order until the first one whose extension,
 // in any case, is ".vmgrf" and that names an existing file; the lines of that file replace all
 // of them (arguments before it are dropped, those after it ignored). An argument file that
-// cannot be read leaves the argument as an ordinary one.
-std::vector<std::string> CollectArguments(const std::vector<std::string>& arguments);
+// cannot be read leaves the argument as an ordinary one. A relative line that names nothing in
+// programFolder (where verwerkparameters reads it) but names a file beside the argument file
+// becomes that file's full path.
+std::vector<std::string> CollectArguments(const std::vector<std::string>& arguments,
+                                          const std::string& programFolder = {});
 
 // Empties the start-up state and the current documents as the program's start does.
 void ResetStartState();

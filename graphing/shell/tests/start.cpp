@@ -97,6 +97,29 @@ TEST_F(Start, EachRunShowsItsWindowAndEndsWithExitCodeZero) {
     }
 }
 
+// A lesson book installed with its files in its own folder: the argument file there names the
+// graph and the settings relatively, and both are found beside it rather than in the program
+// folder, so the graphing window opens on the book's graph.
+TEST_F(Start, AnArgumentFileFindsTheBooksGraphBesideIt) {
+    const fs::path book = dir_ / "Les \xC3\xA9\xC3\xA9n";
+    fs::create_directories(book);
+    Ini("Les \xC3\xA9\xC3\xA9n/one.ini", 1);
+    {
+        auto d = std::make_unique<graphing::tfunctielijst>();
+        d->axes = graphing::t_assen::CreateWithRanges("-5", "5", "-5", "5");
+        d->axes->xname = "x";
+        d->axes->yname = "y";
+        std::string error;
+        ASSERT_TRUE(d->SaveToFile((book / "lines.grf").string(), error)) << error;
+    }
+    std::ofstream(book / "les.vmgrf", std::ios::binary) << "1001\r\nlines.grf\r\none.ini\r\n";
+    const auto r = RunCurvello({QString::fromStdString((book / "les.vmgrf").string())}, dir_);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
+    EXPECT_EQ(Shown(r.errors), std::vector<std::string>{"shown: tekengrafiekform \"Graphing | lines.grf\""}) << r.errors;
+}
+
 TEST_F(Start, TheFormulaGameOpensWithTheListGiven) {
     const QString one = QString::fromStdString(Ini("one.ini", 1));
     const std::string name = (dir_ / "my.SRC").string();

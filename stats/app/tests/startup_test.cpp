@@ -154,6 +154,35 @@ TEST_F(StartupTest, ArgumentFileInWindows1252) {
     EXPECT_EQ(stats::ArgumentList, (Args{"caf\xC3\xA9.tbn", "1000"}));
 }
 
+// A lesson book installed in a folder of its own starts the program with an argument file beside
+// its files: a relative line the program folder lacks is taken from beside the argument file,
+// while a line the program folder has, full paths, addresses, words and missing names stay.
+TEST_F(StartupTest, ArgumentFileLinesMissingInTheProgramFolderAreTakenFromBesideIt) {
+    const fs::path book = dir_ / "Lessen \xC3\xA9\xC3\xA9n";
+    WriteFile(book / "data.tbn", "x");
+    WriteFile(book / "sub" / "graph.tbn", "x");
+    WriteFile(book / "both.tbn", "book");
+    WriteFile(dir_ / "both.tbn", "program");
+    WriteFile(book / "klas.ini", ProfileFile("Class of the book"));
+    const std::string full = (dir_ / "elsewhere.tbn").string();
+    WriteFile(book / "les.vmtbn", "6001\r\ndata.tbn\r\nsub\\graph.tbn\r\nboth.tbn\r\ngone.tbn\r\nNOSHOW\r\nL10\r\n"
+                                  "http://example.org/data.tbn\r\nklas.ini\r\n" + full + "\r\n");
+    fs::current_path(saved_);
+    Run({"1000", (book / "les.vmtbn").string()});
+    EXPECT_EQ(stats::ArgumentList,
+              (Args{"6001", (book / "data.tbn").string(), (book / "sub" / "graph.tbn").string(), "both.tbn", "gone.tbn",
+                    "NOSHOW", "L10", "http://example.org/data.tbn", (book / "klas.ini").string(), full}));
+    EXPECT_EQ(stats::StartModuleCode, 6001);
+    EXPECT_EQ(stats::SettingsFileName, (book / "klas.ini").string());
+    ASSERT_NE(stats::CurrentProfile, nullptr);
+    EXPECT_EQ(stats::CurrentProfile->set_naam, "Class of the book");
+    // A settings file in the program folder is still the one a book's line names.
+    WriteFile(dir_ / "klas.ini", ProfileFile("Class of the program"));
+    Run({(book / "les.vmtbn").string()});
+    EXPECT_EQ(stats::SettingsFileName, In("klas.ini"));
+    EXPECT_EQ(stats::CurrentProfile->set_naam, "Class of the program");
+}
+
 TEST_F(StartupTest, SettingsFromAnHttpsAddress) {
     WriteFile(dir_ / "web" / "class.ini", ProfileFile("From the web"));
     testsupport::HttpServer server((dir_ / "web").string(), true);

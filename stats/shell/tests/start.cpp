@@ -16,6 +16,7 @@
 #include "stats/shell/settings/aboutbox.h"
 #include "common/frame/questionpage.h"
 #include "stats/shell/programstart.h"
+#include "stats/shell/tests/bookstart.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "platform/net/net.h"
 #include "stats/app/globals.h"
@@ -60,6 +61,16 @@ TEST_F(Start, RunsThatOpenNothingEndAtOnceWithExitCodeZero) {
                                                 QString::fromStdString(dir.str()), 3000);
     EXPECT_TRUE(r.cameup);
     EXPECT_TRUE(r.finished);
+}
+
+// A lesson book installed with its files in its own folder starts the program with an argument
+// file there whose lines name them relatively: they are found beside the argument file, so no
+// message about a missing data set stops the lesson.
+TEST_F(Start, AnArgumentFileFindsTheBooksDataSetBesideIt) {
+    const auto r = shelltest::StartFromBookFolder(TABULON_EXE, dir, "les.vmtbn");
+    ASSERT_TRUE(r.finished) << "the program waits, most likely with a message that the data set is missing";
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Sanitizer"), std::string::npos) << r.errors;
 }
 
 // A settings file named by a web address, as a lesson book names a class's settings: the start
