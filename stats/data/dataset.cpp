@@ -1395,6 +1395,10 @@ std::string DataSetTitleUtf8(const tsetup& dataset) {
     return "File " + file + title.substr(5 + codec::ToUtf8(dataset.name).size());
 }
 
+std::string CaptionWithDataSetUtf8(const std::string& caption, const tsetup* dataset) {
+    return codec::ToUtf8(caption) + (dataset ? DataSetTitleUtf8(*dataset) : std::string());
+}
+
 void UpdateVariableSummary(tsetup& dataset, tvariabele& variable) {
     if (variable.summaryvalid || IsTextKind(variable.kind)) return;
     variable.minint = MissingInteger;

@@ -309,6 +309,9 @@ std::string DataSetTitle(const tsetup& dataset);
 // The same in UTF-8 for a window's title: a name taken from the file's own name shows that name
 // whole, letters outside Windows-1252 too ("?" in the name the data set keeps).
 std::string DataSetTitleUtf8(const tsetup& dataset);
+// A window's caption (Windows-1252) followed by the data set's title as above, all in UTF-8; the
+// caption alone without a data set.
+std::string CaptionWithDataSetUtf8(const std::string& caption, const tsetup* dataset);
 // Recomputes the variable's observed summary over the selected cases, unless it is valid.
 void UpdateVariableSummary(tsetup& dataset, tvariabele& variable);
 

@@ -24,8 +24,6 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-
 QPushButton* Button(QWidget* parent, const char* name, const char* text, const char* hint = nullptr)
 {
     auto* b = new QPushButton(QString::fromLatin1(text), parent);
@@ -135,7 +133,7 @@ void TLorentzform::prepform() { prepareeditorbuttons(editorbutton); }
 
 void TLorentzform::SetCaption()
 {
-    setWindowTitle(Q("Lorenz curve | " + (CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string())));
+    setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Lorenz curve | ", CurrentDataSet.get())));
 }
 
 void TLorentzform::maakuitvoer()

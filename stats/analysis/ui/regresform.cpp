@@ -384,7 +384,7 @@ void Tregresform::maaktabs()
     const bool divided = CurrentDataSet && CurrentDataSet->grouped;
     RadioGroup1->setVisible(profile.selbol_regressie_residu);
     Button1->setVisible(profile.selbol_regressie_toetsen && !divided && TabControl1->currentIndex() != searchtab);
-    setWindowTitle(Q("Scatter plot | " + (CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string())));
+    setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Scatter plot | ", CurrentDataSet.get())));
 }
 
 void Tregresform::FillVariableBox(QComboBox* box, const tvariabele* chosen)
@@ -791,7 +791,7 @@ Tregresform* PrepareScatterPlot(QWidget* owner, tvariabele* horizontal, tvariabe
     const tinstelobject& profile = ActiveProfile();
     tregressionsettings& settings = RegressionSettings();
     auto* w = new Tregresform(owner);
-    w->setWindowTitle(Q("Scatter plot " + DataSetTitle(*CurrentDataSet)));
+    w->setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Scatter plot ", CurrentDataSet.get())));
     w->SetVariables(horizontal, vertical);
     {
         QSignalBlocker block(w->ComboBox3);

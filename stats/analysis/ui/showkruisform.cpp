@@ -208,7 +208,7 @@ void Tshowkruisform::SetVariables(tvariabele& row, tvariabele& column)
     kruis.colgrouping = TableGrouping(column);
 }
 
-void Tshowkruisform::SetCaption() { setWindowTitle(Q("Contingency table | " + DataSetTitle(DataSet()))); }
+void Tshowkruisform::SetCaption() { setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Contingency table | ", &DataSet()))); }
 
 int Tshowkruisform::RadioIndex(const QButtonGroup* group) const { return std::max(0, group->checkedId()); }
 

@@ -77,7 +77,7 @@ Tsteelbladform::~Tsteelbladform() = default;
 
 void Tsteelbladform::SetCaption()
 {
-    setWindowTitle(codec::ToQString("Stem and leaf plot | " + DataSetTitle(DataSet())));
+    setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Stem and leaf plot | ", &DataSet())));
 }
 
 void Tsteelbladform::prepareform()

@@ -446,7 +446,7 @@ void Ttijdform::BitBtn4Click()
 void OpenTimeSeries(QWidget* owner, const tvariabele* time, const tvariabele* vertical)
 {
     auto* w = new Ttijdform(owner);
-    w->setWindowTitle(Q("Time series " + (CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string())));
+    w->setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Time series ", CurrentDataSet.get())));
     w->SetTimeVariable(time);
     w->SetVerticalVariable(vertical);
     w->prepform();

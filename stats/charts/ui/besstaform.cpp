@@ -375,7 +375,7 @@ void Tbesstaform::Button2Click()
     if (!currentVariable && !chosenVariables.empty()) currentVariable = chosenVariables.back();
     maakuitvoer();
     prepareform();
-    if (CurrentDataSet) setWindowTitle(Q("Descriptive statistics | " + DataSetTitle(*CurrentDataSet)));
+    if (CurrentDataSet) setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Descriptive statistics | ", CurrentDataSet.get())));
 }
 
 void Tbesstaform::FillMeansChart(Tstatplotform& form) const

@@ -30,12 +30,6 @@
 
 namespace stats {
 
-namespace {
-
-QString BoxplotQ(const std::string& s) { return codec::ToQString(s); }
-
-}  // namespace
-
 // ------------------------------------------------------------------------------ the window
 Tboxplotform::Tboxplotform(QWidget* parent) : common::TshoweditForm(parent)
 {
@@ -117,7 +111,7 @@ void Tboxplotform::prepareform()
     if (Closing) return;
     prepareeditorbuttons(editorbutton);
     Panel1->setVisible(Buttonszichtbaar1->isChecked());
-    setWindowTitle(BoxplotQ("Boxplot " + (CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string())));
+    setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Boxplot ", CurrentDataSet.get())));
     Button5->setVisible(plot.ChosenVariables.size() < 2);
     // A profile without the choice draws horizontally and without outliers, whatever the
     // controls held before.

@@ -104,7 +104,7 @@ tcompositeform::tcompositeform(QWidget* parent, const char* name, const char* ma
     Panel1->setObjectName("Panel1");
     Panel2->setObjectName("Panel2");
     layout->addWidget(Splitter1, 1);
-    setWindowTitle(codec::ToQString("Show all | " + (CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string())));
+    setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Show all | ", CurrentDataSet.get())));
     Connect();
 }
 

@@ -501,7 +501,7 @@ void OpenXChart(QWidget* owner)
     dialog.SetButtons();
     if (dialog.exec() != QDialog::Accepted) return;
     Txkaartform w(owner);
-    w.setWindowTitle(ControlchartformsQ("X-bar Chart " + DataSetTitle(ds)));
+    w.setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("X-bar Chart ", &ds)));
     w.SetVariables(dialog.Dependent(), dialog.ChosenVariables());
     if (w.prepareform()) w.exec();
 }

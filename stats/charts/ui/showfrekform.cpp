@@ -41,8 +41,6 @@ namespace stats {
 
 namespace {
 
-QString ShowfrekQ(const std::string& s) { return codec::ToQString(s); }
-
 tsetup& ShowfrekDataSet() { return ShownDataSet(); }
 
 }  // namespace
@@ -139,7 +137,7 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : common::TshoweditForm(parent)
 
 Tshowfrekform::~Tshowfrekform() = default;
 
-void Tshowfrekform::SetCaption() { setWindowTitle(ShowfrekQ("Frequency-table | " + DataSetTitle(ShowfrekDataSet()))); }
+void Tshowfrekform::SetCaption() { setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Frequency-table | ", &ShowfrekDataSet()))); }
 
 void Tshowfrekform::maakuitvoer() { frequency.maakuitvoer(ShowfrekDataSet()); }
 

@@ -33,8 +33,6 @@ namespace stats {
 
 namespace {
 
-QString Q(const std::string& s) { return codec::ToQString(s); }
-
 tsetup& DataSet() { return ShownDataSet(); }
 
 QToolButton* ModeButton(QWidget* parent, const char* name, const char* caption)
@@ -195,7 +193,7 @@ void Tshowhistform::prepareform(canvas::TColor)
         Checkcumul->show();
     }
     if (AutoCaption)
-        setWindowTitle(Q(std::string(IsBarChart() ? "Bar chart" : "Frequency polygon") + " | " + DataSetTitle(DataSet())));
+        setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8(std::string(IsBarChart() ? "Bar chart" : "Frequency polygon") + " | ", &DataSet())));
     BitBtn1->setEnabled(!Checkcumul->isChecked() && !Checkprocent->isChecked() && (!divided || chart.GroupMode == 2));
     chart.CollectStatistics(DataSet());
     Button2->setEnabled(!discrete);

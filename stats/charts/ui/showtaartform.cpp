@@ -37,8 +37,6 @@ namespace stats {
 
 namespace {
 
-QString ShowtaartQ(const std::string& s) { return codec::ToQString(s); }
-
 constexpr int PanelWidthPixels = 170;
 
 // The labelling items; item i > 0 shows the chart layer's mark style i - 1.
@@ -159,7 +157,7 @@ bool Tshowtaartform::Divided() const { return CurrentDataSet && DivisionGrouping
 
 void Tshowtaartform::SetCaption()
 {
-    setWindowTitle(ShowtaartQ("Pie chart | " + (CurrentDataSet ? DataSetTitle(*CurrentDataSet) : std::string())));
+    setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Pie chart | ", CurrentDataSet.get())));
 }
 
 void Tshowtaartform::FreeCharts()

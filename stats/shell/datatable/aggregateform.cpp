@@ -172,7 +172,7 @@ void Taggregateform::DrawCell(QPainter& p, int col, int row, const QRect& r) {
 
 void Taggregateform::DivideClick() {
     if (!DivideDataSet(this) || !CurrentDataSet) return;
-    setWindowTitle(QStringLiteral("Aggregation | ") + codec::ToQString(DataSetTitle(*CurrentDataSet)));
+    setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Aggregation | ", CurrentDataSet.get())));
     DrawGrid1->Invalidate();
 }
 

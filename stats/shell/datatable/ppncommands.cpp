@@ -313,7 +313,7 @@ void Tppnform::VariablesCommand() {
     TontwerpForm& w = *dialog;
     w.SetList(copy.get());
     w.SetDialogs(&definition, &dialogs.labels, plotMode ? nullptr : &dialogs.classes);
-    w.prepareform(DataSetTitle(*ds));
+    w.prepareform(DataSetTitleUtf8(*ds));
     if (w.exec() == QDialog::Accepted) {
         bool laidout = true;
         try {

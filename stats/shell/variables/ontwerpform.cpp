@@ -179,7 +179,7 @@ void TontwerpForm::prepareform(const std::string& title) {
     }
     StringGrid1->SetList(list_);
     StringGrid1->FocusCell(1, 1);
-    setWindowTitle(codec::ToQString("Set-up of file   " + title));
+    setWindowTitle(QStringLiteral("Set-up of file   ") + QString::fromStdString(title));
     FitColumns();
     selected = nullptr;
 }
@@ -273,7 +273,7 @@ void TontwerpForm::OutputClick() {
     if (!list_) return;
     StringGrid1->ApplyEdit();
     Tprinteropzetform out(this);
-    out.SetList(list_, title_, title_);
+    out.SetList(list_, codec::FromUtf8(title_), title_);
     out.exec();
 }
 

@@ -35,7 +35,7 @@ public:
     tvarlist* List() const { return list_; }
     void SetDialogs(Tontwerpvarform* definition, Tontwerplabelsform* labels, Tontwerpindelingsform* classes);
     // An empty list gets one empty variable; the grid bound; row 1; the caption "Set-up of file   "
-    // and the title; the column widths fitted.
+    // and the title (UTF-8, so that a file's name shows whole); the column widths fitted.
     void prepareform(const std::string& title);
 
     // Set when the variables were inserted, deleted or moved, or a kind changed.

@@ -118,7 +118,7 @@ void Tprinteropzetform::SetTarget(int target) {
 
 void Tprinteropzetform::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    setWindowTitle(codec::ToQString("Output of variables from file  " + filename_));
+    setWindowTitle(QStringLiteral("Output of variables from file  ") + QString::fromStdString(filename_));
     SpinEdit1->setRange(1, list_ ? std::max(list_->Count(), 1) : 1);
     SpinEdit1->setValue(1);
     Targets[1]->setText(OutputFileName.empty() ? QStringLiteral("File")

@@ -21,7 +21,8 @@ class Tprinteropzetform : public QDialog {
 public:
     explicit Tprinteropzetform(QWidget* parent = nullptr);
 
-    // The list to write and the data set's title and file name for the lines and the caption.
+    // The list to write and the data set's title and file name for the lines and the caption (the
+    // name in UTF-8, as the file system has it).
     void SetList(const tvarlist* list, const std::string& title, const std::string& filename);
     // The output target (0 printer, 1 file, 2 clipboard, 3 word processor); choosing one also
     // makes it the program's last output target.

@@ -575,7 +575,7 @@ void Tenqmaakform::BuildControls()
         Editor()->SelectControl(position);
     });
     connect(editor, &richtext::ui::Editor::fileNameChanged, this, [this] {
-        setWindowTitle(CurrentSurvey ? QStringLiteral("Design  a survey  ") + EnqmaakQ(CurrentSurvey->fileName)
+        setWindowTitle(CurrentSurvey ? QStringLiteral("Design  a survey  ") + QString::fromStdString(CurrentSurvey->fileName)
                                      : QStringLiteral("Design  a survey"));
     });
 

@@ -386,12 +386,12 @@ void Ttoonenqueteform::startvragen()
 void Ttoonenqueteform::PREPAREFORM()
 {
     tenquete* e = CurrentSurvey.get();
-    const std::string name = e ? PathText(e->fileName) : std::string();
+    const QString name = e ? QString::fromStdString(e->fileName) : QString();
     if (mode == WebMode) {
-        setWindowTitle(e ? QStringLiteral("Survey on the web  ") + ToonenqueteQ(name) : QStringLiteral("Survey on the web"));
+        setWindowTitle(e ? QStringLiteral("Survey on the web  ") + name : QStringLiteral("Survey on the web"));
         PersonButton->setText(QStringLiteral("Import web-based\r\ndata"));
     } else {
-        setWindowTitle(e ? QStringLiteral("Complete the survey  ") + ToonenqueteQ(name) : QStringLiteral("Complete a survey"));
+        setWindowTitle(e ? QStringLiteral("Complete the survey  ") + name : QStringLiteral("Complete a survey"));
         PersonButton->setText(QStringLiteral("Complete by next person"));
     }
     WebButton->setVisible(mode == WebMode);
@@ -449,7 +449,7 @@ void Ttoonenqueteform::PREPAREFORM()
     File1->setEnabled(mode != TryMode);
     TitleLabel->setText(mode == WebMode ? QStringLiteral("Survey on the web") : QStringLiteral("Complete the survey"));
     PersonButton->setEnabled(true);
-    FileNameLabel->setText(ToonenqueteQ(BareName(name)));
+    FileNameLabel->setText(QString::fromStdString(BareName(e->fileName)));
     FileNameLabel->show();
     SelectButton->hide();
     const int cases = e->dataSet->cases->Count();
@@ -716,9 +716,9 @@ bool Ttoonenqueteform::SaveAsClick()
         ShowMessageBox(x.what(), "", common::mtError, common::mbOK);
         return false;
     }
-    const QString name = ToonenqueteQ(PathText(dialog.FileName));
+    const QString name = QString::fromStdString(dialog.FileName);
     setWindowTitle(QStringLiteral("Complete a survey and analyze survey  ") + name);
-    FileNameLabel->setText(ToonenqueteQ(BareName(PathText(dialog.FileName))));
+    FileNameLabel->setText(QString::fromStdString(BareName(dialog.FileName)));
     SaveButton->setEnabled(CurrentSurvey->changed);
     return true;
 }

@@ -193,7 +193,7 @@ void Tveelgrafform::SpeedButton1Click() {
 void Tveelgrafform::tekenverdeling() {
     const int w = std::max(1, PaintBox1->width()), h = std::max(1, PaintBox1->height());
     population_.SetSize(w, h);
-    if (CurrentDataSet) setWindowTitle(Q(caption + stats::DataSetTitle(*CurrentDataSet)));
+    if (CurrentDataSet) setWindowTitle(QString::fromStdString(stats::CaptionWithDataSetUtf8(caption, CurrentDataSet.get())));
     if (model_.variable) Label4->setText(Q(stats::VariableTitle(*model_.variable)));
     SpeedButton1->setVisible(CheckBox2->isChecked());
     DrawClassicPopulation(model_, classicscale_, population_.Canvas(), w, h, CheckBox2->isChecked(),

@@ -255,7 +255,7 @@ void Tanareactform::BitBtn6Click() {
         w->ChosenVariables() = {measured};
         w->maakuitvoer();
         w->prepareform();
-        w->setWindowTitle(codec::ToQString("Boxplot " + DataSetTitle(*CurrentDataSet)));
+        w->setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8("Boxplot ", CurrentDataSet.get())));
     }
     Stow(w->Button5);
     w->Splitsen1->setVisible(false);

@@ -306,7 +306,7 @@ void Trasterform::maakfrek()
     Editcirkel->setText(Q(grid_->circlename));
     Editgeencirkel->setText(Q(grid_->nocirclename));
     filling_ = false;
-    setWindowTitle(QStringLiteral("Frequency-grid :  ") + Q(grid_->FileCaption()));
+    setWindowTitle(QStringLiteral("Frequency-grid :  ") + QString::fromStdString(grid_->FileCaption()));
     // the last characteristic in use, in this order, is the tool the user starts with
     if (!grid_->circlename.empty() || grid_->circlecount > 0) LMDRadioButtoncirkel->setChecked(true);
     if (!grid_->crossname.empty() || grid_->crosscount > 0) LMDRadioButtonkruis->setChecked(true);
@@ -326,7 +326,7 @@ void Trasterform::bepaalafmetingen()
 
 void Trasterform::prepfrek()
 {
-    setWindowTitle(QStringLiteral("Frequency-grid ") + Q(grid_->FileCaption()));
+    setWindowTitle(QStringLiteral("Frequency-grid ") + QString::fromStdString(grid_->FileCaption()));
     canvas::tbitmap picture(std::max(layout_.width, 1), std::max(layout_.height, 1));
     DrawFrequencyGrid(*grid_, layout_, picture.Canvas());
     PaintBox1->ClearMarks();

@@ -416,7 +416,7 @@ void Tveelplotsform::tekensample() {
         ShowMessageOnBitmap(*PaintBox2, picture_, nodatamessage);
         return;
     }
-    setWindowTitle(DancingQ(caption + " " + DataSetTitle(*CurrentDataSet)));
+    setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8(caption + " ", CurrentDataSet.get())));
     if (!model_.x || !model_.y) {
         ShowMessageOnBitmap(*PaintBox2, picture_, novariablesmessage);
         return;

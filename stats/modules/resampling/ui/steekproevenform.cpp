@@ -264,11 +264,11 @@ void tmanysamplesform::prepareform() {
     SetButtons();
     ShowFirstPage();
     if (file) {
-        const std::string title = ds ? DataSetTitle(*ds) : std::string();
-        const QString caption = QString::fromLatin1(PageTitles[std::clamp(file->page, 0, 2)]) + QStringLiteral(" | ") + SteekproevenQ(title);
+        const QString title = QString::fromStdString(CaptionWithDataSetUtf8(std::string(), ds));
+        const QString caption = QString::fromLatin1(PageTitles[std::clamp(file->page, 0, 2)]) + QStringLiteral(" | ") + title;
         setWindowTitle(caption);
         titel->SetTitle(caption);
-        file->Label17->setText(SteekproevenQ(title));
+        file->Label17->setText(title);
     }
 }
 

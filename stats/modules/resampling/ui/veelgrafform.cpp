@@ -327,7 +327,7 @@ void Tveelgrafform::tekenverdeling() {
         ShowMessageOnBitmap(*PaintBox1, population_, nodatamessage);
         return;
     }
-    setWindowTitle(Q(caption + DataSetTitle(*CurrentDataSet)));
+    setWindowTitle(QString::fromStdString(CaptionWithDataSetUtf8(caption, CurrentDataSet.get())));
     if (!model_.variable) {
         ShowMessageOnBitmap(*PaintBox1, population_, novariablemessage);
         return;

@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -42,6 +44,7 @@
 #include "stats/choice/tweevarform.h"
 #include "stats/choice/veelvarform.h"
 #include "stats/data/dataset.h"
+#include "stats/data/datasetfile.h"
 #include "stats/data/grouping.h"
 #include "stats/math/division.h"
 #include "stats/math/entryrules.h"
@@ -942,5 +945,68 @@ TEST_F(AnalysisMenu, TheBulkEntriesOpenTheBulkOutputOfTheirMode) {
         });
         Trigger(c.entry);
         EXPECT_TRUE(opened) << c.entry;
+    }
+}
+
+// A pupil's file named in other scripts, in a folder with a space: each window that names the data
+// set in its title shows the file's name whole, as the file system has it, not "?" for letters
+// outside Windows-1252.
+TEST_F(AnalysisMenu, EachWindowsTitleShowsThePupilsFileNameWhole) {
+    QTemporaryDir dir;
+    const std::string file = "klas \u0141ukasz \u00c7a\u011fla \u738b\u82b3.tbn";
+    const std::string path = dir.path().toStdString() + "/Mijn lessen/" + file;
+    std::filesystem::create_directories(std::filesystem::u8path(path).parent_path());
+    Make({{"x", KindInteger, {1, 2, 3, 4, 5, 6}}, {"y", KindInteger, {1, 1, 2, 2, 3, 3}}});
+    SaveDataSetAs(ds(), path);
+    CurrentDataSet = LoadDataSetFile(path);
+    ASSERT_EQ(ds().path, path);
+    Open();
+    EXPECT_EQ(w->windowTitle().toStdString(), "Data analysis | File " + file);
+
+    // Chooses the variables in the entry's dialog, then reads the window's title and closes it.
+    std::string title;
+    std::function<void(QWidget*)> act = [&](QWidget* m) {
+        if (auto* d = qobject_cast<Teenvarform*>(m)) {
+            d->ListBox1->setCurrentRow(0);
+            testsupport::OnNextModal(act);
+            d->OKBtn->click();
+        } else if (auto* d = qobject_cast<Tveelvarform*>(m)) {
+            d->SrcList->setCurrentRow(0);
+            d->SrcList->item(0)->setSelected(true);
+            d->IncludeBtn->click();
+            testsupport::OnNextModal(act);
+            d->OKBtn->click();
+        } else if (auto* d = qobject_cast<Ttweevarform*>(m)) {
+            d->SetFirstVariable(&Var(0));
+            d->SetSecondVariable(&Var(1));
+            d->prepareform();
+            testsupport::OnNextModal(act);
+            d->OKBtn->click();
+        } else {
+            title = m->windowTitle().toStdString();
+            if (auto* d = qobject_cast<QDialog*>(m)) d->done(0);
+        }
+    };
+    const struct {
+        const char* entry;
+        std::string caption;
+    } cases[] = {
+        {"Frequencytable1", "Frequency-table | "},
+        {"Barchart1", "Bar chart | "},
+        {"Piechart1", "Pie chart | "},
+        {"Boxplot1", "Boxplot "},
+        {"Showall1", "Show all | "},
+        {"Stemandleafplot1", "Stem and leaf plot | "},
+        {"Lorenzcurve1", "Lorenz curve | "},
+        {"Contingencytable1", "Contingency table | "},
+        {"Scatterplot1", "Scatter plot | "},
+        {"Variables1", "Set-up of file   "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        title.clear();
+        testsupport::OnNextModal(act);
+        Trigger(c.entry);
+        EXPECT_EQ(title, c.caption + "File " + file);
     }
 }

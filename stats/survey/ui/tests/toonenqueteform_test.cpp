@@ -345,6 +345,32 @@ TEST_F(SurveyWindow, MergeDialogAddsTheCasesOfAFittingFile)
     EXPECT_TRUE(CurrentSurvey->changed);
 }
 
+// A survey file named in other scripts, in a folder with a space: the window's title and the file
+// label show its name whole, in either mode, not "?" for letters outside Windows-1252.
+TEST_F(SurveyWindow, ThePupilsFileNameShowsWholeInTheTitle)
+{
+    const std::string dir = testing::TempDir() + "/survey titles/Mijn lessen";
+    std::filesystem::create_directories(dir);
+    const std::string file = "enqu\u00eate \u0141ukasz \u00c7a\u011fla \u738b\u82b3.poll";
+    const std::string path = dir + "/" + file;
+    Survey()->bewaren(path);
+    const struct {
+        int mode;
+        std::string caption;
+    } cases[] = {{Ttoonenqueteform::CompleteMode, "Complete the survey  "},
+                 {Ttoonenqueteform::WebMode, "Survey on the web  "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Open(c.mode, tenquete::CreateFromFile(path));
+        ASSERT_EQ(CurrentSurvey->fileName, path);
+        EXPECT_EQ(w->windowTitle().toStdString(), c.caption + path);
+        EXPECT_EQ(w->FileNameLabel->text().toStdString(), file);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete w;
+        w = nullptr;
+    }
+}
+
 TEST_F(SurveyWindow, SaveAndDeleteData)
 {
     const std::string dir = testing::TempDir() + "/surveysave";

@@ -178,6 +178,21 @@ TEST_F(GridWindow, MarkingWithTheMouse)
     EXPECT_EQ(w->Grid().greencount, 5);
 }
 
+// A grid saved under a pupil's name in other scripts, in a folder with a space: the title shows
+// the name whole, not "?" or mangled letters.
+TEST_F(GridWindow, ThePupilsFileNameShowsWholeInTheTitle)
+{
+    Open();
+    NewGrid(3, 3);
+    const std::string file = "rooster \u0141ukasz \u00c7a\u011fla \u738b\u82b3.ZRF";
+    fs::create_directories(dir / "Mijn lessen");
+    const std::string path = (dir / "Mijn lessen" / fs::u8path(file)).string();
+    testsupport::ChooseFileOnNextModal(path);
+    w->SpeedButton1->click();
+    ASSERT_TRUE(fs::exists(fs::u8path(path)));
+    EXPECT_EQ(w->windowTitle().toStdString(), "Frequency-grid    File  " + file);
+}
+
 TEST_F(GridWindow, AReleaseWithinASecondOfAFileDialogMarksNothing)
 {
     Open();
