@@ -252,7 +252,7 @@ public:
         ok->setObjectName(QStringLiteral("OK"));
         ok->setGeometry(X(38), Y(41 + taller), X(50), Y(14));
         ok->setDefault(true);
-        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(ok, &QPushButton::clicked, this, &tinputbox::Confirm);
         auto* cancel = new QPushButton(codec::ToQString(MessageTexts().inputcancel), this);
         cancel->setObjectName(QStringLiteral("Cancel"));
         cancel->setGeometry(X(92), Y(41 + taller), X(50), Y(14));
@@ -275,6 +275,23 @@ public:
     }
 
 private:
+    // The callers keep Windows-1252 texts: a letter they cannot keep becomes "?". Said once, with
+    // the text shown as it will be kept, so that OK again takes it or the user types another.
+    void Confirm() {
+        const QString typed = edit_ ? edit_->text() : memo_->toPlainText();
+        const QString kept = codec::ToQString(codec::FromQString(typed));
+        if (kept == typed) {
+            accept();
+            return;
+        }
+        if (edit_)
+            edit_->setText(kept);
+        else
+            memo_->setPlainText(kept);
+        ShowMessageBox("The text " + codec::FromQString(kept) + " holds letters that cannot be kept: they are kept as \"?\".", "",
+                       mtWarning, mbOK);
+    }
+
     static constexpr int MaxInputLength = 255;
     static constexpr int MemoHeight = 80;  // pixels, not units
     QLineEdit* edit_ = nullptr;

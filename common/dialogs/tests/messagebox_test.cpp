@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codec/codec.h"
 #include "platform/print/pdfchoice.h"
 #include "platform/print/print.h"
 #include "testsupport/qtapp.h"
@@ -244,6 +245,39 @@ TEST(InputBox, OkCopiesTheTextBack) {
     EXPECT_EQ(text, "new name");  // typing replaced the selected text
     EXPECT_TRUE(selected);
     EXPECT_EQ(prompt, "Name of the variable");
+}
+
+// Letters the callers' Windows-1252 texts cannot keep are not turned into "?" unseen: the first OK
+// says so and shows the text as it will be kept; OK again takes it. A "?" typed stays quiet.
+TEST(InputBox, LettersThatCannotBeKeptAreShownAsKeptAndSaidOnce) {
+    const struct {
+        QString typed;
+        std::string kept;
+        size_t said;
+    } cases[] = {
+        {QStringLiteral("\u0141ukasz"), "?ukasz", 1},
+        {QStringLiteral("\u738b\u82b3 Zo\u00eb"), "?? Zo\xeb", 1},
+        {QStringLiteral("Zo\u00eb \u20ac5?"), "Zo\xeb \x80" "5?", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        common::trecordingsink sink;
+        std::string text, shown;
+        WhenModal([&](QDialog& d) {
+            auto* edit = Child<QLineEdit>(d, "Edit");
+            edit->setText(c.typed);
+            Child<QPushButton>(d, "OK")->click();
+            shown = codec::FromQString(edit->text());
+            if (d.isVisible()) Child<QPushButton>(d, "OK")->click();
+        });
+        EXPECT_TRUE(common::AskTextDialog("Name", "Name of the item", text));
+        EXPECT_EQ(text, c.kept);
+        EXPECT_EQ(shown, c.kept);
+        ASSERT_EQ(sink.messages.size(), c.said);
+        if (c.said) {
+            EXPECT_EQ(sink.messages[0].text, "The text " + c.kept + " holds letters that cannot be kept: they are kept as \"?\".");
+        }
+    }
 }
 
 TEST(InputBox, AtMost255Characters) {
