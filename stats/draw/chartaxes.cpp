@@ -987,7 +987,14 @@ private:
         --waiting_[At(g)];
         if (head_[At(g)] == s) {
             head_[At(g)] = Alive(s + 1);
-            if (waiting_[At(g)] > 0) firstwaiting_[At(g)] = member_[At(head_[At(g)])];
+            if (waiting_[At(g)] > 0) {
+                // Its next turn comes when the dots it touches have risen, many turns on: the
+                // lines it reads of that dot are fetched meanwhile.
+                const int j = member_[At(head_[At(g)])];
+                firstwaiting_[At(g)] = j;
+                __builtin_prefetch(&column_[At(j)]);
+                __builtin_prefetch(&dots_[At(j)], 1);
+            }
         }
     }
 
