@@ -62,6 +62,9 @@ public:
     {
         QApplication::setPalette(DarkDesktopPalette());
         QToolTip::setPalette(DarkDesktopPalette());
+        // A theme gives some kinds of control palettes of their own too.
+        for (const char* kind : {"QAbstractButton", "QAbstractItemView", "QLabel", "QLineEdit", "QTextEdit"})
+            QApplication::setPalette(DarkDesktopPalette(), kind);
     }
 
 private:
