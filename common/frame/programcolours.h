@@ -8,7 +8,8 @@
 
 namespace common {
 
-// Makes the system colours the palette of every control and balloon hint of the application.
+// Makes the system colours the palette of every control and balloon hint of the application, and
+// again after each change of the desktop's theme while it runs.
 void UseProgramColours();
 
 }  // namespace common

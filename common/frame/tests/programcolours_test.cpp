@@ -1,6 +1,7 @@
 // The program's palette over a dark desktop's: every control, whatever palette the theme gave its
 // kind, and the balloon hints take the window system's named colours, in each of their states,
-// and a later theme palette that Qt lays under the application's shows through nowhere.
+// also after the desktop's theme changes while the program runs, and a later theme palette that
+// Qt lays under the application's shows through nowhere.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolTip>
 
@@ -52,12 +54,36 @@ TEST(ProgramColours, ControlsOfEveryKindAndTheHintsTakeTheSystemColoursOverADark
         {QPalette::Disabled, QPalette::Text, clGrayText},         {QPalette::Disabled, QPalette::WindowText, clGrayText},
         {QPalette::Disabled, QPalette::ButtonText, clGrayText},   {QPalette::Disabled, QPalette::Base, clBtnFace},
     };
-    for (const auto& control : controls)
+    for (const auto& control : controls) {
+        // A kind's own palette comes with the style's polish, before the control first shows.
+        control->ensurePolished();
         for (const auto& e : expected)
             EXPECT_EQ(control->palette().color(e.group, e.role), ToQColor(e.colour))
                 << control->metaObject()->className() << " group " << e.group << " role " << e.role;
+    }
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), ToQColor(clInfoBk));
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), ToQColor(clInfoText));
+}
+
+// The desktop turns dark while the program runs: the theme's palettes come over the hints and
+// the fields again, and the windows hear of the change; the system colours come back.
+TEST(ProgramColours, AThemeChangeWhileTheProgramRunsKeepsTheSystemColours)
+{
+    testsupport::tapplicationkeeper keeper;
+    common::UseProgramColours();
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QToolTip::setPalette(testsupport::DarkDesktopPalette());
+    QApplication::setPalette(testsupport::DarkDesktopPalette(), "QLineEdit");
+    QEvent change(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(window.windowHandle(), &change);
+    QTest::qWait(1);
+    QLineEdit field("x");
+    field.ensurePolished();
+    EXPECT_EQ(field.palette().color(QPalette::Base), ToQColor(clWindow));
+    EXPECT_EQ(field.palette().color(QPalette::Text), ToQColor(clWindowText));
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), ToQColor(clInfoBk));
 }
 
 TEST(ProgramColours, ADesktopPaletteLaidUnderTheSystemColoursShowsNowhere)
