@@ -11,9 +11,14 @@
 
 #include "common/assignment/programtable.h"
 #include "graphing/formula/functie.h"
+#include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/graphdocument.h"
+#include "graphing/graph/modeldocuments.h"
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/ui/assignmentside.h"
+#include "graphing/modules/calculus/complexmodel.h"
+#include "graphing/modules/lp/lpdocument.h"
+#include "graphing/modules/sequences/sequencemodel.h"
 #include "graphing/shell/menu/menuform.h"
 #include "graphing/shell/programstart.h"
 #include "graphing/shell/tests/graphingsession.h"
@@ -36,11 +41,25 @@ protected:
         currentProfile->yaxis = "y";
     }
     void TearDown() override { common::SetAssignmentProgram({}); }
+    // The program's start, each time without the models a module keeps from one opening to the
+    // next, so that the starters show their definition dialogs on both desktops.
+    static void StartAnew()
+    {
+        graphing::SetUpApplication();
+        ResetCalculusState();
+        currentFirstOrderModel.reset();
+        currentSecondOrderModel.reset();
+        currentSimultaneousModel.reset();
+        currentTwoVariableModel.reset();
+        currentComplexModel.reset();
+        currentSequenceModel.reset();
+        lp::currentLpModel.reset();
+    }
     // The windows opened after the program's start on the light desktop and then on the dark one;
     // what does not read on the dark one.
     static std::vector<std::string> Unreadable(const std::function<std::vector<std::string>()>& windows)
     {
-        return testsupport::UnreadableOnDarkDesktop(graphing::SetUpApplication, windows);
+        return testsupport::UnreadableOnDarkDesktop(StartAnew, windows);
     }
     testsupport::tapplicationkeeper keeper_;
     graphing::testing::tgraphingsession session_;
