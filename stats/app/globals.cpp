@@ -7,11 +7,8 @@
 
 namespace stats {
 
-namespace {
-
-// The decimal separator of the user's locale (LC_ALL, LC_NUMERIC or LANG), read without
-// changing the process's own C locale; a point when the locale gives none or a multi-byte one.
-char LocaleDecimalSeparator()
+// Read without changing the process's own C locale.
+char DesktopDecimalSeparator()
 {
     char result = '.';
     locale_t loc = newlocale(LC_NUMERIC_MASK, "", locale_t(0));
@@ -23,8 +20,6 @@ char LocaleDecimalSeparator()
     }
     return result;
 }
-
-}  // namespace
 
 extended BlankReal = MissingReal;
 int32_t BlankInteger = MissingInteger;
@@ -68,7 +63,13 @@ std::string OutputFileName;
 std::string PrintUserName;
 std::string DataFolder;
 
-char StartDecimalSeparator = LocaleDecimalSeparator();
+char StartDecimalSeparator = DesktopDecimalSeparator();
+
+void TakeDesktopDecimalSeparator()
+{
+    StartDecimalSeparator = DesktopDecimalSeparator();
+    rtl::SetDecimalSeparator(StartDecimalSeparator);
+}
 
 TRect DefaultAssignmentRect(int screenWidth)
 {
