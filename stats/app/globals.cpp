@@ -1,25 +1,8 @@
 #include "stats/app/globals.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
-#include <cstring>
+#include "platform/rtl/desktop.h"
 
 namespace stats {
-
-// Read without changing the process's own C locale.
-char DesktopDecimalSeparator()
-{
-    char result = '.';
-    locale_t loc = newlocale(LC_NUMERIC_MASK, "", locale_t(0));
-    if (loc != locale_t(0)) {
-        const char* radix = nl_langinfo_l(RADIXCHAR, loc);
-        if (radix && std::strlen(radix) == 1 && static_cast<unsigned char>(radix[0]) < 0x80)
-            result = radix[0];
-        freelocale(loc);
-    }
-    return result;
-}
 
 extended BlankReal = MissingReal;
 int32_t BlankInteger = MissingInteger;
@@ -63,11 +46,11 @@ std::string OutputFileName;
 std::string PrintUserName;
 std::string DataFolder;
 
-char StartDecimalSeparator = DesktopDecimalSeparator();
+char StartDecimalSeparator = rtl::DesktopDecimalSeparator();
 
 void TakeDesktopDecimalSeparator()
 {
-    StartDecimalSeparator = DesktopDecimalSeparator();
+    StartDecimalSeparator = rtl::DesktopDecimalSeparator();
     rtl::SetDecimalSeparator(StartDecimalSeparator);
 }
 

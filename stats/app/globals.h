@@ -37,11 +37,7 @@ extern std::string PrintUserName;
 // The folder of the user's own files, where the file dialogs open (UTF-8 path).
 extern std::string DataFolder;
 
-// The decimal separator of the user's desktop: that of the locale LC_ALL, LC_NUMERIC or LANG
-// names, a point when they name none, one that is not installed or a separator of more than one
-// byte.
-char DesktopDecimalSeparator();
-// The system's decimal separator as the program found it at start.
+// The system's decimal separator as the program found it at start (rtl::DesktopDecimalSeparator).
 extern char StartDecimalSeparator;
 // The start-up's step: StartDecimalSeparator := the desktop's separator, which from then on every
 // number text of the program shows (rtl::DecimalSeparator). What the program writes into files
