@@ -1,6 +1,7 @@
 #include "graphing/graph/programvalues.h"
 
 #include "common/download/download.h"
+#include "platform/rtl/desktop.h"
 
 namespace graphing {
 
@@ -36,6 +37,12 @@ int borderWidth = 4;
 
 std::bitset<256> itemSet = FirstItems();
 char startDecimalSeparator = rtl::DecimalSeparator();
+
+void TakeDesktopDecimalSeparator()
+{
+    startDecimalSeparator = rtl::DesktopDecimalSeparator();
+    rtl::SetDecimalSeparator(startDecimalSeparator);
+}
 canvas::TColor areaColour = canvas::clBlue;
 int32_t sharedWholeNumber = 2;
 bool NoMainMenu = false;

@@ -61,6 +61,10 @@ extern int borderWidth;
 extern std::bitset<256> itemSet;
 // The decimal separator as it was when the program started.
 extern char startDecimalSeparator;
+// The start's step: startDecimalSeparator := the desktop's separator (rtl::DesktopDecimalSeparator),
+// which from then on every number text of the program shows (rtl::DecimalSeparator); the readers
+// of typed and stored numbers take a point or a comma.
+void TakeDesktopDecimalSeparator();
 // The colour of the area module's regions.
 extern canvas::TColor areaColour;
 // The whole number the two-variable window and the diagram-of-change window share.

@@ -104,6 +104,8 @@ int CurvelloMain(int argc, char** argv) {
 
     QApplication app(argc, argv);
     SetUpApplication();
+    // Numbers show with the desktop's decimal separator (a comma on a Dutch desktop).
+    TakeDesktopDecimalSeparator();
     common::BringStartWindowsForward();
     common::KeepWindowsInsideScreen();
     twindowreporter reporter;

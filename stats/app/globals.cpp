@@ -1,30 +1,8 @@
 #include "stats/app/globals.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
-#include <cstring>
+#include "platform/rtl/desktop.h"
 
 namespace stats {
-
-namespace {
-
-// The decimal separator of the user's locale (LC_ALL, LC_NUMERIC or LANG), read without
-// changing the process's own C locale; a point when the locale gives none or a multi-byte one.
-char LocaleDecimalSeparator()
-{
-    char result = '.';
-    locale_t loc = newlocale(LC_NUMERIC_MASK, "", locale_t(0));
-    if (loc != locale_t(0)) {
-        const char* radix = nl_langinfo_l(RADIXCHAR, loc);
-        if (radix && std::strlen(radix) == 1 && static_cast<unsigned char>(radix[0]) < 0x80)
-            result = radix[0];
-        freelocale(loc);
-    }
-    return result;
-}
-
-}  // namespace
 
 extended BlankReal = MissingReal;
 int32_t BlankInteger = MissingInteger;
@@ -68,7 +46,13 @@ std::string OutputFileName;
 std::string PrintUserName;
 std::string DataFolder;
 
-char StartDecimalSeparator = LocaleDecimalSeparator();
+char StartDecimalSeparator = rtl::DesktopDecimalSeparator();
+
+void TakeDesktopDecimalSeparator()
+{
+    StartDecimalSeparator = rtl::DesktopDecimalSeparator();
+    rtl::SetDecimalSeparator(StartDecimalSeparator);
+}
 
 TRect DefaultAssignmentRect(int screenWidth)
 {

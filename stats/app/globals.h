@@ -37,9 +37,13 @@ extern std::string PrintUserName;
 // The folder of the user's own files, where the file dialogs open (UTF-8 path).
 extern std::string DataFolder;
 
-// The system's decimal separator as the program found it at start: that of the user's locale
-// (LC_ALL, LC_NUMERIC, LANG), a point when the locale names none.
+// The system's decimal separator as the program found it at start (rtl::DesktopDecimalSeparator).
 extern char StartDecimalSeparator;
+// The start-up's step: StartDecimalSeparator := the desktop's separator, which from then on every
+// number text of the program shows (rtl::DecimalSeparator). What the program writes into files
+// that want a point keeps one on every desktop; the readers of typed and stored numbers take a
+// point or a comma.
+void TakeDesktopDecimalSeparator();
 
 using rtl::TRect;
 // The default place of the assignment window for a screen of the given width: left = width - 400,

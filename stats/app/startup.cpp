@@ -98,6 +98,8 @@ void RunStartup(const std::string& programPath, const std::vector<std::string>& 
     ArgumentList.clear();
     StartModuleCode = -1;
     ShowWindowPosition = false;
+    // Numbers show with the desktop's decimal separator (a comma on a Dutch desktop).
+    TakeDesktopDecimalSeparator();
 
     // The settings file beside the program, and the program folder as the current folder.
     fs::path program = fs::absolute(fs::path(programPath)).lexically_normal();

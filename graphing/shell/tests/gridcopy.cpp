@@ -1,5 +1,6 @@
 // Ctrl+C on the grids of Curvello's module windows, each started as the menu starts it: the grid
-// found by its name goes to the clipboard as it shows, heads included.
+// found by its name goes to the clipboard as it shows, heads included, its numbers with the
+// desktop's decimal separator.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,9 +8,11 @@
 
 #include "common/assignment/programtable.h"
 #include "graphing/graph/modulestarters.h"
+#include "graphing/graph/programvalues.h"
 #include "graphing/graph/ui/assignmentside.h"
 #include "graphing/shell/launcher.h"
 #include "graphing/shell/tests/graphingsession.h"
+#include "testsupport/pupildesktop.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/gridcopysweep.h"
 
@@ -40,6 +43,30 @@ TEST_F(CurvelloGrids, ModuleGridsCopyAsTheyShow)
     };
     const std::vector<std::string> faults = testsupport::GridCopyFaults(cases, [](int code) { startmodule(code); });
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+// On a pupil's Dutch desktop the sequences window shows the terms of its first sequence with the
+// desktop's decimal comma, on an English one with a point.
+TEST_F(CurvelloGrids, TheSequencesTableShowsTheDesktopsDecimalSeparator)
+{
+    struct Case {
+        const char* desktop;
+        char separator;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"nl_NL.UTF-8", ',', "n\tu\r\n1\t4\r\n2\t5,2\r\n3\t5,56\r\n4\t5,668\r\n"},
+        {"C", '.', "n\tu\r\n1\t4\r\n2\t5.2\r\n3\t5.56\r\n4\t5.668\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        testsupport::PupilDesktop desktop(c.desktop, TakeDesktopDecimalSeparator, startDecimalSeparator);
+        if (!desktop.Active()) GTEST_SKIP() << desktop.Missing();
+        EXPECT_EQ(startDecimalSeparator, c.separator);
+        const std::vector<std::string> faults =
+            testsupport::GridCopyFaults({{2014, "Table", c.first}}, [](int code) { startmodule(code); });
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    }
 }
 
 }  // namespace

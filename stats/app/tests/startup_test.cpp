@@ -10,7 +10,9 @@
 #include "platform/net/net.h"
 #include "testsupport/httpserver.h"
 #include "testsupport/scratchmount.h"
+#include "testsupport/scopedenv.h"
 #include "testsupport/userhome.h"
+#include "platform/rtl/rtl.h"
 #include "platform/stream/stream.h"
 #include "stats/app/globals.h"
 #include "stats/app/settings.h"
@@ -247,6 +249,39 @@ TEST(StartupDataFolder, AnInstallTheUserMayNotWriteInGivesTheDocuments) {
     EXPECT_EQ(stats::DataFolder, home.Documents() + "/");
     EXPECT_TRUE(fs::is_directory(home.Documents()));
     fs::current_path(saved);
+}
+
+// The program's numbers take the decimal separator of the pupil's desktop at start, as the
+// locale settings name it; a locale that cannot be read gives the point.
+TEST_F(StartupTest, NumbersTakeTheDesktopsDecimalSeparator) {
+    struct Case {
+        const char* all;
+        const char* numeric;
+        const char* lang;
+        char separator;
+    };
+    const Case cases[] = {
+        {"nl_NL.UTF-8", "", "", ','},
+        {"", "", "de_DE.UTF-8", ','},
+        {"", "nl_NL.UTF-8", "en_GB.UTF-8", ','},  // the numbers' own setting before the language
+        {"en_GB.UTF-8", "nl_NL.UTF-8", "", '.'},  // LC_ALL before both
+        {"", "", "en_GB.UTF-8", '.'},
+        {"C", "", "", '.'},
+        {"", "", "", '.'},
+        {"xx_XX.UTF-8", "", "", '.'},  // not installed: the desktop cannot be read
+        {"", "", "nl_NL.NO-SUCH-CODESET", '.'},
+    };
+    const char kept = rtl::DecimalSeparator();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.all) + "|" + c.numeric + "|" + c.lang);
+        testsupport::tscopedenv all("LC_ALL", c.all), numeric("LC_NUMERIC", c.numeric), lang("LANG", c.lang);
+        rtl::SetDecimalSeparator(c.separator == ',' ? '.' : ',');
+        Run({});
+        EXPECT_EQ(stats::StartDecimalSeparator, c.separator);
+        EXPECT_EQ(rtl::DecimalSeparator(), c.separator);
+        EXPECT_EQ(rtl::FloatToStr(3.5L), std::string("3") + c.separator + "5");
+    }
+    rtl::SetDecimalSeparator(kept);
 }
 
 }  // namespace startup_test

@@ -13,6 +13,7 @@
 #include "graphing/graph/tests/documentfile.h"
 #include "graphing/modules/sequences/sequencemodel.h"
 #include "testsupport/httpserver.h"
+#include "testsupport/pupildesktop.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ std::string Text(const tfunctie* f) { return f && f->edittree ? FormulaText(*f->
 
 class SequenceDocument : public ::testing::Test {
 protected:
-    void TearDown() override
+    void TearDown() override { ForgetSequences(); }
+    // The value tables and the sequence names the compiled lines made, as a new run has none.
+    static void ForgetSequences()
     {
         ValueTables().clear();
         for (int code = 64; code < 100; ++code)
@@ -149,6 +152,42 @@ TEST_F(SequenceDocument, ParametersAndLongNames)
     z.WriteToStream(one);
     stream::MemoryStream back(one.Bytes());
     EXPECT_EQ(textrafun::CreateFromStream(back)->name, std::string(255, 'z'));
+}
+
+// A document a pupil made on a Dutch desktop, a halving typed with a comma, opens on an English one
+// with the same terms, and one made there with a point opens on the Dutch desktop.
+TEST_F(SequenceDocument, ADocumentFromOneDesktopGivesTheSameTermsOnTheOther)
+{
+    struct Case {
+        const char* saved;
+        const char* line;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"nl_NL.UTF-8", "u(n)=0,5*u(n-1)", "C"},
+        {"C", "u(n)=0.5*u(n-1)", "nl_NL.UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        tfile file("desktop.disc");
+        {
+            testsupport::PupilDesktop saving(c.saved, TakeDesktopDecimalSeparator, startDecimalSeparator);
+            if (!saving.Active()) GTEST_SKIP() << saving.Missing();
+            auto m = Model({c.line, "u(0)=3"}, 0);
+            std::string error;
+            ASSERT_TRUE(m->SaveToFile(file.path, error)) << error;
+        }
+        ForgetSequences();
+        testsupport::PupilDesktop opening(c.opened, TakeDesktopDecimalSeparator, startDecimalSeparator);
+        if (!opening.Active()) GTEST_SKIP() << opening.Missing();
+        auto r = trecurobject::CreateFromFile(file.path);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_EQ(Text(r->Formula(0)), c.line);
+        ASSERT_FALSE(ValueTables().empty());
+        EXPECT_EQ(ValueTables()[0]->values[1], 1.5L);
+        EXPECT_EQ(ValueTables()[0]->values[3], 0.375L);
+    }
 }
 
 // A v30 document rewritten as an older version: the formula blocks before 27 have no pen width,

@@ -30,6 +30,7 @@
 #include "stats/choice/selmultiform.h"
 #include "stats/choice/veelvarform.h"
 #include "stats/shell/datatable/ppnform.h"
+#include "stats/shell/datatable/tests/tablewindow.h"
 #include "testsupport/decimalcomma.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/testmain.h"
@@ -67,14 +68,7 @@ struct Fixture : ::testing::Test {
         for (int i = 0; i < n; ++i) AddCase(ds());
     }
     void Open(bool viewOnly = false) {
-        w = std::make_unique<Tppnform>();
-        w->viewOnly = viewOnly;
-        w->closing = false;
-        w->resize(1000, 700);
-        w->prepareform();
-        w->prepareformulier();
-        w->show();
-        QApplication::processEvents();
+        w = OpenDataTable(viewOnly);
         grid = w->findChild<TDrawGrid*>(QStringLiteral("DrawGrid1"));
         cards = w->findChild<TDrawGrid*>(QStringLiteral("DrawGrid2"));
         ASSERT_NE(grid, nullptr);
