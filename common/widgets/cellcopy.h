@@ -3,6 +3,8 @@
 // with the texts exactly as the grid shows them.
 #pragma once
 
+#include <qnamespace.h>
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -48,7 +50,11 @@ std::vector<std::vector<std::string>> DrawnGridTexts(widgets::TDrawGrid& grid, i
 
 // A table copies the block its selection spans (Ctrl+A selects all of it), where Qt's own Copy
 // would take the current cell alone; a table with no more than one cell selected, or that
-// cannot select more, copies whole, as it shows.
+// cannot select more, copies whole, as it shows, with the heads it shows above and before it.
 void CopySelectedCells(QTableView& table);
+
+// The text a table's cell copies where a widget stands in it (a formula drawn as a picture):
+// the model's data under this role, asked where the cell has no text of its own.
+inline constexpr int CopiedTextRole = Qt::UserRole + 0x43;
 
 }  // namespace common
