@@ -164,15 +164,15 @@ TEST_F(TabulonShell, ModuleGridsCopyAsTheyShow) {
         {5017, "DrawGrid1", "No.\t0 pt.\t1 pt.\t>1 pt.\r\n"},     // rain drops
         {5017, "DrawGrid2", "Mean\t..\t..\t..\r\n"},
         {5021, "DrawGrid1", "State\tCounty\tPopulation\tKidney cancer\t"},    // counties
-        {5025, "DrawGrid1", "\t3\r\n"},                             // ball pool: a colour and its count
+        {5025, "DrawGrid1", "Colour\tCount\r\n\t3\r\n"},             // ball pool: a colour and its count
         {6004, "DrawGrid1", "\tA\tB\tC\tD\r\n"},                    // Markov matrix
         {6004, "DrawGrid3", "\tV0\r\n"},
         {6009, "StringGrid1", "\tGymnasium\tOther school type\tTotal\r\n"},  // table and tree
         {6011, "DrawGrid5", "Choice\tNumber of combinations\r\n"},           // counting
         {6011, "DrawGrid6", "n\tn!\r\n"},
         // Tables of item views, filled by a run.
-        {5015, "DrawGrid1", "1\t", nullptr, {"Startbutton", "SpeedButton0", "stopbutton"}},  // random numbers
-        {5025, "DrawGrid4", "1\t", nullptr, {"Startbutton", "SpeedButton0", "stopbutton"}},  // ball pool: the draws
+        {5015, "DrawGrid1", "No.\tV1\r\n1\t", nullptr, {"Startbutton", "SpeedButton0", "stopbutton"}},  // random numbers
+        {5025, "DrawGrid4", "No.\tCB1\r\n1\t", nullptr, {"Startbutton", "SpeedButton0", "stopbutton"}},  // ball pool: the draws
         {5026, "DrawGrid1", "1\t", nullptr, {"Startbutton", "Stopbutton"}},  // simulated regression lines
         // Grids of the dialogs a module window's buttons open.
         {6004, "StringGrid1", "\tNames\r\n1\tA\r\n", "stats::Tmarkovnieuwform", {"SpeedButton5"}},  // a new matrix
@@ -180,6 +180,8 @@ TEST_F(TabulonShell, ModuleGridsCopyAsTheyShow) {
         {3009, "DrawGrid1", "Source\tdf\tSum of squares\tMean square\tF\tp-value\r\nBetween groups\t3\t"},  // ANOVA,
         {3010, "DrawGrid2", "Source\tdf\tSum of squares\tMean sum of squares\tF\tp-value\r\nRows\t3\t"},  // in the window
         {6015, "DrawGrid1", "No.\tCategorie\tPriror\tLikelihood\tProduct\tPosterior\r\n"},  // Bayes
+        // The alternative test's decision table, drawn as pictures: a name over its probability.
+        {3008, "DrawGrid1", "\tDecision p0\tDecision p1\r\nReality p0\tOK 0.93339\tType I error 0.06661\r\nReality p1\tType II error 0.30326\tOK 0.69674\r\n"},
     };
     const std::vector<std::string> faults = Faults(cases);
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
@@ -210,6 +212,7 @@ TEST_F(ClassicShell, ModuleGridsCopyAsTheyShow) {
         {5016, "DrawGrid2", "No.\tNumber blue\tProportion blue\r\n"},
         {6004, "DrawGrid1", "\tA\tB\tC\tD\r\n"},
         {6015, "DrawGrid1", "No.\tCategorie\tPRIOR\tLIKELIHOOD\tPRODUCT\tPOSTERIOR\r\n"},
+        {3008, "DrawGrid1", "\tDecision p0\tDecision p1\r\nHypothesis p0\tOK 0.93339\t"},
     };
     const std::vector<std::string> faults = Faults(cases);
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
