@@ -199,6 +199,19 @@ void CopyFromWindow(std::initializer_list<widgets::TDrawGrid*> grids, QWidget& w
     });
 }
 
+void CopyDrawnTable(QWidget& picture, int cols, int rows, std::function<std::string(int col, int row)> text) {
+    // A shortcut of the picture's own: it answers only while the picture shows.
+    auto* shortcut = new QShortcut(QKeySequence::Copy, &picture);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &picture, [cols, rows, text = std::move(text)] {
+        const std::string copied = CopiedGridCells(0, 0, cols - 1, rows - 1, text);
+        if (copied.empty())
+            QApplication::beep();
+        else
+            QGuiApplication::clipboard()->setText(codec::ToQString(copied));
+    });
+}
+
 namespace {
 
 class tcellcopier : public QObject {

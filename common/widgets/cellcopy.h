@@ -45,6 +45,11 @@ void CopyFromWindow(widgets::TDrawGrid& grid, QWidget& window);
 // The same for grids on pages of one window: the one that shows copies.
 void CopyFromWindow(std::initializer_list<widgets::TDrawGrid*> grids, QWidget& window);
 
+// A table drawn as a picture (a chart's table of figures) copies with Ctrl+C and Ctrl+Insert in
+// its window while it shows: the cells of its cols columns and rows rows as text gives them in
+// Windows-1252, heads included; a table with no text beeps.
+void CopyDrawnTable(QWidget& picture, int cols, int rows, std::function<std::string(int col, int row)> text);
+
 // The texts each cell of columns left..right and rows top..bottom draws, row by row, in UTF-8.
 std::vector<std::vector<std::string>> DrawnGridTexts(widgets::TDrawGrid& grid, int left, int top, int right, int bottom);
 
