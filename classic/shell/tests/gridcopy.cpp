@@ -20,6 +20,7 @@
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/gridcopysweep.h"
+#include "testsupport/ui/modal.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ struct ttabledialogcase {
     const char* grid;
     const char* first;
     std::function<void(QWidget&)> fill = {};
+    // Where the grid stands in a dialog that fill opens from the first: its class.
+    const char* inner = nullptr;
 };
 
 void Choose(QWidget& d, const char* list, const char* text) {
@@ -85,13 +88,26 @@ std::vector<std::string> TableDialogFaults(const std::vector<ttabledialogcase>& 
                 testsupport::DriveModalWindows(
                     [a] { a->trigger(); },
                     [&](QWidget* d) {
-                        if (!found && std::string(d->metaObject()->className()) == c.dialog) {
+                        auto copy = [&](QWidget& in) {
                             QTest::qWait(1);
-                            if (c.fill) c.fill(*d);
+                            if (c.fill && !c.inner) c.fill(in);
                             QApplication::processEvents();
-                            if (QWidget* g = testsupport::NamedGrid(*d, c.grid)) {
+                            if (QWidget* g = testsupport::NamedGrid(in, c.grid)) {
                                 found = true;
                                 copied = testsupport::CopiedByCtrlC(*g);
+                            }
+                        };
+                        if (!found && std::string(d->metaObject()->className()) == c.dialog) {
+                            if (!c.inner) {
+                                copy(*d);
+                            } else {
+                                testsupport::OnNextModal(
+                                    [&](QWidget* in) {
+                                        if (std::string(in->metaObject()->className()) == c.inner) copy(*in);
+                                        if (auto* dialog = qobject_cast<QDialog*>(in)) dialog->reject();
+                                    },
+                                    d);
+                                c.fill(*d);
                             }
                         }
                         if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
@@ -115,8 +131,8 @@ std::vector<std::string> TableDialogFaults(const std::vector<ttabledialogcase>& 
 
 // The dialogs of the data table's menus whose grids show the division, the aggregation, the
 // recoding and the columns of a sheet being imported, each filled as the user fills it.
-std::vector<ttabledialogcase> TableDialogCases(const std::string& sheet) {
-    return {
+std::vector<ttabledialogcase> TableDialogCases(const std::string& sheet, bool twofactors) {
+    std::vector<ttabledialogcase> cases = {
         // The aggregation: Mean chosen for every variable by its head; a crossed box copies as X.
         {"Aggregation1", "stats::Taggregateform", "DrawGrid1", "No.\tVariable\tMean\tSum\tCount\tCount Cat.\t% Cat.\r\n1\tx\tX\t\t\t\t\r\n",
          [](QWidget& d) {
@@ -138,9 +154,17 @@ std::vector<ttabledialogcase> TableDialogCases(const std::string& sheet) {
              Type(d, "Edit2", "0");
              Click(d, "AddBtn");
          }},
+        // Multiple response: the rules of recoding into one variable, their heads first.
+        {"Multipleresponse1", "stats::Tselmultisform", "StringGrid1", "No.\tVariable\tYes\tCharacter\tLabel\r\n",
+         [](QWidget& d) { Click(d, "BitBtn2"); }, "stats::TomzetmuliForm"},
         // Import of a sheet: its columns and their types.
         {"ImportExcelfile1", "stats::Texcelform", "KindGrid", "Name\tType\r\nname\t", [sheet](QWidget& d) { Type(d, "FileEdit", sheet); }},
     };
+    // The analysis of variance of two factors divides by a grouping chosen as its factor.
+    if (twofactors)
+        cases.push_back({"ANOVAtwofactors1", "stats::Tanova2form", "StringGrid1", "Number\tName class\r\n1\t",
+                         [](QWidget& d) { Choose(d, "ComboBox2", "g"); }, "stats::Tgroupform"});
+    return cases;
 }
 
 class TabulonShell : public ::testing::Test {
@@ -190,7 +214,7 @@ TEST_F(TabulonShell, ModuleGridsCopyAsTheyShow) {
 TEST_F(TabulonShell, DataTableDialogGridsCopyAsTheyShow) {
     const shelltest::tfolder folder("dialoggrids");
     std::ofstream(folder / "sheet.csv") << "name;score\nAnn;1\nBob;2\n";
-    const std::vector<std::string> faults = TableDialogFaults(TableDialogCases(folder / "sheet.csv"));
+    const std::vector<std::string> faults = TableDialogFaults(TableDialogCases(folder / "sheet.csv", true));
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
@@ -199,7 +223,7 @@ using ClassicShell = classictest::ClassicTest;
 TEST_F(ClassicShell, DataTableDialogGridsCopyAsTheyShow) {
     const shelltest::tfolder folder("classicdialoggrids");
     std::ofstream(folder / "sheet.csv") << "name;score\nAnn;1\nBob;2\n";
-    const std::vector<std::string> faults = TableDialogFaults(TableDialogCases(folder / "sheet.csv"));
+    const std::vector<std::string> faults = TableDialogFaults(TableDialogCases(folder / "sheet.csv", false));
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
