@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QHeaderView>
 #include <QShortcut>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -198,6 +199,19 @@ void CopyFromWindow(std::initializer_list<widgets::TDrawGrid*> grids, QWidget& w
     });
 }
 
+void CopyDrawnTable(QWidget& picture, int cols, int rows, std::function<std::string(int col, int row)> text) {
+    // A shortcut of the picture's own: it answers only while the picture shows.
+    auto* shortcut = new QShortcut(QKeySequence::Copy, &picture);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &picture, [cols, rows, text = std::move(text)] {
+        const std::string copied = CopiedGridCells(0, 0, cols - 1, rows - 1, text);
+        if (copied.empty())
+            QApplication::beep();
+        else
+            QGuiApplication::clipboard()->setText(codec::ToQString(copied));
+    });
+}
+
 namespace {
 
 class tcellcopier : public QObject {
@@ -249,6 +263,8 @@ private:
         auto shown = [&](const QModelIndex& index) {
             const QString own = index.data(Qt::DisplayRole).toString();
             if (!own.isEmpty()) return own.toStdString();
+            const QString standin = index.data(CopiedTextRole).toString();
+            if (!standin.isEmpty()) return standin.toStdString();
             QStyleOptionViewItem option;
             option.rect = QRect(0, 0, table_->columnWidth(index.column()), table_->rowHeight(index.row()));
             option.font = table_->font();
@@ -260,7 +276,25 @@ private:
         };
         // Cells left out of a ragged selection are empty, so that each keeps its column. UTF-8
         // throughout, as the cells show.
-        const std::string text = CopiedGridCells(left, top, right, bottom, [&](int col, int row) {
+        // A whole table shows its heads too: the column heads a line above its rows, the row
+        // heads a column before them, where the table shows them.
+        // A head that only numbers its section, as a model without heads of its own numbers
+        // them, names nothing and is left out; so are heads with nothing to say at all.
+        auto head = [&](int section, Qt::Orientation o) {
+            const QString text = model->headerData(section, o, Qt::DisplayRole).toString().trimmed();
+            return text == QString::number(section + 1) ? std::string() : text.toStdString();
+        };
+        auto named = [&](QHeaderView* header, int count) {
+            if (!whole || header->isHidden()) return false;
+            for (int section = 0; section < count; ++section)
+                if (!head(section, header->orientation()).empty()) return true;
+            return false;
+        };
+        const bool colheads = named(table_->horizontalHeader(), cols);
+        const bool rowheads = named(table_->verticalHeader(), rows);
+        const std::string text = CopiedGridCells(left - rowheads, top - colheads, right, bottom, [&](int col, int row) {
+            if (row < top) return col < left ? std::string() : head(col, Qt::Horizontal);
+            if (col < left) return head(row, Qt::Vertical);
             const QModelIndex index = model->index(row, col);
             return whole || ranges.contains(index) ? shown(index) : std::string();
         });

@@ -3,6 +3,8 @@
 // with the texts exactly as the grid shows them.
 #pragma once
 
+#include <qnamespace.h>
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -43,12 +45,21 @@ void CopyFromWindow(widgets::TDrawGrid& grid, QWidget& window);
 // The same for grids on pages of one window: the one that shows copies.
 void CopyFromWindow(std::initializer_list<widgets::TDrawGrid*> grids, QWidget& window);
 
+// A table drawn as a picture (a chart's table of figures) copies with Ctrl+C and Ctrl+Insert in
+// its window while it shows: the cells of its cols columns and rows rows as text gives them in
+// Windows-1252, heads included; a table with no text beeps.
+void CopyDrawnTable(QWidget& picture, int cols, int rows, std::function<std::string(int col, int row)> text);
+
 // The texts each cell of columns left..right and rows top..bottom draws, row by row, in UTF-8.
 std::vector<std::vector<std::string>> DrawnGridTexts(widgets::TDrawGrid& grid, int left, int top, int right, int bottom);
 
 // A table copies the block its selection spans (Ctrl+A selects all of it), where Qt's own Copy
 // would take the current cell alone; a table with no more than one cell selected, or that
-// cannot select more, copies whole, as it shows.
+// cannot select more, copies whole, as it shows, with the heads it shows above and before it.
 void CopySelectedCells(QTableView& table);
+
+// The text a table's cell copies where a widget stands in it (a formula drawn as a picture):
+// the model's data under this role, asked where the cell has no text of its own.
+inline constexpr int CopiedTextRole = Qt::UserRole + 0x43;
 
 }  // namespace common

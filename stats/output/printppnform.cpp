@@ -705,6 +705,7 @@ void Tprintppnform::PrintTableRows()
         while (printed < total) {
             const int rows = std::min(r, total - printed);
             ttabel t(uint32_t(rows + 1), m + 1);
+            t.headrows = t.headcols = 1;  // the names over the columns, the numbers before the rows
             t.cells[0][0] = tcel{.text = "No.", .align = 2};
             for (int j = 0; j < m; ++j) t.cells[0][size_t(j + 1)] = tcel{.text = chosen[size_t(j)]->name, .align = 2};
             for (int row = 1; row <= rows; ++row) {

@@ -225,6 +225,8 @@ void Trichviewform::zendtabel(ttabel& tab)
     look.borderStyle = BorderStyle::Color;
     look.cellBorderStyle = BorderStyle::Color;
     look.border = 0;
+    // Printed over several pages, the table repeats its heading rows on each.
+    look.headerRows = std::clamp(int(tab.headrows), 0, rows);
     QTextCursor c(&doc);
     c.movePosition(QTextCursor::End);
     c.beginEditBlock();

@@ -265,39 +265,54 @@ int PrintTablePages(ttabel& t, print::tprintjob& job, tbusyprinting* busy)
     t.LayoutOnCanvas(c);
     const int n = int(t.rowcount), m = t.colcount;
     const int pagewidth = job.PageWidth(), pageheight = job.PageHeight();
+    // The heading rows (with the title above them) and columns a later page or band repeats,
+    // where they leave at least half the page to the rest.
+    const int headrows = std::clamp(t.headrows, 0, n), headcols = std::clamp(t.headcols, 0, m);
+    const int headbottom = headrows > 0 && t.rowtops[size_t(headrows)] <= pageheight / 2 ? t.rowtops[size_t(headrows)] : 0;
+    const int headright = headcols > 0 && t.colleft[size_t(headcols)] <= pagewidth / 2 ? t.colleft[size_t(headcols)] : 0;
+    const int pad = (t.thickpen + 1) / 2 + 1;  // a line on the edge of a part is drawn whole
     // A table wider than the paper goes on in bands of whole columns, each band down as many
     // pages as its rows need; a later band starts with the title again at the left.
     const std::string title = t.title;
     int firstcol = 0;
     int end = 0;
     for (;;) {
-        const int left = firstcol == 0 ? 0 : t.colleft[size_t(firstcol)] - t.thickpen;
+        // A later band shows its columns after the heading columns, or from the left.
+        const bool colheads = firstcol > 0 && headright > 0;
+        const int left = firstcol == 0 ? 0 : t.colleft[size_t(firstcol)] - (colheads ? headright : t.thickpen);
         int lastcol = firstcol;
         while (lastcol < m && t.colleft[size_t(lastcol + 1)] - left + t.thickpen <= pagewidth) ++lastcol;
         if (lastcol == firstcol && firstcol < m) ++lastcol;  // a column wider than a page gets a band of its own
-        const int right = lastcol >= m ? pagewidth : t.colleft[size_t(lastcol)] - left + (t.thickpen + 1) / 2 + 1;
-        if (firstcol > 0) {
-            t.title.clear();
-            c.TextOut(0, 0, title);
-        }
+        const int right = lastcol >= m ? pagewidth : t.colleft[size_t(lastcol)] - left + pad;
+        if (firstcol > 0) t.title.clear();
         // Whole rows to a page: each page shows the table shifted up so that its first row starts
-        // just under the top, clipped under its last row (the line between two pages is on both).
+        // just under the top, or under the repeated heading rows, clipped under its last row (the
+        // line between two pages is on both).
         int first = 0;
         int offset = 0;
         bool stopped = false;
         for (;;) {
+            const bool rowheads = first > 0 && headbottom > 0;
             int last = first;
             while (last < n && t.rowtops[size_t(last + 1)] - offset + t.thickpen <= pageheight) ++last;
             if (last == first && first < n) ++last;  // a row taller than a page gets a page of its own
-            const int bottom = last >= n ? t.totalheight - offset : t.rowtops[size_t(last)] - offset + (t.thickpen + 1) / 2 + 1;
-            c.SetClipRect(canvas::TRect{0, 0, std::min(right, pagewidth), std::min(bottom, pageheight)});
-            t.DrawRowsOnCanvas(-left, -offset, c, first, last);
-            c.ResetClip();
+            const int bottom = last >= n ? t.totalheight - offset : t.rowtops[size_t(last)] - offset + pad;
+            const int hx = colheads ? headright : 0, hy = rowheads ? headbottom : 0;
+            auto part = [&](int x, int y, int x1, int y1, int x2, int y2, int firstrow, int lastrow) {
+                c.SetClipRect(canvas::TRect{std::max(x1, 0), std::max(y1, 0), std::min(x2, pagewidth), std::min(y2, pageheight)});
+                t.DrawRowsOnCanvas(x, y, c, firstrow, lastrow);
+                c.ResetClip();
+            };
+            part(-left, -offset, hx - pad, hy - pad, right, bottom, first, last);
+            if (rowheads) part(-left, 0, hx - pad, 0, right, hy + pad, 0, headrows);
+            if (colheads) part(0, -offset, 0, hy - pad, hx + pad, bottom, first, last);
+            if (rowheads && colheads) part(0, 0, 0, 0, hx + pad, hy + pad, 0, headrows);
+            if (firstcol > 0 && (first == 0 || rowheads)) c.TextOut(0, 0, title);
             end = std::min(bottom, pageheight);
             stopped = (busy && !busy->Continue()) || job.Aborted();
             if (last >= n || stopped) break;
             first = last;
-            offset = t.rowtops[size_t(first)] - t.thickpen;
+            offset = t.rowtops[size_t(first)] - (headbottom > 0 ? headbottom : t.thickpen);
             job.NewPage();
         }
         t.title = title;

@@ -70,6 +70,10 @@ public:
     bool wordframe = true;  // word processor only: a 1.5-point outer frame
     bool noframe = true;    // no outer rectangle; in the word processor no borders at first
     bool grid = false;      // thin lines between all rows and columns
+    // The rows at the top and the columns at the left that head the table: every printed page
+    // of a long table repeats the heading rows (and the title) above its rows, every band of a
+    // wide table the heading columns before its columns.
+    int32_t headrows = 0, headcols = 0;
     std::vector<std::string> lines;  // made by MakeTextLines
 
     // Layout, in canvas units.
@@ -98,7 +102,8 @@ void SortMerges(ttabel& t);
 
 // The table on the printer: thick pens 4 wide, thin ones 1, laid out on the printer canvas and
 // printed over as many pages as it needs, never breaking a row; a table wider than the page goes
-// on in bands of whole columns, the title heading each band. Refused with the warning
+// on in bands of whole columns, the title heading each band. Each page repeats the heading rows
+// and each band the heading columns (headrows, headcols) where they take at most half the page. Refused with the warning
 // "Printing not allowed" when the profile forbids printing; a printer that cannot start is
 // reported.
 void PrintTable(ttabel& t);

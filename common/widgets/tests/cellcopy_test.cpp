@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 
@@ -108,14 +110,23 @@ TEST(GridAsDrawn, AStringGridGivesItsCellsAnEmptyOneBeepsAndAnEditorKeepsItsCopy
 
 // A table of item views copies its selected block, whole where no more than one cell is selected
 // or can be.
-TEST(TableCopy, ABlockWhereBlocksAreSelectedElseTheWholeTable) {
-    QStandardItemModel model(3, 2);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 2; ++c) model.setItem(r, c, new QStandardItem(QStringLiteral("%1.%2").arg(r).arg(c)));
+// A table shown with its Copy, each cell holding "row.column".
+struct tcopiedtable {
+    QStandardItemModel model;
     QTableView table;
-    table.setModel(&model);
-    common::CopySelectedCells(table);
-    table.show();
+    tcopiedtable(int rows, int cols) : model(rows, cols) {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) model.setItem(r, c, new QStandardItem(QStringLiteral("%1.%2").arg(r).arg(c)));
+        table.setModel(&model);
+        common::CopySelectedCells(table);
+        table.show();
+    }
+};
+
+TEST(TableCopy, ABlockWhereBlocksAreSelectedElseTheWholeTable) {
+    tcopiedtable t(3, 2);
+    QStandardItemModel& model = t.model;
+    QTableView& table = t.table;
     const std::string whole = "0.0\t0.1\r\n1.0\t1.1\r\n2.0\t2.1\r\n";
     for (auto mode : {QAbstractItemView::NoSelection, QAbstractItemView::SingleSelection}) {
         table.setSelectionMode(mode);
@@ -129,6 +140,31 @@ TEST(TableCopy, ABlockWhereBlocksAreSelectedElseTheWholeTable) {
     EXPECT_EQ(CopiedByKeys(table).toStdString(), whole) << "nothing selected is no block";
     table.selectionModel()->select(QItemSelection(model.index(1, 0), model.index(2, 1)), QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(CopiedByKeys(table, Qt::Key_Insert).toStdString(), "1.0\t1.1\r\n2.0\t2.1\r\n");
+}
+
+// A whole table copies the heads it shows that name something, a line above and a column before
+// its cells; a block copies its cells alone, and a widget standing in a cell copies the text
+// the model gives for it.
+TEST(TableCopy, AWholeTableCopiesTheHeadsItShows) {
+    tcopiedtable t(2, 2);
+    QStandardItemModel& model = t.model;
+    QTableView& table = t.table;
+    // Heads that only number the columns and rows name nothing.
+    EXPECT_EQ(CopiedByKeys(table).toStdString(), "0.0\t0.1\r\n1.0\t1.1\r\n");
+    model.setHorizontalHeaderLabels({QStringLiteral("x"), QStringLiteral("y")});
+    EXPECT_EQ(CopiedByKeys(table).toStdString(), "x\ty\r\n0.0\t0.1\r\n1.0\t1.1\r\n");
+    model.setVerticalHeaderLabels({QStringLiteral("first"), QStringLiteral("second")});
+    EXPECT_EQ(CopiedByKeys(table).toStdString(), "\tx\ty\r\nfirst\t0.0\t0.1\r\nsecond\t1.0\t1.1\r\n");
+    table.verticalHeader()->hide();
+    EXPECT_EQ(CopiedByKeys(table).toStdString(), "x\ty\r\n0.0\t0.1\r\n1.0\t1.1\r\n") << "a hidden head is not copied";
+    table.selectionModel()->select(QItemSelection(model.index(0, 0), model.index(1, 0)), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(CopiedByKeys(table).toStdString(), "0.0\r\n1.0\r\n");
+    table.clearSelection();
+    auto* standin = new QStandardItem;
+    standin->setData(QStringLiteral("f: y = x"), common::CopiedTextRole);
+    model.setItem(1, 1, standin);
+    table.setIndexWidget(model.index(1, 1), new QLabel(QStringLiteral("picture")));
+    EXPECT_EQ(CopiedByKeys(table).toStdString(), "x\ty\r\n0.0\t0.1\r\n1.0\tf: y = x\r\n");
 }
 
 }  // namespace

@@ -130,6 +130,16 @@ void Tformule::SetFunctieWithPrefix(const tfunctie& f, const std::string& prefix
     Repaint();
 }
 
+std::string Tformule::ShownText() const
+{
+    if (!formula_->edittree) return formula_->name;
+    // The prefix's blank and the formula's own come out as the one gap they show.
+    std::string text;
+    for (char c : FormulaText(*formula_->edittree).value_or(formula_->name))
+        if (c != ' ' || (!text.empty() && text.back() != ' ')) text += c;
+    return text;
+}
+
 void Tformule::ShowSubstituted(const std::string& x, const std::string& xtext, const std::string& xindex,
                                const std::string& y, const std::string& ytext, const std::string& yindex,
                                const teditnode& source)

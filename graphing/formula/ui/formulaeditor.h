@@ -57,6 +57,9 @@ public:
     void SetFunctie(std::unique_ptr<tfunctie> f);
     void SetFunctieWithPrefix(const tfunctie& f, const std::string& prefix);
     tfunctie& Functie() { return *formula_; }
+    // What the control shows written on a line in the formula language, its prefix first (a
+    // graph's name before its formula), as a copy gives it; a table formula gives its name.
+    std::string ShownText() const;
     teditnode* EditTree() { return formula_->edittree.get(); }
     bool IsEmpty() { return formula_->IsEmpty(); }
     void ShowSubstituted(const std::string& x, const std::string& xtext, const std::string& xindex,

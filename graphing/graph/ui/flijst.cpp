@@ -163,7 +163,8 @@ void Tlijstform::CreateControls()
     }
 
     DrawGrid1 = new widgets::TDrawGrid(this);
-    common::CopyGridAsDrawn(*DrawGrid1);
+    // The formulas are drawn as pictures: a row copies as the formula reads written on a line.
+    common::CopyWholeGrid(*DrawGrid1, [this](int, int row) { return RowText(row); });
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     DrawGrid1->SetColCount(1);
     DrawGrid1->SetFixedRows(0);
@@ -299,6 +300,18 @@ int Tlijstform::LayOutRow(int row)
         return formule1->FormulaHeight() + formule2->FormulaHeight();
     }
     return 24;
+}
+
+std::string Tlijstform::RowText(int row)
+{
+    tfunctielijst* d = graphwindow->document();
+    if (!d || row < 0 || row >= d->Count())
+        return {};
+    LayOutRow(row);
+    if (d->Formula(row))
+        return formule1->ShownText();
+    tkromme* k = d->Curve(row);
+    return k && k->xformula && k->yformula ? formule1->ShownText() + "  " + formule2->ShownText() : std::string();
 }
 
 void Tlijstform::opversen()

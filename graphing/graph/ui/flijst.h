@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 #include "graphing/graph/valuetable.h"
 
@@ -128,6 +129,9 @@ private:
     void CreateControls();
     // The row's graph laid out by the formula controls (a curve in both); the height of its row.
     int LayOutRow(int row);
+    // A row of the list as it reads on a line: a graph's name and formula, a curve's two
+    // formulas side by side; what the list copies.
+    std::string RowText(int row);
     int BoxWidth() const { return boxpicture.width(); }
     // The record of the active kind: formulas or curves.
     ttablerange& ActiveRecord();

@@ -49,6 +49,14 @@ void FillGrid(QTableWidget* grid, const std::vector<QWidget*>& rows)
     grid->clear();
     grid->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
+        // The row's formulas copy as they read on a line, one after the other.
+        std::string text;
+        for (const Tformule* f : rows[size_t(r)]->findChildren<Tformule*>())
+            text += (text.empty() ? "" : "  ") + f->ShownText();
+        auto* item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setData(common::CopiedTextRole, TablesdialogsQ(text));
+        grid->setItem(r, 0, item);
         grid->setCellWidget(r, 0, rows[size_t(r)]);
         grid->setRowHeight(r, rows[size_t(r)]->sizeHint().height() + 4);
     }

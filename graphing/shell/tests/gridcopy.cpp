@@ -3,10 +3,19 @@
 // desktop's decimal separator.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+
 #include <string>
 #include <vector>
 
 #include "common/assignment/programtable.h"
+#include "graphing/graph/tests/graphwindowfixture.h"
+#include "graphing/graph/ui/flijst.h"
+#include "graphing/graph/ui/tekengrafiek.h"
+#include "graphing/shell/settings/settingsform.h"
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/ui/assignmentside.h"
@@ -40,6 +49,9 @@ TEST_F(CurvelloGrids, ModuleGridsCopyAsTheyShow)
         {2003, "DrawGrid1", "n\t"},                   // numerical methods
         {1008, "DrawGrid2", "x\ty\tSlope\r\n"},       // chords
         {2014, "Table", "n\tu"},                      // sequences
+        // The formula game: the table of the hidden graph once a game starts, and the scores.
+        {1005, "TableGrid", "x\ty\r\n- 4\t- 8\r\n", nullptr, {"StartButton"}},
+        {1005, "ScoresGrid", "Type\tnr.\t\r\n", nullptr, {"StartButton", "NextButton"}},
     };
     const std::vector<std::string> faults = testsupport::GridCopyFaults(cases, [](int code) { startmodule(code); });
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
@@ -67,6 +79,75 @@ TEST_F(CurvelloGrids, TheSequencesTableShowsTheDesktopsDecimalSeparator)
             testsupport::GridCopyFaults({{2014, "Table", c.first}}, [](int code) { startmodule(code); });
         EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     }
+}
+
+// The graphing window on two formulas: its list window, and the grids of the dialogs its menus
+// open that list the formulas to choose, each a row as the list shows it.
+TEST_F(CurvelloGrids, GraphingWindowGridsCopyAsTheyShow)
+{
+    currentGraphDocument->Add(graphing::testing::Formula("y = x*x", "f"));
+    currentGraphDocument->Add(graphing::testing::Formula("y = x+1", "g"));
+    currentGraphDocument->listshown = 1;
+    struct tcase {
+        const char* entry;   // of the window's menus; none for the list window
+        const char* dialog;  // its class
+        const char* first;   // the first lines copied
+    };
+    const tcase cases[] = {
+        {nullptr, nullptr, "f : y = x*x\r\ng : y = x+1\r\n"},
+        {"Somgrafiek1", "graphing::Tsomform", "f: y = x*x\r\ng: y = x+1\r\n"},
+        {"Wijzigen1", "graphing::Tselectieform", "f: y = x*x\r\ng: y = x+1\r\n"},
+    };
+    std::vector<std::string> faults;
+    common::trecordingsink quiet;
+    bool opened = false;
+    testsupport::DriveModalWindows(
+        [] {
+            int code = 1001;
+            startmodule(code);
+        },
+        [&](QWidget* m) {
+            auto* w = qobject_cast<Ttekengrafiekform*>(m);
+            if (!w) return testsupport::AnswerOtherWindow(m);
+            opened = true;
+            w->updatelijst(true);
+            QApplication::processEvents();
+            for (const tcase& c : cases) {
+                std::string copied = "no grid";
+                if (!c.entry) {
+                    if (Tlijstform* list = w->lijstform()) copied = testsupport::CopiedByCtrlC(*list->DrawGrid1);
+                } else if (auto* a = w->findChild<QAction*>(QString::fromLatin1(c.entry))) {
+                    testsupport::DriveModalWindows(
+                        [a] { a->trigger(); },
+                        [&](QWidget* d) {
+                            QTest::qWait(1);
+                            if (std::string(d->metaObject()->className()) == c.dialog)
+                                if (QWidget* g = testsupport::NamedGrid(*d, "DrawGrid1")) copied = testsupport::CopiedByCtrlC(*g);
+                            if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
+                            else testsupport::AnswerOtherWindow(d);
+                        },
+                        3000);
+                }
+                if (copied.rfind(c.first, 0) != 0) faults.push_back(std::string(c.entry ? c.entry : "list") + ": " + copied.substr(0, 400));
+            }
+            w->SetDocumentChanged(false);
+            w->close();
+        },
+        3000);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+// The settings window's grid of example names, heads and numbers included.
+TEST_F(CurvelloGrids, TheSettingsWindowsNamesCopyAsTheyShow)
+{
+    std::string copied = "no grid";
+    testsupport::DriveModalWindows([] { ShowSettingsWindow(); }, [&](QWidget* m) {
+        QTest::qWait(1);
+        if (QWidget* g = testsupport::NamedGrid(*m, "StringGrid1")) copied = testsupport::CopiedByCtrlC(*g);
+        testsupport::AnswerOtherWindow(m);
+    });
+    EXPECT_EQ(copied.rfind("\tHoriz.axis\tunits\tVert.axis\tunits\r\n1\tx\t\ty\t\r\n", 0), 0u) << copied;
 }
 
 }  // namespace

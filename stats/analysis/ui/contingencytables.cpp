@@ -158,6 +158,8 @@ ttabel vultabel(const tkruistabel& k, const tsetup& dataset, int32_t tablenumber
     const tkruisgrid& g = k.grid;
     const int32_t rows = g.gridrows, cols = g.gridcols, fc = g.firstcol, fr = g.firstrow;
     ttabel t(uint32_t(rows), cols);
+    t.headrows = fr;  // the column variable and its classes
+    t.headcols = fc;  // the row variable's classes
     t.merges.reserve(size_t(g.mergecount));
     t.rules.reserve(size_t(g.rulecount));
     Merge(t, 0, fc, cols - 2);

@@ -40,6 +40,7 @@ ttabel MakeDescriptiveTable(const tdesctable& grid)
     const int rows = grid.RowCount(), cols = grid.ColCount();
     const bool transposed = cols >= 10;
     ttabel t(uint32_t(transposed ? cols : rows), transposed ? rows : cols);
+    t.headrows = t.headcols = 1;  // the names over the columns and before the rows
     std::string text;
     bool label = false;
     for (int r = 0; r < rows; ++r)
@@ -78,6 +79,8 @@ ttabel MakeFrequencyOutputTable(const tfrequencytable& table, const tsetup& data
     const int totalrow = rows - 1;
     ttabel t(uint32_t(rows), cols);
     t.title = table.tableTitle;
+    t.headrows = sub + 1;  // the groups' heads and the sub-header row
+    t.headcols = 1;        // the classes
 
     // The label column.
     auto name = [](const tindeling* g) { return g && g->variable ? g->variable->name : std::string(); };

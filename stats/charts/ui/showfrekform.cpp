@@ -270,11 +270,18 @@ void Tshowfrekform::exportuitvoer(int target, bool description, bool interactive
 
 void Tshowfrekform::PrintDrawing()
 {
-    PrintWithBusyWindow("Frequency-table", [this](print::tprintjob& job, tbusyprinting&) {
+    PrintWithBusyWindow("Frequency-table", [this](print::tprintjob& job, tbusyprinting& busy) {
         canvas::tcanvas& c = job.Canvas();
         UseTableFont(c);
         frequency.unitSize = std::max(1, job.DpiY() / 40);
         posities(c, 0, true);
+        if (frequency.tableRight > job.PageWidth()) {
+            // Wider than the paper: the table goes on in bands of whole columns, each starting
+            // with the classes, as printed tables do.
+            ttabel t = MakeFrequencyOutputTable(frequency, ShowfrekDataSet());
+            PrintTablePages(t, job, &busy);
+            return;
+        }
         DrawPages(c, job.PageHeight(), [&job] { job.NewPage(); });
     });
     frequency.unitSize = 1;

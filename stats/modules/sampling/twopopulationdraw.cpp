@@ -460,18 +460,30 @@ tpairtable PairTableCells(const tsampling2run& run) {
     return t;
 }
 
+namespace {
+const char* const PairRows[] = {"Pop. 1", "Pop. 2"};
+const char* const PairColours[] = {"Red", "Green"};
+}  // namespace
+
+std::string PairTableText(const tpairtable& t, int col, int row) {
+    if (!t.filled || col < 0 || col > 5 || row < 0 || row > 3) return {};
+    if (col == 0) return row == 1 || row == 2 ? PairRows[row - 1] : "";
+    if (row == 0) return col == 1 || col == 3 ? PairColours[col / 2] : "";
+    return t.columns[size_t(col - 1)][size_t(row - 1)];
+}
+
 void DrawPairTable(const tsampling2run& run, canvas::tbitmap& bitmap) {
     canvas::tcanvas& c = bitmap.Canvas();
     const int W = bitmap.Width(), H = bitmap.Height();
     sp::Clear(c, W, H);
     c.Brush.Style = canvas::bsClear;
-    const int left = std::max(c.TextWidth("Pop. 1"), c.TextWidth("Pop. 2")) + 10;
+    const int left = std::max(c.TextWidth(PairRows[0]), c.TextWidth(PairRows[1])) + 10;
     const int th = c.TextHeight("h");
     sp::Line(c, left, 0, left, H);
     for (int q = 1; q <= 3; ++q) sp::Line(c, 0, H * q / 4, W, H * q / 4);
     auto row = [&](int r) { return H * r / 4 + (H / 4 - th) / 2; };
-    c.TextOut(5, row(1), "Pop. 1");
-    c.TextOut(5, row(2), "Pop. 2");
+    c.TextOut(5, row(1), PairRows[0]);
+    c.TextOut(5, row(2), PairRows[1]);
     const tpairtable cells = PairTableCells(run);
     if (!cells.filled) return;
     int x = left;
@@ -490,8 +502,8 @@ void DrawPairTable(const tsampling2run& run, canvas::tbitmap& bitmap) {
     }
     edge[5] = x;
     c.Font.Color = canvas::clBlack;
-    c.TextOut((edge[0] + edge[2]) / 2 - c.TextWidth("Red") / 2, row(0), "Red");
-    c.TextOut((edge[2] + edge[4]) / 2 - c.TextWidth("Green") / 2, row(0), "Green");
+    c.TextOut((edge[0] + edge[2]) / 2 - c.TextWidth(PairColours[0]) / 2, row(0), PairColours[0]);
+    c.TextOut((edge[2] + edge[4]) / 2 - c.TextWidth(PairColours[1]) / 2, row(0), PairColours[1]);
 }
 
 }  // namespace stats

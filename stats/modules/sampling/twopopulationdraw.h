@@ -74,6 +74,10 @@ struct tpairtable {
     std::array<std::array<std::string, 3>, 5> columns;
 };
 tpairtable PairTableCells(const tsampling2run& run);
+// A cell of the table as it reads, columns 0 to 5 and rows 0 to 3: the populations' names
+// before their rows, each colour's name over its observed count (its expected count beside),
+// the totals last; nothing without a pair. What the table copies.
+std::string PairTableText(const tpairtable& table, int col, int row);
 // The 2 x 2 table of the current pair (empty grid without one).
 void DrawPairTable(const tsampling2run& run, canvas::tbitmap& bitmap);
 

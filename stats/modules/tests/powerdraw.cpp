@@ -308,41 +308,45 @@ tbarpicture talternativedrawing::Draw(const talternative& m, const talternativev
     return pic;
 }
 
+talternativedrawing::tdecisioncell talternativedrawing::DecisionCell(const talternative& m, int col, int row) const {
+    const tdecisiontable t = m.Table();
+    if (row == 0 && col == 0) return {};
+    if (row == 0) return {m.DecisionTitle(), col == 1 ? "0" : "1"};
+    if (col == 0) return {m.RealityTitle(), row == 1 ? "0" : "1"};
+    if (row == 1 && col == 1) return {m.OkText(), {}, true, CorrectColour(), t.ok0};
+    if (row == 1) return {m.TypeIText(), {}, true, TypeIColour(), t.type1};
+    if (col == 1) return {m.TypeIIText(), {}, true, TypeIIColour(), t.type2};
+    return {m.OkText(), {}, true, CorrectColour(), t.ok1};
+}
+
+std::string talternativedrawing::TableCellText(const talternative& m, int col, int row) const {
+    if (col < 0 || col > 2 || row < 0 || row > 2) return {};
+    const tdecisioncell cell = DecisionCell(m, col, row);
+    return cell.probability ? cell.text + " " + rtl::Format("%.5f", {cell.p}) : cell.text + cell.sub;
+}
+
 void talternativedrawing::DrawTableCell(const talternative& m, tcanvas& c, int col, int row, TRect r) const {
     c.Font = ChartFont();
     c.Brush.Style = bsClear;
     const int w = r.Right - r.Left, h = r.Bottom - r.Top;
-    auto title = [&](const std::string& text, const char* sub) {
-        const int x = r.Left + (w - c.TextWidth(text) - c.TextWidth(sub)) / 2;
-        c.TextOut(x, r.Top + 4, text);
-        c.TextOut(x + c.TextWidth(text), r.Top + 11, sub);
-    };
-    auto cell = [&](TColor colour, const std::string& name, extended p) {
-        c.Brush.Style = bsSolid;
-        c.Brush.Color = colour;
-        c.FillRect(r);
-        c.Brush.Style = bsClear;
-        c.Font.Color = clBlack;
-        c.TextOut(r.Left + (w - c.TextWidth(name)) / 2, r.Top + 2, name);
-        const std::string value = rtl::Format("%.5f", {p});
-        c.TextOut(r.Left + (w - c.TextWidth(value)) / 2, r.Top + h / 2, value);
-    };
-    const tdecisiontable t = m.Table();
+    const tdecisioncell cell = DecisionCell(m, col, row);
     if (row == 0 && col == 0) {
         c.Pen = tpen{};
         Line(c, r.Left, r.Top, r.Right, r.Bottom);
-    } else if (row == 0) {
-        title(m.DecisionTitle(), col == 1 ? "0" : "1");
-    } else if (col == 0) {
-        title(m.RealityTitle(), row == 1 ? "0" : "1");
-    } else if (row == 1 && col == 1) {
-        cell(CorrectColour(), m.OkText(), t.ok0);
-    } else if (row == 1) {
-        cell(TypeIColour(), m.TypeIText(), t.type1);
-    } else if (col == 1) {
-        cell(TypeIIColour(), m.TypeIIText(), t.type2);
+    } else if (!cell.probability) {
+        // A title with its subscript.
+        const int x = r.Left + (w - c.TextWidth(cell.text) - c.TextWidth(cell.sub)) / 2;
+        c.TextOut(x, r.Top + 4, cell.text);
+        c.TextOut(x + c.TextWidth(cell.text), r.Top + 11, cell.sub);
     } else {
-        cell(CorrectColour(), m.OkText(), t.ok1);
+        c.Brush.Style = bsSolid;
+        c.Brush.Color = cell.colour;
+        c.FillRect(r);
+        c.Brush.Style = bsClear;
+        c.Font.Color = clBlack;
+        c.TextOut(r.Left + (w - c.TextWidth(cell.text)) / 2, r.Top + 2, cell.text);
+        const std::string value = rtl::Format("%.5f", {cell.p});
+        c.TextOut(r.Left + (w - c.TextWidth(value)) / 2, r.Top + h / 2, value);
     }
     c.Brush.Style = bsSolid;
 }

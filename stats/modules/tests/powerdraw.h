@@ -78,6 +78,9 @@ public:
     tbarpicture Draw(const talternative& model, const talternativeview& view, canvas::tbitmap& bitmap) const;
     // One cell of the decision table on a canvas of the cell's size.
     void DrawTableCell(const talternative& model, canvas::tcanvas& c, int col, int row, canvas::TRect rect) const;
+    // The texts the cell shows on a line: a title with its subscript ("Decision p0"), or a
+    // decision's name and its probability; what the table copies.
+    std::string TableCellText(const talternative& model, int col, int row) const;
 
     virtual canvas::TColor TypeIColour() const { return canvas::clRed; }      // and the reject region
     virtual canvas::TColor TypeIIColour() const { return canvas::TColor(0x0080FF); }  // and the accept region
@@ -86,6 +89,17 @@ public:
     virtual canvas::TColor CorrectColour() const { return canvas::clLime; }
     // The p0 bar takes the left half of its k, the p1 bar the right half.
     virtual void Split(int xl, int xr, int& p0right, int& p1left) const { p0right = p1left = (xl + xr) / 2; }
+
+private:
+    // A cell of the decision table: a title with its subscript, or a decision's name over its
+    // probability on its colour; nothing in the corner.
+    struct tdecisioncell {
+        std::string text, sub;
+        bool probability = false;
+        canvas::TColor colour = canvas::clWhite;
+        extended p = 0;
+    };
+    tdecisioncell DecisionCell(const talternative& model, int col, int row) const;
 };
 
 }  // namespace stats

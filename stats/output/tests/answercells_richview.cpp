@@ -1,5 +1,6 @@
 // The rich-text editor window: captions, output tables, the output strip and "Exit".
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -32,6 +34,7 @@
 #include "stats/output/printselform.h"
 #include "stats/output/richviewform.h"
 #include "stats/output/tabel.h"
+#include "stats/output/tests/pdftools.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
 
@@ -197,6 +200,28 @@ TEST_F(RichView, TableRulesShowOnTheCellsThatMeetAtThem)
     kw.movePosition(QTextCursor::NextCharacter);
     EXPECT_EQ(kw.charFormat().intProperty(richtext::prop::TextStyle), 3);
     EXPECT_TRUE(form->editor->document()->toPlainText().startsWith("Counts"));
+}
+
+// A table longer than the page, printed from the output window, heads every page with the rows
+// it names as its heads.
+TEST_F(RichView, ALongTableRepeatsItsHeadingRowsOnEveryPrintedPage)
+{
+    ttabel t(151, 2);
+    t.headrows = 1;
+    t.cells[0][0].text = "Class";
+    t.cells[0][1].text = "Count";
+    for (int r = 1; r <= 150; ++r) {
+        t.cells[size_t(r)][0].text = "c" + std::to_string(r);
+        t.cells[size_t(r)][1].text = std::to_string(1000 + r);
+    }
+    form->zendtabel(t);
+    EXPECT_EQ(richtext::GetTableLook(TableAt(0)).headerRows, 1);
+    const QString pdf = QDir::temp().filePath(QString("richview_heads_%1.pdf").arg(::getpid()));
+    ASSERT_TRUE(form->editor->ExportPdf(pdf));
+    const int pages = PdfPageCount(pdf.toStdString());
+    EXPECT_GE(pages, 3);
+    for (int p = 1; p <= pages; ++p) EXPECT_TRUE(PdfText(pdf.toStdString(), p).contains("Count")) << p;
+    QFile::remove(pdf);
 }
 
 TEST_F(RichView, GridAndMergesAndAppending)

@@ -355,6 +355,8 @@ TEST_F(PrintPpnTest, AWideChoiceGoesOnInBandsOfWholeColumnsInsideThePage)
                 EXPECT_EQ(seen[QString::number(1000000 * i + j)], 1) << i << " " << j;
         for (int j = 3; j <= 16; ++j) EXPECT_EQ(seen[QString("measurement%1").arg(j)], 1) << j;
         for (int p = 1; p <= pages; ++p) EXPECT_TRUE(PdfText(pdf_, p).contains("measurement")) << p;
+        // Every band numbers its rows as the first does.
+        for (int p = 1; p <= pages; ++p) EXPECT_TRUE(PdfText(pdf_, p).contains("No.")) << p;
     }
     print::Printer().setPageSize(before);
     print::SetOrientation(print::torientation::Portrait);

@@ -43,7 +43,8 @@ Taggregateform::Taggregateform(QWidget* parent) : QDialog(parent) {
     ComboBox1->setMinimumWidth(200);
     Label1->setBuddy(ComboBox1);
     DrawGrid1 = new widgets::TDrawGrid(this);
-    common::CopyGridAsDrawn(*DrawGrid1);
+    // A crossed box copies as X, an empty one as nothing.
+    common::CopyWholeGrid(*DrawGrid1, [this](int col, int row) { return CellText(col, row); });
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     DrawGrid1->SetColCount(7);
     DrawGrid1->SetFixedCols(0);
@@ -138,24 +139,30 @@ void Taggregateform::CellClick(int col, int row) {
     DrawGrid1->Invalidate();
 }
 
+std::string Taggregateform::CellText(int col, int row) const {
+    if (col < 0 || col > 6 || row < 0) return {};
+    if (row == 0) return Headers[col];
+    if (col == 0) return std::to_string(row);
+    const tvariabele* v = Variable(row - 1);
+    if (!v) return {};
+    if (col == 1) return v->name;
+    return marks_[size_t(row - 1)] & StatisticOf(col) ? "X" : "";
+}
+
 void Taggregateform::DrawCell(QPainter& p, int col, int row, const QRect& r) {
-    auto text = [&](const QString& s) { p.drawText(r.left() + 5, r.top() + 4 + p.fontMetrics().ascent(), s); };
+    auto text = [&] { p.drawText(r.left() + 5, r.top() + 4 + p.fontMetrics().ascent(), codec::ToQString(CellText(col, row))); };
     if (row == 0) {
-        if (col >= 0 && col < 7) text(QString::fromLatin1(Headers[col]));
+        text();
         return;
     }
     // The grid's selection means nothing here: every data cell is drawn afresh.
     p.fillRect(r, Qt::white);
     const tvariabele* v = Variable(row - 1);
-    if (col == 0) {
-        text(QString::number(row));
+    if (col == 0 || (v && col == 1)) {
+        text();
         return;
     }
     if (!v) return;
-    if (col == 1) {
-        text(codec::ToQString(v->name));
-        return;
-    }
     const int statistic = StatisticOf(col);
     if (!AggregateApplies(*v, statistic)) p.fillRect(r, ButtonFace);
     const QRect box(r.left() + 5, r.top() + 2, 18, 18);

@@ -51,6 +51,9 @@ public:
 
 private:
     void DrawCell(QPainter& p, int col, int row, const QRect& rect);
+    // The text of a cell, in Windows-1252: a head, a number or a variable's name as drawn, an X
+    // where a statistic's box is crossed; what the grid draws and what it copies.
+    std::string CellText(int col, int row) const;
     void DivideClick();
     void OKClick();
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <filesystem>
 #include <unistd.h>
 
@@ -344,10 +345,21 @@ TEST_F(ContingencyWindow, ALargeTablePrintsWholeWithItsLinesBelow) {
                 chiy = word.y;
             }
         }
-        for (int i = 1; i <= c.rows; ++i) EXPECT_EQ(seen[QString("a%1").arg(i)], 1) << i;
+        for (int i = 1; i <= c.rows; ++i) EXPECT_GE(seen[QString("a%1").arg(i)], 1) << i;
         for (int j = 1; j <= c.columns; ++j) EXPECT_GE(seen[QString("b%1").arg(j)], 1) << j;
-        ASSERT_GT(chipage, 0);
+        // Every page of the table heads its columns with their classes (a long table's later
+        // pages too) and its rows with theirs (a wide table's later bands too).
+        std::map<int, std::set<QString>> onpage;
+        for (const tpdfword& word : words) onpage[word.page].insert(word.text);
+        const QString heads[2] = {c.rows == 2 ? "a1" : "b1", c.rows == 2 ? "a2" : "b2"};
         const QRegularExpression rowlabel("^a\\d+$");
+        for (const auto& [page, texts] : onpage) {
+            const bool rows = std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return rowlabel.match(t).hasMatch(); });
+            if (rows) {
+                EXPECT_TRUE(texts.count(heads[0]) && texts.count(heads[1])) << "page " << page;
+            }
+        }
+        ASSERT_GT(chipage, 0);
         for (const tpdfword& word : words) {
             if (word.page == chipage && rowlabel.match(word.text).hasMatch()) {
                 EXPECT_LT(word.y, chiy) << word.text.toStdString();

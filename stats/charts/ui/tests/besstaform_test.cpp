@@ -17,7 +17,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "common/messages/messages.h"
+#include "platform/print/print.h"
+#include "stats/output/tests/pdftools.h"
 #include "platform/chart/chartcontrol.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/settings.h"
@@ -312,6 +317,29 @@ TEST_F(DescriptiveWindow, ChooseVariablesStartsFromTheChosenOnes)
     EXPECT_EQ(w->currentVariable, &Var(*CurrentDataSet, N));
     EXPECT_EQ(Text(2, 0), "n");
     EXPECT_TRUE(w->Button2->isHidden());
+}
+
+// A table longer than the page (its variables down the rows) goes on over the pages it needs:
+// every page heads the columns with the statistics' names and starts each row with its
+// variable, and every value is printed once.
+TEST_F(DescriptiveWindow, ALongTablePrintsItsHeadsOnEveryPage)
+{
+    Open(std::vector<int>(90, X));
+    const std::string pdf = (std::filesystem::temp_directory_path() / ("bessta_" + std::to_string(::getpid()) + ".pdf")).string();
+    print::SetPdfFileName(pdf);
+    w->exportuitvoer(0, false, false);
+    print::SetPdfFileName("");
+    const int pages = PdfPageCount(pdf);
+    EXPECT_GE(pages, 2);
+    int means = 0;
+    for (const tpdfword& word : PdfWords(pdf)) means += word.text == "3.750";
+    EXPECT_EQ(means, 2 * 90);  // the mean and the median of each
+    for (int p = 1; p <= pages; ++p) {
+        const QString text = PdfText(pdf, p);
+        EXPECT_TRUE(text.contains("Variable") && text.contains("Number")) << p;
+        EXPECT_TRUE(text.contains("x")) << p;
+    }
+    std::filesystem::remove(pdf);
 }
 
 TEST_F(DescriptiveWindow, PrintingRefusedAndDockedClosing)

@@ -218,6 +218,36 @@ TEST_F(FrequencyWindow, PrintingNotAllowed)
     EXPECT_EQ(w->frequency.unitSize, 1);
 }
 
+// The window's table counted and laid out afresh and printed into a PDF file of that name's.
+std::string PrintedAfresh(Tshowfrekform& w, const std::string& name)
+{
+    w.maakuitvoer();
+    w.prepareform();
+    const std::string pdf = (std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()) + ".pdf")).string();
+    print::SetPdfFileName(pdf);
+    w.PrintDrawing();
+    print::SetPdfFileName("");
+    return pdf;
+}
+
+// A table wider than the page (two divisions, percentages and cumulative columns) goes on in
+// bands of whole groups of columns, every band starting with the classes, nothing outside the
+// paper.
+TEST_F(FrequencyWindow, AWideTablePrintsInBandsEachWithTheClasses)
+{
+    Divide(*CurrentDataSet, true);
+    Open();
+    w->CheckBox1->click();
+    w->CheckBox2->click();
+    const std::string pdf = PrintedAfresh(*w, "showfrek_wide_");
+    const int pages = PdfPageCount(pdf);
+    EXPECT_GE(pages, 2);
+    const double paper = print::Printer().pageLayout().fullRect(QPageLayout::Point).width();
+    for (const tpdfword& word : PdfWords(pdf)) EXPECT_LE(word.right, paper) << word.text.toStdString();
+    for (int p = 1; p <= pages; ++p) EXPECT_TRUE(PdfText(pdf, p).contains("Total")) << p;
+    std::filesystem::remove(pdf);
+}
+
 // A table longer than the page goes on over the pages it needs, each with the header above
 // whole class rows; every class is printed once, the total at the end, nothing below the paper.
 TEST_F(FrequencyWindow, ALongTablePrintsOverThePagesItNeeds)
@@ -226,13 +256,7 @@ TEST_F(FrequencyWindow, ALongTablePrintsOverThePagesItNeeds)
     Open();
     w->frequencyGrouping()->fixed.width = 1;
     w->frequencyGrouping()->fixed.count = 90;
-    w->maakuitvoer();
-    w->prepareform();
-    const std::string pdf = (std::filesystem::temp_directory_path() /
-                             ("showfrek_" + std::to_string(::getpid()) + ".pdf")).string();
-    print::SetPdfFileName(pdf);
-    w->PrintDrawing();
-    print::SetPdfFileName("");
+    const std::string pdf = PrintedAfresh(*w, "showfrek_");
     const int pages = PdfPageCount(pdf);
     EXPECT_GE(pages, 2);
     const double paper = print::Printer().pageLayout().fullRect(QPageLayout::Point).height();

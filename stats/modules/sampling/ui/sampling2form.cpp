@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/widgets/cellcopy.h"
 #include "common/frame/hintset.h"
 #include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
@@ -274,6 +275,7 @@ Tsampling2Form::Tsampling2Form(QWidget* parent, tvariant variant) : common::Tsho
         ProportionTestValues[1] = Value(page, g, 4, 2, QStringLiteral("ProportionChi"));
         PaintBox4 = Chart(page, "PaintBox4");
         PaintBox4->setMinimumSize(260, 90);
+        common::CopyDrawnTable(*PaintBox4, 6, 4, [this](int col, int row) { return PairTableText(PairTableCells(*model_), col, row); });
         g->addWidget(PaintBox4, 5, 0, 1, 3);
         Notebook3->addWidget(page);
     }

@@ -1,4 +1,5 @@
 #include "stats/modules/tests/ui/alternativform.h"
+#include "common/widgets/cellcopy.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -137,6 +138,10 @@ Talternativform::Talternativform(QWidget* parent, std::unique_ptr<talternative> 
         drawing_->DrawTableCell(*model_, cell.Canvas(), col, row, canvas::Rect(0, 0, rect.width(), rect.height()));
         painter.drawImage(rect.topLeft(), cell.Image());
     };
+    // The cells are drawn as pictures: Ctrl+C copies their texts, the whole table while it shows.
+    common::CopyWholeGrid(*DrawGrid1, [this](int col, int row) {
+        return CheckBox4->isChecked() && model_->range.top != 0 ? drawing_->TableCellText(*model_, col, row) : std::string();
+    });
     PaintBox1->OnResize = [this] { tekentweebin(); };
     PaintBox1->OnMousePress = [this](QMouseEvent* e) { PaintBox1MouseDown(e); };
     PaintBox1->OnMouseMove = [this](QMouseEvent* e) { PaintBox1MouseMove(e); };

@@ -1,6 +1,8 @@
 // The two-population sampling window opened the user's way (module 2010), driven through its
 // controls, checked on its model, its labels and its pictures.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -340,6 +342,32 @@ TEST_F(TwoPopulationWindow, APairWithoutGreenShowsZeroGreenInTheTable) {
         EXPECT_EQ(t.columns[2][2], "0");
         EXPECT_EQ(t.columns[3][0], "0.0");
         EXPECT_TRUE(AnyPixelOf(w.TablePicture(), canvas::clRed));  // the expected counts
+        w.Stopbutton->click();
+    });
+}
+
+// The pair's table is drawn as a picture: Ctrl+C in the window copies its figures as it shows
+// them, the colours' names over their columns and the totals last; a table without a pair beeps
+// and keeps the clipboard.
+TEST_F(TwoPopulationWindow, CtrlCCopiesThePairTableAsItShows) {
+    CurrentDistSampling2->populationkind = twopopkind::Proportions;
+    Open([](Tsampling2Form& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        FastPairs(w, 1);
+        const tpairtable t = PairTableCells(w.Run());
+        auto line = [&](const char* name, int r) {
+            std::string s = name;
+            for (int c = 0; c < 5; ++c) s += "\t" + t.columns[size_t(c)][size_t(r)];
+            return s + "\r\n";
+        };
+        QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+                  "\tRed\t\tGreen\t\t\r\n" + line("Pop. 1", 0) + line("Pop. 2", 1) + line("", 2));
+        EXPECT_NE(t.columns[4][2], "");
         w.Stopbutton->click();
     });
 }
