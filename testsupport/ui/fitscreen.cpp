@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -272,12 +273,19 @@ std::string ItemCellCut(QAbstractItemView& view, int rows) {
     return "";
 }
 
+// Shown now, or on a page of a page control that the user brings forward.
+bool ShownOrOnAPage(const QWidget& c, const QWidget& window) {
+    for (const QWidget* w = &c; w && w != &window; w = w->parentWidget())
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget())) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string CellsCut(const QWidget& window, int rows) {
     std::string cut;
     for (QWidget* c : window.findChildren<QWidget*>()) {
-        if (!c->isVisibleTo(&window) || c->window() != &window) continue;
+        if (c->window() != &window || !ShownOrOnAPage(*c, window)) continue;
         std::string cell;
         if (auto* g = qobject_cast<widgets::TDrawGrid*>(c))
             cell = DrawnCellCut(*g, rows);

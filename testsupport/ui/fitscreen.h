@@ -49,12 +49,12 @@ std::string WindowOffLaptopScreen(QWidget& window);
 // button that shows its picture alone.
 std::string TextsCut(const QWidget& window);
 
-// The first cell of each visible grid of `window` (draw grids and tables of item views) whose
-// text is wider than the cell at the window's own column widths, a head's too, as
-// `Grid1[2,3] "12345.678"` (column, row and the text whole), separated by ", "; empty when every
-// cell shows its text whole. A draw grid's cells are drawn as the grid draws them, every row up to
-// `rows`, so a cell scrolled out of sight counts as well; a text the drawing shortened to an
-// ellipsis counts as cut.
+// The first cell of each grid of `window` (draw grids and tables of item views), shown or on a
+// page the user brings forward, whose text is wider than the cell at the window's own column
+// widths, a head's too, as `Grid1[2,3] "12345.678"` (column, row and the text whole), separated
+// by ", "; empty when every cell shows its text whole. A draw grid's cells are drawn as the grid
+// draws them, every row up to `rows`, so a cell scrolled out of sight counts as well; a text the
+// drawing shortened to an ellipsis counts as cut.
 std::string CellsCut(const QWidget& window, int rows = 500);
 
 // The screens school laptops give the programs, for a sweep of (window, screen): `use` remakes the

@@ -106,8 +106,9 @@ inline std::vector<std::string> MenuDialogsOff(QMenuBar& bar, std::string (*off)
 
 // Starts a window with a menu bar (start returns when it has closed); once it shows (barOf gives
 // its menu bar, null for any other window, which is answered), its frame is checked inside the
-// screen and every dialog of its menus with `off` (MenuDialogsOff, with `answer`), and it is closed without its
-// question. What does not fit is added to `unfit` after `prefix`; returns the entries triggered.
+// screen, its grids' cells whole (CellsCut) and every dialog of its menus with `off`
+// (MenuDialogsOff, with `answer`), and it is closed without its question. What does not fit is
+// added to `unfit` after `prefix`; returns the entries triggered.
 inline int SweepWindowMenus(const std::function<void()>& start, const std::function<QMenuBar*(QWidget&)>& barOf,
                             std::string (*off)(QWidget&), const std::string& prefix,
                             const std::function<bool(const QAction&)>& leftAlone, std::vector<std::string>& unfit,
@@ -122,6 +123,8 @@ inline int SweepWindowMenus(const std::function<void()>& start, const std::funct
             QTest::qWait(1);
             if (!m->screen()->availableGeometry().contains(m->frameGeometry()))
                 unfit.push_back(prefix + m->metaObject()->className() + ": frame outside the screen");
+            if (const std::string cut = CellsCut(*m); !cut.empty())
+                unfit.push_back(prefix + m->metaObject()->className() + ": cells cut: " + cut);
             for (std::string& o : MenuDialogsOff(*bar, off, prefix, leftAlone, entries, answer)) unfit.push_back(std::move(o));
             if (auto* w = qobject_cast<common::TshoweditForm*>(m)) w->SetDocumentChanged(false);
             m->close();

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "stats/shell/settings/settingsform1.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/cellsweep.h"
 #include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/laptopsweep.h"
 #include "testsupport/ui/screen.h"
@@ -72,6 +75,28 @@ TEST_F(ClassicOnLaptopScreen, EveryModuleWindowOpensWhole)
     EXPECT_TRUE(unfit.empty()) << ::testing::PrintToString(unfit);
 }
 
+// After a moment's run, where the window has one, each number of a module window's grids stands
+// whole in its cell, the windows that resample a data set on one of long values.
+std::unique_ptr<stats::tsetup> LongValues();
+
+std::vector<std::string> CellsCutAfterARun()
+{
+    stats::CurrentDataSet = LongValues();
+    return testsupport::CellsCutAfterARun(stats::RegisteredModuleCodes(), [](int code) { stats::startenmodule(code); });
+}
+
+TEST_F(TabulonOnLaptopScreen, EveryModuleWindowShowsItsCellsWholeAfterARun)
+{
+    const std::vector<std::string> cut = CellsCutAfterARun();
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+}
+
+TEST_F(ClassicOnLaptopScreen, EveryModuleWindowShowsItsCellsWholeAfterARun)
+{
+    const std::vector<std::string> cut = CellsCutAfterARun();
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+}
+
 // The data table with a data set, and every dialog its menus open (the options, the variables'
 // properties, import, printer set-up, the analysis choices), then the settings window, on the
 // screens of school laptops: 1280 x 720 at 150 % and 1366 x 768.
@@ -100,7 +125,24 @@ bool ChooseVariables(QWidget& d)
     return true;
 }
 
-std::vector<std::string> UnfitTableDialogs()
+// Two measurements and a grouping, so that the entries of one and of two variables open.
+std::unique_ptr<stats::tsetup> TwoMeasurements()
+{
+    return shelltest::RealDataSet(
+        30, {{"x", [](int i) { return i * 1.5L; }}, {"y", [](int i) { return 100 - i * i / 7.0L; }}, {"g", [](int i) { return stats::extended(i % 3 + 1); }}});
+}
+
+// The same of long values and long names: numbers of many digits, tiny and huge, negative too.
+std::unique_ptr<stats::tsetup> LongValues()
+{
+    static const stats::extended xs[] = {123456789.123L, -0.000012345L, 1e15L, -98765432.125L, 0.5L};
+    return shelltest::RealDataSet(
+        30, {{"Length of the pupil", [](int i) { return xs[i % 5] + i; }},
+             {"Weight of the school bag", [](int i) { return -xs[(i + 2) % 5] / 3 + i; }},
+             {"Group", [](int i) { return stats::extended(i % 3 + 1); }}});
+}
+
+std::vector<std::string> UnfitTableDialogs(const std::function<std::unique_ptr<stats::tsetup>()>& makeData = TwoMeasurements)
 {
     // Closing, the main menu, the help and the website end the table or leave the program; a new
     // file drops the data set and the sample is a module window of its own.
@@ -113,9 +155,7 @@ std::vector<std::string> UnfitTableDialogs()
         screen.use();
         common::KeepWindowsInsideScreen();
         stats::RegisterLaunchers();
-        // Two measurements and a grouping, so that the entries of one and of two variables open.
-        stats::CurrentDataSet = shelltest::RealDataSet(
-            30, {{"x", [](int i) { return i * 1.5L; }}, {"y", [](int i) { return 100 - i * i / 7.0L; }}, {"g", [](int i) { return stats::extended(i % 3 + 1); }}});
+        stats::CurrentDataSet = makeData();
         common::trecordingsink quiet;
         shell::trecordingopener opener;  // nothing opens a browser
         stats::tchoiceforms choices;
@@ -160,6 +200,20 @@ TEST_F(TabulonOnLaptopScreens, TheDataTableDialogsAndTheSettingsOpenWhole)
 TEST_F(ClassicOnLaptopScreens, TheDataTableDialogsAndTheSettingsOpenWhole)
 {
     const std::vector<std::string> unfit = UnfitTableDialogs();
+    EXPECT_TRUE(unfit.empty()) << ::testing::PrintToString(unfit);
+}
+
+// The table of a data set of long numbers and the analyses of its variables show each number
+// whole in its cell.
+TEST_F(TabulonOnLaptopScreens, TheDataTableAndItsAnalysesShowLongValuesWhole)
+{
+    const std::vector<std::string> unfit = UnfitTableDialogs(LongValues);
+    EXPECT_TRUE(unfit.empty()) << ::testing::PrintToString(unfit);
+}
+
+TEST_F(ClassicOnLaptopScreens, TheDataTableAndItsAnalysesShowLongValuesWhole)
+{
+    const std::vector<std::string> unfit = UnfitTableDialogs(LongValues);
     EXPECT_TRUE(unfit.empty()) << ::testing::PrintToString(unfit);
 }
 

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPainter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -299,8 +300,9 @@ TEST(TextsCut, NamesTheControlsTooNarrowForTheirText) {
 }
 
 // The screen sweeps' check of grid cells: a number wider than its column, cut at either end or
-// shortened to an ellipsis, is named with its cell, also in a row scrolled out of sight and in a
-// table's head; grids whose columns hold their texts are not.
+// shortened to an ellipsis, is named with its cell, also in a row scrolled out of sight, in a
+// table's head and on a page behind another; grids whose columns hold their texts, and a grid the
+// window hides, are not.
 TEST(CellsCut, NamesTheFirstCellOfEachGridTooNarrowForItsText) {
     QDialog window;
     auto* column = new QVBoxLayout(&window);
@@ -342,11 +344,23 @@ TEST(CellsCut, NamesTheFirstCellOfEachGridTooNarrowForItsText) {
     table("NarrowTable", QStringLiteral("b"), QStringLiteral("123456789.123"));
     table("HeadTable", QStringLiteral("A head of many words"), QStringLiteral("1e15"));
     table("WideTable", QStringLiteral("b"), QStringLiteral("1e15"));
+    // A grid on a page behind another counts; one the window hides does not.
+    auto* pages = new QTabWidget;
+    column->addWidget(pages);
+    pages->addTab(new QLabel(QStringLiteral("front")), QStringLiteral("1"));
+    auto* behind = new widgets::TStringGrid;
+    behind->setObjectName(QStringLiteral("BehindGrid"));
+    behind->SetColWidth(1, 30);
+    behind->SetCells(1, 1, QStringLiteral("1e15"));
+    pages->addTab(behind, QStringLiteral("2"));
+    stringGrid("HiddenGrid", 40);
+    column->itemAt(column->count() - 1)->widget()->hide();
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(testsupport::CellsCut(window),
               "NarrowGrid[1,40] \"12345.678\", RightGrid[2,3] \"-0.000012345\", ElidedGrid[2,3] \"12\u2026\", "
-              "NarrowTable[1,2] \"123456789.123\", HeadTable[1,-1] \"A head of many words\"");
+              "NarrowTable[1,2] \"123456789.123\", HeadTable[1,-1] \"A head of many words\", "
+              "BehindGrid[1,1] \"1e15\"");
 }
 
 }  // namespace
