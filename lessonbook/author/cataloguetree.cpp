@@ -4,6 +4,7 @@
 
 #include "lessonbook/model/catalogues.h"
 #include "platform/codec/codec.h"
+#include "platform/widgets/treetitles.h"
 
 namespace lessonbook {
 
@@ -35,6 +36,8 @@ tcataloguetree::tcataloguetree(QWidget* parent) : QTreeWidget(parent)
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setPalette(CataloguePalette(palette(), false));
+    // A long catalogue title stands whole, the tree scrolling sideways to it.
+    widgets::ShowTreeTitlesWhole(*this);
 }
 
 void tcataloguetree::Fill(const tcatalogue& catalogue)

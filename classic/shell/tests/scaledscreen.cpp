@@ -132,14 +132,36 @@ std::unique_ptr<stats::tsetup> TwoMeasurements()
         30, {{"x", [](int i) { return i * 1.5L; }}, {"y", [](int i) { return 100 - i * i / 7.0L; }}, {"g", [](int i) { return stats::extended(i % 3 + 1); }}});
 }
 
-// The same of long values and long names: numbers of many digits, tiny and huge, negative too.
+// The same of long values and long names: numbers of many digits, tiny and huge, negative too,
+// and a grouping of long value labels.
 std::unique_ptr<stats::tsetup> LongValues()
 {
-    static const stats::extended xs[] = {123456789.123L, -0.000012345L, 1e15L, -98765432.125L, 0.5L};
-    return shelltest::RealDataSet(
-        30, {{"Length of the pupil", [](int i) { return xs[i % 5] + i; }},
-             {"Weight of the school bag", [](int i) { return -xs[(i + 2) % 5] / 3 + i; }},
-             {"Group", [](int i) { return stats::extended(i % 3 + 1); }}});
+    using namespace stats;
+    static const extended xs[] = {123456789.123L, -0.000012345L, 1e15L, -98765432.125L, 0.5L};
+    auto ds = NewDataSet();
+    ds->variables->Add(tvariabele::Create("Length of the pupil", KindReal));
+    ds->variables->Add(tvariabele::Create("Weight of the school bag", KindReal));
+    ds->variables->Add(tvariabele::Create("Group", KindLabels));
+    for (int i = 1; i <= 3; ++i) {
+        auto l = tlabelrec::Create();
+        l->value = i;
+        l->text = "Pupils of the " + std::to_string(i) + "th class of the school";
+        (*ds->variables)[2].labels().Add(std::move(l));
+    }
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    for (int i = 0; i < 30; ++i) {
+        tpersoon& c = AddCase(*ds);
+        tgegrecord v;
+        v.realvalue = xs[i % 5] + i;
+        SetCaseValue(*ds, (*ds->variables)[0], c, v);
+        v.realvalue = -xs[(i + 2) % 5] / 3 + i;
+        SetCaseValue(*ds, (*ds->variables)[1], c, v);
+        v.intvalue = i % 3 + 1;
+        SetCaseValue(*ds, (*ds->variables)[2], c, v);
+    }
+    ds->changed = false;
+    return ds;
 }
 
 std::vector<std::string> UnfitTableDialogs(const std::function<std::unique_ptr<stats::tsetup>()>& makeData = TwoMeasurements)
