@@ -5,14 +5,17 @@
 #pragma once
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <string>
@@ -99,6 +102,37 @@ inline std::vector<std::string> MenuDialogsOff(QMenuBar& bar, std::string (*off)
         DriveModalWindows(
             [a] { a->trigger(); },
             [&](QWidget* d) { NoteAndCancel(*d, off, prefix + entry + " ", unfit, answer); },
+            3000);
+    }
+    return unfit;
+}
+
+// Clicks every visible, enabled button of `page` (the tool buttons of its tool bars too) that
+// `leftAlone` does not name, and checks each dialog it opens with `off` as MenuDialogsOff does,
+// cancelling it unless `answer` answers it. A button that drops a menu down is left alone.
+// Lists what does not fit, as "button (class): what does not", after `prefix`; `clicked` counts
+// the buttons clicked. A button goes by its object name, else its action's, else its caption.
+inline std::vector<std::string> ButtonDialogsOff(QWidget& page, std::string (*off)(QWidget&), const std::string& prefix,
+                                                 const std::function<bool(const QAbstractButton&)>& leftAlone, int& clicked,
+                                                 const std::function<bool(QWidget&)>& answer = {})
+{
+    std::vector<std::string> unfit;
+    std::vector<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* b : page.findChildren<QAbstractButton*>()) buttons.emplace_back(b);
+    for (const QPointer<QAbstractButton>& b : buttons) {
+        if (!b || !b->isVisibleTo(&page) || !b->isEnabled() || leftAlone(*b)) continue;
+        auto* tool = qobject_cast<QToolButton*>(b.data());
+        QAction* action = tool ? tool->defaultAction() : nullptr;
+        if (tool && (tool->menu() || (action && action->menu()))) continue;
+        ++clicked;
+        QString name = b->objectName();
+        if (name.isEmpty() && action) name = action->objectName();
+        if (name.isEmpty()) name = (action ? action->text() : b->text()).remove('&');
+        DriveModalWindows(
+            [b] {
+                if (b) b->click();
+            },
+            [&](QWidget* d) { NoteAndCancel(*d, off, prefix + name.toStdString() + " ", unfit, answer); },
             3000);
     }
     return unfit;
