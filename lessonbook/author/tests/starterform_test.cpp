@@ -342,6 +342,16 @@ TEST_F(StarterFormOnSmallScreen, FitsTheScreenOnBothPages)
 class StarterFormOnLaptopScreens : public StarterForm {
 protected:
     static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    // The book window on the file, shown on the screen.
+    std::unique_ptr<TstarterForm> ShownOn(const testsupport::LaptopScreen& screen, const fs::path& file)
+    {
+        screen.use();
+        StartLessonbookSide(FolioforgeProgram());
+        auto form = Started({QString::fromStdString(file.string())});
+        form->show();
+        QApplication::processEvents();
+        return form;
+    }
 };
 
 TEST_F(StarterFormOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenWhole)
@@ -352,11 +362,7 @@ TEST_F(StarterFormOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenWhole)
     auto leftAlone = [](const QAction& a) { return a.objectName() == "Hoofdmenu1" || a.objectName() == "Help2"; };
     std::vector<std::string> off;
     for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
-        screen.use();
-        StartLessonbookSide(FolioforgeProgram());
-        auto form = Started({QString::fromStdString(file.string())});
-        form->show();
-        QApplication::processEvents();
+        auto form = ShownOn(screen, file);
         if (const std::string o = screen.off(*form); !o.empty()) off.push_back(screen.name + " window: " + o);
         if (const std::string o = testsupport::PagesOffScreen(*form, *form->TabSet1); !o.empty())
             off.push_back(screen.name + " window: " + o);
@@ -394,11 +400,7 @@ TEST_F(StarterFormOnLaptopScreens, TheDialogsOfTheEditingPagesButtonsOpenWhole)
     shell::trecordingopener opener;
     std::vector<std::string> off;
     for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
-        screen.use();
-        StartLessonbookSide(FolioforgeProgram());
-        auto form = Started({QString::fromStdString(file.string())});
-        form->show();
-        QApplication::processEvents();
+        auto form = ShownOn(screen, file);
         form->TabSet1->setCurrentIndex(0);
         int clicked = 0;
         for (int i = 0; i < form->TreeView1->topLevelItemCount(); ++i) {
