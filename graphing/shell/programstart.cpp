@@ -15,6 +15,7 @@
 #include "common/frame/editorform.h"
 #include "common/frame/frontwindows.h"
 #include "common/frame/onscreen.h"
+#include "common/frame/programcolours.h"
 #include "common/frame/programicon.h"
 #include "common/messages/messages.h"
 #include "graphing/graph/calculusdocument.h"
@@ -89,6 +90,7 @@ void SetUpApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
     InitIconResource();
     common::UseProgramIcon("curvello");
+    common::UseProgramColours();
 }
 
 int CurvelloMain(int argc, char** argv) {

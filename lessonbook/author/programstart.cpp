@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 
+#include "common/frame/programcolours.h"
 #include "common/frame/programicon.h"
 #include "lessonbook/author/aboutfolioforge.h"
 #include "lessonbook/author/startscreen.h"
@@ -48,6 +49,7 @@ void SetUpFolioforgeApplication()
     QApplication::setApplicationName(QStringLiteral("folioforge"));
     InitIconResource();
     common::UseProgramIcon("folioforge");
+    common::UseProgramColours();
 }
 
 int FolioforgeMain(int argc, char** argv)

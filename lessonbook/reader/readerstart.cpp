@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/frame/programcolours.h"
 #include "common/frame/programicon.h"
 #include "lessonbook/author/programstart.h"
 #include "lessonbook/author/starterform.h"
@@ -18,6 +19,7 @@ void SetUpFoliantoApplication()
     QApplication::setApplicationName(QStringLiteral("folianto"));
     InitIconResource();
     common::UseProgramIcon("folianto");
+    common::UseProgramColours();
 }
 
 int FoliantoMain(int argc, char** argv)

@@ -271,6 +271,36 @@ TColor FromQColor(const QColor& c)
     return RGB(c.red(), c.green(), c.blue());
 }
 
+QPalette SystemPalette()
+{
+    QPalette p(ToQColor(clBtnFace));  // light, midlight, mid and dark from the button face
+    const struct {
+        QPalette::ColorRole role;
+        TColor colour;
+    } roles[] = {
+        {QPalette::Window, clBtnFace},           {QPalette::WindowText, clWindowText},
+        {QPalette::Base, clWindow},              {QPalette::AlternateBase, clBtnFace},
+        {QPalette::Text, clWindowText},          {QPalette::PlaceholderText, clGrayText},
+        {QPalette::Button, clBtnFace},           {QPalette::ButtonText, clBtnText},
+        {QPalette::BrightText, clWhite},         {QPalette::Light, clBtnHighlight},
+        {QPalette::Midlight, cl3DLight},         {QPalette::Dark, clBtnShadow},
+        {QPalette::Shadow, cl3DDkShadow},        {QPalette::Highlight, clHighlight},
+        {QPalette::HighlightedText, clHighlightText}, {QPalette::ToolTipBase, clInfoBk},
+        {QPalette::ToolTipText, clInfoText},     {QPalette::Link, clHotLight},
+        {QPalette::LinkVisited, clPurple},
+    };
+    for (const auto& r : roles) p.setColor(QPalette::All, r.role, ToQColor(r.colour));
+    // Switched-off controls write in the grey text colour, their fields on the button face.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, ToQColor(clGrayText));
+    p.setColor(QPalette::Disabled, QPalette::Base, ToQColor(clBtnFace));
+    // Every role named, so that nothing of a desktop's own palette shows through.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            if (role != QPalette::NoRole) p.setBrush(group, QPalette::ColorRole(role), p.brush(group, QPalette::ColorRole(role)));
+    return p;
+}
+
 bool ColorFromName(std::string_view name, TColor& colour)
 {
     for (const auto& n : NamedColours) {

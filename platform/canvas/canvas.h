@@ -51,6 +51,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QString>
 
 #include "platform/rtl/rtl.h"
@@ -135,6 +136,10 @@ inline constexpr TColor clMenuBar = clSystemColor | 30;
 TColor ColorToRGB(TColor c);
 QColor ToQColor(TColor c);
 TColor FromQColor(const QColor& c);
+// The system colours as a complete widget palette (every role of every group set): controls
+// take the same button face, window, text and highlight the pictures are drawn in, so a dark
+// desktop theme cannot put light text on a white cell or a drawn figure on a dark ground.
+QPalette SystemPalette();
 // The named colours by name ("clRed", case ignored, also without the "cl": "red"), and back
 // ("clRed"; a colour without a name gives its "$00BBGGRR" text).
 bool ColorFromName(std::string_view name, TColor& colour);

@@ -17,6 +17,7 @@
 #include "common/commandline/commandline.h"
 #include "common/frame/frontwindows.h"
 #include "common/frame/onscreen.h"
+#include "common/frame/programcolours.h"
 #include "common/frame/programicon.h"
 #include "questions/model/questionset.h"
 #include "questions/ui/maaklessenform.h"
@@ -79,6 +80,7 @@ void SetUpApplication()
     QApplication::setApplicationName("Quizwright");
     InitIconResource();
     common::UseProgramIcon("quizwright");
+    common::UseProgramColours();
 }
 
 int QuizwrightMain(int argc, char** argv)

@@ -669,6 +669,7 @@ public:
         final_.assign(At(columns()), 0);
         laststep_.assign(At(columns()), -1);
         lastplaced_.assign(At(columns()), -1);
+        ownlast_.assign(At(columns()), -1);
         waiting_.assign(At(columns()), 0);
         head_.resize(At(columns()));
         firstwaiting_.resize(At(columns()));
@@ -701,6 +702,7 @@ public:
             const int g = column_[At(i)];
             for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
                 if (waiting_[At(c)] > 0) Mark(c, i, dots_[At(i)].height);
+            ownlast_[At(g)] = std::max(ownlast_[At(g)], i);
         }
         for (int g = 0; g < columns(); ++g)
             if (waiting_[At(g)] > 0) Schedule(g, 1, FirstWaiting(g));
@@ -848,8 +850,8 @@ private:
     bool Update(int g, int pq, int h, int dx)
     {
         std::vector<tstep>& steps = col_[At(g)].steps;
-        const int before = lastplaced_[At(g)];
-        lastplaced_[At(g)] = std::max(before, pq);
+        const int before = LastPlaced(g);
+        if (!rising_) lastplaced_[At(g)] = std::max(before, pq);
         if (pq > laststep_[At(g)]) {
             if (h <= final_[At(g)] - r_) return false;  // passed over
             // The newcomer comes last in the walk when it is the last placed, or when it stands
@@ -979,6 +981,17 @@ private:
 
     bool Lone(int g) const { return lo_[At(g)] == g && hi_[At(g)] == g; }
 
+    // The last placed dot column g touches, in list order. Where no step lowers the height the
+    // walks are nearly always brought up without it, and it is found from the touched columns'
+    // own last dots when it is needed instead of being kept for every dot placed.
+    int LastPlaced(int g) const
+    {
+        if (!rising_) return lastplaced_[At(g)];
+        int last = -1;
+        for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c) last = std::max(last, ownlast_[At(c)]);
+        return last;
+    }
+
     // Dot i, at s by column, no longer waits in its column.
     void Leave(int i, int s)
     {
@@ -987,7 +1000,14 @@ private:
         --waiting_[At(g)];
         if (head_[At(g)] == s) {
             head_[At(g)] = Alive(s + 1);
-            if (waiting_[At(g)] > 0) firstwaiting_[At(g)] = member_[At(head_[At(g)])];
+            if (waiting_[At(g)] > 0) {
+                // Its next turn comes when the dots it touches have risen, many turns on: the
+                // lines it reads of that dot are fetched meanwhile.
+                const int j = member_[At(head_[At(g)])];
+                firstwaiting_[At(g)] = j;
+                __builtin_prefetch(&column_[At(j)]);
+                __builtin_prefetch(&dots_[At(j)], 1);
+            }
         }
     }
 
@@ -1002,7 +1022,6 @@ private:
         std::vector<tstep>& steps = col_[At(c)].steps;
         if (pq > laststep_[At(c)]) {
             // After the walk's last step: its end is the height there.
-            lastplaced_[At(c)] = std::max(lastplaced_[At(c)], pq);
             if (h <= final_[At(c)] - r_) return 0;
             steps.push_back({pq, s});
             final_[At(c)] = s;
@@ -1011,10 +1030,7 @@ private:
             return 1;
         }
         const size_t t = StepAfter(steps, pq);
-        if (h <= (t > 0 ? steps[t - 1].height : r_) - r_) {
-            lastplaced_[At(c)] = std::max(lastplaced_[At(c)], pq);
-            return 0;  // passed over
-        }
+        if (h <= (t > 0 ? steps[t - 1].height : r_) - r_) return 0;  // passed over
         // A later step lower than s rests on a dot no higher than s - r, as a step raises the
         // height by r - 1 at least, one as high leaves the height as it is, and the dots between
         // the steps stay below the walk less r: while the old walk stands no higher than s,
@@ -1023,7 +1039,6 @@ private:
         if (final_[At(c)] > s) return -1;
         steps.resize(t);
         steps.push_back({pq, s});
-        lastplaced_[At(c)] = std::max(lastplaced_[At(c)], pq);
         final_[At(c)] = s;
         laststep_[At(c)] = pq;
         need_[At(c)] = int64_t(s) + 1;
@@ -1069,6 +1084,8 @@ private:
                     Schedule(c, k + 1, FirstWaiting(c));
             }
         }
+        // After the walks were brought up: their repairs look at the dots placed before this one.
+        ownlast_[At(g)] = std::max(ownlast_[At(g)], i);
         if (waiting_[At(g)] == 0) turns_[At(g)] = None;
         Settled(lo_[At(g)], hi_[At(g)]);
     }
@@ -1118,7 +1135,8 @@ private:
     std::vector<int64_t> need_;    // the limit a column's walk needs: its highest height, above its end
     std::vector<int> final_;       // the height the walk ends at
     std::vector<int> laststep_;    // the dot of its last step
-    std::vector<int> lastplaced_;  // the last placed dot it touches, in list order
+    std::vector<int> lastplaced_;  // the last placed dot it touches, in list order, where a step can lower the height
+    std::vector<int> ownlast_;     // the last of its own placed dots, in list order
     std::vector<int> waiting_;     // its dots still waiting
     std::vector<int> head_;        // the first of them, by column
     std::vector<int> firstwaiting_;  // the dot there

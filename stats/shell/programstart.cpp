@@ -18,6 +18,7 @@
 #include "common/frame/editorform.h"
 #include "common/frame/frontwindows.h"
 #include "common/frame/onscreen.h"
+#include "common/frame/programcolours.h"
 #include "common/frame/programicon.h"
 #include "common/frame/questionpage.h"
 #include "stats/output/dialogform.h"
@@ -47,6 +48,7 @@ void SetUpApplication() {
     // The edition's own icon: Tabulon Classic builds its icons in beside Tabulon's.
     InitIconResource();
     common::UseProgramIcon(Edition().programicon);
+    common::UseProgramColours();
 }
 
 std::string StartUpWithWindows(const std::string& program, const std::vector<std::string>& arguments) {

@@ -31,10 +31,11 @@ namespace testsupport {
 // Starts each code (start returns when its windows have closed) and lists every window that does
 // not fit, as "code class: what does not" (WindowOffLaptopScreen). A module window is closed
 // without its question; any other window is given to prepare first, where there is one, and then
-// answered as AnswerOtherWindow answers it.
+// answered as AnswerOtherWindow answers it. `check` may look at every window for another fault.
 inline std::vector<std::string> WindowsOffLaptopScreen(const std::vector<int>& codes,
                                                        const std::function<void(int)>& start,
-                                                       const std::function<void(QWidget*)>& prepare = {})
+                                                       const std::function<void(QWidget*)>& prepare = {},
+                                                       std::string (*check)(QWidget&) = WindowOffLaptopScreen)
 {
     std::vector<std::string> off;
     for (int code : codes) {
@@ -44,7 +45,7 @@ inline std::vector<std::string> WindowsOffLaptopScreen(const std::vector<int>& c
             [&](QWidget* m) {
                 if (!qobject_cast<QFileDialog*>(m)) {
                     QTest::qWait(1);
-                    const std::string what = WindowOffLaptopScreen(*m);
+                    const std::string what = check(*m);
                     if (!what.empty()) off.push_back(std::to_string(code) + " " + m->metaObject()->className() + ": " + what);
                 }
                 if (auto* w = qobject_cast<common::TshoweditForm*>(m)) {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPalette>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,8 +17,25 @@
 
 namespace testsupport {
 
-// The application's name, icon and run rule as they were, back when it goes: a test that runs a
-// program's set-up leaves the test program as it found it.
+// The application's palette and that of its balloon hints as they were, back when it goes.
+class tpalettekeeper {
+public:
+    tpalettekeeper() = default;
+    tpalettekeeper(const tpalettekeeper&) = delete;
+    tpalettekeeper& operator=(const tpalettekeeper&) = delete;
+    ~tpalettekeeper()
+    {
+        QApplication::setPalette(palette_);
+        QToolTip::setPalette(tip_);
+    }
+
+private:
+    QPalette palette_ = QApplication::palette();
+    QPalette tip_ = QToolTip::palette();
+};
+
+// The application's name, icon, run rule and palettes as they were, back when it goes: a test
+// that runs a program's set-up leaves the test program as it found it.
 class tapplicationkeeper {
 public:
     tapplicationkeeper() = default;
@@ -33,6 +52,7 @@ private:
     QString name_ = QCoreApplication::applicationName();
     QIcon icon_ = QApplication::windowIcon();
     bool quit_ = QApplication::quitOnLastWindowClosed();
+    tpalettekeeper palettes_;
 };
 
 // The program's own icon file at the size, premultiplied as a pixmap holds it (a translucent

@@ -1,5 +1,5 @@
-// The Classic edition for the length of a test: its values, menu and launchers, and the shell's
-// globals back to a fresh start before and after.
+// Tabulon, and the Classic edition, for the length of a test: the shell's globals back to a fresh
+// start before and after, and for Classic its values, menu and launchers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,12 @@
 #include "stats/shell/tilemenu/menuform.h"
 
 namespace classictest {
+
+class TabulonTest : public ::testing::Test {
+protected:
+    void SetUp() override { shelltest::ResetShellGlobals(); }
+    void TearDown() override { shelltest::ResetShellGlobals(); }
+};
 
 class ClassicTest : public ::testing::Test {
 protected:

@@ -16,11 +16,7 @@ std::vector<std::string> Faults(const std::vector<testsupport::tgridcopycase>& c
     return testsupport::GridCopyFaults(cases, [](int code) { stats::startenmodule(code); });
 }
 
-class TabulonShell : public ::testing::Test {
-protected:
-    void SetUp() override { shelltest::ResetShellGlobals(); }
-    void TearDown() override { shelltest::ResetShellGlobals(); }
-};
+using TabulonShell = classictest::TabulonTest;
 
 TEST_F(TabulonShell, ModuleGridsCopyAsTheyShow) {
     const std::vector<testsupport::tgridcopycase> cases = {

@@ -470,8 +470,11 @@ TEST(GraphFile, ManyFormulasOpenInTimeInProportionToTheirNumber)
         }
         return best;
     };
+    // Ten times the formulas: about ten times the time, a hundred times if each looked at all
+    // the others. The bound lies between, clear of both: memory traffic of the processes beside
+    // this one slows the larger document's cache misses more than the smaller one's.
     const double few = seconds(3000), many = seconds(30000);
-    EXPECT_LT(many, 10 * few) << few << " s for 3 000, " << many << " s for 30 000";
+    EXPECT_LT(many, 30 * few) << few << " s for 3 000, " << many << " s for 30 000";
 }
 
 TEST(GraphFile, SaveReportsAFailedWriteAndKeepsTheOldFile)

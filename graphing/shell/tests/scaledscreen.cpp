@@ -28,6 +28,7 @@
 #include "graphing/shell/launcher.h"
 #include "graphing/shell/settings/leraarform.h"
 #include "graphing/shell/tests/graphingsession.h"
+#include "graphing/shell/tests/windowsweep.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/cellsweep.h"
 #include "testsupport/ui/fitscreen.h"
@@ -63,12 +64,7 @@ TEST_F(CurvelloOnLaptopScreen, EveryModuleWindowAndItsDialogsOpenWhole)
     std::vector<int> codes = ModuleStarters().Codes();
     std::erase(codes, 1001);
     const std::vector<std::string> unfit = testsupport::WindowsOffLaptopScreen(
-        codes, [](int code) { startmodule(code); },
-        [](QWidget* m) {
-            // The first-order definition dialog proposes no equation: it is given one.
-            if (auto* dv = qobject_cast<Tdefdvform*>(m); dv && dv->Formule1->IsEmpty())
-                dv->Formule1->SetFunctie(CreateFunctieFromText("y", nullptr));
-        });
+        codes, [](int code) { startmodule(code); }, graphing::testing::PrepareStarterDialog);
     EXPECT_TRUE(unfit.empty()) << ::testing::PrintToString(unfit);
 }
 
@@ -91,15 +87,6 @@ protected:
     void TearDown() override { common::SetAssignmentProgram({}); }
 };
 
-// The menu entries a sweep leaves alone: they end the window, leave the program, open the help or
-// drop the graph.
-bool LeftAlone(const QAction& a)
-{
-    const QString t = a.text().remove('&');
-    return t.startsWith("Exit") || t.startsWith("Close") || t == "Help" || t.contains("Website", Qt::CaseInsensitive) ||
-           t.contains("www") || t == "New" || t == "Delete all";
-}
-
 TEST_F(CurvelloGraphWindowOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenWhole)
 {
     // One document for the run, as the program keeps it from one opening of the window to the
@@ -112,15 +99,7 @@ TEST_F(CurvelloGraphWindowOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenW
     for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
         screen.use();
         common::KeepWindowsInsideScreen();
-        common::SetAssignmentProgram(CurvelloAssignment());
-        common::trecordingsink quiet;
-        const int entries = testsupport::SweepWindowMenus(
-            [] { startmodule(1001); },
-            [](QWidget& m) {
-                auto* w = qobject_cast<Ttekengrafiekform*>(&m);
-                return w ? w->MainMenu1 : nullptr;
-            },
-            screen.off, screen.name + " ", LeftAlone, off);
+        const int entries = graphing::testing::SweepGraphWindow(screen.off, screen.name + " ", off);
         EXPECT_GT(entries, 20) << screen.name;
     }
     EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);

@@ -42,6 +42,7 @@
 #include "lessonbook/model/itemtree.h"
 #include "lessonbook/model/ui/booktree.h"
 #include "lessonbook/reader/readermodules.h"
+#include "lessonbook/reader/tests/readerbook.h"
 #include "lessonbook/ui/lessonbookside.h"
 #include "platform/codec/codec.h"
 #include "platform/shell/shell.h"
@@ -85,28 +86,7 @@ protected:
     // A book of the reader with three top items, the first with two sub-items.
     fs::path Book(const std::string& name, const std::string& title = "Boek")
     {
-        auto book = NewBook(FoliantoFormat());
-        book->title = title;
-        book->root->children.clear();
-        auto add = [&](tstarter& under, const char* t, int kind) -> tstarter& {
-            auto i = tstarter::Create(*book, FoliantoFormat());
-            i->title = t;
-            i->kind = kind;
-            under.children.push_back(std::move(i));
-            return *under.children.back();
-        };
-        tstarter& first = add(*book->root, "Hoofdstuk", 0);
-        const std::string welcome = "{\\rtf1 Welkom bij dit hoofdstuk.\\par Dubbelklik op een item om het te starten.}";
-        first.comment = std::make_unique<tRVF>(welcome.data(), welcome.size());
-        first.commentIsRtf = 1;
-        first.showComment = 1;
-        const std::string rtf = "{\\rtf1 a}";
-        tstarter& a = add(first, "Deel a", 0);
-        a.comment = std::make_unique<tRVF>(rtf.data(), rtf.size());
-        a.commentIsRtf = 1;
-        add(first, "Deel b", 1).statModule = 5021;
-        add(*book->root, "Statistiek", 1).statModule = 8007;
-        add(*book->root, "Einde", 100);
+        auto book = lessonbook::testing::ReaderBook(FoliantoFormat(), title);
         book->fileName = book->fullFileName = (dir / name).string();
         WriteBook(*book, FoliantoFormat());
         return dir / name;

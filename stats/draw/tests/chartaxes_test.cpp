@@ -680,6 +680,19 @@ TEST_F(ChartAxesTest, StackingMatchesTheRoundsWhereWalksAreCutShort)
          [](int i) { return i == 7 ? stats::tdot{20, 200, true} : stats::tdot{(i * 11) % 41, 0, false}; }},
         {"a few placed far up", 5, 300,
          [](int i) { return i % 50 == 3 ? stats::tdot{(i * 13) % 60, 100 + 2 * i, true} : stats::tdot{(i * 13) % 60, 0, false}; }},
+        // Two placed before, the later one in the list the lower: a walk repaired when a dot
+        // comes in before its end runs on past its old steps to the later placed dot.
+        {"a repair that runs past the old walk", 2, 12,
+         [](int i) {
+             static const int offsets[] = {0, 1, 4, 3, 0, 0, 3, 1, 4, 3, 1, 0};
+             return i == 5 ? stats::tdot{0, 3, true} : i == 11 ? stats::tdot{0, 4, true} : stats::tdot{offsets[i], 0, false};
+         }},
+        // The same past a dot the stacking placed, after one placed before far up.
+        {"a repair that runs past the old walk to a dot placed since", 5, 13,
+         [](int i) {
+             static const int offsets[] = {8, 16, 9, 4, 25, 9, 23, 2, 21, 4, 6, 14, 7};
+             return i == 8 ? stats::tdot{21, 51, true} : i == 9 ? stats::tdot{4, 9, true} : stats::tdot{offsets[i], 0, false};
+         }},
     };
     for (const tcase& c : cases) {
         std::vector<stats::tdot> dots;
