@@ -1,6 +1,9 @@
 #include "lessonbook/author/cataloguetree.h"
 
 #include <QApplication>
+#include <QHeaderView>
+
+#include <algorithm>
 
 #include "lessonbook/model/catalogues.h"
 #include "platform/codec/codec.h"
@@ -35,6 +38,14 @@ tcataloguetree::tcataloguetree(QWidget* parent) : QTreeWidget(parent)
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setPalette(CataloguePalette(palette(), false));
+    // The column fills the tree, and is wider where a shown title needs it, so that a long
+    // catalogue title stands whole, the tree scrolling sideways to it.
+    for (auto shown : {&QTreeView::expanded, &QTreeView::collapsed}) connect(this, shown, this, [this] { FitColumn(); });
+}
+
+void tcataloguetree::FitColumn()
+{
+    header()->setMinimumSectionSize(std::max(sizeHintForColumn(0), 20));
 }
 
 void tcataloguetree::Fill(const tcatalogue& catalogue)
@@ -48,6 +59,7 @@ void tcataloguetree::Fill(const tcatalogue& catalogue)
         node->setData(0, RowRole, int(r));
         nodes_[r] = node;
     }
+    FitColumn();
 }
 
 QTreeWidgetItem* tcataloguetree::RowNode(int32_t row) const
@@ -67,6 +79,7 @@ void tcataloguetree::SelectRow(int32_t row)
     for (QTreeWidgetItem* p = node->parent(); p; p = p->parent()) p->setExpanded(true);
     setCurrentItem(node);
     scrollToItem(node);
+    FitColumn();
 }
 
 int32_t tcataloguetree::SelectedRow() const

@@ -35,6 +35,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The column at least as wide as the widest title shown.
+    void FitColumn();
     std::vector<QTreeWidgetItem*> nodes_;  // by row number; owned by the tree
 };
 

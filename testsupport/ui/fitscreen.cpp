@@ -1,6 +1,14 @@
 #include "testsupport/ui/fitscreen.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTreeView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -11,11 +19,13 @@
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/widgets/drawgrid.h"
 #include "testsupport/ui/screen.h"
 
 namespace testsupport {
@@ -69,6 +79,7 @@ std::string WindowOffScreen(QWidget& window, const QMargins& frame) {
         if (!outside.empty()) off = "outside: " + outside;
     }
     if (const std::string cut = TextsCut(window); !cut.empty()) off += (off.empty() ? "" : "; ") + ("text cut: " + cut);
+    if (const std::string cut = CellsCut(window); !cut.empty()) off += (off.empty() ? "" : "; ") + ("cells cut: " + cut);
     for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {
         if (pages->window() != &window || !pages->isVisible()) continue;
         const int shown = pages->currentIndex();
@@ -128,6 +139,161 @@ std::string TextsCut(const QWidget& window) {
                                    : c;
         if (!cut.empty()) cut += ' ';
         cut += named->objectName().isEmpty() ? named->metaObject()->className() : named->objectName().toStdString();
+    }
+    return cut;
+}
+
+namespace {
+
+// A paint device that draws nothing and keeps where each text drawn on it stands, in its own
+// pixels, at the resolution of the widget it stands in for (so that texts measure as there).
+class ttextplaces : public QPaintDevice {
+public:
+    struct tplace {
+        QRectF where;
+        QString text;
+    };
+    explicit ttextplaces(const QWidget& like) : like_(like) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    std::vector<tplace> places;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight: return 1 << 20;
+        case PdmWidthMM:
+        case PdmHeightMM: return (1 << 20) / 4;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        case PdmDpiX: return like_.logicalDpiX();
+        case PdmDpiY: return like_.logicalDpiY();
+        case PdmPhysicalDpiX: return like_.physicalDpiX();
+        case PdmPhysicalDpiY: return like_.physicalDpiY();
+        case PdmNumColors: return like_.colorCount();
+        default: return like_.depth();
+        }
+    }
+
+private:
+    class tengine : public QPaintEngine {
+    public:
+        explicit tengine(ttextplaces& owner) : QPaintEngine(AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyTransform) transform_ = state.transform();
+        }
+        // Everything but text draws nothing; the other shapes come down to these two.
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            const QRectF box(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            owner_.places.push_back({transform_.mapRect(box), item.text()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        ttextplaces& owner_;
+        QTransform transform_;
+    };
+    const QWidget& like_;
+    mutable tengine engine_{*this};
+};
+
+// A whole pixel of room either way for the rounding of a text's advance.
+bool Outside(const QRectF& text, const QRect& cell) {
+    return text.left() < cell.left() - 1 || text.right() > cell.right() + 2;
+}
+
+std::string CellName(const QWidget& grid, int col, int row, const QString& text) {
+    const QString name = grid.objectName().isEmpty() ? QString::fromLatin1(grid.metaObject()->className()) : grid.objectName();
+    return QStringLiteral("%1[%2,%3] \"%4\"").arg(name).arg(col).arg(row).arg(text).toStdString();
+}
+
+// The first cell of the draw grid whose drawn text leaves it or ends in an ellipsis.
+std::string DrawnCellCut(widgets::TDrawGrid& grid, int rows) {
+    for (int row = 0; row < std::min(grid.RowCount(), rows); ++row)
+        for (int col = 0; col < grid.ColCount(); ++col) {
+            const QRect rect(16, 16, grid.ColWidth(col), grid.RowHeight(row));
+            if (rect.width() <= 0 || rect.height() <= 0) continue;
+            ttextplaces drawn(grid);
+            {
+                QPainter p(&drawn);
+                grid.DrawCellInto(p, col, row, rect);
+            }
+            QString whole;
+            bool cut = false;
+            for (const ttextplaces::tplace& t : drawn.places) {
+                whole += t.text;
+                cut = cut || Outside(t.where, rect) || t.text.endsWith(QChar(0x2026));
+            }
+            if (cut) return CellName(grid, col, row, whole);
+        }
+    return "";
+}
+
+// The first cell or head of the table whose text the view shortens.
+std::string ItemCellCut(QAbstractItemView& view, int rows) {
+    QAbstractItemModel* model = view.model();
+    if (!model) return "";
+    auto* table = qobject_cast<QTableView*>(&view);
+    auto* tree = qobject_cast<QTreeView*>(&view);
+    if (!table && !tree) return "";
+    QHeaderView* head = table ? table->horizontalHeader() : tree->header();
+    auto hidden = [&](int col) { return head->isSectionHidden(col) || head->sectionSize(col) <= 0; };
+    if (head->isVisible()) {
+        const int margin = head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+        for (int col = 0; col < model->columnCount(); ++col) {
+            const QString text = model->headerData(col, Qt::Horizontal).toString();
+            if (hidden(col) || text.isEmpty()) continue;
+            if (head->fontMetrics().horizontalAdvance(text) + 2 * margin > head->sectionSize(col))
+                return CellName(view, col, -1, text);
+        }
+    }
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.fontMetrics = view.fontMetrics();
+    option.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(16, 16);
+    option.textElideMode = view.textElideMode();
+    for (int row = 0; row < std::min(model->rowCount(), rows); ++row) {
+        if (table && table->isRowHidden(row)) continue;
+        for (int col = 0; col < model->columnCount(); ++col) {
+            const QModelIndex index = model->index(row, col);
+            const QString text = index.data().toString();
+            if (hidden(col) || text.isEmpty()) continue;
+            const QRect rect = view.visualRect(index);
+            if (rect.width() <= 0) continue;
+            if (view.itemDelegateForIndex(index)->sizeHint(option, index).width() > rect.width())
+                return CellName(view, col, row, text);
+        }
+    }
+    return "";
+}
+
+// Shown now, or on a page of a page control that the user brings forward.
+bool ShownOrOnAPage(const QWidget& c, const QWidget& window) {
+    for (const QWidget* w = &c; w && w != &window; w = w->parentWidget())
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget())) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string CellsCut(const QWidget& window, int rows) {
+    std::string cut;
+    for (QWidget* c : window.findChildren<QWidget*>()) {
+        if (c->window() != &window || !ShownOrOnAPage(*c, window)) continue;
+        std::string cell;
+        if (auto* g = qobject_cast<widgets::TDrawGrid*>(c))
+            cell = DrawnCellCut(*g, rows);
+        else if (auto* v = qobject_cast<QAbstractItemView*>(c))
+            cell = ItemCellCut(*v, rows);
+        if (cell.empty()) continue;
+        if (!cut.empty()) cut += ", ";
+        cut += cell;
     }
     return cut;
 }

@@ -33,8 +33,9 @@ std::string PagesOffScreen(QWidget& window, QTabBar& tabs, const QMargins& frame
 
 // Empty when `window` fits its screen whole: at its least size, its frame inside the available
 // area, its buttons and scrolling panels inside it (ControlsOutside), its texts whole (TextsCut),
-// on every page of each page control of its own (PagesOffScreen); else what does not, as
-// "outside: Button1 Grid1" or "text cut: Label3".
+// its grids' cells whole (CellsCut), on every page of each page control of its own
+// (PagesOffScreen); else what does not, as "outside: Button1 Grid1", "text cut: Label3" or
+// "cells cut: Grid1[2,3] \"12345.678\"".
 std::string WindowOffScreen(QWidget& window, const QMargins& frame = DesktopFrame);
 
 // WindowOffScreen on the screen of UseLaptopScreen, which is lower already by the desktop's title
@@ -47,6 +48,14 @@ std::string WindowOffLaptopScreen(QWidget& window);
 // text or shows rich text lays it out in the room it has and counts as whole, and so does a tool
 // button that shows its picture alone.
 std::string TextsCut(const QWidget& window);
+
+// The first cell of each grid of `window` (draw grids and tables of item views), shown or on a
+// page the user brings forward, whose text is wider than the cell at the window's own column
+// widths, a head's too, as `Grid1[2,3] "12345.678"` (column, row and the text whole), separated
+// by ", "; empty when every cell shows its text whole. A draw grid's cells are drawn as the grid
+// draws them, every row up to `rows`, so a cell scrolled out of sight counts as well; a text the
+// drawing shortened to an ellipsis counts as cut.
+std::string CellsCut(const QWidget& window, int rows = 500);
 
 // The screens school laptops give the programs, for a sweep of (window, screen): `use` remakes the
 // application on it, `off` is WindowOffScreen there.

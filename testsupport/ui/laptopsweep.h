@@ -5,14 +5,17 @@
 #pragma once
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <string>
@@ -105,10 +108,42 @@ inline std::vector<std::string> MenuDialogsOff(QMenuBar& bar, std::string (*off)
     return unfit;
 }
 
+// Clicks every visible, enabled button of `page` (the tool buttons of its tool bars too) that
+// `leftAlone` does not name, and checks each dialog it opens with `off` as MenuDialogsOff does,
+// cancelling it unless `answer` answers it. A button that drops a menu down is left alone.
+// Lists what does not fit, as "button (class): what does not", after `prefix`; `clicked` counts
+// the buttons clicked. A button goes by its object name, else its action's, else its caption.
+inline std::vector<std::string> ButtonDialogsOff(QWidget& page, std::string (*off)(QWidget&), const std::string& prefix,
+                                                 const std::function<bool(const QAbstractButton&)>& leftAlone, int& clicked,
+                                                 const std::function<bool(QWidget&)>& answer = {})
+{
+    std::vector<std::string> unfit;
+    std::vector<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* b : page.findChildren<QAbstractButton*>()) buttons.emplace_back(b);
+    for (const QPointer<QAbstractButton>& b : buttons) {
+        if (!b || !b->isVisibleTo(&page) || !b->isEnabled() || leftAlone(*b)) continue;
+        auto* tool = qobject_cast<QToolButton*>(b.data());
+        QAction* action = tool ? tool->defaultAction() : nullptr;
+        if (tool && (tool->menu() || (action && action->menu()))) continue;
+        ++clicked;
+        QString name = b->objectName();
+        if (name.isEmpty() && action) name = action->objectName();
+        if (name.isEmpty()) name = (action ? action->text() : b->text()).remove('&');
+        DriveModalWindows(
+            [b] {
+                if (b) b->click();
+            },
+            [&](QWidget* d) { NoteAndCancel(*d, off, prefix + name.toStdString() + " ", unfit, answer); },
+            3000);
+    }
+    return unfit;
+}
+
 // Starts a window with a menu bar (start returns when it has closed); once it shows (barOf gives
 // its menu bar, null for any other window, which is answered), its frame is checked inside the
-// screen and every dialog of its menus with `off` (MenuDialogsOff, with `answer`), and it is closed without its
-// question. What does not fit is added to `unfit` after `prefix`; returns the entries triggered.
+// screen, its grids' cells whole (CellsCut) and every dialog of its menus with `off`
+// (MenuDialogsOff, with `answer`), and it is closed without its question. What does not fit is
+// added to `unfit` after `prefix`; returns the entries triggered.
 inline int SweepWindowMenus(const std::function<void()>& start, const std::function<QMenuBar*(QWidget&)>& barOf,
                             std::string (*off)(QWidget&), const std::string& prefix,
                             const std::function<bool(const QAction&)>& leftAlone, std::vector<std::string>& unfit,
@@ -123,6 +158,8 @@ inline int SweepWindowMenus(const std::function<void()>& start, const std::funct
             QTest::qWait(1);
             if (!m->screen()->availableGeometry().contains(m->frameGeometry()))
                 unfit.push_back(prefix + m->metaObject()->className() + ": frame outside the screen");
+            if (const std::string cut = CellsCut(*m); !cut.empty())
+                unfit.push_back(prefix + m->metaObject()->className() + ": cells cut: " + cut);
             for (std::string& o : MenuDialogsOff(*bar, off, prefix, leftAlone, entries, answer)) unfit.push_back(std::move(o));
             if (auto* w = qobject_cast<common::TshoweditForm*>(m)) w->SetDocumentChanged(false);
             m->close();

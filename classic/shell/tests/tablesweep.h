@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,21 +63,29 @@ struct ttablesurroundings {
     stats::TresourcesForm resources;
 };
 
-// With ttablesurroundings alive: opens the data table (code 1000) on two measurements and a grouping, so that the entries of one
-// and of two variables open, and checks every dialog of its menus with `off`, the table itself too
-// with `tableOff` where there is one; faults go to `faults` after `prefix`. Closing, the main
-// menu, the help and the website end the table or leave the program; a new file drops the data
-// set and the sample is a module window of its own. Returns the entries triggered.
+// Two measurements and a grouping, so that the entries of one and of two variables open.
+inline std::unique_ptr<stats::tsetup> TwoMeasurements()
+{
+    return shelltest::RealDataSet(
+        30, {{"x", [](int i) { return i * 1.5L; }}, {"y", [](int i) { return 100 - i * i / 7.0L; }}, {"g", [](int i) { return stats::extended(i % 3 + 1); }}});
+}
+
+// With ttablesurroundings alive: opens the data table (code 1000) on the data set `data` makes,
+// two measurements and a grouping unless another is given, and checks every dialog of its menus
+// with `off`, the table itself too with `tableOff` where there is one (its grids' cells always);
+// faults go to `faults` after `prefix`. Closing, the main menu, the help and the website end the
+// table or leave the program; a new file drops the data set and the sample is a module window of
+// its own. Returns the entries triggered.
 inline int SweepDataTable(std::string (*off)(QWidget&), const std::string& prefix, std::vector<std::string>& faults,
-                          std::string (*tableOff)(QWidget&) = nullptr)
+                          std::string (*tableOff)(QWidget&) = nullptr,
+                          const std::function<std::unique_ptr<stats::tsetup>()>& data = TwoMeasurements)
 {
     auto leftAlone = [](const QAction& a) {
         static const QStringList names{"Close1", "Hoofdmenu2", "Help1", "Website1", "Newfile1", "Drawonesample1"};
         return names.contains(a.objectName()) || a.text() == "Help" || a.text() == "Website";
     };
     stats::RegisterLaunchers();
-    stats::CurrentDataSet = shelltest::RealDataSet(
-        30, {{"x", [](int i) { return i * 1.5L; }}, {"y", [](int i) { return 100 - i * i / 7.0L; }}, {"g", [](int i) { return stats::extended(i % 3 + 1); }}});
+    stats::CurrentDataSet = data();
     return testsupport::SweepWindowMenus(
         [] {
             int code = 1000;

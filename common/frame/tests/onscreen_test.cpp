@@ -2,7 +2,7 @@
 // placed below the bottom moves up, one wider and taller than the screen shrinks to it, one inside
 // stays where it is, and a maximised one is left to the window manager. A panel that scrolls when
 // short keeps its content whole while the window fits, and lets a too tall window fit, maximised
-// or not. Last, the screen sweeps' check that every caption shows whole.
+// or not. Last, the screen sweeps' checks that every caption and every grid cell shows whole.
 #include "common/frame/onscreen.h"
 
 #include <QApplication>
@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +33,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/widgets/drawgrid.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/screen.h"
@@ -292,6 +297,70 @@ TEST(TextsCut, NamesTheControlsTooNarrowForTheirText) {
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(testsupport::TextsCut(window), "NarrowLabel NarrowButton CaptionTool NarrowNumber NarrowSpin");
+}
+
+// The screen sweeps' check of grid cells: a number wider than its column, cut at either end or
+// shortened to an ellipsis, is named with its cell, also in a row scrolled out of sight, in a
+// table's head and on a page behind another; grids whose columns hold their texts, and a grid the
+// window hides, are not.
+TEST(CellsCut, NamesTheFirstCellOfEachGridTooNarrowForItsText) {
+    QDialog window;
+    auto* column = new QVBoxLayout(&window);
+    auto stringGrid = [&](const char* name, int width) {
+        auto* g = new widgets::TStringGrid;
+        g->setObjectName(QString::fromUtf8(name));
+        g->SetColCount(3);
+        g->SetRowCount(50);
+        g->SetColWidth(1, width);
+        g->SetCells(1, 0, QStringLiteral("x"));
+        g->SetCells(2, 2, QStringLiteral("12"));
+        g->SetCells(1, 40, QStringLiteral("12345.678"));
+        column->addWidget(g);
+    };
+    stringGrid("NarrowGrid", 40);
+    stringGrid("WideGrid", 120);
+    // Drawn by their owners: a number aligned right loses its first digits, one shortened ends in
+    // an ellipsis.
+    auto drawnGrid = [&](const char* name, std::function<void(QPainter&, const QRect&)> draw) {
+        auto* g = new widgets::TDrawGrid;
+        g->setObjectName(QString::fromUtf8(name));
+        g->SetColWidth(2, 40);
+        g->OnDrawCell = [draw](QPainter& p, int col, int row, const QRect& r, unsigned) {
+            if (col == 2 && row == 3) draw(p, r);
+        };
+        column->addWidget(g);
+    };
+    drawnGrid("RightGrid", [](QPainter& p, const QRect& r) { p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("-0.000012345")); });
+    drawnGrid("ElidedGrid", [](QPainter& p, const QRect& r) { p.drawText(r, Qt::AlignLeft, QStringLiteral("12\u2026")); });
+    drawnGrid("ShortGrid", [](QPainter& p, const QRect& r) { p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignRight, QStringLiteral("1.5")); });
+    auto table = [&](const char* name, const QString& head, const QString& cell) {
+        auto* t = new QTableWidget(3, 2);
+        t->setObjectName(QString::fromUtf8(name));
+        t->setHorizontalHeaderLabels({QStringLiteral("a"), head});
+        t->setItem(2, 1, new QTableWidgetItem(cell));
+        t->setColumnWidth(1, 60);
+        column->addWidget(t);
+    };
+    table("NarrowTable", QStringLiteral("b"), QStringLiteral("123456789.123"));
+    table("HeadTable", QStringLiteral("A head of many words"), QStringLiteral("1e15"));
+    table("WideTable", QStringLiteral("b"), QStringLiteral("1e15"));
+    // A grid on a page behind another counts; one the window hides does not.
+    auto* pages = new QTabWidget;
+    column->addWidget(pages);
+    pages->addTab(new QLabel(QStringLiteral("front")), QStringLiteral("1"));
+    auto* behind = new widgets::TStringGrid;
+    behind->setObjectName(QStringLiteral("BehindGrid"));
+    behind->SetColWidth(1, 30);
+    behind->SetCells(1, 1, QStringLiteral("1e15"));
+    pages->addTab(behind, QStringLiteral("2"));
+    stringGrid("HiddenGrid", 40);
+    column->itemAt(column->count() - 1)->widget()->hide();
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::CellsCut(window),
+              "NarrowGrid[1,40] \"12345.678\", RightGrid[2,3] \"-0.000012345\", ElidedGrid[2,3] \"12\u2026\", "
+              "NarrowTable[1,2] \"123456789.123\", HeadTable[1,-1] \"A head of many words\", "
+              "BehindGrid[1,1] \"1e15\"");
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "graphing/shell/tests/graphingsession.h"
 #include "graphing/shell/tests/windowsweep.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/cellsweep.h"
 #include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/laptopsweep.h"
 #include "testsupport/ui/modaldriver.h"
@@ -65,6 +66,16 @@ TEST_F(CurvelloOnLaptopScreen, EveryModuleWindowAndItsDialogsOpenWhole)
     const std::vector<std::string> unfit = testsupport::WindowsOffLaptopScreen(
         codes, [](int code) { startmodule(code); }, graphing::testing::PrepareStarterDialog);
     EXPECT_TRUE(unfit.empty()) << ::testing::PrintToString(unfit);
+}
+
+// After a moment's run, where the window has one, each number of a module window's grids stands
+// whole in its cell.
+TEST_F(CurvelloOnLaptopScreen, EveryModuleWindowShowsItsCellsWholeAfterARun)
+{
+    std::vector<int> codes = ModuleStarters().Codes();
+    std::erase(codes, 1001);
+    const std::vector<std::string> cut = testsupport::CellsCutAfterARun(codes, [](int code) { startmodule(code); });
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
 }
 
 // The graphing window, as a lesson opens it first (module 1001), on a graph, and every dialog its

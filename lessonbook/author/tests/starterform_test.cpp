@@ -22,6 +22,7 @@
 #include "lessonbook/model/ui/booktree.h"
 #include "lessonbook/ui/lessonbookside.h"
 #include "platform/codec/codec.h"
+#include "platform/shell/shell.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/laptopsweep.h"
@@ -341,6 +342,16 @@ TEST_F(StarterFormOnSmallScreen, FitsTheScreenOnBothPages)
 class StarterFormOnLaptopScreens : public StarterForm {
 protected:
     static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    // The book window on the file, shown on the screen.
+    std::unique_ptr<TstarterForm> ShownOn(const testsupport::LaptopScreen& screen, const fs::path& file)
+    {
+        screen.use();
+        StartLessonbookSide(FolioforgeProgram());
+        auto form = Started({QString::fromStdString(file.string())});
+        form->show();
+        QApplication::processEvents();
+        return form;
+    }
 };
 
 TEST_F(StarterFormOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenWhole)
@@ -351,11 +362,7 @@ TEST_F(StarterFormOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenWhole)
     auto leftAlone = [](const QAction& a) { return a.objectName() == "Hoofdmenu1" || a.objectName() == "Help2"; };
     std::vector<std::string> off;
     for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
-        screen.use();
-        StartLessonbookSide(FolioforgeProgram());
-        auto form = Started({QString::fromStdString(file.string())});
-        form->show();
-        QApplication::processEvents();
+        auto form = ShownOn(screen, file);
         if (const std::string o = screen.off(*form); !o.empty()) off.push_back(screen.name + " window: " + o);
         if (const std::string o = testsupport::PagesOffScreen(*form, *form->TabSet1); !o.empty())
             off.push_back(screen.name + " window: " + o);
@@ -364,6 +371,46 @@ TEST_F(StarterFormOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenWhole)
         for (std::string& o : testsupport::MenuDialogsOff(*form->MainMenu1, screen.off, screen.name + " ", leftAlone, entries))
             off.push_back(std::move(o));
         EXPECT_GT(entries, 8) << screen.name;
+        form.reset();
+    }
+    EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);
+}
+
+// On the same screens, every dialog the editing page's own buttons open (the link editor's and the
+// comment editor's among them), an item of each kind selected in turn, opens whole. Deleting the
+// item and moving it are left alone: they open no dialog and would change the items swept.
+TEST_F(StarterFormOnLaptopScreens, TheDialogsOfTheEditingPagesButtonsOpenWhole)
+{
+    auto book = NewBook();
+    book->root->children[0]->kind = kindHeading;
+    for (int32_t kind = kindStatistics; kind <= kindMap; ++kind) {
+        auto item = tstarter::Create(*book);
+        item->title = "item " + std::to_string(kind);
+        item->kind = kind;
+        book->root->children.push_back(std::move(item));
+    }
+    const fs::path file = dir.path / "b.lpd";
+    book->fileName = book->fullFileName = file.string();
+    WriteBook(*book);
+    auto leftAlone = [](const QAbstractButton& b) {
+        static const QStringList names{"BitBtn7", "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"};
+        return names.contains(b.objectName());
+    };
+    shell::trecordingstarter starter;  // the buttons that start a program start none
+    shell::trecordingopener opener;
+    std::vector<std::string> off;
+    for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
+        auto form = ShownOn(screen, file);
+        form->TabSet1->setCurrentIndex(0);
+        int clicked = 0;
+        for (int i = 0; i < form->TreeView1->topLevelItemCount(); ++i) {
+            form->TreeView1->setCurrentItem(form->TreeView1->topLevelItem(i));
+            QApplication::processEvents();
+            const std::string prefix = screen.name + " kind " + std::to_string(form->Book().root->children[size_t(i)]->kind) + " ";
+            for (std::string& o : testsupport::ButtonDialogsOff(*form->PageControl2->widget(0), screen.off, prefix, leftAlone, clicked))
+                off.push_back(std::move(o));
+        }
+        EXPECT_GT(clicked, 40) << screen.name;
         form.reset();
     }
     EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);

@@ -360,6 +360,14 @@ void Ttijdform::preparevariabelen()
     DrawGrid1->SetRowHeight(0, 2 * DrawGrid1->DefaultRowHeight());
     timedecimals_ = VariableDecimals(*t);
     verticaldecimals_ = VariableDecimals(*v);
+    // Each column as wide as its longest name or number, the 110 pixels at the least; a head of
+    // two lines by its longer line.
+    widgets::WidenColumnsToTexts(*DrawGrid1, std::vector<int>(size_t(columns), 110), 12, [this](int col, int row) {
+        QString widest;
+        for (const QString& line : Q(TimeSeriesCell(series_, Options(), Labels(), col, row)).split('\n'))
+            if (DrawGrid1->fontMetrics().horizontalAdvance(line) > DrawGrid1->fontMetrics().horizontalAdvance(widest)) widest = line;
+        return widest;
+    });
     Label3->hide();
     DrawGrid1->Invalidate();
     DrawGrid2->Invalidate();

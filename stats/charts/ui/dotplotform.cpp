@@ -269,6 +269,16 @@ void Tdotplotform::prepform()
     const tvarlist& variables = *DotplotDataSet().variables;
     for (int i = 0; i < variables.Count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(DotplotQ(variables[i].name)));
     DrawGrid1->SetColWidth(0, widest + 10);
+    // The value column lists the selected case's values, so it is as wide as the widest value of
+    // any case: a click on another dot shows each number whole too.
+    const tsetup& ds = DotplotDataSet();
+    int widestValue = metrics.horizontalAdvance(QStringLiteral("Value"));
+    for (const auto& c : ds.cases->Items())
+        for (int i = 0; i < variables.Count(); ++i) {
+            bool nottext = false, asnumber = false;
+            widestValue = std::max(widestValue, metrics.horizontalAdvance(DotplotQ(CaseValueText(&ds, &variables[i], c.get(), nottext, asnumber))));
+        }
+    DrawGrid1->SetColWidth(1, std::max(DrawGrid1->DefaultColWidth(), widestValue + 10));
     // The grid's frame and the box's margins come on top, so that both columns show whole.
     const QMargins m = GroupBox1->contentsMargins() + GroupBox1->layout()->contentsMargins();
     GroupBox1->setFixedWidth(DrawGrid1->ColWidth(0) + DrawGrid1->ColWidth(1) + 10 + 2 * DrawGrid1->frameWidth() +

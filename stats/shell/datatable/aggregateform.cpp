@@ -101,6 +101,8 @@ void Taggregateform::prepareform() {
             listed_.emplace_back(*ds, v);
             marks_.push_back(0);
             ComboBox1->addItem(codec::ToQString(name));
+            // A long name stands whole in the variable column (the cell draws it 5 pixels in).
+            widgets::WidenColumnToText(*DrawGrid1, 1, codec::ToQString(v->name), 10);
         }
     }
     ComboBox1->setCurrentIndex(-1);

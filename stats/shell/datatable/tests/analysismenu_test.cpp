@@ -970,6 +970,10 @@ TEST_F(AnalysisMenu, EachWindowsTitleShowsThePupilsFileNameWhole) {
             d->ListBox1->setCurrentRow(0);
             testsupport::OnNextModal(act);
             d->OKBtn->click();
+        } else if (auto* d = qobject_cast<TmultivarForm*>(m)) {
+            d->MoveAll(d->SrcList, d->DstList);
+            testsupport::OnNextModal(act);
+            d->OKBtn->click();
         } else if (auto* d = qobject_cast<Tveelvarform*>(m)) {
             d->SrcList->setCurrentRow(0);
             d->SrcList->item(0)->setSelected(true);
@@ -1000,6 +1004,8 @@ TEST_F(AnalysisMenu, EachWindowsTitleShowsThePupilsFileNameWhole) {
         {"Lorenzcurve1", "Lorenz curve | "},
         {"Contingencytable1", "Contingency table | "},
         {"Scatterplot1", "Scatter plot | "},
+        {"Timeseries1", "Time series "},
+        {"Xbarchart1", "X-bar Chart "},
         {"Variables1", "Set-up of file   "},
     };
     for (const auto& c : cases) {
