@@ -25,10 +25,9 @@
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/author/testpage.h"
 #include "lessonbook/author/tests/bookwindow.h"
+#include "lessonbook/reader/tests/programwindow.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
-#include "lessonbook/model/guide.h"
-#include "lessonbook/reader/readermodules.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modalof.h"
@@ -104,18 +103,7 @@ protected:
     std::unique_ptr<TstarterForm> Open(const tprogram& p, const tcase& c)
     {
         WriteBooks(c, p.reader ? FoliantoFormat() : FolioforgeFormat());
-        const fs::path program = dir / p.name;
-        std::ofstream(GuideIniPath(program.string())) << "[PATHVANE]\r\n";
-        const QStringList arguments{QString::fromStdString((dir / "Books" / c.books[0].file).string())};
-        auto form = p.reader ? std::make_unique<TstarterForm>(program.string(), arguments, FoliantoStarter())
-                             : std::make_unique<TstarterForm>(program.string(), arguments);
-        form->programSearchRoots = std::vector<std::string>{};
-        form->starteerstekeer();
-        form->setWindowState(Qt::WindowNoState);
-        form->resize(1200, 800);
-        form->show();
-        QApplication::processEvents();
-        return form;
+        return lessonbook::testing::ProgramOnBook(dir / p.name, p.reader, dir / "Books" / c.books[0].file);
     }
     // How often each paragraph or line of the text that names a book's title stands there.
     static std::map<std::string, int> Counted(const QString& text, const std::string& prefix)
