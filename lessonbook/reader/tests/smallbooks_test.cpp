@@ -2,8 +2,9 @@
 // 100000 pixels a side, the largest font height, ten thousand nested groups, a word of a million
 // letters, the widest table cell and the largest spacing, and header pictures whose bitmap
 // headers declare 100000 x 100000, 16000 x 15000 (run-length coded) and 60000 x 30000 pixels in
-// a few bytes. Folioforge and Folianto open each book from its file and draw the window and its
-// reading page; every text is laid out in a few lines or pages, and the window goes on.
+// a few bytes. Folioforge and Folianto open each book from its file, draw the window and its
+// reading page and make the book's overview with the comments; every text is laid out in a few
+// lines or pages, and the window goes on.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,10 +12,14 @@
 #include <fstream>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QImage>
 
 #include "common/messages/messages.h"
+#include "common/richview/richviewform.h"
+#include "lessonbook/author/overviewdialogs.h"
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/author/testpage.h"
 #include "lessonbook/model/book.h"
@@ -23,6 +28,7 @@
 #include "platform/richtext/ui/richtextui.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/smalldocuments.h"
+#include "testsupport/ui/modalof.h"
 
 namespace {
 
@@ -50,6 +56,8 @@ std::string Bitmap(int32_t width, int32_t height, uint16_t bits, uint32_t coding
     Le(file, uint32_t(14 + info.size() + palette.size()), 4);
     return file + info + palette + pixels;
 }
+
+double Height(richtext::ui::TextView& view) { return view.document()->documentLayout()->documentSize().height(); }
 
 struct tsmallbook {
     std::string name, comment, bitmap;
@@ -99,7 +107,19 @@ TEST_F(SmallBooks, EachOpensDrawsAndLaysItsTextsOutInAFewPages)
             QApplication::processEvents();
             EXPECT_FALSE(form->grab().toImage().isNull()) << what;
             for (richtext::ui::TextView* view : form->findChildren<richtext::ui::TextView*>())
-                EXPECT_LT(view->document()->documentLayout()->documentSize().height(), 20000) << what;
+                EXPECT_LT(Height(*view), 20000) << what;
+            // The book's overview with the comments.
+            double overview = 0;
+            testsupport::OnNextModalOf<Toverzichtform>([&](Toverzichtform& d) {
+                testsupport::OnNextModalOf<common::Trichviewform>([&](common::Trichviewform& w) {
+                    overview = Height(*w.editor);
+                    w.close();
+                });
+                d.OKBtn->click();
+            });
+            form->findChild<QAction*>(QString::fromUtf8(reader ? "Overzichtmaken1" : "Overzicht1"))->trigger();
+            EXPECT_GT(overview, 0) << what;
+            EXPECT_LT(overview, 20000) << what;
             EXPECT_TRUE(sink.messages.empty()) << what;
         }
     }
