@@ -1,6 +1,9 @@
 // A 50-page rich-text document with 20 tables: reading it from the native format and laying it
 // out (goal: under 200 ms together), against Qt's own reader laying out the same document from
-// its HTML in the same run (the ratio's goal: at most 1.5), and writing it.
+// its HTML in the same run (the ratio's goal: at most 1.5), and writing it. A comment of one
+// word of a million letters read from RTF and laid out at a window's width (goal: under a
+// second, at most ten bytes of memory a byte of the file beyond what the same letters in words
+// of eight take), against the same letters in words of eight, read and laid out in the same run.
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
@@ -9,8 +12,10 @@
 
 #include "bench/fastest.h"
 #include "bench/guiapp.h"
+#include "bench/peakmemory.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/richtext.h"
+#include "platform/richtext/rtf.h"
 
 namespace {
 
@@ -90,10 +95,54 @@ static void BM_ReadOnly(benchmark::State& state)
 }
 BENCHMARK(BM_ReadOnly)->Unit(benchmark::kMillisecond);
 
+namespace {
+// A million letters: one word, or words of eight.
+std::string MillionLetters(bool oneWord)
+{
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 1 << 20; ++i) {
+        if (!oneWord && i % 8 == 0) rtf += ' ';
+        rtf += 'a';
+    }
+    return rtf + "}";
+}
+
+void ReadAndLayOutRtf(benchmark::State& state, bool oneWord, const char* name)
+{
+    const std::string rtf = MillionLetters(oneWord);
+    double peak = 0;
+    for (auto _ : state) {
+        bench::tcpuround round(name);
+        bench::ResetPeak();
+        const double before = double(bench::Resident());
+        auto d = richtext::ReadRtf(rtf);
+        d->setTextWidth(800);
+        benchmark::DoNotOptimize(d->documentLayout()->documentSize());
+        peak = std::max(peak, (double(bench::PeakResident()) - before) / double(rtf.size()));
+    }
+    state.counters["peak_memory_per_file_byte"] = peak;
+}
+}  // namespace
+
+static void BM_WordOfAMillionLetters(benchmark::State& state)
+{
+    ReadAndLayOutRtf(state, true, "BM_WordOfAMillionLetters");
+}
+BENCHMARK(BM_WordOfAMillionLetters)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_AMillionLettersInWords(benchmark::State& state)
+{
+    ReadAndLayOutRtf(state, false, "BM_AMillionLettersInWords");
+}
+BENCHMARK(BM_AMillionLettersInWords)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 int main(int argc, char** argv)
 {
     return benchsupport::RunWithGuiApplication(argc, argv, [](const bench::tmediancollector&) {
         bench::PrintComparison("50 pages with 20 tables read and laid out:", "ms CPU", 200,
                                "Qt's HTML reader and layout", "BM_ReadAndLayOut", "BM_QtHtmlReadAndLayOut", "1.5");
+        bench::PrintComparison("A word of a million letters read from RTF and laid out:", "ms CPU", 1000,
+                               "the letters in words of eight", "BM_WordOfAMillionLetters", "BM_AMillionLettersInWords",
+                               "2");
     });
 }

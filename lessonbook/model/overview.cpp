@@ -31,10 +31,6 @@ bool IsFile(const std::string& modelPath) {
     return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool Visited(const tvisited& visited, const std::string& full) {
-    return std::find(visited.begin(), visited.end(), rtl::AnsiUpperCase(full)) != visited.end();
-}
-
 // A document from a file; null when it cannot be read.
 std::unique_ptr<richtext::Document> ReadDocumentFile(const std::string& modelPath, bool* rtf = nullptr) {
     try {
@@ -99,7 +95,7 @@ struct toverview {
         if (item.kind == kindLessonBook) {
             if (item.bookFile.empty()) return;  // ends the walk of this item
             const std::string path = ResolveItemPath(book, item.bookFile);
-            if (options.followLinkedBooks && !IsItemWebAddress(path) && IsFile(path) && !Visited(visited, path)) {
+            if (options.followLinkedBooks && !IsItemWebAddress(path) && IsFile(path) && !WasVisited(visited, path)) {
                 if (reader) {
                     richtext::AppendParagraph(view, "");
                     richtext::AppendParagraph(view, "");
@@ -162,7 +158,7 @@ void Restyle(richtext::Document& doc, const std::string& fontName, int32_t backg
 
 void WriteBookOverview(const tstartplanning& book, const toverviewoptions& options, richtext::Document& view,
                        tvisited& visited, const tbookformat& format) {
-    visited.push_back(rtl::AnsiUpperCase(book.fullFileName));
+    visited.push_back(VisitedName(book.fullFileName));
     if (!book.root) return;
     toverview o{options, view, visited, format};
     for (const auto& c : book.root->children) o.Item(book, *c, true);
@@ -181,7 +177,7 @@ std::vector<std::string> ApplyFontAndBackground(tstartplanning& book, bool comme
                                                 richtext::Document& view, const std::string& fontName,
                                                 int32_t textColour, int32_t backgroundColour, bool followLinkedBooks,
                                                 tvisited& visited, const tbookformat& format) {
-    visited.push_back(rtl::AnsiUpperCase(book.fullFileName));
+    visited.push_back(VisitedName(book.fullFileName));
     std::vector<std::string> unsaved;
     if (!book.root) return unsaved;
     std::function<void(tstarter&)> walk = [&](tstarter& item) {
@@ -222,7 +218,7 @@ std::vector<std::string> ApplyFontAndBackground(tstartplanning& book, bool comme
         }
         if (followLinkedBooks && item.kind == kindLessonBook) {
             const std::string path = ResolveItemPath(book, item.bookFile);
-            if (!path.empty() && !IsItemWebAddress(path) && IsFile(path) && !Visited(visited, path)) {
+            if (!path.empty() && !IsItemWebAddress(path) && IsFile(path) && !WasVisited(visited, path)) {
                 richtext::AppendParagraph(view, Q(path));
                 std::unique_ptr<tstartplanning> linked;
                 try {

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/codec/codec.h"
 #include "platform/rtl/rtl.h"
@@ -115,7 +117,7 @@ struct tchecker {
     }
 
     void Follow(const std::string& resolved) {
-        if (std::find(visited.begin(), visited.end(), rtl::AnsiUpperCase(resolved)) != visited.end()) return;
+        if (WasVisited(visited, resolved)) return;
         std::unique_ptr<tstartplanning> linked;
         try {
             linked = LoadBookFile(resolved, format);
@@ -123,8 +125,6 @@ struct tchecker {
             return;
         }
         if (!linked) return;  // the reader has said why
-        if (std::find(visited.begin(), visited.end(), rtl::AnsiUpperCase(linked->fullFileName)) != visited.end())
-            return;
         CheckBookFiles(*linked, lines, visited, seen, format);
     }
 };
@@ -156,9 +156,22 @@ std::string FileNameOnly(const std::string& path) {
 
 }  // namespace
 
+std::string VisitedName(const std::string& modelPath) {
+    if (!modelPath.empty() && !IsItemWebAddress(modelPath)) {
+        std::error_code ec;
+        const std::filesystem::path real = std::filesystem::canonical(codec::ToUtf8(modelPath), ec);
+        if (!ec) return rtl::AnsiUpperCase(codec::FromUtf8(real.string()));
+    }
+    return rtl::AnsiUpperCase(modelPath);
+}
+
+bool WasVisited(const tvisited& visited, const std::string& modelPath) {
+    return std::find(visited.begin(), visited.end(), VisitedName(modelPath)) != visited.end();
+}
+
 void CheckBookFiles(const tstartplanning& book, std::vector<std::string>& lines, tvisited& visited,
                     tkindsseen& seen, const tbookformat& format) {
-    visited.push_back(rtl::AnsiUpperCase(book.fullFileName));
+    visited.push_back(VisitedName(book.fullFileName));
     if (!book.root) return;
     tchecker checker{book, lines, visited, seen, format};
     for (const auto& c : book.root->children) checker.Item(*c);

@@ -12,8 +12,15 @@
 
 namespace lessonbook {
 
-// The full names, in upper case, of the books one run of a walk has visited.
+// The names (VisitedName) of the books one run of a walk has visited.
 using tvisited = std::vector<std::string>;
+
+// The name a walk knows a book by: its full name with every link on the disk followed, in upper
+// case, so that a book reached again through a folder link, a second name or a sub-folder's way
+// back up is the book already walked. A web address, or a name that is no file, stands as given.
+std::string VisitedName(const std::string& modelPath);
+// Whether the book at the path is in the list.
+bool WasVisited(const tvisited& visited, const std::string& modelPath);
 
 // The program kinds a walk met.
 struct tkindsseen {

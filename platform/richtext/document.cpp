@@ -11,14 +11,17 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextList>
+#include <QTextOption>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
 
 #include "platform/codec/codec.h"
 #include "platform/jpeg/jpeg.h"
+#include "platform/richtext/linebreaking.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/tablecells.h"
 #include "platform/stream/stream.h"
@@ -995,11 +998,54 @@ void EnsureHandlers(QTextDocument* doc)
 }  // namespace
 
 // ---------------------------------------------------------------- the document
+namespace {
+void SetWrapMode(QTextDocument& doc, QTextOption::WrapMode mode)
+{
+    QTextOption o = doc.defaultTextOption();
+    if (o.wrapMode() == mode)
+        return;
+    o.setWrapMode(mode);
+    doc.setDefaultTextOption(o);
+}
+}  // namespace
+
+bool HoldsLongUnbrokenRun(QTextBlock from, const QTextBlock& last)
+{
+    for (; from.isValid(); from = from.next()) {
+        int run = 0;
+        for (const QChar c : from.text()) {
+            run = c.isSpace() ? 0 : run + 1;
+            if (run > MaxUnbrokenRun)
+                return true;
+        }
+        if (from == last)
+            break;
+    }
+    return false;
+}
+
+QTextOption::WrapMode WrapModeFor(const QTextDocument& doc)
+{
+    return HoldsLongUnbrokenRun(doc.begin()) ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 Document::Document(QObject* parent) : QTextDocument(parent)
 {
     // The layout is made when first asked for (by a view, a printout, a measurement), so that
     // building a document does not lay it out again after every change.
-    connect(this, &QTextDocument::documentLayoutChanged, this, [this] { EnsureHandlers(this); });
+    auto laidOut = std::make_shared<bool>(false);
+    connect(this, &QTextDocument::documentLayoutChanged, this, [this, laidOut] {
+        EnsureHandlers(this);
+        *laidOut = true;
+    });
+    // Told before the layout takes the change (the first layout is told of the whole text): the
+    // paragraphs it touches are looked through for a word too long to break at its end
+    // (linebreaking.h). A view sets the mode it lays out with itself.
+    connect(this, &QTextDocument::contentsChange, this, [this, laidOut](int position, int, int added) {
+        if (*laidOut && defaultTextOption().wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere &&
+            HoldsLongUnbrokenRun(findBlock(position), findBlock(position + added)))
+            SetWrapMode(*this, QTextOption::NoWrap);
+    });
     Reset();
 }
 
@@ -1016,6 +1062,7 @@ void Document::Reset()
     f.setPointSize(10);
     setDefaultFont(f);
     setDocumentMargin(4);
+    SetWrapMode(*this, QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void Document::SetBackground(const QColor& c)

@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include "platform/richtext/html.h"
+#include "platform/richtext/linebreaking.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/ui/richtextui.h"
@@ -183,7 +184,14 @@ void TextView::SetDocument(std::unique_ptr<Document> doc)
         delete l.widget;
     live_.clear();
     doc_ = doc.get();
+    // The view lays the document out in its own wrap mode: a word too long to break at its end
+    // keeps the paragraphs on one line each (linebreaking.h). Neither document is laid out once
+    // in a mode it cannot take in time: that mode comes before the document, the usual one after.
+    const QTextOption::WrapMode mode = WrapModeFor(*doc_);
+    if (mode == QTextOption::NoWrap)
+        setWordWrapMode(mode);
     setDocument(doc_);
+    setWordWrapMode(mode);
     owned_ = std::move(doc);
     Attach();
     emit documentReplaced();
@@ -193,7 +201,14 @@ void TextView::Attach()
 {
     auto* handler = new LiveControlObject(doc_->documentLayout());
     doc_->documentLayout()->registerHandler(ControlObjectType, handler);
-    connect(doc_, &QTextDocument::contentsChange, this, [this](int, int, int) { ScheduleRescan(); });
+    connect(doc_, &QTextDocument::contentsChange, this, [this](int, int, int) {
+        // A typed or pasted word too long to break at its end has stopped the document's lines
+        // from wrapping; the view keeps that mode when its wrapping is set again.
+        const QTextOption::WrapMode mode = doc_->defaultTextOption().wrapMode();
+        if (lineWrapMode() != NoWrap && mode != wordWrapMode())
+            setWordWrapMode(mode);
+        ScheduleRescan();
+    });
     connect(doc_->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this](const QSizeF&) { PlaceControls(); });
     QPalette pal = viewport()->palette();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -37,6 +38,7 @@
 
 #include "platform/jpeg/jpeg.h"
 #include "platform/print/print.h"
+#include "platform/richtext/linebreaking.h"
 #include "platform/richtext/native.h"
 #include "platform/stream/stream.h"
 #include "platform/richtext/tests/picturefiles.h"
@@ -366,6 +368,37 @@ TEST(Viewer, KeyboardMovesIntoRefusedCellsStop)
     // Down into an allowed cell goes.
     QTest::keyClick(ed.viewport(), Qt::Key_Down);
     EXPECT_EQ(t->cellAt(ed.textCursor()).row(), 1);
+}
+
+// Qt's line breaking of a word wider than the view takes minutes for a million letters: a word
+// past the limit keeps each paragraph on one line, whether it is loaded or pasted, and the next
+// document wraps again.
+TEST(Editor, AWordTooLongToBreakKeepsItsParagraphOnOneLine)
+{
+    Editor ed;
+    ed.resize(600, 400);
+    Settle(ed);
+    auto height = [&] { return ed.document()->documentLayout()->documentSize().height(); };
+    ed.LoadRtf("{\\rtf1 " + std::string(MaxUnbrokenRun, 'a') + "}");  // at the limit: wrapped
+    EXPECT_EQ(ed.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_GT(height(), 200);
+
+    QTextCursor end = ed.textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral(" b\nc"));
+    EXPECT_EQ(ed.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    end.insertText(QString(MaxUnbrokenRun + 1, 'b'));  // pasted
+    EXPECT_EQ(ed.wordWrapMode(), QTextOption::NoWrap);
+    EXPECT_EQ(ed.document()->defaultTextOption().wrapMode(), QTextOption::NoWrap);
+    EXPECT_LT(height(), 100);
+    EXPECT_GT(ed.horizontalScrollBar()->maximum(), 0);  // the rest of the line is scrolled to
+
+    ed.SetDocument(std::make_unique<Document>());
+    EXPECT_EQ(ed.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    ed.LoadRtf("{\\rtf1 " + std::string(1 << 20, 'a') + "\\par x}");
+    EXPECT_EQ(ed.wordWrapMode(), QTextOption::NoWrap);
+    EXPECT_LT(height(), 100);
+    EXPECT_EQ(ed.toPlainText().size(), (1 << 20) + 2);  // nothing of the text is lost
 }
 
 TEST(Viewer, LinksScrollAndHeight)
