@@ -145,7 +145,10 @@ std::string StripTrailingZeros(const std::string& text) {
 
 std::string FormatRealDecimals(int width, int decimals, extended v) {
     std::string s = rtl::FloatToStr(v);
-    size_t found = s.find('.');
+    // The shortest text carries the desktop's separator: a point, or a comma on a Dutch desktop,
+    // whose numbers are rounded the same way.
+    const char sep = rtl::DecimalSeparator();
+    size_t found = s.find_first_of(std::string{'.', sep});
     if (found == std::string::npos) return s;
     const int p = int(found) + 1, L = int(s.size());
     bool reformat = false;
@@ -163,7 +166,7 @@ std::string FormatRealDecimals(int width, int decimals, extended v) {
         k = width < decimals + p ? width - p : decimals;
     }
     if (reformat) s = rtl::FloatToStrFixed(v, k < 0 ? 0 : k);
-    if (s.find('.') != std::string::npos && s.find('E') == std::string::npos)
+    if (s.find_first_of(std::string{'.', sep}) != std::string::npos && s.find('E') == std::string::npos)
         while (!s.empty() && s.back() == '0') s.pop_back();
     return s;
 }

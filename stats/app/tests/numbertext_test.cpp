@@ -157,9 +157,12 @@ TEST(NumberText, FormatRealDecimals) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatRealDecimals(c.width, c.decimals, c.v), c.text) << c.width << " " << c.decimals << " " << c.text;
-    // The routine looks for a literal point, so with a comma it keeps the shortest text.
+    // On a desktop with a decimal comma the numbers are rounded the same way.
     SeparatorGuard g(',');
-    EXPECT_EQ(FormatRealDecimals(-1, 2, 3.14159L), "3,14159");
+    EXPECT_EQ(FormatRealDecimals(-1, 2, 3.14159L), "3,14");
+    EXPECT_EQ(FormatRealDecimals(5, -1, 3.14159L), "3,142");
+    EXPECT_EQ(FormatRealDecimals(-1, 2, 3.999L), "4,");
+    EXPECT_EQ(FormatRealDecimals(-1, 2, 100.0L), "100");
 }
 
 TEST_P(BothSeparators, FormatIntervalText) {
