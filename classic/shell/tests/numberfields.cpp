@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,21 @@ struct tfield {
     double largest;    // the largest number it takes
 };
 
-// Only a hang is caught by time here: the sanitizers slow every step down several times.
+// Only a hang is caught by time here: the sanitizers slow every step down several times. The
+// time is the processor's, which a window's busy hang spends and the other tests running beside
+// this one on a loaded machine do not stretch.
 constexpr qint64 HangMs = 10000;
+
+// Milliseconds of the processor's time since the start, used as a QElapsedTimer is.
+class tworkclock {
+public:
+    void start() { at_ = std::clock(); }
+    void restart() { start(); }
+    qint64 elapsed() const { return qint64(double(std::clock() - at_) * 1000 / CLOCKS_PER_SEC); }
+
+private:
+    std::clock_t at_ = std::clock();
+};
 constexpr long long MostHeap = 300LL << 20;
 
 double Maximum(const QWidget* f)
@@ -70,7 +84,7 @@ qint64 LongestTurn(int ms, const std::function<bool()>& done = {})
     all.start();
     qint64 longest = 0;
     while (all.elapsed() < ms && !(done && done())) {
-        QElapsedTimer one;
+        tworkclock one;
         one.start();
         QApplication::processEvents();
         longest = std::max(longest, one.elapsed());
@@ -88,7 +102,7 @@ void CheckAtMaximum(common::TshoweditForm& w, const tfield& f, common::trecordin
     EXPECT_EQ(Maximum(field), f.largest);
 
     testsupport::theappeak heap;
-    QElapsedTimer clock;
+    tworkclock clock;
     clock.start();
     SetToMaximum(field);
     qint64 longest = clock.elapsed();
