@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QListWidget>
-#include <QToolButton>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -24,6 +26,7 @@
 
 #include "classic/shell/tests/classictest.h"
 #include "common/frame/showeditform.h"
+#include "common/runcontrol/ui/runbar.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/moduleregistry.h"
 #include "stats/choice/choiceforms.h"
@@ -199,8 +202,8 @@ void CheckEveryModule(const std::vector<int>& outside)
     EXPECT_FALSE(documents.empty());
 }
 
-// A population of two real variables "x" and "y" of thirty cases, for the window that draws
-// samples of pairs from it.
+// A population of two real variables "x" and "y" of thirty cases, for the dancing windows that draw
+// samples of values and of pairs from it.
 std::unique_ptr<stats::tsetup> PairsDataSet()
 {
     stats::Values x, y;
@@ -221,12 +224,26 @@ void Choose(common::TshoweditForm& w, const char* box, const char* text)
     combo->setCurrentIndex(at);
 }
 
-// What a user does in a window before its run can start: the dancing scatterplots need the two
-// variables of the pairs chosen; Bayes shows its run of the cumulative loss with "Show costs" on the
-// decision page.
+// What a user does in a window before its run can start: the dancing samples need a variable
+// chosen through "Variable", the dancing scatterplots the two variables of the pairs; Bayes shows
+// its run of the cumulative loss with "Show costs" on the decision page.
 const std::map<int, tedit>& RunPreparations()
 {
     static const std::map<int, tedit> preparations = {
+        {5051, [](common::TshoweditForm& w) {
+             QAbstractButton* variable = OwnButton(w, "Button1");
+             ASSERT_NE(variable, nullptr);
+             QTimer::singleShot(0, [] {
+                 auto* d = qobject_cast<stats::Teenvarform*>(QApplication::activeModalWidget());
+                 if (!d) return;
+                 d->ListBox1->setCurrentRow(0);
+                 d->OKBtn->click();
+             });
+             variable->click();
+             common::SimulationRunBar* bar = common::SimulationRunBar::Of(&w);
+             ASSERT_NE(bar, nullptr);
+             EXPECT_TRUE(bar->buttons().start->isEnabled()) << "no variable taken";
+         }},
         {5052, [](common::TshoweditForm& w) {
              Choose(w, "ComboBox1", "x");
              Choose(w, "ComboBox2", "y");
@@ -255,7 +272,7 @@ std::vector<std::string> RunEveryModule(tcheckrun checkrun = testsupport::CheckR
         SCOPED_TRACE("module " + std::to_string(code));
         common::trecordingsink quiet;
         const auto preparation = RunPreparations().find(code);
-        if (code == 5052) stats::ManySamplesDataSet = PairsDataSet();
+        if (code == 5051 || code == 5052) stats::ManySamplesDataSet = PairsDataSet();
         const int forced = testsupport::DriveModalWindows(
             [code] {
                 int c = code;
@@ -406,6 +423,31 @@ const std::vector<tdatatablerun> TabulonDataTableRuns = {
 TEST_F(TabulonModuleWindows, DataTableWindowsTakeEachRunButtonBeforeStartDuringARunAndAfterStop)
 {
     const std::vector<std::string> ran = RunDataTableWindows(TabulonDataTableRuns, testsupport::CheckRunButtonsAnyTime);
+    EXPECT_EQ(ran.size(), TabulonDataTableRuns.size()) << ::testing::PrintToString(ran);
+}
+
+// The dancing windows have no keys of their own: Escape during a run neither closes the window
+// nor stops the run; then the keys of a pupil as in every run window.
+testsupport::trunwindow EscapeThenKeysDuringARun(common::TshoweditForm& w, const testsupport::truncheck& check)
+{
+    if (check.prepare) check.prepare(w);
+    if (common::SimulationRunBar* bar = common::SimulationRunBar::Of(&w);
+        bar && bar->buttons().start && bar->buttons().start->isEnabled() && !bar->control().profile().keys) {
+        common::trecordingsink quiet;
+        bar->buttons().start->click();
+        EXPECT_TRUE(bar->control().running()) << "Start began no run";
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isVisible()) << "Escape closed the window during its run";
+        EXPECT_TRUE(bar->control().running()) << "Escape stopped a run that has no keys";
+        if (bar->buttons().stop && bar->buttons().stop->isEnabled()) bar->buttons().stop->click();
+    }
+    return testsupport::CheckRunWindow(w, check);
+}
+
+TEST_F(TabulonModuleWindows, DataTableWindowsKeepTheirRunAtKeysAndLeaveNoClockWhenClosedInIt)
+{
+    const std::vector<std::string> ran = RunDataTableWindows(TabulonDataTableRuns, EscapeThenKeysDuringARun);
     EXPECT_EQ(ran.size(), TabulonDataTableRuns.size()) << ::testing::PrintToString(ran);
 }
 
