@@ -187,11 +187,15 @@ void TimePoints(tcanvas& c, const tpixelmapping& m, const tcobweb& web, size_t f
     c.Brush.Style = bsClear;
     const int first = web.indext ? 0 : 1;
     auto at = [&](size_t i) { return WorldToPixel(m, first + extended(i), web.points[i].x); };
+    auto set = [&](size_t i) { return i < web.points.size() && web.points[i].x != UnsetValue; };
     for (size_t i = from; i < web.points.size(); ++i) {
-        const tpunt& q = web.points[i];
-        if (q.x == UnsetValue) continue;
+        if (!set(i)) continue;
         const TPoint p = at(i);
-        if (i > 0 && web.points[i - 1].x != UnsetValue) {
+        // A point on the pixel of the one before, with one after it, adds nothing: its line has no
+        // length, its square is the one drawn, and the next line starts from the same pixel. A
+        // long run's points crowd on the pixels of the horizontal axis.
+        if (i > 0 && set(i - 1) && set(i + 1) && at(i - 1) == p) continue;
+        if (i > 0 && set(i - 1)) {
             const TPoint b = at(i - 1);
             c.MoveTo(b.X, b.Y);
             c.LineTo(p.X, p.Y);
