@@ -12,8 +12,10 @@
 // against drawing the picture alone (goal under 16 ms). Sampling for a proportion: a population of
 // 1 000 000 balls at clustering 3 with the visible cells of its grid painted (goal under 300 ms)
 // against a plain fill of the same cells; a Fast sample of 200 with both lists' visible rows and
-// the Results histogram over 10 000 samples (goal under 16 ms) against the draw alone; and a Step
-// frame (two new balls' cells and the sample bars; goal under 5 ms).
+// the Results histogram over 10 000 samples (goal under 16 ms) against the draw alone; the same
+// sample and histogram after a million samples (goal under 16 ms) against the histogram that
+// counts every sample afresh; and a Step frame (two new balls' cells and the sample bars; goal
+// under 5 ms).
 #include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -499,15 +501,16 @@ void BM_PopulationPlainFill(benchmark::State& state) {
 }
 BENCHMARK(BM_PopulationPlainFill)->Unit(benchmark::kMillisecond);
 
+// A run of `samples` samples of 200 taken.
 struct tproportionscene {
     tproportionpopulation pop;
-    tsample run{10000, 200};
+    tsample run;
     tproportionintervals iv;
     t_assen axes;
     tintervalaxis intervalaxis;
     canvas::tbitmap page{PageW, PageH}, row{428, 18}, text{LeftWidthOfList, 18};
     static constexpr int LeftWidthOfList = 182;
-    tproportionscene() {
+    explicit tproportionscene(int samples = 10000) : run(samples, 200) {
         rtl::SetRandSeed(3);
         pop.secretp = 0.4L;
         pop.treksteekproef(100000, GridCols);
@@ -515,7 +518,7 @@ struct tproportionscene {
         run.populationsize = 100000;
         calculategrenzen(iv, 200);
         intervalaxis = IntervalAxisFor(200, 0.4L);
-        for (int k = 0; k < 10000; ++k) DrawSample(pop, run, false);
+        for (int k = 0; k < samples; ++k) DrawSample(pop, run, false);
     }
     void Rewind() { run.samplestaken = 9999; }
 };
@@ -540,6 +543,25 @@ void BM_ProportionFastSample(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProportionFastSample)->Unit(benchmark::kMillisecond);
+
+// A lesson-long run: a million samples of 200 taken, then each iteration one more sample and the
+// Results histogram, whose stacks count only the new sample; the yardstick draws the same picture
+// counting every sample afresh.
+void LongRunResults(benchmark::State& state, bool afresh) {
+    static tproportionscene s(1000000);  // both benchmarks go on with the one run
+    tresultsview view;
+    tekentrekking(s.page.Canvas(), PageW, PageH, &s.run, s.axes, view);
+    for (auto _ : state) {
+        DrawSample(s.pop, s.run, false);
+        if (afresh) s.run.stacks[0] = tstackruns{};
+        tekentrekking(s.page.Canvas(), PageW, PageH, &s.run, s.axes, view);
+        benchmark::DoNotOptimize(s.page.Image().constBits());
+    }
+}
+void BM_ProportionLongRunSample(benchmark::State& state) { LongRunResults(state, false); }
+void BM_ProportionLongRunCountedAfresh(benchmark::State& state) { LongRunResults(state, true); }
+BENCHMARK(BM_ProportionLongRunSample)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProportionLongRunCountedAfresh)->Unit(benchmark::kMillisecond);
 
 void BM_ProportionDrawAlone(benchmark::State& state) {
     tproportionscene s;
@@ -619,6 +641,10 @@ int main(int argc, char** argv) {
                    "1920 x 1080 (goal under 16 ms)",
                    "BM_ProportionFastSample", "BM_ProportionDrawAlone", nullptr);
     collector.GoalLine("proportion sampling Fast sample", "BM_ProportionFastSample", 16);
+    collector.Line("proportion sampling Fast, a sample of 200 and the Results histogram after a million samples, "
+                   "1690 x 950 (goal under 16 ms)",
+                   "BM_ProportionLongRunSample", "BM_ProportionLongRunCountedAfresh", nullptr);
+    collector.GoalLine("proportion sampling Fast sample after a million", "BM_ProportionLongRunSample", 16);
     collector.GoalLine("proportion sampling Step frame", "BM_ProportionStepFrame", 5);
     return 0;
 }

@@ -19,7 +19,11 @@
 // models a window leaves behind stay, as the program keeps them. Curvello has no random-numbers
 // window: Tabulon's is its yardstick. The dancing samples and scatterplots are given a population
 // and its variables first, as a user opens them.
+// Windows whose run draws more on a picture the user may show run once more with it shown: the
+// proportion sampling with its Results page and with its hypothesis page (and "With theory" on,
+// so that the page draws during the run), and Curvello's cobweb with its time graph.
 // RUNMEMORY_CODES="5015 2010 ..." runs only those windows of each program (the yardstick's always).
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -27,6 +31,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -119,6 +125,7 @@ std::vector<int> ChosenCodes(const int (&all)[N], bool yardstick) {
 struct tresult {
     std::string edition;
     int code = 0;
+    std::string shown;  // the picture shown besides the window's first ones, if any
     bool ran = false;
     int experiments = 0;
     double perexperiment = 0;  // bytes
@@ -187,6 +194,36 @@ void OnModuleWindow(std::function<void(QWidget&)> act, bool form) {
     QTimer::singleShot(0, *poll);
 }
 
+// The pictures shown in a second run of a window: the tab page or the tool button of that text
+// (Tabulon's codes, in both editions).
+struct tshown {
+    int code;
+    const char* shown;
+};
+const tshown TabulonShown[] = {{5016, "Results"}, {5016, "Testing hypotheses"}};
+const tshown CurvelloShown[] = {{2003, "Time graph"}};
+
+// Brings the picture up as the user does: its tab page to the front, or its tool button pressed;
+// the hypothesis page with the theory on.
+void Show(QWidget& w, const std::string& shown) {
+    if (shown.empty()) return;
+    for (QTabWidget* tabs : w.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i).remove('&') == QString::fromStdString(shown)) {
+                tabs->setCurrentIndex(i);
+                if (shown == "Testing hypotheses")
+                    for (QAction* a : w.findChildren<QAction*>(QStringLiteral("Withtheory1")))
+                        if (!a->isChecked()) a->trigger();
+                return;
+            }
+    for (QToolButton* b : w.findChildren<QToolButton*>())
+        if (b->text().remove('&') == QString::fromStdString(shown)) {
+            b->click();
+            return;
+        }
+    std::fprintf(stderr, "no picture \"%s\" to show\n", shown.c_str());
+}
+
 // What a user does before the run of some windows can start; nothing for most.
 void Prepare(int code, QWidget& w) {
     if (code == DancingSamples) {
@@ -224,10 +261,11 @@ std::unique_ptr<stats::tsetup> DancingPopulation(int code) {
     return stats::Population({{"x", x}, {"y", y}});
 }
 
-tresult RunWindow(const std::string& edition, int code) {
+tresult RunWindow(const std::string& edition, int code, const std::string& shown = "") {
     tresult r;
     r.edition = edition;
     r.code = code;
+    r.shown = shown;
     const bool curvello = edition == "Curvello";
     if (curvello ? !graphing::ModuleStarters().Has(code) : !stats::HasModule(code)) return r;
     const long long before = MemoryInUse();
@@ -239,6 +277,7 @@ tresult RunWindow(const std::string& edition, int code) {
         for (const char* name : RunLengths)
             if (auto* s = w.findChild<QSpinBox*>(name); s && s->maximum() >= Experiments) s->setValue(Experiments);
         Prepare(code, w);
+        Show(w, shown);
         common::SimulationRunControl& run = bar->control();
         run.SpeedButton0Click(common::ModeFast);
         run.startsimuleren();
@@ -317,10 +356,10 @@ tresult RunWindow(const std::string& edition, int code) {
         r.instorage = double(laststorage - firststorage) / measured;
     }
     // A line at once, so that a long run shows how far it is.
-    std::fprintf(stderr, "%s %d: %s, %d experiments, %.0f bytes each (%.0f of them cases), %lld kept, last thousand "
+    std::fprintf(stderr, "%s %d%s: %s, %d experiments, %.0f bytes each (%.0f of them cases), %lld kept, last thousand "
                  "%.2f x the first, %.1f s\n",
-                 edition.c_str(), code, r.ran ? "ran" : "no run", r.experiments, r.perexperiment, r.instorage, r.afterclose,
-                 r.slowdown,
+                 edition.c_str(), code, shown.empty() ? "" : (" " + shown).c_str(), r.ran ? "ran" : "no run",
+                 r.experiments, r.perexperiment, r.instorage, r.afterclose, r.slowdown,
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return r;
 }
@@ -334,9 +373,16 @@ void BM_RunMemory(benchmark::State& state) {
         // icons, about 1 MB): one run of the yardstick's window beforehand, not counted.
         RunWindow("warm-up", RandomNumbers);
         const std::vector<int> codes = ChosenCodes(Codes, true);
+        auto chosen = [](const std::vector<int>& in, int code) {
+            return std::find(in.begin(), in.end(), code) != in.end();
+        };
         for (int code : codes) Results().push_back(RunWindow("Tabulon", code));
+        for (const tshown& s : TabulonShown)
+            if (chosen(codes, s.code)) Results().push_back(RunWindow("Tabulon", s.code, s.shown));
         classic::RegisterClassicModules();
         for (int code : codes) Results().push_back(RunWindow("Classic", code));
+        for (const tshown& s : TabulonShown)
+            if (chosen(codes, s.code)) Results().push_back(RunWindow("Classic", s.code, s.shown));
         // Curvello as a class has it: every item of the menus on, an empty graph document.
         graphing::tinstelobject curvelloprofile;
         graphing::currentProfile = &curvelloprofile;
@@ -346,7 +392,10 @@ void BM_RunMemory(benchmark::State& state) {
         graphing::currentGraphDocument->axes = graphing::t_assen::CreateWithRanges("-5", "5", "-5", "5");
         graphing::currentGraphDocument->axes->xname = "x";
         graphing::currentGraphDocument->axes->yname = "y";
-        for (int code : ChosenCodes(CurvelloCodes, false)) Results().push_back(RunWindow("Curvello", code));
+        const std::vector<int> curvello = ChosenCodes(CurvelloCodes, false);
+        for (int code : curvello) Results().push_back(RunWindow("Curvello", code));
+        for (const tshown& s : CurvelloShown)
+            if (chosen(curvello, s.code)) Results().push_back(RunWindow("Curvello", s.code, s.shown));
         graphing::currentProfile = nullptr;
     }
     stats::CurrentProfile = nullptr;
@@ -374,10 +423,11 @@ void Closing() {
             const bool steady = r.slowdown <= 2 * std::max(yardstickslowdown, 1.0);
             const bool good =
                 (r.perexperiment <= 2 * yardstick || r.perexperiment <= 16) && r.afterclose <= 1000000 && steady;
-            std::printf("%s %d: %d experiments, %.0f bytes each (%.0f of them cases; %.2f x the yardstick, goal <= 2), "
+            std::printf("%s %d%s: %d experiments, %.0f bytes each (%.0f of them cases; %.2f x the yardstick, goal <= 2), "
                         "%lld bytes kept after closing (goal <= 1 MB), the last thousand %.2f x as slow as the first "
                         "(goal <= 2 x the yardstick's): %s\n",
-                        edition, r.code, r.experiments, r.perexperiment, r.instorage, ratio, r.afterclose, r.slowdown,
+                        edition, r.code, r.shown.empty() ? "" : (" " + r.shown).c_str(), r.experiments,
+                        r.perexperiment, r.instorage, ratio, r.afterclose, r.slowdown,
                         good ? "met" : "MISSED");
         }
     }

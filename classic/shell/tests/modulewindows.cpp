@@ -8,11 +8,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -22,10 +26,16 @@
 
 #include "classic/shell/tests/classictest.h"
 #include "common/frame/showeditform.h"
+#include "common/runcontrol/ui/runbar.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/choice/choiceforms.h"
+#include "stats/choice/eenvarform.h"
+#include "stats/choice/tweevarform.h"
+#include "stats/data/currentdataset.h"
 #include "stats/data/manysamplesdataset.h"
 #include "stats/modules/resampling/tests/populations.h"
+#include "stats/shell/resourcesform.h"
 #include "stats/shell/tests/shelltestdata.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modulewindowcheck.h"
@@ -192,8 +202,8 @@ void CheckEveryModule(const std::vector<int>& outside)
     EXPECT_FALSE(documents.empty());
 }
 
-// A population of two real variables "x" and "y" of thirty cases, for the window that draws
-// samples of pairs from it.
+// A population of two real variables "x" and "y" of thirty cases, for the dancing windows that draw
+// samples of values and of pairs from it.
 std::unique_ptr<stats::tsetup> PairsDataSet()
 {
     stats::Values x, y;
@@ -214,12 +224,26 @@ void Choose(common::TshoweditForm& w, const char* box, const char* text)
     combo->setCurrentIndex(at);
 }
 
-// What a user does in a window before its run can start: the dancing scatterplots need the two
-// variables of the pairs chosen; Bayes shows its run of the cumulative loss with "Show costs" on the
-// decision page.
+// What a user does in a window before its run can start: the dancing samples need a variable
+// chosen through "Variable", the dancing scatterplots the two variables of the pairs; Bayes shows
+// its run of the cumulative loss with "Show costs" on the decision page.
 const std::map<int, tedit>& RunPreparations()
 {
     static const std::map<int, tedit> preparations = {
+        {5051, [](common::TshoweditForm& w) {
+             QAbstractButton* variable = OwnButton(w, "Button1");
+             ASSERT_NE(variable, nullptr);
+             QTimer::singleShot(0, [] {
+                 auto* d = qobject_cast<stats::Teenvarform*>(QApplication::activeModalWidget());
+                 if (!d) return;
+                 d->ListBox1->setCurrentRow(0);
+                 d->OKBtn->click();
+             });
+             variable->click();
+             common::SimulationRunBar* bar = common::SimulationRunBar::Of(&w);
+             ASSERT_NE(bar, nullptr);
+             EXPECT_TRUE(bar->buttons().start->isEnabled()) << "no variable taken";
+         }},
         {5052, [](common::TshoweditForm& w) {
              Choose(w, "ComboBox1", "x");
              Choose(w, "ComboBox2", "y");
@@ -248,7 +272,7 @@ std::vector<std::string> RunEveryModule(tcheckrun checkrun = testsupport::CheckR
         SCOPED_TRACE("module " + std::to_string(code));
         common::trecordingsink quiet;
         const auto preparation = RunPreparations().find(code);
-        if (code == 5052) stats::ManySamplesDataSet = PairsDataSet();
+        if (code == 5051 || code == 5052) stats::ManySamplesDataSet = PairsDataSet();
         const int forced = testsupport::DriveModalWindows(
             [code] {
                 int c = code;
@@ -304,6 +328,127 @@ TEST_F(TabulonModuleWindows, EachRunButtonBeforeStartDuringARunAndAfterStopCrash
     const std::vector<std::string> ran = RunEveryModule(testsupport::CheckRunButtonsAnyTime);
     EXPECT_GT(ran.size(), 15u) << ::testing::PrintToString(ran);
     for (int code : {5025, 5029, 6015}) EXPECT_TRUE(Ran(ran, code)) << code << " " << ::testing::PrintToString(ran);
+}
+
+// The windows with a run that the data table's menu opens: the entry's caption and handler (the
+// entries stand hidden in the menu, so the handler is what a click on them would call), and the
+// module whose window comes up, for the preparation its run needs.
+struct tdatatablerun {
+    const char* entry;
+    void (stats::Tppnform::*handler)(QObject*);
+    int module;
+};
+
+// Answers a variable dialog of the data table as the user does: the first variable, or the first
+// two as the horizontal and the vertical one, then OK.
+bool ChooseVariables(QWidget* m)
+{
+    if (auto* one = qobject_cast<stats::Teenvarform*>(m)) {
+        if (one->ListBox1->count() > 0) one->ListBox1->setCurrentRow(0);
+        one->OKBtn->click();
+        return true;
+    }
+    if (auto* two = qobject_cast<stats::Ttweevarform*>(m)) {
+        for (auto [row, button] : {std::pair{0, two->IncludeBtn}, std::pair{1, two->SpeedButton2}}) {
+            if (two->ListBox1->count() <= row) break;
+            two->ListBox1->setCurrentRow(row);
+            button->click();
+        }
+        two->OKBtn->click();
+        return true;
+    }
+    return false;
+}
+
+// Opens the data table the user's way (module 1000) on a small data set of pairs, and from it each
+// entry's window on the population of the many-samples windows, which checkrun drives; returns the
+// windows that ran.
+std::vector<std::string> RunDataTableWindows(const std::vector<tdatatablerun>& entries, tcheckrun checkrun)
+{
+    std::vector<std::string> ran;
+    stats::RegisterLaunchers();
+    stats::TresourcesForm resources;
+    stats::tchoiceforms choices;
+    for (const tdatatablerun& e : entries) {
+        SCOPED_TRACE(e.entry);
+        common::trecordingsink quiet;
+        quiet.answers = {common::mrNo, common::mrNo, common::mrNo};
+        stats::CurrentDataSet = PairsDataSet();
+        stats::ManySamplesDataSet = PairsDataSet();
+        const stats::tsetup* own = stats::CurrentDataSet.get();
+        bool table = false;
+        const int forced = testsupport::DriveModalWindows(
+            [] {
+                int c = 1000;
+                stats::startenmodule(c);
+            },
+            [&](QWidget* m) {
+                auto* entry = qobject_cast<stats::Tppnform*>(m);
+                if (!entry) return testsupport::AnswerOtherWindow(m);
+                table = true;
+                const int inner = testsupport::DriveModalWindows(
+                    [entry, &e] { (entry->*e.handler)(nullptr); },
+                    [&](QWidget* m2) {
+                        if (ChooseVariables(m2)) return;
+                        auto* w = qobject_cast<common::TshoweditForm*>(m2);
+                        if (!w || w == m) return testsupport::AnswerOtherWindow(m2);
+                        SCOPED_TRACE(w->metaObject()->className());
+                        testsupport::truncheck check;
+                        check.close = CloseThroughItsButton;
+                        if (const auto p = RunPreparations().find(e.module); p != RunPreparations().end())
+                            check.prepare = p->second;
+                        if (checkrun(*w, check).started) ran.push_back(std::string(e.entry) + " " + w->metaObject()->className());
+                    },
+                    3000);
+                EXPECT_EQ(inner, 0) << "a window had to be rejected";
+                EXPECT_TRUE(m->isVisible()) << "the data table closed";
+                EXPECT_EQ(stats::CurrentDataSet.get(), own) << "the table's data set did not come back";
+                m->close();
+            },
+            3000);
+        EXPECT_TRUE(table) << "no data table with the entry";
+        EXPECT_EQ(forced, 0) << "a window had to be rejected";
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stats::ManySamplesDataSet.reset();
+        stats::CurrentDataSet.reset();
+    }
+    return ran;
+}
+
+// Tabulon's data table opens the dancing samples and scatterplots from its menu.
+const std::vector<tdatatablerun> TabulonDataTableRuns = {
+    {"Dancing samples", &stats::Tppnform::Veelsteekproeven1Click, 5051},
+    {"Dancing scatterplots", &stats::Tppnform::Dancingscatterplots1Click, 5052}};
+
+TEST_F(TabulonModuleWindows, DataTableWindowsTakeEachRunButtonBeforeStartDuringARunAndAfterStop)
+{
+    const std::vector<std::string> ran = RunDataTableWindows(TabulonDataTableRuns, testsupport::CheckRunButtonsAnyTime);
+    EXPECT_EQ(ran.size(), TabulonDataTableRuns.size()) << ::testing::PrintToString(ran);
+}
+
+// The dancing windows have no keys of their own: Escape during a run neither closes the window
+// nor stops the run; then the keys of a pupil as in every run window.
+testsupport::trunwindow EscapeThenKeysDuringARun(common::TshoweditForm& w, const testsupport::truncheck& check)
+{
+    if (check.prepare) check.prepare(w);
+    if (common::SimulationRunBar* bar = common::SimulationRunBar::Of(&w);
+        bar && bar->buttons().start && bar->buttons().start->isEnabled() && !bar->control().profile().keys) {
+        common::trecordingsink quiet;
+        bar->buttons().start->click();
+        EXPECT_TRUE(bar->control().running()) << "Start began no run";
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isVisible()) << "Escape closed the window during its run";
+        EXPECT_TRUE(bar->control().running()) << "Escape stopped a run that has no keys";
+        if (bar->buttons().stop && bar->buttons().stop->isEnabled()) bar->buttons().stop->click();
+    }
+    return testsupport::CheckRunWindow(w, check);
+}
+
+TEST_F(TabulonModuleWindows, DataTableWindowsKeepTheirRunAtKeysAndLeaveNoClockWhenClosedInIt)
+{
+    const std::vector<std::string> ran = RunDataTableWindows(TabulonDataTableRuns, EscapeThenKeysDuringARun);
+    EXPECT_EQ(ran.size(), TabulonDataTableRuns.size()) << ::testing::PrintToString(ran);
 }
 
 class ClassicModuleWindows : public classictest::ClassicTest {};

@@ -178,11 +178,45 @@ ttimegraph TimeGraphLayout(int points) {
     return t;
 }
 
-void DrawTimeGraph(tbitmap& picture, t_assen& axes, const tcobweb& web, extended ymin, extended ymax) {
+namespace {
+
+// The squares of the time graph's points from `from` on, each joined by a line to the point
+// before it (the line to the first of them from the point drawn before it).
+void TimePoints(tcanvas& c, const tpixelmapping& m, const tcobweb& web, size_t from, int halfsize) {
+    c.Pen = tpen{};
+    c.Brush.Style = bsClear;
+    const int first = web.indext ? 0 : 1;
+    auto at = [&](size_t i) { return WorldToPixel(m, first + extended(i), web.points[i].x); };
+    auto set = [&](size_t i) { return i < web.points.size() && web.points[i].x != UnsetValue; };
+    for (size_t i = from; i < web.points.size(); ++i) {
+        if (!set(i)) continue;
+        const TPoint p = at(i);
+        // A point on the pixel of the one before, with one after it, adds nothing: its line has no
+        // length, its square is the one drawn, and the next line starts from the same pixel. A
+        // long run's points crowd on the pixels of the horizontal axis.
+        if (i > 0 && set(i - 1) && set(i + 1) && at(i - 1) == p) continue;
+        if (i > 0 && set(i - 1)) {
+            const TPoint b = at(i - 1);
+            c.MoveTo(b.X, b.Y);
+            c.LineTo(p.X, p.Y);
+        }
+        c.Rectangle(p.X - halfsize, p.Y - halfsize, p.X + halfsize + 1, p.Y + halfsize + 1);
+    }
+}
+
+void TimeLabels(tcanvas& c, const tpixelmapping& m) {
+    c.Brush = tbrush{};
+    DrawAxisLabels(c, m);
+}
+
+}  // namespace
+
+void DrawTimeGraph(tbitmap& picture, t_assen& axes, const tcobweb& web, extended ymin, extended ymax,
+                   ttimegraphlayers* layers) {
+    if (layers) layers->valid = false;
     BlankPicture(picture, tfont{});
     tcanvas& c = picture.Canvas();
-    const int n = int(web.points.size());
-    const ttimegraph t = TimeGraphLayout(n);
+    const ttimegraph t = TimeGraphLayout(int(web.points.size()));
     axes.xname = web.IndexLetter();
     axes.yname = "u";
     axes.xmin = 0;
@@ -190,22 +224,37 @@ void DrawTimeGraph(tbitmap& picture, t_assen& axes, const tcobweb& web, extended
     axes.ymin = ymin > 0 ? 0 : ymin;
     axes.ymax = ymax;
     const tpixelmapping m = DrawStudyAxes(picture, axes, axes.xmin, axes.xmax, axes.ymin, axes.ymax);
-    c.Pen = tpen{};
-    c.Brush.Style = bsClear;
-    const int first = web.indext ? 0 : 1;
-    for (int i = 0; i < n; ++i) {
-        const tpunt& q = web.points[size_t(i)];
-        if (q.x == UnsetValue) continue;
-        const TPoint p = WorldToPixel(m, first + i, q.x);
-        c.Rectangle(p.X - t.halfsize, p.Y - t.halfsize, p.X + t.halfsize + 1, p.Y + t.halfsize + 1);
-        if (i + 1 < n && web.points[size_t(i + 1)].x != UnsetValue) {
-            const TPoint e = WorldToPixel(m, first + i + 1, web.points[size_t(i + 1)].x);
-            c.MoveTo(p.X, p.Y);
-            c.LineTo(e.X, e.Y);
-        }
+    TimePoints(c, m, web, 0, t.halfsize);
+    if (layers) {
+        c.Flush();
+        layers->under.Assign(picture.Image());
+        layers->drawn = web.points.size();
+        layers->layout = t;
+        layers->ymin = ymin;
+        layers->ymax = ymax;
+        layers->mapping = m;
+        layers->font = c.Font;
+        layers->valid = true;
     }
-    c.Brush = tbrush{};
-    DrawAxisLabels(c, m);
+    TimeLabels(c, m);
+}
+
+bool DrawTimeGraphGrown(tbitmap& picture, ttimegraphlayers& layers, const tcobweb& web, extended ymin, extended ymax) {
+    const ttimegraph t = TimeGraphLayout(int(web.points.size()));
+    if (!layers.valid || layers.drawn > web.points.size() || t.xmax != layers.layout.xmax ||
+        t.halfsize != layers.layout.halfsize || ymin != layers.ymin || ymax != layers.ymax ||
+        picture.Width() != layers.under.Width() || picture.Height() != layers.under.Height())
+        return false;
+    tcanvas& u = layers.under.Canvas();
+    TimePoints(u, layers.mapping, web, layers.drawn, t.halfsize);
+    u.Flush();
+    layers.drawn = web.points.size();
+    picture.Assign(layers.under.Image());
+    tcanvas& c = picture.Canvas();
+    c.Pen = tpen{};
+    c.Font = layers.font;
+    TimeLabels(c, layers.mapping);
+    return true;
 }
 
 tzoomresult CobwebZoom(bool out, bool rectangle, extended a, extended b, extended c, extended d,

@@ -97,8 +97,30 @@ struct ttimegraph {
     int halfsize = 4;
 };
 ttimegraph TimeGraphLayout(int points);
-// The time graph into its picture with its own axes (names "n"/"t" and "u").
-void DrawTimeGraph(canvas::tbitmap& picture, t_assen& axes, const tcobweb& web, extended ymin, extended ymax);
+
+// The time graph as two layers, so that a step of a run whose axes stay draws only its own point:
+// `under` holds the axes and the squares and lines of the first `drawn` points; the axis labels
+// lie over it.
+struct ttimegraphlayers {
+    canvas::tbitmap under;
+    size_t drawn = 0;
+    ttimegraph layout;
+    extended ymin = 0, ymax = 0;
+    tpixelmapping mapping;
+    canvas::tfont font;  // the picture's as the labels found it
+    bool valid = false;
+};
+
+// The time graph into its picture with its own axes (names "n"/"t" and "u"). With `layers`, they
+// are made anew from this picture.
+void DrawTimeGraph(canvas::tbitmap& picture, t_assen& axes, const tcobweb& web, extended ymin, extended ymax,
+                   ttimegraphlayers* layers = nullptr);
+// The picture DrawTimeGraph draws once points have been added to the web since it made `layers`:
+// their squares and lines added to the layer under, the labels put over it again. False, with
+// nothing drawn, when the axes would change (the web's length passed a step of its layout, other
+// vertical bounds, another size) or the layers do not hold the web's earlier points.
+bool DrawTimeGraphGrown(canvas::tbitmap& picture, ttimegraphlayers& layers, const tcobweb& web, extended ymin,
+                        extended ymax);
 
 enum class tzoomresult { zoomed, toosmall, toolarge };
 // The window's zoom. With a rectangle its world corners (a..b, c..d, sorted by the caller);

@@ -117,6 +117,8 @@ void StoreSample(tsample& run) {
     if (size_t(k) > run.bluecounts.size()) run.bluecounts.resize(run.bluecounts.size() + 1000);
     run.bluecounts[size_t(k - 1)] = run.bluedrawn;
     run.samplestaken = k;
+    for (tstackruns& stack : run.stacks)
+        if (stack.counted > k - 1) stack = tstackruns{};
     // A run that starts again from no sample counts afresh.
     if (k == 1) run.countfrequency.assign(size_t(std::max(0, run.ballspersample)) + 1, 0);
     if (run.bluedrawn >= 0 && size_t(run.bluedrawn) < run.countfrequency.size())
@@ -158,6 +160,7 @@ void QuickSort(std::vector<int32_t>& counts, std::vector<twaarde>& records, int 
 void SortSamples(tsample& run) {
     if (run.samplestaken < 2) return;
     QuickSort(run.bluecounts, run.records, 0, run.samplestaken - 1);
+    for (tstackruns& stack : run.stacks) stack = tstackruns{};
 }
 
 std::unique_ptr<tsetup> maaksetup(const tsample& run) {

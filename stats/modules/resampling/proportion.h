@@ -51,6 +51,21 @@ extended InitialSecretProportion(int32_t key);
 bool ParseSecretProportion(const std::string& text, extended& p);
 
 // ---------------------------------------------------------------- the run record
+// The runs of one colour that a histogram picture stacks in each of its bars (proportiondraw.h),
+// kept with the samples so that a picture after new samples counts only those: for the bars and
+// the colours by count they were counted with, over the first `counted` samples.
+struct tstackruns {
+    struct trun {
+        int32_t bar, from, to;
+        uint32_t fill;
+    };
+    int32_t counted = 0, first = 0, group = 0;
+    std::vector<uint32_t> colours;  // by count 0 .. n
+    std::vector<int32_t> heights;   // the samples in each bar
+    std::vector<int32_t> open;      // each bar's last run, -1 before its first
+    std::vector<trun> runs;
+};
+
 class tsample {
 public:
     tsample(int32_t samples, int32_t n);
@@ -69,6 +84,9 @@ public:
     std::vector<twaarde> records;
     // How many of the samples taken have each blue count 0 .. n, kept as they are stored.
     std::vector<int32_t> countfrequency;
+    // The Results histogram's and the hypothesis view's runs; a sample stored in the place of one
+    // counted, and the sorting, start them afresh.
+    std::array<tstackruns, 2> stacks;
 
     extended Proportion(int i) const { return records[size_t(i)].mean; }
     int32_t MinCount() const;

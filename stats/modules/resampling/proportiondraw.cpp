@@ -302,6 +302,23 @@ extended ExpectedCentralBar(int32_t g, int32_t n, extended p, int32_t S) {
     return S * (NormalUpperTail((lo - m - 0.5L) / sc) - NormalUpperTail((lo + g - m) / sc));
 }
 
+// How many of the run's samples have each count 0 .. n: those kept as the samples were stored, or
+// counted into `own` where the samples were set without them.
+const std::vector<int32_t>& Frequencies(const tsample& run, std::vector<int32_t>& own) {
+    const size_t counts = size_t(std::max(0, run.ballspersample)) + 1;
+    if (run.countfrequency.size() == counts) {
+        int64_t sum = 0;
+        for (int32_t f : run.countfrequency) sum += f;
+        if (sum == run.samplestaken) return run.countfrequency;
+    }
+    own.assign(counts, 0);
+    for (int i = 0; i < run.samplestaken; ++i) {
+        const int32_t count = run.bluecounts[size_t(i)];
+        if (count >= 0 && size_t(count) < counts) ++own[size_t(count)];
+    }
+    return own;
+}
+
 // Steps 1 to 12 shared by the Results histogram and the hypothesis view.
 thistogramlayout LayoutHistogram(tcanvas& c, int W, int H, const tsample& run, t_assen& axes, bool round,
                                  bool hypothesis) {
@@ -362,9 +379,11 @@ thistogramlayout LayoutHistogram(tcanvas& c, int W, int H, const tsample& run, t
     L.axisline = H - 3 * L.th;
 
     L.counters.assign(size_t(maxbars) + 1, 0);
-    for (int i = 0; i < S; ++i) {
-        const int bar = (run.bluecounts[size_t(i)] - first) / group;
-        if (bar >= 0 && bar <= maxbars) ++L.counters[size_t(bar)];
+    std::vector<int32_t> own;
+    const std::vector<int32_t>& frequency = Frequencies(run, own);
+    for (int32_t count = 0; count < int32_t(frequency.size()); ++count) {
+        const int bar = (count - first) / group;
+        if (bar >= 0 && bar <= maxbars) L.counters[size_t(bar)] += frequency[size_t(count)];
     }
     L.maxcount = *std::max_element(L.counters.begin(), L.counters.end());
 
@@ -405,10 +424,45 @@ thistogramlayout LayoutHistogram(tcanvas& c, int W, int H, const tsample& run, t
     return L;
 }
 
+// The runs of one colour in each bar, from those counted for the same bars and colours up to the
+// samples taken.
+void CountRuns(const tsample& run, tstackruns& s, const thistogramlayout& L,
+               const std::function<TColor(int32_t)>& colour) {
+    const int32_t n = std::max(0, run.ballspersample);
+    std::vector<uint32_t> colours(size_t(n) + 1);
+    for (int32_t count = 0; count <= n; ++count) colours[size_t(count)] = colour(count);
+    if (s.first != L.first || s.group != L.group || s.heights.size() != L.counters.size() || s.colours != colours ||
+        s.counted > run.samplestaken) {
+        s = tstackruns{};
+        s.first = L.first;
+        s.group = L.group;
+        s.colours = std::move(colours);
+        s.heights.assign(L.counters.size(), 0);
+        s.open.assign(L.counters.size(), -1);
+    }
+    for (int i = s.counted; i < run.samplestaken; ++i) {
+        const int32_t count = run.bluecounts[size_t(i)];
+        const int bar = (count - L.first) / L.group;
+        if (bar < 0 || bar >= int(s.heights.size())) continue;
+        const int32_t kk = ++s.heights[size_t(bar)];
+        const TColor fill = count >= 0 && count <= n ? s.colours[size_t(count)] : colour(count);
+        int32_t& at = s.open[size_t(bar)];
+        if (at >= 0 && s.runs[size_t(at)].fill == fill) {
+            s.runs[size_t(at)].to = kk;
+        } else {
+            at = int32_t(s.runs.size());
+            s.runs.push_back({bar, kk, kk, fill});
+        }
+    }
+    s.counted = run.samplestaken;
+}
+
 // The samples as circles or rectangles, each coloured by `colour`; outlines the rectangle bars.
-void DrawSamples(tcanvas& c, const tsample& run, const thistogramlayout& L, const t_as& hx, bool round,
-                 const std::function<TColor(int32_t)>& colour) {
-    std::vector<int32_t> k(L.counters.size(), 0);
+// The runs come from `stack`, which counts only the samples added since its last picture.
+void DrawSamples(tcanvas& c, const tsample& run, tstackruns& stack, const thistogramlayout& L, const t_as& hx,
+                 bool round, const std::function<TColor(int32_t)>& colour) {
+    CountRuns(run, stack, L, colour);
+    const std::vector<int32_t>& k = stack.heights;
     const int limit = 4 * L.th;
     // Each bar stands at its counts' place on the axis drawn: centred on the middle of its
     // counts, a rectangle spanning them when they are 20 pixels wide or less.
@@ -424,29 +478,9 @@ void DrawSamples(tcanvas& c, const tsample& run, const thistogramlayout& L, cons
     // at once: adjoining rectangles as one, and circles less than 2 pixels apart (whose outline
     // between them deviates by under 0.05 pixel from straight) as their two ends and the band
     // between, so that ten thousand samples cost a few hundred shapes.
-    struct trun {
-        int bar, from, to;
-        TColor fill;
-    };
-    std::vector<trun> runs;
-    std::vector<int> open(k.size(), -1);
-    for (int i = 0; i < run.samplestaken; ++i) {
-        const int32_t count = run.bluecounts[size_t(i)];
-        const int bar = (count - L.first) / L.group;
-        if (bar < 0 || bar >= int(k.size())) continue;
-        const int kk = ++k[size_t(bar)];
-        const TColor fill = colour(count);
-        int& at = open[size_t(bar)];
-        if (at >= 0 && runs[size_t(at)].fill == fill) {
-            runs[size_t(at)].to = kk;
-        } else {
-            at = int(runs.size());
-            runs.push_back({bar, kk, kk, fill});
-        }
-    }
     c.Pen.Width = 1;
     c.Brush.Style = bsSolid;
-    for (const trun& r : runs) {
+    for (const tstackruns::trun& r : stack.runs) {
         const int x = left(size_t(r.bar));
         c.Brush.Color = r.fill;
         if (!round) {
@@ -519,12 +553,12 @@ thistogramlayout tekentrekking(tcanvas& c, int w, int h, tsample* run, t_assen& 
         c.Brush.Color = clLime;
         c.FillRect({a, L.axisline - 5, b, L.axisline - 1});
     }
+    std::vector<int32_t> own;
+    const std::vector<int32_t>& frequency = Frequencies(*run, own);
     run->insidecount = 0;
-    for (int i = 0; i < run->samplestaken; ++i) {
-        const int32_t count = run->bluecounts[size_t(i)];
-        run->insidecount += low <= count && count <= high;
-    }
-    DrawSamples(c, *run, L, hx, view.round, [&](int32_t count) {
+    for (int32_t count = std::max(low, 0); count <= high && count < int32_t(frequency.size()); ++count)
+        run->insidecount += frequency[size_t(count)];
+    DrawSamples(c, *run, run->stacks[0], L, hx, view.round, [&](int32_t count) {
         if (!view.margin) return view.colours.sample;
         return low <= count && count <= high ? clLime : clRed;
     });
@@ -547,9 +581,12 @@ thistogramlayout DrawHypothesisView(tcanvas& c, int w, int h, tsample* run, cons
     const t_as& hx = axes.horizontalaxis;
     const int32_t n = run->ballspersample, S = run->samplestaken;
     const extended p = run->trueproportion;
+    std::vector<int32_t> own;
+    const std::vector<int32_t>& frequency = Frequencies(*run, own);
     run->insidecount = 0;
-    for (int i = 0; i < S; ++i) run->insidecount += !test.Critical(run->bluecounts[size_t(i)]);
-    DrawSamples(c, *run, L, hx, view.round, [&](int32_t count) {
+    for (int32_t count = 0; count < int32_t(frequency.size()); ++count)
+        if (!test.Critical(count)) run->insidecount += frequency[size_t(count)];
+    DrawSamples(c, *run, run->stacks[1], L, hx, view.round, [&](int32_t count) {
         return view.significant && test.Critical(count) ? clRed : clLime;
     });
     if (S > 10 && view.normal && S * p > 15) NormalCurve(axes, *run, L);

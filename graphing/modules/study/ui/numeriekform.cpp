@@ -344,7 +344,17 @@ void Tnumeriekform::tekenf() {
 void Tnumeriekform::tekentijd() {
     if (PaintBox2->width() < 2 || PaintBox2->height() < 2) return;
     timepicture.SetSize(PaintBox2->width(), PaintBox2->height());
-    DrawTimeGraph(timepicture, *timeaxes, web, ranges.ymin, ranges.ymax);
+    DrawTimeGraph(timepicture, *timeaxes, web, ranges.ymin, ranges.ymax, &timelayers);
+    PaintBox2->DrawPicture(0, 0, timepicture.Image());
+}
+
+void Tnumeriekform::tekentijdgrown() {
+    // The new point alone while the axes stay; the whole graph when its layout moves on.
+    if (PaintBox2->width() != timepicture.Width() || PaintBox2->height() != timepicture.Height() ||
+        !DrawTimeGraphGrown(timepicture, timelayers, web, ranges.ymin, ranges.ymax)) {
+        tekentijd();
+        return;
+    }
     PaintBox2->DrawPicture(0, 0, timepicture.Image());
 }
 
@@ -376,7 +386,7 @@ void Tnumeriekform::volgendestap() {
             return;
         }
         ShowPicture();
-        if (TimePanel->isVisible()) tekentijd();
+        if (TimePanel->isVisible()) tekentijdgrown();
         return;
     }
     run_->control().stopsimuleren();

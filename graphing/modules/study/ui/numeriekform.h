@@ -43,6 +43,7 @@ public:
     void RecomputeIterations();
     void tekenf();
     void tekentijd();
+    void tekentijdgrown();  // after a step of a run
     void formulebuttonClick();
     void VeegbuttonClick();
     void RadioButton1Click();
@@ -65,6 +66,7 @@ public:
     std::unique_ptr<t_assen> timeaxes;
     canvas::tbitmap picture, timepicture;
     tcobweblayers layers;  // the picture's, so that a step of a run draws only its own lines
+    ttimegraphlayers timelayers;  // the time graph's, the same way
     std::string parametername;
     int beeps = 0;  // the beeps of "formula" during a run
     // The rubber rectangle.

@@ -290,7 +290,9 @@ TEST_F(CalculusWindows, EscapeInTheCobwebsFormulaClosesTheDialogAsCancel) {
 
 // A step of a run draws only the new point's lines on the picture kept under the starting dot
 // and the labels: at every point of a long run the picture is the one drawn whole, the axes
-// through the middle (lines passing over the labels) or along the edge.
+// through the middle (lines passing over the labels) or along the edge. The time graph, shown,
+// adds the new point's square and line the same way while its axes stay (between the steps of
+// five points of its horizontal axis), and is drawn whole when they move on.
 TEST_F(CalculusWindows, ALongCobwebRunDrawsWhatTheWholeWebGives) {
     struct tcase {
         const char* formula;
@@ -309,15 +311,22 @@ TEST_F(CalculusWindows, ALongCobwebRunDrawsWhatTheWholeWebGives) {
         OnWindow<Tnumeriekform>(acted, [&](Tnumeriekform& w) {
             w.ranges = k.ranges;
             w.numberedit1->SetNumberEditText(k.start);
+            w.extravensterbutton->click();
+            ASSERT_FALSE(w.TimePanel->isHidden());
             w.Startbutton->click();
-            for (const size_t wanted : {3u, 200u, 1500u}) {
+            for (const size_t wanted : {3u, 14u, 200u, 203u, 1500u, 1503u}) {
                 SCOPED_TRACE(::testing::Message() << wanted << " points");
                 while (w.web.points.size() < wanted && w.run().control().running()) w.doorgaanbutton->click();
                 ASSERT_EQ(w.web.points.size(), wanted);
                 const QImage shown = w.PaintBox1->Picture();
+                const QImage time = w.PaintBox2->Picture();
                 EXPECT_TRUE(shown == w.picture.Image());
+                EXPECT_TRUE(time == w.timepicture.Image());
+                const extended xmax = w.timeaxes->xmax;
                 w.tekenf();
                 EXPECT_TRUE(shown == w.picture.Image()) << "the picture drawn whole";
+                EXPECT_TRUE(time == w.timepicture.Image()) << "the time graph drawn whole";
+                EXPECT_EQ(w.timeaxes->xmax, xmax);
             }
             w.Stopbutton->click();
         });

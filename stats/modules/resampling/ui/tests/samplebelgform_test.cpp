@@ -245,6 +245,66 @@ TEST_F(ProportionWindow, ALongRunsDotDiagramShowsEverySample) {
     });
 }
 
+// A long Fast run with the Results or the hypothesis page shown: each picture counts only the
+// samples since the last one into the stacks of its bars, and at every point of the run it is the
+// picture, with the share within the margin or outside the critical values, that counting all the
+// samples afresh gives; small and large samples (bars of several counts, some of both colours),
+// dots and rectangles, and the stacks counted anew when the samples are sorted.
+TEST_F(ProportionWindow, ALongRunsResultsAndHypothesisPicturesAreWhatCountingEverySampleGives) {
+    struct tcase {
+        int n;
+        bool round;
+        bool hypothesis;
+    };
+    const tcase cases[] = {{40, true, false}, {300, true, false}, {300, false, false}, {60, true, true}, {300, false, true}};
+    for (const tcase& k : cases) {
+        SCOPED_TRACE(testing::Message() << "n " << k.n << (k.round ? " round" : " rectangle")
+                                        << (k.hypothesis ? " hypothesis" : " results"));
+        Module([&](Tsamplebelgform& w) {
+            w.resize(1100, 760);
+            if (k.hypothesis && !w.Withtheory1->isChecked()) w.Withtheory1->trigger();
+            w.PageControl1->setCurrentWidget(k.hypothesis ? w.TabSheet4 : w.TabSheet2);
+            QApplication::processEvents();
+            (k.round ? w.Round1 : w.Rectangle1)->trigger();
+            w.MarginofError1->setChecked(true);
+            w.Significant1->setChecked(true);
+            w.LMDSpinEdit1->setValue(k.n);
+            w.LMDSpinEdit2->setValue(700);
+            if (k.hypothesis) w.LMDSpinEdit3->setValue(k.n / 2);
+            w.SpeedButton2->click();
+            w.Startbutton->click();
+            ASSERT_NE(w.Run(), nullptr);
+            const int box = k.hypothesis ? 1 : 2;
+            auto draw = [&] {
+                if (k.hypothesis)
+                    w.tekenhypothese();
+                else
+                    w.tekentrekking();
+                return w.Picture(box);
+            };
+            auto whole = [&] {
+                for (tstackruns& stack : w.Run()->stacks) stack = tstackruns{};
+                return draw();
+            };
+            for (const int wanted : {20, 250, 700}) {
+                SCOPED_TRACE(testing::Message() << wanted << " samples");
+                while (w.Control().running() && w.Run()->samplestaken < wanted) w.Control().Timer1Timer();
+                ASSERT_EQ(w.Run()->samplestaken, wanted);
+                const QImage shown = w.Picture(box);
+                EXPECT_GT(Count(shown, qRgb(0, 255, 0)), 100);
+                EXPECT_TRUE(draw() == shown) << "drawn again from the stacks kept";
+                const int32_t inside = w.Run()->insidecount;
+                EXPECT_TRUE(whole() == shown) << "the picture of every sample counted afresh";
+                EXPECT_EQ(w.Run()->insidecount, inside);
+            }
+            ASSERT_FALSE(w.Control().running());
+            w.Button2->click();  // sorted
+            const QImage sorted = draw();
+            EXPECT_TRUE(whole() == sorted) << "the sorted samples";
+        });
+    }
+}
+
 // A lesson-long run of many small samples numbers them into the millions: both lists, numbers
 // right-aligned, give the run's last number room from the start.
 TEST_F(ProportionWindow, TheListsShowTheLastSampleNumberOfALongRunWhole) {
