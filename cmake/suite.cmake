@@ -70,8 +70,10 @@ set(SUITE_PCH_GTEST <gtest/gtest.h>)
 set(SUITE_PCH_QTEST <QtTest/QTest>)
 set(SUITE_PCH_BENCH <benchmark/benchmark.h>)
 # The sanitizer tree only checks that the benchmarks build (scripts/bench times its own tree and
-# never runs these): they compile unoptimised and without debugging information.
-set(SUITE_BENCH_CHECK_OPTIONS -O0 -g0)
+# never runs these): they compile unoptimised, without debugging information and without the
+# sanitizers' checks, which nothing there would run (a third of a benchmark's compile). They still
+# link with the sanitizers' run-time, which the instrumented libraries they use call.
+set(SUITE_BENCH_CHECK_OPTIONS -O0 -g0 -fno-sanitize=all)
 
 # The imported targets whose usage requirements reach the compile of `target`: its own links and,
 # from them on, only what they pass on to their users.
