@@ -387,11 +387,13 @@ function(suite_tests)
   # other folders share the compiler cache.
   file(RELATIVE_PATH _folder "${SUITE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_definitions(${_exe} PRIVATE SUITE_TEST_FOLDER="${_folder}")
+  # The program lists its tests right after its link, beside the other build steps: listed when
+  # ctest starts, the 130-odd programs took 20 s one after another on two cores, the second idle.
   gtest_discover_tests(${_exe}
     TEST_PREFIX "${_exe}."
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
