@@ -70,8 +70,10 @@ set(SUITE_PCH_GTEST <gtest/gtest.h>)
 set(SUITE_PCH_QTEST <QtTest/QTest>)
 set(SUITE_PCH_BENCH <benchmark/benchmark.h>)
 # The sanitizer tree only checks that the benchmarks build (scripts/bench times its own tree and
-# never runs these): they compile unoptimised and without debugging information.
-set(SUITE_BENCH_CHECK_OPTIONS -O0 -g0)
+# never runs these): they compile unoptimised, without debugging information and without the
+# sanitizers' checks, which nothing there would run (a third of a benchmark's compile). They still
+# link with the sanitizers' run-time, which the instrumented libraries they use call.
+set(SUITE_BENCH_CHECK_OPTIONS -O0 -g0 -fno-sanitize=all)
 
 # The imported targets whose usage requirements reach the compile of `target`: its own links and,
 # from them on, only what they pass on to their users.
@@ -385,11 +387,13 @@ function(suite_tests)
   # other folders share the compiler cache.
   file(RELATIVE_PATH _folder "${SUITE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_definitions(${_exe} PRIVATE SUITE_TEST_FOLDER="${_folder}")
+  # The program lists its tests right after its link, beside the other build steps: listed when
+  # ctest starts, the 130-odd programs took 20 s one after another on two cores, the second idle.
   gtest_discover_tests(${_exe}
     TEST_PREFIX "${_exe}."
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -76,7 +76,7 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     for (int i = 1; i < argc; ++i) testsupport::startArguments.emplace_back(argv[i]);
-    // Listing the tests (ctest's discovery of each program, before its first run) runs no test:
+    // Listing the tests (the build's discovery of each program, after its link) runs no test:
     // it needs no application, which is most of a start.
     if (!GTEST_FLAG_GET(list_tests)) {
         // The files a test writes under testing::TempDir() go to a folder of the process's own:

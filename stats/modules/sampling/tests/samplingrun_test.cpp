@@ -206,7 +206,12 @@ TEST(SamplingRun, TestStatisticsFollowTheirReference) {
     s.testpageshown = 1;
     tsamplingrun run(s);
     rtl::SetRandSeed(5);
-    Take(run, 10000);
+    // The samples of a fast run, 25 a step: the run draws them ahead 25 at a time, so these are the
+    // samples of 10 000 single steps, with the summary of all the statistics worked out 400 times
+    // instead of 10 000.
+    run.n = std::max(1, run.setup().samplesize1);
+    for (int step = 0; step < 400; ++step) run.TakeSamples(25, true, true, 25);
+    ASSERT_EQ(run.samplestock.Size(), 10000);
     int beyond = 0;
     for (int i = 0; i < run.samplestock.Size(); ++i) beyond += std::fabs(run.Statistic(i)) > 1.96L ? 1 : 0;
     EXPECT_NEAR(beyond / 100.0, 5, 0.7);
