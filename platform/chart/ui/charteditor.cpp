@@ -268,8 +268,10 @@ void Tschalen::EditChange(QLineEdit* edit, QCheckBox* box, double& value)
         return;
     box->setChecked(false);
     box->setEnabled(true);
+    // The desktop's separator, or a point: on a desktop with a decimal comma "2.5" typed with a
+    // point is 2.5 too, not the 2 its first digit gave.
     rtl::extended v = 0;
-    if (rtl::TryStrToFloat(text, v))
+    if (rtl::TryStrToFloat(text, v) || rtl::TryStrToFloat(text, v, '.'))
         value = double(v);
 }
 

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/richtext/tests/picturefiles.h"
+#include "platform/rtl/rtl.h"
 #include "testsupport/paths.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/modal.h"
@@ -158,6 +159,15 @@ TEST_F(Editor, ScaleDialogRules)
     d.Edit1->clear();
     QTest::keyClicks(d.Edit1, "25");
     EXPECT_EQ(d.maximum, 25);
+    // On a desktop with a decimal comma a point reads too, and so does the comma.
+    const char separator = rtl::DecimalSeparator();
+    rtl::SetDecimalSeparator(',');
+    for (const char* typed : {"2.5", "2,5"}) {
+        d.Edit1->clear();
+        QTest::keyClicks(d.Edit1, typed);
+        EXPECT_EQ(d.maximum, 2.5) << typed;
+    }
+    rtl::SetDecimalSeparator(separator);
     // "&Automatic" ticks, disables and empties everything.
     d.CBAutomatics->click();
     for (QCheckBox* b : {d.CBAutoMax, d.CBAutoMin, d.CBAutoInc}) {
