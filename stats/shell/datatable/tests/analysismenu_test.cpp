@@ -33,6 +33,7 @@
 #include "stats/analysis/ui/showkruisform.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/dotplotform.h"
+#include "stats/charts/ui/tests/axislabels.h"
 #include "stats/charts/ui/controlchartforms.h"
 #include "stats/choice/multivarform.h"
 #include "stats/charts/ui/showfrekform.h"
@@ -44,9 +45,6 @@
 #include "stats/choice/tweevarform.h"
 #include "stats/choice/veelvarform.h"
 #include "stats/data/dataset.h"
-#include "stats/draw/axisfont.h"
-#include "stats/draw/chartaxes.h"
-#include "stats/draw/drawing.h"
 #include "stats/data/datasetfile.h"
 #include "stats/data/grouping.h"
 #include "stats/math/division.h"
@@ -336,21 +334,6 @@ TEST_F(AnalysisMenu, TheDotPlotOpensOnTheChosenVariableByTheDivision) {
     Trigger("Dotplot1");
 }
 
-// The columns of the labels written under a horizontal axis at height y (as DrawAxisText writes
-// them, one axis text height tall): runs of inked columns, three blank columns ending a run.
-std::vector<std::pair<int, int>> LabelRuns(const QImage& img, int y, int height) {
-    std::vector<std::pair<int, int>> runs;
-    int blank = 3;
-    for (int x = 0; x < img.width(); ++x) {
-        bool ink = false;
-        for (int row = y; row < std::min(img.height(), y + height) && !ink; ++row) ink = (img.pixel(x, row) & 0xffffff) != 0xffffff;
-        if (ink && blank >= 3) runs.emplace_back(x, x);
-        if (ink) runs.back().second = x;
-        blank = ink ? 0 : blank + 1;
-    }
-    return runs;
-}
-
 TEST_F(AnalysisMenu, TheDotPlotOfLongValuesWritesEachAxisLabelWholeAndClearOfTheNext) {
     // Values of fifteen digits and more: labels as wide as a fifth of the axis, the first
     // centred on a tick 40 pixels from the picture's edge.
@@ -369,24 +352,7 @@ TEST_F(AnalysisMenu, TheDotPlotOfLongValuesWritesEachAxisLabelWholeAndClearOfThe
                 f.resize(f.width() + wider, f.height());
                 QApplication::processEvents();
                 f.PaintBox1->repaint();
-                const t_as& axis = f.plot.Axis;
-                canvas::tcanvas& c = ChartBitmap().Canvas();
-                c.Font = ChartFont();
-                int widest = 0;
-                {
-                    tenlargedfont font(c);
-                    for (int i = 0; i <= axis.tickcount; ++i)
-                        widest = std::max(widest, c.TextWidth(AxisLabel(axis.firsttick + i * axis.tickstep)));
-                }
-                const QImage& img = ChartBitmap().Image();
-                const auto runs = LabelRuns(img, axis.y1 + 4, axis.textheight);
-                const std::string where = "values from " + std::to_string(values[0]) + ", picture " + std::to_string(img.width()) + " wide";
-                EXPECT_GE(runs.size(), 2u) << where;
-                for (const auto& [from, to] : runs) {
-                    EXPECT_LE(to - from + 1, widest) << "labels run into each other at " << from << ", " << where;
-                    EXPECT_GT(from, 0) << "a label cut at the left edge, " << where;
-                    EXPECT_LT(to, img.width() - 1) << "a label cut at the right edge, " << where;
-                }
+                chartstest::ExpectAxisLabelsWhole(f.plot.Axis, "values from " + std::to_string(values[0]));
             }
             f.okbtn->click();
         });
