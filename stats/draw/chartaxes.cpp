@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
+#include <vector>
 
 #include "platform/rtl/rtl.h"
 #include "stats/draw/axisfont.h"
@@ -77,6 +79,73 @@ int32_t TickCount(extended ticks)
 template <class Keep> void StepWhile(extended& first, extended step, Keep keep)
 {
     for (int i = 0; i < MostTicks && keep(first); ++i) first += step;
+}
+
+// The left edge of a label of width w centred on pixel p of a horizontal axis.
+int LabelLeft(int p, int w)
+{
+    return p - w / 2;
+}
+
+// The same, moved inside a picture width wide, 2 pixels from its edges, rather than cut there.
+int LabelLeft(int p, int w, int width)
+{
+    constexpr int margin = 2;
+    return std::max(margin, std::min(LabelLeft(p, w), width - margin - w));
+}
+
+// Where the label of each tick of a horizontal axis (0 .. tickcount, those up to x2) is written
+// from, when it is written at all: its left edge. Each label is skipped that would come within
+// 4 pixels of the last one written, judged by the half widths of it and of the tick before it. Where that leaves two labels' text running into each other
+// or one past the picture's edge (long numbers, whose widths differ from tick to tick), every
+// k-th tick is labelled from the first, k the least that keeps 4 pixels between neighbouring
+// labels, the end labels moved inside the picture.
+std::vector<std::optional<int>> LabelledTicks(const t_as& axis, tcanvas& c)
+{
+    struct Tick {
+        int p, w;
+    };
+    std::vector<Tick> ticks;
+    for (int i = 0; i <= axis.tickcount; ++i) {
+        const int p = Px(axis.firsttickpixel + i * axis.tickpixels);
+        ticks.push_back({p, p <= axis.x2 ? c.TextWidth(AxisLabel(axis.firsttick + i * axis.tickstep)) : -1});
+    }
+    const int width = c.Width();
+    constexpr int gap = 4;
+    std::vector<std::optional<int>> labelled(ticks.size());
+    bool whole = true;
+    int lastLabel = -axis.x1, previousWidth = 0, lastRight = std::numeric_limits<int>::min();
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        const Tick& t = ticks[i];
+        if (t.w < 0) continue;
+        if ((t.w + previousWidth) / 2.0 < t.p - lastLabel - gap) {
+            lastLabel = t.p;
+            const int left = LabelLeft(t.p, t.w);
+            labelled[i] = left;
+            whole = whole && left >= 0 && left + t.w <= width && left >= lastRight + gap;
+            lastRight = left + t.w;
+        }
+        previousWidth = t.w;
+    }
+    if (whole) return labelled;
+    for (size_t k = 1; k <= ticks.size(); ++k) {
+        std::fill(labelled.begin(), labelled.end(), std::nullopt);
+        bool fits = true;
+        lastRight = std::numeric_limits<int>::min();
+        for (size_t i = 0; i < ticks.size() && fits; i += k) {
+            const Tick& t = ticks[i];
+            if (t.w < 0) continue;
+            const int left = LabelLeft(t.p, t.w, width);
+            fits = lastRight == std::numeric_limits<int>::min() || left >= lastRight + gap;
+            if (fits) labelled[i] = left;
+            lastRight = left + t.w;
+        }
+        if (fits) return labelled;
+    }
+    // Not even two labels fit: the first one alone.
+    std::fill(labelled.begin(), labelled.end(), std::nullopt);
+    if (!ticks.empty() && ticks[0].w >= 0) labelled[0] = LabelLeft(ticks[0].p, ticks[0].w, width);
+    return labelled;
 }
 
 }  // namespace
@@ -215,8 +284,8 @@ void DrawAxisText(t_as& axis, tcanvas& c, bool drawline, bool showlabels, const 
         axis.firsttickpixel = axis.fixedticks ? extended(axis.y2)
                                               : axis.y2 - (axis.firsttick - axis.minimum) / R * (axis.y2 - axis.y1);
     }
-    int lastLabel = -axis.x1;
-    int previousWidth = 0;
+    const std::vector<std::optional<int>> labelled =
+        showlabels && axis.horizontal ? LabelledTicks(axis, c) : std::vector<std::optional<int>>();
     int widest = 0;
     for (int i = 0; i <= axis.tickcount; ++i) {
         const extended v = axis.firsttick + i * axis.tickstep;
@@ -229,12 +298,9 @@ void DrawAxisText(t_as& axis, tcanvas& c, bool drawline, bool showlabels, const 
                     Line(c, p, axis.y1 - 1, p, axis.y1 - 3);
                 else
                     Line(c, p, axis.y1 + 1, p, axis.y1 + 3);
-                if (showlabels && (lw + previousWidth) / 2.0 < p - lastLabel - 4) {
-                    c.TextOut(p - lw / 2, axis.otherside ? axis.y1 - 4 - th : axis.y1 + 4, label);
-                    lastLabel = p;
-                }
+                if (showlabels && labelled[size_t(i)])
+                    c.TextOut(*labelled[size_t(i)], axis.otherside ? axis.y1 - 4 - th : axis.y1 + 4, label);
             }
-            previousWidth = lw;
         } else if (p >= axis.y1) {
             if (axis.otherside)
                 Line(c, axis.x1 + 1, p, axis.x1 + 3, p);

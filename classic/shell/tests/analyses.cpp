@@ -39,6 +39,7 @@
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/boxplotform.h"
 #include "stats/charts/ui/dotplotform.h"
+#include "stats/charts/ui/tests/axislabels.h"
 #include "stats/charts/ui/chartwindow.h"
 #include "stats/charts/ui/showtaartform.h"
 #include "stats/choice/eenvarform.h"
@@ -171,6 +172,27 @@ TEST_F(ClassicAnalyses, MoreStatisticsOpensTheClassicAnalysisOfVariance) {
         });
     });
     EXPECT_TRUE(CurrentDataSet->grouped);
+}
+
+TEST_F(ClassicAnalyses, TheDotPlotOfLongValuesWritesEachAxisLabelWholeAndClearOfTheNext) {
+    CurrentDataSet = NewDataSet();
+    InsertVariable(*CurrentDataSet, nullptr, tvariabele::Create("length", KindReal), -2);
+    for (const extended x : {123456789.123L, -0.000012345L, 1e15L, -98765432.125L, 0.5L}) {
+        tpersoon& c = AddCase(*CurrentDataSet);
+        tgegrecord h;
+        h.realvalue = x;
+        SetCaseValue(*CurrentDataSet, (*CurrentDataSet->variables)[0], c, h);
+    }
+    Run([&](classic::Tppnform& t) {
+        Entry<Tdotplotform>(t, "Dotplot1", [](Tdotplotform& w) {
+            for (const int width : {700, 760, 1000}) {
+                w.resize(width, 600);
+                QApplication::processEvents();
+                w.PaintBox1->repaint();
+                chartstest::ExpectAxisLabelsWhole(w.plot.Axis, "window " + std::to_string(width) + " wide");
+            }
+        });
+    });
 }
 
 TEST_F(ClassicAnalyses, TheDotPlotKeepsTheRoundedScaleAndTheOlderSeparatorZones) {

@@ -33,6 +33,7 @@
 #include "stats/analysis/ui/showkruisform.h"
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/dotplotform.h"
+#include "stats/charts/ui/tests/axislabels.h"
 #include "stats/charts/ui/controlchartforms.h"
 #include "stats/choice/multivarform.h"
 #include "stats/charts/ui/showfrekform.h"
@@ -331,6 +332,33 @@ TEST_F(AnalysisMenu, TheDotPlotOpensOnTheChosenVariableByTheDivision) {
         f.okbtn->click();
     });
     Trigger("Dotplot1");
+}
+
+TEST_F(AnalysisMenu, TheDotPlotOfLongValuesWritesEachAxisLabelWholeAndClearOfTheNext) {
+    // Values of fifteen digits and more: labels as wide as a fifth of the axis, the first
+    // centred on a tick 40 pixels from the picture's edge.
+    const std::vector<std::vector<double>> sets = {{123456789.12, -333333333333333.33, 123456789.12},
+                                                   {1e15, 1.2e15, 9.99e14}, {-1e15, 1e15},
+                                                   {123456789.123, -0.000012345, 1e15, -98765432.125, 0.5}};
+    for (const auto& values : sets) {
+        Make({{"length", KindReal, values}, {"name", KindText, {}}});
+        Open();
+        bool shown = false;
+        OnNext<Tdotplotform>([&](Tdotplotform& f) {
+            shown = true;
+            QApplication::processEvents();
+            // As opened, then widened by hand: each width has its own ticks and label widths.
+            for (int wider : {0, 60, 200}) {
+                f.resize(f.width() + wider, f.height());
+                QApplication::processEvents();
+                f.PaintBox1->repaint();
+                chartstest::ExpectAxisLabelsWhole(f.plot.Axis, "values from " + std::to_string(values[0]));
+            }
+            f.okbtn->click();
+        });
+        Trigger("Dotplot1");
+        EXPECT_TRUE(shown);
+    }
 }
 
 TEST_F(AnalysisMenu, BarChartAndPolygonOpenTheirWindowWithTheNewClassCount) {
