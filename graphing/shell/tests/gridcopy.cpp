@@ -18,6 +18,7 @@
 #include "graphing/shell/settings/settingsform.h"
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/programvalues.h"
+#include "graphing/graph/tablecommands.h"
 #include "graphing/graph/ui/assignmentside.h"
 #include "graphing/shell/launcher.h"
 #include "graphing/shell/tests/graphingsession.h"
@@ -81,12 +82,14 @@ TEST_F(CurvelloGrids, TheSequencesTableShowsTheDesktopsDecimalSeparator)
     }
 }
 
-// The graphing window on two formulas: its list window, and the grids of the dialogs its menus
-// open that list the formulas to choose, each a row as the list shows it.
+// The graphing window on two formulas and a table: its list window, and the grids of the dialogs
+// its menus open that list the formulas or the tables to choose, each a row as the list shows it.
 TEST_F(CurvelloGrids, GraphingWindowGridsCopyAsTheyShow)
 {
     currentGraphDocument->Add(graphing::testing::Formula("y = x*x", "f"));
     currentGraphDocument->Add(graphing::testing::Formula("y = x+1", "g"));
+    currentGraphDocument->Add(BuildTableGraph({{1, 3, "1", "3"}, {2, 5, "2", "5"}}));
+    currentGraphDocument->Formula(2)->SetName("T");
     currentGraphDocument->listshown = 1;
     struct tcase {
         const char* entry;   // of the window's menus; none for the list window
@@ -94,9 +97,11 @@ TEST_F(CurvelloGrids, GraphingWindowGridsCopyAsTheyShow)
         const char* first;   // the first lines copied
     };
     const tcase cases[] = {
-        {nullptr, nullptr, "f : y = x*x\r\ng : y = x+1\r\n"},
+        {nullptr, nullptr, "f : y = x*x\r\ng : y = x+1\r\nT : x 1 2; y 3 5\r\n"},
         {"Somgrafiek1", "graphing::Tsomform", "f: y = x*x\r\ng: y = x+1\r\n"},
         {"Wijzigen1", "graphing::Tselectieform", "f: y = x*x\r\ng: y = x+1\r\n"},
+        {"Omzetten1", "graphing::Ttabellenform", "T: x 1 2; y 3 5\r\n"},
+        {"Fitten1", "graphing::Ttabellenform", "T: x 1 2; y 3 5\r\n"},
     };
     std::vector<std::string> faults;
     common::trecordingsink quiet;
