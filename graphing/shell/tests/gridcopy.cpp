@@ -22,6 +22,7 @@
 #include "graphing/graph/ui/assignmentside.h"
 #include "graphing/shell/launcher.h"
 #include "graphing/shell/tests/graphingsession.h"
+#include "graphing/shell/tests/windowsweep.h"
 #include "testsupport/pupildesktop.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/gridcopysweep.h"
@@ -106,39 +107,30 @@ TEST_F(CurvelloGrids, GraphingWindowGridsCopyAsTheyShow)
     std::vector<std::string> faults;
     common::trecordingsink quiet;
     bool opened = false;
-    testsupport::DriveModalWindows(
-        [] {
-            int code = 1001;
-            startmodule(code);
-        },
-        [&](QWidget* m) {
-            auto* w = qobject_cast<Ttekengrafiekform*>(m);
-            if (!w) return testsupport::AnswerOtherWindow(m);
-            opened = true;
-            w->updatelijst(true);
-            QApplication::processEvents();
-            for (const tcase& c : cases) {
-                std::string copied = "no grid";
-                if (!c.entry) {
-                    if (Tlijstform* list = w->lijstform()) copied = testsupport::CopiedByCtrlC(*list->DrawGrid1);
-                } else if (auto* a = w->findChild<QAction*>(QString::fromLatin1(c.entry))) {
-                    testsupport::DriveModalWindows(
-                        [a] { a->trigger(); },
-                        [&](QWidget* d) {
-                            QTest::qWait(1);
-                            if (std::string(d->metaObject()->className()) == c.dialog)
-                                if (QWidget* g = testsupport::NamedGrid(*d, "DrawGrid1")) copied = testsupport::CopiedByCtrlC(*g);
-                            if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
-                            else testsupport::AnswerOtherWindow(d);
-                        },
-                        3000);
-                }
-                if (copied.rfind(c.first, 0) != 0) faults.push_back(std::string(c.entry ? c.entry : "list") + ": " + copied.substr(0, 400));
+    graphing::testing::InGraphWindow([&](Ttekengrafiekform& window) {
+        Ttekengrafiekform* w = &window;
+        opened = true;
+        w->updatelijst(true);
+        QApplication::processEvents();
+        for (const tcase& c : cases) {
+            std::string copied = "no grid";
+            if (!c.entry) {
+                if (Tlijstform* list = w->lijstform()) copied = testsupport::CopiedByCtrlC(*list->DrawGrid1);
+            } else if (auto* a = w->findChild<QAction*>(QString::fromLatin1(c.entry))) {
+                testsupport::DriveModalWindows(
+                    [a] { a->trigger(); },
+                    [&](QWidget* d) {
+                        QTest::qWait(1);
+                        if (std::string(d->metaObject()->className()) == c.dialog)
+                            if (QWidget* g = testsupport::NamedGrid(*d, "DrawGrid1")) copied = testsupport::CopiedByCtrlC(*g);
+                        if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
+                        else testsupport::AnswerOtherWindow(d);
+                    },
+                    3000);
             }
-            w->SetDocumentChanged(false);
-            w->close();
-        },
-        3000);
+            if (copied.rfind(c.first, 0) != 0) faults.push_back(std::string(c.entry ? c.entry : "list") + ": " + copied.substr(0, 400));
+        }
+    });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
