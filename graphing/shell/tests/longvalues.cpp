@@ -1,8 +1,6 @@
-// Curvello's value tables on formulas and ranges whose numbers are long: large
-// and tiny factors, a high power and a step of a millionth. The graphing window
-// is opened as a lesson opens it (module 1001), its table from the Table menu,
-// its start and step typed in the starting-values dialog; every cell then shows
-// its number whole.
+// Curvello's value tables on formulas and ranges whose numbers are long: large and tiny factors,
+// a high power and a step of a millionth, each window opened as the menu opens it and given its
+// formulas in its own dialogs; every cell then shows its number whole.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,11 +12,13 @@
 #include <vector>
 
 #include "common/assignment/programtable.h"
+#include "common/frame/showeditform.h"
 #include "graphing/formula/functie.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/ui/assignmentside.h"
+#include "graphing/graph/ui/defform3.h"
 #include "graphing/graph/ui/tabelform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/graph/ui/waardenform.h"
@@ -28,6 +28,7 @@
 #include "graphing/shell/tests/graphingsession.h"
 #include "graphing/shell/tests/windowsweep.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/cellsweep.h"
 #include "testsupport/ui/fitscreen.h"
 #include "testsupport/ui/modaldriver.h"
 
@@ -140,6 +141,28 @@ TEST_F(CurvelloLongValues, TheSequencesTableShowsEveryTermWhole)
             3000);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(cut, "");
+    }
+}
+
+// The calculus windows on a formula of long values, typed in the formula dialog their starters
+// show, after a moment's run: each table shows every number whole.
+TEST_F(CurvelloLongValues, TheCalculusTablesShowEveryNumberWhole)
+{
+    for (const char* formula : {"y = 123456789.123*x", "y = -0.000012345*x", "y = 10^15*x", "y = x^20"}) {
+        SCOPED_TRACE(formula);
+        graphing::testing::tgraphingsession session;
+        currentProfile->xaxis = "x";
+        currentProfile->yaxis = "y";
+        const std::vector<std::string> cut = testsupport::CellsCutAfterARun(
+            {1004, 2001, 1008, 2002, 2003, 2004}, [](int code) { startmodule(code); }, 400, [formula](QWidget* m) {
+                auto* d = qobject_cast<Tdefform3*>(m);
+                if (!d) return false;
+                d->Formule1->ApplyFormulaCommand(10);
+                d->Formule1->TypeIntoFormula(formula);
+                d->OKButton->click();
+                return true;
+            });
+        EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
     }
 }
 
