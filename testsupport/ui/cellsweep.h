@@ -25,9 +25,11 @@ namespace testsupport {
 // shows an enabled Start runs in its fastest mode for `runms` and is stopped, and every module
 // window then has its cells checked. Lists each window with a cut cell, as
 // "code class: Grid1[2,3] \"12345.678\""; windows in front of the module window are answered as
-// AnswerOtherWindow answers them, messages of the run by the sink.
+// AnswerOtherWindow answers them (or `answer`, where it returns true: a starter's dialog given
+// what the sweep needs), messages of the run by the sink.
 inline std::vector<std::string> CellsCutAfterARun(const std::vector<int>& codes, const std::function<void(int)>& start,
-                                                  int runms = 400)
+                                                  int runms = 400,
+                                                  const std::function<bool(QWidget*)>& answer = nullptr)
 {
     std::vector<std::string> cut;
     auto usable = [](QAbstractButton* b) { return b && b->isVisible() && b->isEnabled(); };
@@ -36,6 +38,7 @@ inline std::vector<std::string> CellsCutAfterARun(const std::vector<int>& codes,
         DriveModalWindows(
             [&] { start(code); },
             [&](QWidget* m) {
+                if (answer && answer(m)) return;
                 auto* w = qobject_cast<common::TshoweditForm*>(m);
                 if (!w) return AnswerOtherWindow(m);
                 QTest::qWait(1);

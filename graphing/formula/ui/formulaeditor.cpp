@@ -133,6 +133,27 @@ void Tformule::SetFunctieWithPrefix(const tfunctie& f, const std::string& prefix
 std::string Tformule::ShownText() const
 {
     if (!formula_->edittree) return formula_->name;
+    // A table reads on one line as it shows: its prefix, then the x row and the y row.
+    const teditnode& root = *formula_->edittree;
+    const teditnode* table = root.kind == EditTable ? &root : nullptr;
+    std::string prefix;
+    for (int i = 0; !table && i < root.Count(); ++i) {
+        if (root.Child(i)->kind == EditTable) table = root.Child(i);
+        else if (root.Child(i)->kind == EditText) prefix += root.Child(i)->text;
+    }
+    if (table) {
+        const auto trimmed = [](const std::string& t) {
+            const size_t b = t.find_first_not_of(' '), e = t.find_last_not_of(' ');
+            return b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
+        };
+        std::string xs = trimmed(tablexname), ys = trimmed(tableyname);
+        for (const auto& p : table->children)
+            if (p->kind == EditTablePoint) {
+                xs += " " + (p->xtext.empty() ? std::string("*") : p->xtext);
+                ys += " " + (p->ytext.empty() ? std::string("*") : p->ytext);
+            }
+        return trimmed(trimmed(prefix) + " " + trimmed(xs) + "; " + trimmed(ys));
+    }
     // The prefix's blank and the formula's own come out as the one gap they show.
     std::string text;
     for (char c : FormulaText(*formula_->edittree).value_or(formula_->name))

@@ -50,9 +50,12 @@ void FillGrid(QTableWidget* grid, const std::vector<QWidget*>& rows)
     grid->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         // The row's formulas copy as they read on a line, one after the other.
+        // A row that is a formula itself copies as that formula.
         std::string text;
-        for (const Tformule* f : rows[size_t(r)]->findChildren<Tformule*>())
-            text += (text.empty() ? "" : "  ") + f->ShownText();
+        if (const auto* own = qobject_cast<const Tformule*>(rows[size_t(r)])) text = own->ShownText();
+        else
+            for (const Tformule* f : rows[size_t(r)]->findChildren<Tformule*>())
+                text += (text.empty() ? "" : "  ") + f->ShownText();
         auto* item = new QTableWidgetItem;
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setData(common::CopiedTextRole, TablesdialogsQ(text));

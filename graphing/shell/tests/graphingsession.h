@@ -6,10 +6,12 @@
 
 #include <bitset>
 
+#include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/programvalues.h"
 #include "graphing/graph/settingsprofile.h"
 #include "graphing/graph/tests/graphwindowfixture.h"
 #include "graphing/shell/launcher.h"
+#include "graphing/shell/start/startup.h"
 
 namespace graphing::testing {
 
@@ -23,6 +25,8 @@ public:
         profile_.bewaren_bestanden = true;
         currentProfile = &profile_;
         RegisterStarters();
+        // The active formula of the last session's document goes with it.
+        activeFunction = nullptr;
         currentGraphDocument = Document();
     }
     ~tgraphingsession()

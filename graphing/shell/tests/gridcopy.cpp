@@ -18,9 +18,11 @@
 #include "graphing/shell/settings/settingsform.h"
 #include "graphing/graph/modulestarters.h"
 #include "graphing/graph/programvalues.h"
+#include "graphing/graph/tablecommands.h"
 #include "graphing/graph/ui/assignmentside.h"
 #include "graphing/shell/launcher.h"
 #include "graphing/shell/tests/graphingsession.h"
+#include "graphing/shell/tests/windowsweep.h"
 #include "testsupport/pupildesktop.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/gridcopysweep.h"
@@ -81,12 +83,14 @@ TEST_F(CurvelloGrids, TheSequencesTableShowsTheDesktopsDecimalSeparator)
     }
 }
 
-// The graphing window on two formulas: its list window, and the grids of the dialogs its menus
-// open that list the formulas to choose, each a row as the list shows it.
+// The graphing window on two formulas and a table: its list window, and the grids of the dialogs
+// its menus open that list the formulas or the tables to choose, each a row as the list shows it.
 TEST_F(CurvelloGrids, GraphingWindowGridsCopyAsTheyShow)
 {
     currentGraphDocument->Add(graphing::testing::Formula("y = x*x", "f"));
     currentGraphDocument->Add(graphing::testing::Formula("y = x+1", "g"));
+    currentGraphDocument->Add(BuildTableGraph({{1, 3, "1", "3"}, {2, 5, "2", "5"}}));
+    currentGraphDocument->Formula(2)->SetName("T");
     currentGraphDocument->listshown = 1;
     struct tcase {
         const char* entry;   // of the window's menus; none for the list window
@@ -94,46 +98,39 @@ TEST_F(CurvelloGrids, GraphingWindowGridsCopyAsTheyShow)
         const char* first;   // the first lines copied
     };
     const tcase cases[] = {
-        {nullptr, nullptr, "f : y = x*x\r\ng : y = x+1\r\n"},
+        {nullptr, nullptr, "f : y = x*x\r\ng : y = x+1\r\nT : x 1 2; y 3 5\r\n"},
         {"Somgrafiek1", "graphing::Tsomform", "f: y = x*x\r\ng: y = x+1\r\n"},
         {"Wijzigen1", "graphing::Tselectieform", "f: y = x*x\r\ng: y = x+1\r\n"},
+        {"Omzetten1", "graphing::Ttabellenform", "T: x 1 2; y 3 5\r\n"},
+        {"Fitten1", "graphing::Ttabellenform", "T: x 1 2; y 3 5\r\n"},
     };
     std::vector<std::string> faults;
     common::trecordingsink quiet;
     bool opened = false;
-    testsupport::DriveModalWindows(
-        [] {
-            int code = 1001;
-            startmodule(code);
-        },
-        [&](QWidget* m) {
-            auto* w = qobject_cast<Ttekengrafiekform*>(m);
-            if (!w) return testsupport::AnswerOtherWindow(m);
-            opened = true;
-            w->updatelijst(true);
-            QApplication::processEvents();
-            for (const tcase& c : cases) {
-                std::string copied = "no grid";
-                if (!c.entry) {
-                    if (Tlijstform* list = w->lijstform()) copied = testsupport::CopiedByCtrlC(*list->DrawGrid1);
-                } else if (auto* a = w->findChild<QAction*>(QString::fromLatin1(c.entry))) {
-                    testsupport::DriveModalWindows(
-                        [a] { a->trigger(); },
-                        [&](QWidget* d) {
-                            QTest::qWait(1);
-                            if (std::string(d->metaObject()->className()) == c.dialog)
-                                if (QWidget* g = testsupport::NamedGrid(*d, "DrawGrid1")) copied = testsupport::CopiedByCtrlC(*g);
-                            if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
-                            else testsupport::AnswerOtherWindow(d);
-                        },
-                        3000);
-                }
-                if (copied.rfind(c.first, 0) != 0) faults.push_back(std::string(c.entry ? c.entry : "list") + ": " + copied.substr(0, 400));
+    graphing::testing::InGraphWindow([&](Ttekengrafiekform& window) {
+        Ttekengrafiekform* w = &window;
+        opened = true;
+        w->updatelijst(true);
+        QApplication::processEvents();
+        for (const tcase& c : cases) {
+            std::string copied = "no grid";
+            if (!c.entry) {
+                if (Tlijstform* list = w->lijstform()) copied = testsupport::CopiedByCtrlC(*list->DrawGrid1);
+            } else if (auto* a = w->findChild<QAction*>(QString::fromLatin1(c.entry))) {
+                testsupport::DriveModalWindows(
+                    [a] { a->trigger(); },
+                    [&](QWidget* d) {
+                        QTest::qWait(1);
+                        if (std::string(d->metaObject()->className()) == c.dialog)
+                            if (QWidget* g = testsupport::NamedGrid(*d, "DrawGrid1")) copied = testsupport::CopiedByCtrlC(*g);
+                        if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
+                        else testsupport::AnswerOtherWindow(d);
+                    },
+                    3000);
             }
-            w->SetDocumentChanged(false);
-            w->close();
-        },
-        3000);
+            if (copied.rfind(c.first, 0) != 0) faults.push_back(std::string(c.entry ? c.entry : "list") + ": " + copied.substr(0, 400));
+        }
+    });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "graphing/modules/diffeq/ui/defdvform.h"
 #include "graphing/shell/launcher.h"
 #include "testsupport/ui/laptopsweep.h"
+#include "testsupport/ui/modaldriver.h"
 
 namespace graphing::testing {
 
@@ -56,6 +58,27 @@ inline int SweepGraphWindow(std::string (*off)(QWidget&), const std::string& pre
             return w ? w->MainMenu1 : nullptr;
         },
         off, prefix, GraphMenuLeftAlone, faults);
+}
+
+// The graphing window as a lesson opens it first (module 1001), on the current document, handed
+// to `act` once it shows; windows in front of it are answered as AnswerOtherWindow answers them.
+// The window then closes without asking about its document.
+inline void InGraphWindow(const std::function<void(Ttekengrafiekform&)>& act)
+{
+    testsupport::DriveModalWindows(
+        [] {
+            int code = 1001;
+            startmodule(code);
+        },
+        [&](QWidget* m) {
+            auto* w = qobject_cast<Ttekengrafiekform*>(m);
+            if (!w) return testsupport::AnswerOtherWindow(m);
+            QTest::qWait(1);
+            act(*w);
+            w->SetDocumentChanged(false);
+            w->close();
+        },
+        3000);
 }
 
 }  // namespace graphing::testing
