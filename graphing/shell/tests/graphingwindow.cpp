@@ -40,11 +40,14 @@
 #include "graphing/graph/ui/flijst.h"
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/parametergrid.h"
+#include "graphing/graph/ui/printbmpform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/shell/launcher.h"
 #include "graphing/shell/menu/menuform.h"
 #include "graphing/shell/tests/graphingsession.h"
 #include "graphing/shell/start/startup.h"
+#include "platform/print/pdfchoice.h"
+#include "platform/print/print.h"
 #include "testsupport/qtapp.h"
 
 namespace {
@@ -388,6 +391,42 @@ TEST_F(GraphingModule, SaveBitmapStartsInTheDocumentsFolder)
         dataFolder = keptfolder;
         CloseDropping(w, sink_);
     });
+}
+
+// Without a printer the Printer button's page becomes a PDF file the pupil chooses: the file is
+// named once, by the printing layer, and a cancelled choice keeps the print window to try again.
+TEST_F(GraphingModule, PrintingWithoutAPrinterNamesTheChosenFileOnceAndACancelKeepsThePrintWindow)
+{
+    if (print::HasSystemPrinter()) GTEST_SKIP() << "this machine has a printer";
+    print::SetPdfFileName("");
+    const std::string pdf = (dir_ / "graph.pdf").string();
+    std::string chosen;
+    std::vector<std::string> told;
+    print::tpdfchoice choice;
+    choice.choose = [&](const std::string&) { return chosen; };
+    choice.told = [&](const std::string& written) { told.push_back(written); };
+    print::SetPdfChoice(choice);
+    bool cancelkept = false, printclosed = false;
+    Run([&](Ttekengrafiekform& w) {
+        w.document()->Add(graphing::testing::Formula("y = x*x", "f"));
+        w.updategrafieken(true);
+        WhenModal<Tprintbmpform>([&](Tprintbmpform& p) {
+            p.PrintBtn->click();
+            cancelkept = p.isVisible();
+            chosen = pdf;
+            p.PrintBtn->click();
+            printclosed = !p.isVisible();
+        });
+        w.BitBtn4->click();
+        CloseDropping(w, sink_);
+    });
+    print::SetPdfChoice({});
+    EXPECT_TRUE(cancelkept);
+    EXPECT_TRUE(printclosed);
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(told, std::vector<std::string>{pdf});
+    // Closing asked about the unsaved graph; nothing else was said.
+    for (const auto& m : sink_.messages) EXPECT_EQ(m.text.find("print"), std::string::npos) << m.text;
 }
 
 TEST_F(GraphingModule, TheListMenuDeletesTheRowItWasOpenedOn)
