@@ -302,6 +302,45 @@ TEST_F(GraphingModule, ClosingWithUnsavedWorkAsksAndCancelKeepsTheWindow)
     EXPECT_TRUE(sink_.messages.empty());
 }
 
+// No at the save question keeps the work in the program for the next opening of the window, as
+// unsaved as it was: the window opened again asks before closing or opening another file drops it.
+TEST_F(GraphingModule, WorkNotSavedAtClosingIsStillUnsavedWhenTheWindowOpensAgain)
+{
+    Run([&](Ttekengrafiekform& w) {
+        w.document()->Add(graphing::testing::Formula("y = x*x", "f"));
+        w.updategrafieken(true);
+        CloseDropping(w, sink_);
+    });
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    sink_.messages.clear();
+    bool changed = false;
+    Run([&](Ttekengrafiekform& w) {
+        ASSERT_EQ(w.document()->Count(), 1);
+        changed = w.DocumentChanged();
+        // Open asks first; Cancel keeps the work and the window. A file dialog shown without the
+        // question is turned away, so that the fault fails the test instead of waiting.
+        bool filedialog = false;
+        QTimer away;
+        QObject::connect(&away, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible()) {
+                    filedialog = true;
+                    d->reject();
+                }
+        });
+        away.start(20);
+        sink_.answers = {common::mrCancel};
+        w.Openen1->trigger();
+        away.stop();
+        EXPECT_FALSE(filedialog);
+        EXPECT_EQ(w.document()->Count(), 1);
+        CloseDropping(w, sink_);
+    });
+    EXPECT_TRUE(changed);
+    ASSERT_EQ(sink_.messages.size(), 2u);
+    for (const auto& m : sink_.messages) EXPECT_EQ(m.text, "File changed. Save ?");
+}
+
 TEST_F(GraphingModule, EscapeDuringASliderRunStopsItAndAsksNothing)
 {
     currentGraphDocument->Add(graphing::testing::Formula("y = a*x", "g", true));
