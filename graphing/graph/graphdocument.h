@@ -68,6 +68,10 @@ public:
     extended tablestart = 0;
     extended tablestep = 0;
     int32_t listrow = 0;
+    // Run-time: the content (DocumentContent) as the document was last opened, begun or saved;
+    // empty until a window notes it. It stays with the document, so a window opened again on work
+    // left unsaved still asks before dropping it.
+    std::vector<uint8_t> savedcontent;
 
     int Count() const { return int(items.size()); }
     tfunctie* Formula(int i) const { return items.at(size_t(i)).formula.get(); }

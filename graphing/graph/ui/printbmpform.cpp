@@ -237,8 +237,6 @@ void Tprintbmpform::PrintBtnClick()
 {
     if (!picture_ || picture_->isNull()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool printed = false;
-    std::string pdf;
     try {
         print::tprintjob job("Curvello");
         canvas::tcanvas& c = job.Canvas();
@@ -261,18 +259,16 @@ void Tprintbmpform::PrintBtnClick()
         // Always as a picture of 24 bits a pixel, the width and height counting both edges.
         c.StretchDraw(canvas::Rect(r.Left, r.Top, r.Right + 1, r.Bottom + 1), picture_->convertToFormat(QImage::Format_RGB888));
         job.End();
-        printed = true;
-        pdf = job.PdfFile();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         ShowMessageKind(common::ErrorText(e), common::mtError, common::mbOK);
         return;
     }
     QApplication::restoreOverrideCursor();
-    // Without a printer the page is a file: the user is told where it went.
-    if (printed && !pdf.empty())
-        ShowMessageKind("The picture is printed to the file " + codec::FromUtf8(pdf), common::mtInformation, common::mbOK);
-    if (printed) accept();
+    // Without a printer the printing layer asked for the PDF file and named it; a cancelled choice
+    // printed nothing, and the window stays for another try.
+    if (!print::HasSystemPrinter() && print::LastPdfFile().empty()) return;
+    accept();
 }
 
 void Tprintbmpform::SetupBtnClick()

@@ -741,7 +741,8 @@ void Ttekengrafiekform::prepareform()
     borderWidth = geometry().x() - frameGeometry().x();
     geefcaption();
     arrangebuttons();
-    NoteDocumentSaved();
+    // A document kept from the last opening keeps what was saved of it.
+    if (d.savedcontent.empty()) NoteDocumentSaved();
 }
 
 void Ttekengrafiekform::geefcaption()

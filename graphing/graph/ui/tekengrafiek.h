@@ -394,7 +394,6 @@ private:
     bool applyingsliders_ = false;  // the guard while the values are applied
     bool slidersallowed_ = false;   // set when creation has finished
     std::function<void()> about_;
-    std::vector<uint8_t> savedcontent_;
     // An axis's range as it was when it was made logarithmic.
     struct tlinearrange {
         bool kept = false;

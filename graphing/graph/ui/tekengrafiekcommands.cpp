@@ -416,14 +416,14 @@ void Ttekengrafiekform::Opslaab1Click()
 
 void Ttekengrafiekform::NoteDocumentSaved()
 {
-    if (const tfunctielijst* d = document()) savedcontent_ = DocumentContent(*d);
+    if (tfunctielijst* d = document()) d->savedcontent = DocumentContent(*d);
 }
 
 bool Ttekengrafiekform::DocumentChanged() const
 {
     const tfunctielijst* d = document();
     if (!d || HoldsNoWork(*d)) return false;
-    return DocumentContent(*d) != savedcontent_;
+    return DocumentContent(*d) != d->savedcontent;
 }
 
 bool Ttekengrafiekform::AskSaveChanges()

@@ -40,11 +40,14 @@
 #include "graphing/graph/ui/flijst.h"
 #include "graphing/graph/ui/frame1.h"
 #include "graphing/graph/ui/parametergrid.h"
+#include "graphing/graph/ui/printbmpform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/shell/launcher.h"
 #include "graphing/shell/menu/menuform.h"
 #include "graphing/shell/tests/graphingsession.h"
 #include "graphing/shell/start/startup.h"
+#include "platform/print/pdfchoice.h"
+#include "platform/print/print.h"
 #include "testsupport/qtapp.h"
 
 namespace {
@@ -299,6 +302,45 @@ TEST_F(GraphingModule, ClosingWithUnsavedWorkAsksAndCancelKeepsTheWindow)
     EXPECT_TRUE(sink_.messages.empty());
 }
 
+// No at the save question keeps the work in the program for the next opening of the window, as
+// unsaved as it was: the window opened again asks before closing or opening another file drops it.
+TEST_F(GraphingModule, WorkNotSavedAtClosingIsStillUnsavedWhenTheWindowOpensAgain)
+{
+    Run([&](Ttekengrafiekform& w) {
+        w.document()->Add(graphing::testing::Formula("y = x*x", "f"));
+        w.updategrafieken(true);
+        CloseDropping(w, sink_);
+    });
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    sink_.messages.clear();
+    bool changed = false;
+    Run([&](Ttekengrafiekform& w) {
+        ASSERT_EQ(w.document()->Count(), 1);
+        changed = w.DocumentChanged();
+        // Open asks first; Cancel keeps the work and the window. A file dialog shown without the
+        // question is turned away, so that the fault fails the test instead of waiting.
+        bool filedialog = false;
+        QTimer away;
+        QObject::connect(&away, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible()) {
+                    filedialog = true;
+                    d->reject();
+                }
+        });
+        away.start(20);
+        sink_.answers = {common::mrCancel};
+        w.Openen1->trigger();
+        away.stop();
+        EXPECT_FALSE(filedialog);
+        EXPECT_EQ(w.document()->Count(), 1);
+        CloseDropping(w, sink_);
+    });
+    EXPECT_TRUE(changed);
+    ASSERT_EQ(sink_.messages.size(), 2u);
+    for (const auto& m : sink_.messages) EXPECT_EQ(m.text, "File changed. Save ?");
+}
+
 TEST_F(GraphingModule, EscapeDuringASliderRunStopsItAndAsksNothing)
 {
     currentGraphDocument->Add(graphing::testing::Formula("y = a*x", "g", true));
@@ -388,6 +430,42 @@ TEST_F(GraphingModule, SaveBitmapStartsInTheDocumentsFolder)
         dataFolder = keptfolder;
         CloseDropping(w, sink_);
     });
+}
+
+// Without a printer the Printer button's page becomes a PDF file the pupil chooses: the file is
+// named once, by the printing layer, and a cancelled choice keeps the print window to try again.
+TEST_F(GraphingModule, PrintingWithoutAPrinterNamesTheChosenFileOnceAndACancelKeepsThePrintWindow)
+{
+    if (print::HasSystemPrinter()) GTEST_SKIP() << "this machine has a printer";
+    print::SetPdfFileName("");
+    const std::string pdf = (dir_ / "graph.pdf").string();
+    std::string chosen;
+    std::vector<std::string> told;
+    print::tpdfchoice choice;
+    choice.choose = [&](const std::string&) { return chosen; };
+    choice.told = [&](const std::string& written) { told.push_back(written); };
+    print::SetPdfChoice(choice);
+    bool cancelkept = false, printclosed = false;
+    Run([&](Ttekengrafiekform& w) {
+        w.document()->Add(graphing::testing::Formula("y = x*x", "f"));
+        w.updategrafieken(true);
+        WhenModal<Tprintbmpform>([&](Tprintbmpform& p) {
+            p.PrintBtn->click();
+            cancelkept = p.isVisible();
+            chosen = pdf;
+            p.PrintBtn->click();
+            printclosed = !p.isVisible();
+        });
+        w.BitBtn4->click();
+        CloseDropping(w, sink_);
+    });
+    print::SetPdfChoice({});
+    EXPECT_TRUE(cancelkept);
+    EXPECT_TRUE(printclosed);
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(told, std::vector<std::string>{pdf});
+    // Closing asked about the unsaved graph; nothing else was said.
+    for (const auto& m : sink_.messages) EXPECT_EQ(m.text.find("print"), std::string::npos) << m.text;
 }
 
 TEST_F(GraphingModule, TheListMenuDeletesTheRowItWasOpenedOn)

@@ -107,10 +107,9 @@ TEST_F(PrintWindowTest, FirstUsePrintsThreeCentimetresInFifteenWideWithTheHeight
     EXPECT_EQ(form->pixelspercmx, std::round(print::DpiX() / 2.54));
     form->PrintBtn->click();
     EXPECT_FALSE(form->isVisible());
-    // A page that became a file says where it is.
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, "The picture is printed to the file " + pdf);
-    EXPECT_EQ(sink.messages[0].caption, "Information");
+    // A file named beforehand is not named again (a file chosen at the print is named by the
+    // printing layer).
+    EXPECT_TRUE(sink.messages.empty());
     const QRect blue = BluePrinted(pdf);
     const int dpi = print::DpiX(), tol = dpi / RenderDpi + 2;
     EXPECT_NEAR(blue.left(), Cm(3, dpi), tol);

@@ -304,6 +304,7 @@ TToenameform::TToenameform(QWidget* parent) : common::TshoweditForm(parent) {
         MoveTable(repeatdirection);
     });
     Formule1->installEventFilter(this);
+    DrawGrid1->viewport()->installEventFilter(this);
     connect(BitBtn3, &QToolButton::clicked, this, [this] { CopyPictureToClipboard(PaintBox1->Composed()); });
     connect(BitBtn4, &QToolButton::clicked, this, [this] { PrintOrCopyBitmap(picture.Image(), this); });
     connect(HelpButton, &QToolButton::clicked, this, [] { ShowHelpTopic(ToenameHelpContext); });
@@ -316,6 +317,7 @@ bool TToenameform::eventFilter(QObject* watched, QEvent* event) {
     if (watched == numberedit1 && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->text() == QLatin1String("-"))
         return true;  // the step is never negative
+    if (watched == DrawGrid1->viewport() && event->type() == QEvent::Resize) FitTableRows();
     if (watched == Formule1 && event->type() == QEvent::MouseButtonDblClick) {
         if (calculusFunction && calculusFunction->IsTable()) SpeedButton14Click();
         else SpeedButton3Click();
@@ -373,7 +375,17 @@ void TToenameform::FormResize() {
         tekenf();
         ShowPicture();
     }
-    DrawGrid1->SetRowCount(std::max((DrawGrid1->height() - 4) / 21, 2));
+    FitTableRows();
+}
+
+void TToenameform::FitTableRows() {
+    // As many rows as the box shows whole, the head row and the grid lines counted, and at least
+    // one below the head: a row cut at the bottom would take the increment above it away, that
+    // column drawing none for the last row it shows.
+    const widgets::TDrawGrid& g = *DrawGrid1;
+    const int line = g.GridLineWidth();
+    const int body = (g.viewport()->height() - g.RowHeight(0) - line) / (g.DefaultRowHeight() + line);
+    DrawGrid1->SetRowCount(1 + std::max(body, 1));
 }
 
 void TToenameform::ShowPicture() { PaintBox1->DrawPicture(0, 0, picture.Image()); }

@@ -79,6 +79,8 @@ protected:
 
 private:
     void ShowPicture();
+    // The table's rows: those its box shows whole (FormResize and each resize of the box).
+    void FitTableRows();
     void DrawCell(class QPainter& p, int col, int row, const class QRect& r);
     common::tredrawguard guard_;
 };

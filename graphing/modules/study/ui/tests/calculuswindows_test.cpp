@@ -523,6 +523,32 @@ TEST_F(CalculusWindows, DiagramOfChangeStepStartTableAndModes) {
     EXPECT_EQ(calculusChangeValue, 0.25L) << "h stays for the next calculus module";
 }
 
+// The table holds as many rows as its box shows whole, at every height of the window: no row is
+// cut at the bottom, and the increment between the last two rows is written (the last row alone
+// has none).
+TEST_F(CalculusWindows, DiagramTableShowsEveryRowWholeAndEveryIncrementBetweenThem) {
+    Graph({{"x^2", false}});
+    bool acted = false;
+    OnWindow<TToenameform>(acted, [](TToenameform& w) {
+        for (int height : {700, 768, 600, 1000, 650}) {
+            w.resize(1000, height);
+            QApplication::processEvents();
+            widgets::TDrawGrid& g = *w.DrawGrid1;
+            EXPECT_EQ(g.TopRow(), 1) << height;
+            EXPECT_EQ(g.VisibleRowCount(), g.RowCount() - 1) << height << ": " << g.RowCount() << " rows";
+            if (height >= 700) {
+                EXPECT_GE(g.RowCount(), 5) << height;
+            }
+            // The increment column's cells, 10 pixels lower: the last one written lies inside the box.
+            if (g.RowCount() < 3) continue;
+            const QRect last = g.CellRect(2, g.RowCount() - 2).translated(0, 10);
+            EXPECT_LE(last.bottom(), g.viewport()->height()) << height;
+        }
+    });
+    Start(1004);
+    EXPECT_TRUE(acted);
+}
+
 TEST_F(CalculusWindows, DiagramSliderMovesTheFormulaWithoutRefitting) {
     Graph({{"a*x^2", true}});
     bool acted = false;
