@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -77,16 +78,29 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize &&
+            type != QEvent::WindowStateChange)
+            return false;
         // Every widget's moves and resizes pass here: only windows are looked at.
         if (!watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
         if (!Kept(*w)) return false;
+        if (type == QEvent::WindowStateChange) {
+            Restored(*w, static_cast<QWindowStateChangeEvent*>(event)->oldState());
+            return false;
+        }
         if (type != QEvent::Show) {
             // The first window of a program shows before any window has a frame to learn from:
             // it is looked at again when the window manager has framed it, which moves it.
             if (w->property(FramePending).toBool() && w->isVisible() && Framed(FrameOf(*w))) {
                 w->setProperty(FramePending, false);
+                KeepInsideScreen(*w);
+            }
+            // A restored window takes the size it had before it was maximised when the window
+            // manager gives it back, in a move and a resize or two: the next few are looked at.
+            const int checks = w->property(RestorePending).toInt();
+            if (checks > 0 && w->isVisible()) {
+                w->setProperty(RestorePending, checks - 1);
                 KeepInsideScreen(*w);
             }
             return false;
@@ -102,7 +116,21 @@ protected:
     }
 
 private:
+    // A window that leaves the maximised or full screen state gets back the size it had before,
+    // which may be one made for a larger screen (the design's): it is kept inside the screen then.
+    void Restored(QWidget& w, Qt::WindowStates old) {
+        const Qt::WindowStates whole = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (!(old & whole) || (w.windowState() & (whole | Qt::WindowMinimized)) || !w.isVisible()) return;
+        w.setProperty(RestorePending, 4);
+        KeepInsideScreen(w);
+        QPointer<QWidget> window(&w);
+        QTimer::singleShot(0, this, [window] {
+            if (window && window->isVisible()) KeepInsideScreen(*window);
+        });
+    }
+
     static constexpr const char* FramePending = "keptInsideScreenWithoutFrame";
+    static constexpr const char* RestorePending = "keptInsideScreenWhenRestored";
 };
 
 // Asks for the content's own sizes and keeps it whole, as the window would without it, until the

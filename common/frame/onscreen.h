@@ -21,7 +21,8 @@ namespace common {
 void KeepInsideScreen(QWidget& window);
 
 // Installs, on the running application, the filter that keeps every window (main windows,
-// dialogs, tool windows) inside the screen when it shows (once per application).
+// dialogs, tool windows) inside the screen when it shows and when it is restored from maximised
+// or full screen (once per application).
 void KeepWindowsInsideScreen();
 
 // A frameless scroll area that takes `content` over, for a panel that cannot shrink in a window

@@ -34,7 +34,9 @@ namespace stats {
 Tboxplotform::Tboxplotform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName("boxplotform");
+    // Maximised, as the design has it; restored, the window takes this size.
     resize(900, 600);
+    setWindowState(windowState() | Qt::WindowMaximized);
     const tchartframe frame = MakeChartFrame(*this, "Boxplot");
     Histogram1 = frame.Histogram1;
     Horizontaal1 = NamedItem(Histogram1, "Horizontaal1", "Horizontal", true);

@@ -53,7 +53,9 @@ Tshowtaartform::Tshowtaartform(QWidget* parent) : common::TshoweditForm(parent)
 {
     setObjectName("showtaartform");
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint);
+    // Maximised, as the design has it; restored, the window takes this size.
     resize(900, 620);
+    setWindowState(windowState() | Qt::WindowMaximized);
     const tchartframe frame = MakeChartFrame(*this, "Pie chart");
     Histogram1 = frame.Histogram1;
     d3 = NamedItem(Histogram1, "d3", "3D", true);

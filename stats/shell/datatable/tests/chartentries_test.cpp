@@ -92,7 +92,7 @@ struct ChartEntries : ::testing::Test {
 
 TEST_F(ChartEntries, BoxplotOfSeveralVariablesThenPerGroup) {
     std::vector<std::string> shown;
-    bool divide = false;
+    bool divide = false, maximised = false;
     OnNext<Tveelvarform>([&](Tveelvarform& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Boxplot");
         for (const char* name : {"length", "armspan"}) {
@@ -101,6 +101,8 @@ TEST_F(ChartEntries, BoxplotOfSeveralVariablesThenPerGroup) {
             d.IncludeBtn->click();
         }
         OnNext<Tboxplotform>([&](Tboxplotform& f) {
+            // The box plots of a class fill the projector's screen, as the design has it.
+            maximised = bool(f.windowState() & Qt::WindowMaximized);
             for (const tvariabele* v : f.ChosenVariables()) shown.push_back(v->name);
             divide = !f.Button5->isHidden();
             f.resize(900, 420);
@@ -115,6 +117,7 @@ TEST_F(ChartEntries, BoxplotOfSeveralVariablesThenPerGroup) {
     Trigger("Boxplot1");
     EXPECT_EQ(shown, (std::vector<std::string>{"length", "armspan"}));
     EXPECT_FALSE(divide);
+    EXPECT_TRUE(maximised);
 
     Divide(*CurrentDataSet, true);
     std::vector<std::string> boxes;
@@ -138,11 +141,12 @@ TEST_F(ChartEntries, PieChartOfTheChosenVariablePerGroup) {
     Divide(*CurrentDataSet, false);
     int pies = 0;
     const tvariabele* shown = nullptr;
-    bool copy = false;
+    bool copy = false, maximised = false;
     OnNext<Teenvarform>([&](Teenvarform& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Pie chart");
         d.ListBox1->setCurrentRow(d.ListBox1->row(d.ListBox1->findItems("class", Qt::MatchExactly).front()));
         OnNext<Tshowtaartform>([&](Tshowtaartform& f) {
+            maximised = bool(f.windowState() & Qt::WindowMaximized);
             pies = int(f.Charts.size());
             shown = f.Grouping()->variable;
             copy = f.Grouping().get() != shown->grouping.get();
@@ -156,6 +160,7 @@ TEST_F(ChartEntries, PieChartOfTheChosenVariablePerGroup) {
     });
     Trigger("Piechart1");
     EXPECT_EQ(pies, 2);
+    EXPECT_TRUE(maximised);
     EXPECT_EQ(shown, &Var(*CurrentDataSet, H));
     EXPECT_TRUE(copy);
 }

@@ -457,5 +457,32 @@ TEST_F(CountiesWindowOnSmallScreen, OpensWholeInsideTheScreen) {
         [](Tcountiesform& w) { return w.closebutton; });
 }
 
+// Restored from maximised, the windows made for a larger screen stand inside the small one, their
+// frame and all, instead of hanging below it with their lowest row of controls out of reach.
+template <class W>
+std::string RestoredOffScreen(int code, QAbstractButton* (*close)(W&)) {
+    std::string off = "not opened";
+    OpenExperimentWindow<W>(
+        code,
+        [&](W& w) {
+            EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+            w.showNormal();
+            QTest::qWait(1);
+            const QRect area = w.screen()->availableGeometry(), frame = w.frameGeometry();
+            off = area.contains(frame) ? ""
+                                       : std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " +
+                                             std::to_string(frame.width()) + "x" + std::to_string(frame.height());
+        },
+        close);
+    return off;
+}
+
+using ExperimentWindowsOnSmallScreen = CountiesWindowOnSmallScreen;
+
+TEST_F(ExperimentWindowsOnSmallScreen, RestoredFromMaximisedStandInsideTheScreen) {
+    EXPECT_EQ(RestoredOffScreen<Tregenform>(RainModuleCode, [](Tregenform& w) -> QAbstractButton* { return w.closebutton1; }), "");
+    EXPECT_EQ(RestoredOffScreen<Tsigaretform>(SmokingModuleCode, [](Tsigaretform& w) -> QAbstractButton* { return w.BitBtn1; }), "");
+}
+
 }  // namespace
 }  // namespace stats
