@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -335,6 +338,33 @@ TEST_F(StarterFormOnSmallScreen, FitsTheScreenOnBothPages)
     QApplication::processEvents();
     ASSERT_EQ(form->TabSet1->count(), 2);
     EXPECT_EQ(testsupport::PagesOffScreen(*form, *form->TabSet1), "");
+}
+
+// The dialogs of the menus open over the middle of the book window, as dialogs do, and not pushed
+// into the screen's top left corner by the rule that keeps windows inside the screen.
+TEST_F(StarterFormOnSmallScreen, TheDialogsOfItsMenusOpenOverTheMiddleOfTheWindow)
+{
+    const fs::path file = dir.path / "b.lpd";
+    WriteBookWithTitle(file, "Boek");
+    auto form = Started({QString::fromStdString(file.string())});
+    form->show();
+    QApplication::processEvents();
+    const QPoint middle = form->frameGeometry().center();
+    for (const char* name : {"Plaatsbasissoftware1", "Relatievepaden1"}) {
+        SCOPED_TRACE(name);
+        QRect opened;
+        testsupport::OnNextModal([&](QWidget* w) {
+            QApplication::processEvents();
+            opened = w->frameGeometry();
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        auto* action = form->findChild<QAction*>(QString::fromUtf8(name));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_LE(std::abs(opened.center().x() - middle.x()), 2) << opened.x() << "," << opened.y();
+        EXPECT_LE(std::abs(opened.center().y() - middle.y()), 2) << opened.x() << "," << opened.y();
+    }
 }
 
 // On the screens school laptops give the program (1280 x 720 at 150 %, 1366 x 768), the book
