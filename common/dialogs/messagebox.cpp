@@ -364,14 +364,14 @@ void InstallMessageDialogs() {
     // it went.
     print::tpdfchoice choice;
     choice.choose = [](const std::string& proposed) {
-        QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), "Print to PDF",
+        QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), codec::ToQString(MessageTexts().printtopdf),
                                                  QString::fromStdString(proposed), "PDF (*.pdf)");
         if (!f.isEmpty() && !f.endsWith(".pdf", Qt::CaseInsensitive)) f += ".pdf";
         return f.toStdString();
     };
     choice.told = [](const std::string& written) {
         // Over the window that printed, which the file dialog gave back its place on top.
-        auto box = CreateMessageBox("The print is saved as\r" + codec::FromUtf8(written), MessageCaption(mtInformation, ""),
+        auto box = CreateMessageBox(MessageTexts().printsavedas + "\r" + codec::FromUtf8(written), MessageCaption(mtInformation, ""),
                                     mtInformation, mbOK, 0, -1, -1);
         if (QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                                : QApplication::activeWindow()) {

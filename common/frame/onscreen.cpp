@@ -1,6 +1,7 @@
 #include "common/frame/onscreen.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLayout>
 #include <QMargins>
@@ -105,7 +106,11 @@ protected:
             }
             return false;
         }
-        KeepInsideScreen(*w);
+        // A dialog nobody placed is placed by its own show, after this filter: over the middle of
+        // its owner (or of the screen). Moved now it would count as placed and stay where the
+        // move put it, in the screen's top left corner; it is looked at once it stands there.
+        const bool placesItself = !w->testAttribute(Qt::WA_Moved) && qobject_cast<QDialog*>(w);
+        if (!placesItself) KeepInsideScreen(*w);
         w->setProperty(FramePending, !Framed(ExpectedFrame(*w)));
         // Once mapped the window manager has framed it: its own frame counts from then on.
         QPointer<QWidget> window(w);

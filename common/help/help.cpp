@@ -45,13 +45,13 @@ bool ShowHelpTopic(const thelpsite& site, int32_t context)
     // gets the program's message instead, with the page to look up by hand.
     if (LocalHelp()) {
         if (LocalHelp()(context)) return true;
-        ShowMessageBox(HelpNotOpened, "", mtWarning, mbOKOnly);
+        ShowMessageBox(MessageTexts().helpnotopened, "", mtWarning, mbOKOnly);
         return false;
     }
     const std::string address = HelpTopicAddress(site, context);
     if (address.empty()) return false;
     if (shell::OpenUrl(address)) return true;
-    ShowMessageBox(std::string(HelpNoBrowser) + "\r" + address, "", mtWarning, mbOKOnly);
+    ShowMessageBox(MessageTexts().helpnobrowser + "\r" + address, "", mtWarning, mbOKOnly);
     return false;
 }
 

@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+#include "common/messages/messages.h"
+
 namespace common {
 
 struct thelprecord {
@@ -35,11 +37,9 @@ std::string HelpSiteFromEnvironment(const char* variable, const char* builtin);
 // Shows the help of the context: the hooked local help takes every context; without one the
 // online page opens, and a context the table does not have opens nothing. True when something
 // was opened; when the help viewer or the browser could not be started, the user is told in a
-// warning (HelpNotOpened; for the online help HelpNoBrowser and a line with the page's address)
-// and the result is false.
+// warning in the program's language (MessageTexts: helpnotopened; for the online help
+// helpnobrowser and a line with the page's address) and the result is false.
 bool ShowHelpTopic(const thelpsite& site, int32_t context);
-inline constexpr const char* HelpNotOpened = "The help could not be opened.";
-inline constexpr const char* HelpNoBrowser = "No web browser could be started for the help page";
 // Hooks a local help (an empty function unhooks).
 void SetLocalHelp(std::function<bool(int32_t context)> show);
 bool LocalHelpHooked();

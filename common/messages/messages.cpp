@@ -44,6 +44,10 @@ tmessagetexts DutchMessageTexts() {
     t.buttoncaptions = {{"&Yes", "Ja"},      {"&No", "Nee"},         {"&Cancel", "Annuleer"}, {"&None", "Geen"},
                         {"&Abort", "Annuleer"}, {"&Retry", "Opnieuw"}, {"&Ignore", "Laat maar"}};
     t.inputcancel = "Annuleer";
+    t.helpnotopened = "De help kon niet worden geopend.";
+    t.helpnobrowser = "Er kon geen webbrowser worden gestart voor de helppagina";
+    t.printtopdf = "Afdrukken naar PDF";
+    t.printsavedas = "De afdruk is bewaard als";
     return t;
 }
 

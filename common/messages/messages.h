@@ -64,6 +64,12 @@ struct tmessagebutton {
 // Every button in the order the box shows them.
 std::span<const tmessagebutton> MessageButtons();
 
+// The English texts of the shared helpers' own messages, the defaults of the table below.
+inline constexpr const char* HelpNotOpened = "The help could not be opened.";
+inline constexpr const char* HelpNoBrowser = "No web browser could be started for the help page";
+inline constexpr const char* PrintToPdf = "Print to PDF";
+inline constexpr const char* PrintSavedAs = "The print is saved as";
+
 // The texts of the boxes that differ from one program to the next; each program's start sets
 // them once (through its assignment-side table). The defaults are the statistics program's.
 struct tmessagetexts {
@@ -74,8 +80,16 @@ struct tmessagetexts {
     // does not) and the first that matches gives its `to`. Results stay with their buttons.
     std::vector<std::pair<std::string, std::string>> buttoncaptions;
     std::string inputcancel = "Cancel";  // the input boxes' Cancel button
+    // The shared helpers' own messages, in the program's language: help that opens nowhere (the
+    // second one followed by the page's address on a line), and a print without a printer: the
+    // caption of its choice of PDF file, and the message naming the file written.
+    std::string helpnotopened = HelpNotOpened;
+    std::string helpnobrowser = HelpNoBrowser;
+    std::string printtopdf = PrintToPdf;
+    std::string printsavedas = PrintSavedAs;
 };
-// The Dutch texts of the boxes: captions of the kinds and of the standard buttons, "Annuleer".
+// The Dutch texts of the boxes: captions of the kinds and of the standard buttons, "Annuleer",
+// and the helpers' messages.
 tmessagetexts DutchMessageTexts();
 const tmessagetexts& MessageTexts();
 void SetMessageTexts(const tmessagetexts& texts);

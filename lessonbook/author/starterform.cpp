@@ -25,6 +25,7 @@
 #include "common/richview/richviewform.h"
 #include "lessonbook/author/aboutfolioforge.h"
 #include "lessonbook/author/booklook.h"
+#include "lessonbook/author/commenteditor.h"
 #include "lessonbook/author/headerpanel.h"
 #include "lessonbook/author/linkeditor.h"
 #include "lessonbook/author/startscreen.h"
@@ -581,8 +582,21 @@ void TstarterForm::BitBtn7Click()
     if (common::ShowMessageBox(text, "", common::mtConfirmation, common::mbYesNo) != common::mrYes) return;
     afsluitenstarter();
     SaveBookTreeState(*book_, *TreeView1);
+    // The selection moves on as a tree's does when its selected node goes: to the next item on
+    // its level, else the one before, else its parent; so the editors show an item of the book
+    // and not the one deleted, whose text typed there would be lost.
+    tstarter* next = nullptr;
+    if (QTreeWidgetItem* node = TreeView1->currentItem()) {
+        QTreeWidgetItem* parent = node->parent();
+        const int at = parent ? parent->indexOfChild(node) : TreeView1->indexOfTopLevelItem(node);
+        const int count = parent ? parent->childCount() : TreeView1->topLevelItemCount();
+        auto sibling = [&](int i) { return parent ? parent->child(i) : TreeView1->topLevelItem(i); };
+        QTreeWidgetItem* neighbour = at + 1 < count ? sibling(at + 1) : at > 0 ? sibling(at - 1) : parent;
+        if (neighbour) next = NodeItem(neighbour);
+    }
     DeleteItem(*book_, *selected);
-    FillTree(nullptr);
+    FillTree(next);
+    if (!next) CommentEditor->NewDocument();  // the book's last item went
 }
 
 void TstarterForm::MoveSelected(int direction)

@@ -4,6 +4,7 @@
 
 #include "common/frame/programcolours.h"
 #include "common/frame/programicon.h"
+#include "common/frame/programtexts.h"
 #include "lessonbook/author/programstart.h"
 #include "lessonbook/author/starterform.h"
 #include "lessonbook/reader/readermodules.h"
@@ -20,6 +21,7 @@ void SetUpFoliantoApplication()
     InitIconResource();
     common::UseProgramIcon("folianto");
     common::UseProgramColours();
+    common::UseQtTexts("nl");  // its own texts are Dutch: so are the platform's dialogs
 }
 
 int FoliantoMain(int argc, char** argv)

@@ -19,6 +19,7 @@
 #include "common/frame/onscreen.h"
 #include "common/frame/programcolours.h"
 #include "common/frame/programicon.h"
+#include "common/frame/programtexts.h"
 #include "questions/model/questionset.h"
 #include "questions/ui/maaklessenform.h"
 #include "questions/ui/quizwrightside.h"
@@ -81,6 +82,7 @@ void SetUpApplication()
     InitIconResource();
     common::UseProgramIcon("quizwright");
     common::UseProgramColours();
+    common::UseQtTexts("nl");  // its own texts are Dutch: so are the platform's dialogs
 }
 
 int QuizwrightMain(int argc, char** argv)

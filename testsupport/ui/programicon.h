@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "common/frame/programicon.h"
+#include "common/frame/programtexts.h"
 
 namespace testsupport {
 
@@ -34,8 +35,8 @@ private:
     QPalette tip_ = QToolTip::palette();
 };
 
-// The application's name, icon, run rule and palettes as they were, back when it goes: a test
-// that runs a program's set-up leaves the test program as it found it.
+// The application's name, icon, run rule, palettes and Qt's English texts as they were, back
+// when it goes: a test that runs a program's set-up leaves the test program as it found it.
 class tapplicationkeeper {
 public:
     tapplicationkeeper() = default;
@@ -46,6 +47,7 @@ public:
         QCoreApplication::setApplicationName(name_);
         QApplication::setWindowIcon(icon_);
         QApplication::setQuitOnLastWindowClosed(quit_);
+        common::UseQtTexts({});
     }
 
 private:

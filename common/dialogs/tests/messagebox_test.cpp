@@ -422,34 +422,50 @@ TEST(DialogSink, TheModelAsksThroughTheDialogs) {
 }
 
 // Without a printer a print asks for its PDF file, the numbered one proposed, and names the file
-// it wrote; a cancelled choice writes and says nothing.
+// it wrote, in the program's language (Folianto and Quizwright speak Dutch); a cancelled choice
+// writes and says nothing.
 TEST(DialogSink, APrintWithoutPrinterAsksForItsPdfAndNamesIt) {
     if (print::HasSystemPrinter()) GTEST_SKIP() << "this machine has a printer";
     common::tmessagesink* before = common::MessageSink();
+    const common::tmessagetexts texts = common::MessageTexts();
     common::InstallMessageDialogs();
     QTemporaryDir dir;
     const QString path = dir.path() + "/chart";
-    QString proposed, told;
-    WhenModal([&](QDialog& d) {
-        auto* f = qobject_cast<QFileDialog*>(&d);
-        ASSERT_NE(f, nullptr) << d.metaObject()->className();
-        proposed = f->selectedFiles().value(0);
-        f->selectFile(path);
-        WhenModal([&](QDialog& m) {
-            for (QLabel* l : m.findChildren<QLabel*>()) told += l->text();
-            Child<QPushButton>(m, "OK")->click();
-        });
-        d.accept();
-    });
     QImage picture(100, 100, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    print::PrintPictureScaledToPage(picture);
-    EXPECT_TRUE(proposed.endsWith(" print 1.pdf") || proposed.contains(" print ")) << proposed.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(path + ".pdf"));
-    EXPECT_TRUE(told.contains("The print is saved as")) << told.toStdString();
-    EXPECT_TRUE(told.contains(path + ".pdf")) << told.toStdString();
+    const struct {
+        common::tmessagetexts texts;
+        const char *caption, *saved;
+    } cases[] = {
+        {common::tmessagetexts{}, "Print to PDF", "The print is saved as"},
+        {common::DutchMessageTexts(), "Afdrukken naar PDF", "De afdruk is bewaard als"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        common::SetMessageTexts(c.texts);
+        QString proposed, caption, told;
+        WhenModal([&](QDialog& d) {
+            auto* f = qobject_cast<QFileDialog*>(&d);
+            ASSERT_NE(f, nullptr) << d.metaObject()->className();
+            proposed = f->selectedFiles().value(0);
+            caption = f->windowTitle();
+            f->selectFile(path);
+            WhenModal([&](QDialog& m) {
+                for (QLabel* l : m.findChildren<QLabel*>()) told += l->text();
+                Child<QPushButton>(m, "OK")->click();
+            });
+            d.accept();
+        });
+        print::PrintPictureScaledToPage(picture);
+        EXPECT_TRUE(proposed.endsWith(" print 1.pdf") || proposed.contains(" print ")) << proposed.toStdString();
+        EXPECT_EQ(caption, QString::fromUtf8(c.caption));
+        EXPECT_TRUE(QFileInfo::exists(path + ".pdf"));
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.saved))) << told.toStdString();
+        EXPECT_TRUE(told.contains(path + ".pdf")) << told.toStdString();
+        QFile::remove(path + ".pdf");
+    }
+    common::SetMessageTexts(texts);
 
-    QFile::remove(path + ".pdf");
     WhenModal([&](QDialog& d) { d.reject(); });
     print::PrintPictureScaledToPage(picture);
     EXPECT_FALSE(QFileInfo::exists(path + ".pdf"));

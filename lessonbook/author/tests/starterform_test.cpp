@@ -3,20 +3,28 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QComboBox>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "common/messages/messages.h"
+#include "lessonbook/author/commenteditor.h"
+#include "lessonbook/author/linkeditor.h"
 #include "lessonbook/model/book.h"
 #include "lessonbook/model/bookfile.h"
 #include "lessonbook/model/ui/booktree.h"
@@ -179,6 +187,58 @@ TEST_F(StarterForm, AddAndDeleteItems)
     EXPECT_EQ(form->Book().changed, 1);
 }
 
+// Deleting the selected item moves the selection on as a tree does (the next item, else the one
+// before): the link and comment editors show that item, and what is typed there is kept in it,
+// instead of the editors going on showing the deleted item, where typing came to nothing.
+TEST_F(StarterForm, DeletingAnItemShowsTheNextOneInTheEditors)
+{
+    auto form = Started({QStringLiteral("KELDRO")});
+    for (const char* name : {"Twee", "Drie"}) {
+        sink.typed = {name};
+        form->maakopdracht(false);
+    }
+    QTreeWidget* tree = form->TreeView1;
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    auto typeComment = [&](const QString& text) {
+        form->CommentEditor->editor->moveCursor(QTextCursor::End);
+        form->CommentEditor->editor->insertPlainText(text);
+    };
+    auto comment = [&] { return form->CommentEditor->editor->toPlainText(); };
+    for (int i = 0; i < 3; ++i) {
+        tree->setCurrentItem(tree->topLevelItem(i));
+        typeComment(QStringLiteral("comment %1").arg(i + 1));
+    }
+    tree->setCurrentItem(tree->topLevelItem(2));
+    form->LinkEditor->ComboBox4->setCurrentIndex(2);  // Curvello Studio
+    tree->setCurrentItem(tree->topLevelItem(1));
+    ASSERT_EQ(comment(), QStringLiteral("comment 2"));
+
+    sink.answers = {common::mrYes};
+    form->BitBtn7->click();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Drie"));
+    EXPECT_EQ(comment(), QStringLiteral("comment 3"));
+    EXPECT_EQ(form->LinkEditor->ComboBox4->currentIndex(), 2);
+    typeComment(QStringLiteral(" more"));
+    tree->setCurrentItem(tree->topLevelItem(0));
+    tree->setCurrentItem(tree->topLevelItem(1));
+    EXPECT_EQ(comment(), QStringLiteral("comment 3 more"));
+
+    // The last item of its level goes: the one before it is shown.
+    sink.answers = {common::mrYes};
+    form->BitBtn7->click();
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Item 1"));
+    EXPECT_EQ(comment(), QStringLiteral("comment 1"));
+    EXPECT_EQ(form->LinkEditor->ComboBox4->currentIndex(), 0);
+    // The book's last item goes: nothing is shown.
+    sink.answers = {common::mrYes};
+    form->BitBtn7->click();
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    EXPECT_EQ(comment(), QString());
+}
+
 // A renamed item keeps the letters a book holds; letters it cannot keep show as the "?" the book
 // will hold, with a warning, rather than coming back changed the next time the book opens.
 TEST_F(StarterForm, ARenameWithLettersTheBookCannotKeepSaysSo)
@@ -335,6 +395,33 @@ TEST_F(StarterFormOnSmallScreen, FitsTheScreenOnBothPages)
     QApplication::processEvents();
     ASSERT_EQ(form->TabSet1->count(), 2);
     EXPECT_EQ(testsupport::PagesOffScreen(*form, *form->TabSet1), "");
+}
+
+// The dialogs of the menus open over the middle of the book window, as dialogs do, and not pushed
+// into the screen's top left corner by the rule that keeps windows inside the screen.
+TEST_F(StarterFormOnSmallScreen, TheDialogsOfItsMenusOpenOverTheMiddleOfTheWindow)
+{
+    const fs::path file = dir.path / "b.lpd";
+    WriteBookWithTitle(file, "Boek");
+    auto form = Started({QString::fromStdString(file.string())});
+    form->show();
+    QApplication::processEvents();
+    const QPoint middle = form->frameGeometry().center();
+    for (const char* name : {"Plaatsbasissoftware1", "Relatievepaden1"}) {
+        SCOPED_TRACE(name);
+        QRect opened;
+        testsupport::OnNextModal([&](QWidget* w) {
+            QApplication::processEvents();
+            opened = w->frameGeometry();
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        auto* action = form->findChild<QAction*>(QString::fromUtf8(name));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_LE(std::abs(opened.center().x() - middle.x()), 2) << opened.x() << "," << opened.y();
+        EXPECT_LE(std::abs(opened.center().y() - middle.y()), 2) << opened.x() << "," << opened.y();
+    }
 }
 
 // On the screens school laptops give the program (1280 x 720 at 150 %, 1366 x 768), the book

@@ -28,8 +28,10 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "common/assignment/programtable.h"
 #include "common/dialogs/aboutbox.h"
 #include "common/messages/messages.h"
+#include "lessonbook/author/aboutfolioforge.h"
 #include "lessonbook/author/coverpage.h"
 #include "lessonbook/author/headerpanel.h"
 #include "lessonbook/author/linkeditor.h"
@@ -525,6 +527,25 @@ TEST_F(ReaderWindow, ClosingANestedBookReturnsToItsParent)
     EXPECT_EQ(form->Book().title, "Boek");
     EXPECT_TRUE(form->Open1->isEnabled());
     EXPECT_TRUE(form->FormCloseQuery());  // the reader never asks to save
+}
+
+// The pupil asks for help on a computer without a browser: the reader says so in its own Dutch,
+// with the page to look up by hand, as every other message of the reader.
+TEST_F(ReaderWindow, HelpWithoutABrowserSaysSoInDutch)
+{
+    const common::tassignmentprogram before = common::AssignmentProgram();
+    common::SetAssignmentProgram(FoliantoProgram());  // as Folianto's start sets its texts
+    Guide();
+    Book("b.lpd");
+    auto form = Started({"b.lpd"});
+    shell::trecordingopener opener;
+    opener.SetResult(false);
+    form->findChild<QAction*>(QStringLiteral("Help2"))->trigger();
+    common::SetAssignmentProgram(before);
+    ASSERT_EQ(opener.Opened().size(), 1u);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Er kon geen webbrowser worden gestart voor de helppagina\r" + FolioforgeHelpAddress(0));
+    EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
 }
 
 TEST_F(ReaderWindow, EscapeDoesNotEndTheReader)

@@ -5,11 +5,16 @@
 
 #include <filesystem>
 
+#include <QAction>
+
+#include "lessonbook/author/starterform.h"
 #include "lessonbook/model/book.h"
+#include "lessonbook/reader/readermodules.h"
 #include "lessonbook/reader/readerstart.h"
 #include "lessonbook/model/bookfile.h"
 #include "testsupport/childprogram.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/filechoicetexts.h"
 #include "testsupport/ui/programicon.h"
 
 namespace {
@@ -44,6 +49,23 @@ TEST(FoliantoStart, WindowsCarryTheProgramsOwnIcon)
     testsupport::tapplicationkeeper keeper;
     lessonbook::SetUpFoliantoApplication();
     EXPECT_EQ(testsupport::ProgramIconFault("folianto"), "");
+}
+
+// The pupil's "Open" shows the file choice in Dutch, as the reader's own texts are: no English
+// label or button among Dutch menus.
+TEST(FoliantoStart, ThePlatformsFileChoiceSpeaksDutch)
+{
+    testsupport::tapplicationkeeper keeper;
+    lessonbook::SetUpFoliantoApplication();
+    const fs::path dir = fs::temp_directory_path() / ("folianto_texts_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        lessonbook::TstarterForm form((dir / "folianto").string(), {}, lessonbook::FoliantoStarter());
+        form.programSearchRoots = std::vector<std::string>{};
+        form.starteerstekeer();
+        EXPECT_EQ(testsupport::EnglishInFileChoice([&] { form.findChild<QAction*>(QStringLiteral("Open1"))->trigger(); }), "");
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -320,6 +320,14 @@ void TextView::Rescan()
                     WidgetChanged(b);
                 });
         }
+        // Tab goes from the text to its controls in the text's order, before what the window
+        // holds after the text; made later than the window's buttons they would come last.
+        QWidget* before = this;
+        for (Live& l : live_)
+            if (l.widget->focusPolicy() & Qt::TabFocus) {
+                QWidget::setTabOrder(before, l.widget);
+                before = l.widget;
+            }
         for (Live& l : live_)
             emit controlCreated(l.position, l.widget);
     }

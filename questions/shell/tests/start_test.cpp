@@ -2,11 +2,14 @@
 // to end, then ends with exit code 0 and a clean sanitizer report.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QTemporaryDir>
 
 #include "questions/model/questionset.h"
 #include "questions/shell/quizwrightstart.h"
+#include "questions/ui/quizwrightside.h"
 #include "testsupport/childprogram.h"
+#include "testsupport/ui/filechoicetexts.h"
 #include "testsupport/ui/programicon.h"
 
 namespace {
@@ -36,6 +39,19 @@ TEST(Start, WindowsCarryTheProgramsOwnIcon)
     testsupport::tapplicationkeeper keeper;
     questions::SetUpApplication();
     EXPECT_EQ(testsupport::ProgramIconFault("quizwright"), "");
+}
+
+// The editor's "Open..." shows the file choice in Dutch, as Quizwright's own texts are: no English
+// label or button among its Dutch menus.
+TEST(Start, ThePlatformsFileChoiceSpeaksDutch)
+{
+    testsupport::tapplicationkeeper keeper;
+    questions::SetUpApplication();
+    questions::StartQuizwrightSide();
+    std::unique_ptr<questions::tles> current = questions::tles::CreateDefault();
+    std::unique_ptr<QWidget> editor = questions::ShowStartWindow({}, current);
+    EXPECT_EQ(testsupport::EnglishInFileChoice([&] { editor->findChild<QAction*>(QStringLiteral("Open1"))->trigger(); }), "");
+    editor.reset();
 }
 
 }  // namespace

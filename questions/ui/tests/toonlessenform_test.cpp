@@ -174,6 +174,38 @@ TEST_F(Player, EnterAndEscapeKeepThePlayAndTheAnswer)
     EXPECT_TRUE(open);
 }
 
+// A pupil on the keyboard reaches the answers of a page with Tab from the page itself, in the
+// page's order and before the buttons below it; typed there, the answer is kept.
+TEST_F(Player, TabFromThePageReachesItsAnswersInTheirOrder)
+{
+    Play({{Page("Begin", {}), "Begin"}, {Page("Antwoorden:", {Edit("3"), Combo({"a", "b"}, 1), Edit("4")}), "Vraag"}});
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTreeWidget* tree = form->Tree();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(form->CurrentPage()->title, "Vraag");
+    const std::vector<QLineEdit*> edits = Shown<QLineEdit>();
+    const std::vector<QComboBox*> lists = Shown<QComboBox>();
+    ASSERT_EQ(edits.size(), 2u);
+    ASSERT_EQ(lists.size(), 1u);
+    auto name = [&](const QWidget* w) -> std::string {
+        if (w == edits[0]) return "edit 1";
+        if (w == lists[0]) return "list";
+        if (w == edits[1]) return "edit 2";
+        return w ? w->objectName().toStdString() : "none";
+    };
+    form->Viewer()->setFocus();
+    std::vector<std::string> reached;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.push_back(name(QApplication::focusWidget()));
+    }
+    EXPECT_EQ(reached, (std::vector<std::string>{"edit 1", "list", "edit 2"}));
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    EXPECT_EQ(edits[1]->text(), QStringLiteral("4"));
+}
+
 TEST_F(Player, PageModeWithoutControlsRepeatedChecksAndScores)
 {
     Play({{Page("Welkom", {}), "Opening", false}, {Page("Kies:", {Combo({"a", "b", "c"}, 2)}), "Keuze"}});
