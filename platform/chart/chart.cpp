@@ -4,12 +4,14 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
 
+#include "platform/canvas/labelplace.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/print/print.h"
 #include "platform/print/printjob.h"
@@ -647,6 +649,34 @@ struct tlabel {
     std::string text;
 };
 
+// The ticks of a value axis over pixels: steps of the increment, or of 1, 2 and 5 times a power of
+// ten that keep labels `room` pixels apart (powers of ten on a logarithmic axis).
+std::vector<tlabel> ValueTicks(const taxis& a, const tscaleaxis& sc, double pixels, double room)
+{
+    std::vector<tlabel> out;
+    if (sc.log) {
+        for (double e = std::floor(std::log10(sc.lo)); e <= std::ceil(std::log10(sc.hi)) && out.size() < 400; ++e) {
+            const double v = std::pow(10.0, e);
+            if (v >= sc.lo * (1 - 1e-12) && v <= sc.hi * (1 + 1e-12))
+                out.push_back({v, a.FormatValue(v)});
+        }
+        return out;
+    }
+    const double span = sc.hi - sc.lo;
+    double step = a.Increment > 0 ? a.Increment : NiceStep(span, pixels, room);
+    if (span / step > 1000)
+        step = NiceStep(span, pixels, room);
+    // The ticks counted, not stepped to: on values of many digits a step may lie below their
+    // precision (a line of equal 18-digit values), and adding it would never pass the end.
+    const double first = std::ceil(sc.lo / step - 1e-9) * step;
+    const double count = std::floor((sc.hi + step * 1e-9 - first) / step);
+    for (int i = 0; i <= count && i <= 1000; ++i) {
+        const double v = first + i * step;
+        out.push_back({std::fabs(v) < step * 1e-9 ? 0.0 : v, a.FormatValue(std::fabs(v) < step * 1e-9 ? 0.0 : v)});
+    }
+    return out;
+}
+
 enum class tmarkside { Above, Below, Right, Left };
 
 struct tmarkplace {
@@ -997,6 +1027,20 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
             ai.room += 2;
         }
     }
+    // The labels of a vertical value axis are as wide as the widest of its ticks' labels, which
+    // may be wider than those of its ends (3.8 between 0 and 4): their room is measured on the
+    // ticks of the height the horizontal axes leave, the most the axis gets, so the finest step.
+    for (axisinfo& ai : info) {
+        const taxis& a = *ai.a;
+        if (a.Horizontal() || !ai.shown || !a.Labels || !ai.categories.empty() || a.LabelsAngle % 180 != 0)
+            continue;
+        c.Font = a.LabelsFont;
+        int widest = ai.labelw;
+        for (const tlabel& l : ValueTicks(a, *ai.sc, r.Height() - info[1].room - info[3].room, ai.lh * 1.5))
+            widest = std::max(widest, c.TextWidth(l.text));
+        ai.room += widest - ai.labelw;
+        ai.labelw = widest;
+    }
     const int w0 = r.Width() - info[0].room - info[2].room, h0 = r.Height() - info[1].room - info[3].room;
     const int depth = View3D ? std::max(0, Chart3DPercent * std::min(w0, h0) / 100) : 0;
     TRect plot{r.Left + info[0].room, r.Top + info[3].room + depth, r.Right - info[2].room - depth,
@@ -1112,29 +1156,8 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
                 out.push_back(*inside[size_t(i)]);
             return out;
         }
-        if (sc.log) {
-            for (double e = std::floor(std::log10(sc.lo)); e <= std::ceil(std::log10(sc.hi)) && out.size() < 400; ++e) {
-                const double v = std::pow(10.0, e);
-                if (v >= sc.lo * (1 - 1e-12) && v <= sc.hi * (1 + 1e-12))
-                    out.push_back({v, a.FormatValue(v)});
-            }
-            return out;
-        }
-        const double span = sc.hi - sc.lo;
-        const double pixels = std::fabs(sc.to - sc.from);
         const double room = a.Horizontal() && a.LabelsAngle % 180 == 0 ? ai.labelw + 8 : ai.lh * 1.5;
-        double step = a.Increment > 0 ? a.Increment : NiceStep(span, pixels, room);
-        if (span / step > 1000)
-            step = NiceStep(span, pixels, room);
-        // The ticks counted, not stepped to: on values of many digits a step may lie below their
-        // precision (a line of equal 18-digit values), and adding it would never pass the end.
-        const double first = std::ceil(sc.lo / step - 1e-9) * step;
-        const double count = std::floor((sc.hi + step * 1e-9 - first) / step);
-        for (int i = 0; i <= count && i <= 1000; ++i) {
-            const double v = first + i * step;
-            out.push_back({std::fabs(v) < step * 1e-9 ? 0.0 : v, a.FormatValue(std::fabs(v) < step * 1e-9 ? 0.0 : v)});
-        }
-        return out;
+        return ValueTicks(a, sc, std::fabs(sc.to - sc.from), room);
     };
 
     const auto drawAxis = [&](const axisinfo& ai) {
@@ -1170,7 +1193,17 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
             c.Font = a.LabelsFont;
             c.Font.Orientation = turned ? 900 : 0;
             c.Brush.Style = canvas::bsClear;
-            for (const tlabel& l : t) {
+            // Labels written across a horizontal axis stand whole inside the chart and clear of
+            // each other: long numbers or names label every k-th tick, the end ones moved inside.
+            std::vector<std::optional<int>> across;
+            if (a.Horizontal() && !turned) {
+                std::vector<canvas::tlabeltick> places;
+                for (const tlabel& l : t)
+                    places.push_back({int(std::lround(sc.Pos(l.value))), c.TextWidth(l.text)});
+                across = canvas::EveryKthLabel(places, {r.Left, r.Right});
+            }
+            for (size_t i = 0; i < t.size(); ++i) {
+                const tlabel& l = t[i];
                 const int p = int(std::lround(sc.Pos(l.value)));
                 const int w = c.TextWidth(l.text);
                 SetPen(c, canvas::clBlack);
@@ -1188,12 +1221,12 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
                 case taxisposition::Bottom:
                     c.MoveTo(p, edge + 1); c.LineTo(p, edge + 4);
                     if (turned) c.TextOut(p - ai.lh / 2, edge + 5 + w, l.text);
-                    else c.TextOut(p - w / 2, edge + 4, l.text);
+                    else if (across[i]) c.TextOut(*across[i], edge + 4, l.text);
                     break;
                 case taxisposition::Top:
                     c.MoveTo(p, edge - 3); c.LineTo(p, edge);
                     if (turned) c.TextOut(p - ai.lh / 2, edge - 4, l.text);
-                    else c.TextOut(p - w / 2, edge - 4 - ai.lh, l.text);
+                    else if (across[i]) c.TextOut(*across[i], edge - 4 - ai.lh, l.text);
                     break;
                 }
             }
