@@ -725,6 +725,21 @@ void DrawMark(tcanvas& c, const tseries& s, const std::string& text, int px, int
 
 bool IsBar(tserieskind k) { return k == tserieskind::Bar || k == tserieskind::HorizBar; }
 
+// The text as it fits in `room` pixels: whole, or its beginning with "..." marking the cut (the
+// dots alone where not even one letter fits beside them).
+std::string Fitted(tcanvas& c, const std::string& text, int room)
+{
+    if (c.TextWidth(text) <= room)
+        return text;
+    const std::string dots = "...";
+    size_t lo = 0, hi = text.size();  // the longest beginning that fits lies in lo .. hi - 1
+    while (hi - lo > 1) {
+        const size_t mid = (lo + hi) / 2;
+        (c.TextWidth(text.substr(0, mid) + dots) <= room ? lo : hi) = mid;
+    }
+    return text.substr(0, lo) + dots;
+}
+
 }  // namespace
 
 void tchart::Draw(tcanvas& c, const TRect& r)
@@ -795,9 +810,14 @@ void tchart::DrawLegend(tcanvas& c, TRect& r)
         return;
     c.Font = Legend.Font;
     const int lh = c.TextHeight("Wg") + 2;
+    // The legend takes at most half the chart's width, so that the pie or the plot keeps its
+    // room: longer names are cut with "..." to the rest.
+    const int most = std::max(r.Width() / 2 - lh - 14, c.TextWidth("W..."));
     int tw = 0;
-    for (const entry& e : entries)
+    for (entry& e : entries) {
+        e.text = Fitted(c, e.text, most);
         tw = std::max(tw, c.TextWidth(e.text));
+    }
     const int w = tw + lh + 14;
     const int fits = std::max(1, (r.Height() - 6) / lh);
     const int n = std::min(int(entries.size()), fits);
@@ -807,8 +827,15 @@ void tchart::DrawLegend(tcanvas& c, TRect& r)
     SetPen(c, canvas::clBlack, Legend.Frame ? canvas::psSolid : canvas::psClear);
     SetBrush(c, Legend.Color);
     c.Rectangle(box);
+    // Entries past the legend's height leave their last line to "...", which says there are more.
+    const bool more = n < int(entries.size());
     for (int k = 0; k < n; ++k) {
         const int y = box.Top + 3 + k * lh;
+        c.Brush.Style = canvas::bsClear;
+        if (more && k == n - 1) {
+            c.TextOut(box.Left + lh + 6, y + 1, "...");
+            break;
+        }
         SetPen(c, canvas::clBlack);
         SetBrush(c, entries[size_t(k)].colour);
         c.Rectangle(box.Left + 4, y + 2, box.Left + 4 + lh - 4, y + lh - 2);
@@ -830,10 +857,13 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
     const double chartTotal = TotalOfAllSeries();
     TRect area = r;
     c.Font = s.Marks.Font;
+    // Marks stand on either side of the pie, each at most a quarter of the chart wide so that the
+    // pie keeps half of it: longer ones are cut with "...".
+    const int markRoom = std::max(r.Width() / 4 - 14, c.TextWidth("W..."));
     if (s.Marks.Visible) {
         int mw = 0;
         for (int i = 0; i < s.Count(); ++i)
-            mw = std::max(mw, c.TextWidth(s.MarkText(i, chartTotal)));
+            mw = std::max(mw, c.TextWidth(Fitted(c, s.MarkText(i, chartTotal), markRoom)));
         const int mh = c.TextHeight("Wg") + 12;
         area = TRect{r.Left + mw + 14, r.Top + mh, r.Right - mw - 14, r.Bottom - mh};
     }
@@ -949,7 +979,7 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
         a += sweep;
         if (i % every != 0)
             continue;
-        const std::string text = s.MarkText(i, chartTotal);
+        const std::string text = Fitted(c, s.MarkText(i, chartTotal), markRoom);
         const int mx = cx + offsetX(m), my = cy + offsetY(m);
         const int px = mx + int(std::lround(std::cos(m) * rx)), py = my - int(std::lround(std::sin(m) * ry));
         const int qx = mx + int(std::lround(std::cos(m) * (rx + 10))), qy = my - int(std::lround(std::sin(m) * (ry + 10)));
@@ -1011,6 +1041,17 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
         ai.shown = AxesVisible && a.Visible && sc.used;
         c.Font = a.LabelsFont;
         ai.lh = c.TextHeight("Wg");
+        {
+            // A category name takes a part of the chart: one written along its axis a quarter of
+            // the axis's length, so that its neighbours keep labels too, one standing out from it
+            // (turned under a horizontal axis, beside a vertical one) a third of the chart, so
+            // that the plot keeps its room; longer ones end in "...".
+            const bool along = a.Horizontal() == (a.LabelsAngle % 180 == 0);
+            const int length = a.Horizontal() == along ? r.Width() : r.Height();
+            const int room = along ? length / 4 : length / 3;
+            for (tlabel& l : ai.categories)
+                l.text = Fitted(c, l.text, std::max(room, 1));
+        }
         if (ai.categories.empty())
             ai.labelw = std::max(c.TextWidth(a.FormatValue(sc.lo)), c.TextWidth(a.FormatValue(sc.hi)));
         else
