@@ -1042,13 +1042,14 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
         c.Font = a.LabelsFont;
         ai.lh = c.TextHeight("Wg");
         {
-            // A category name takes a part of the chart: one written along its axis a quarter of
-            // the axis's length, so that its neighbours keep labels too, one standing out from it
-            // (turned under a horizontal axis, beside a vertical one) a third of the chart, so
-            // that the plot keeps its room; longer ones end in "...".
+            // A category name takes a part of the chart: one written along its axis its share of
+            // the axis's length, a quarter at the least, so that its neighbours keep labels too;
+            // one standing out from it (turned under a horizontal axis, beside a vertical one) a
+            // third of the chart, so that the plot keeps its room. Longer ones end in "...".
             const bool along = a.Horizontal() == (a.LabelsAngle % 180 == 0);
             const int length = a.Horizontal() == along ? r.Width() : r.Height();
-            const int room = along ? length / 4 : length / 3;
+            const int shares = std::max(int(ai.categories.size()), 1);
+            const int room = along ? std::max(length / 4, length / shares - 2 * canvas::LabelGap) : length / 3;
             for (tlabel& l : ai.categories)
                 l.text = Fitted(c, l.text, std::max(room, 1));
         }
