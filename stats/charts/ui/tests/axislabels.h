@@ -57,19 +57,21 @@ inline void ExpectAxisLabelsWhole(const t_as& axis, const std::string& where)
     }
 }
 
-// The labels of a bar chart's class axis drawn at the origin (0, top) on ChartBitmap: in each of
-// its rows (two on a crowded axis, every second label a line lower) at least `least` labels, none
-// wider than the widest label, none past the plot's left or right end.
-inline void ExpectClassLabelsWhole(const t_xas& axis, int top, const std::string& where, size_t least = 2)
+// The labels of a bar chart's class axis drawn at the origin (0, top) in the picture, in the font
+// the axis was drawn with: in each of its rows (two on a crowded axis, every second label a line
+// lower) at least `least` labels, none wider than the widest label, none past the plot's left or
+// right end.
+inline void ExpectClassLabelsWhole(const t_xas& axis, int top, const QImage& img, const canvas::tfont& drawn,
+                                   const std::string& where, size_t least = 2)
 {
-    canvas::tcanvas& c = ChartBitmap().Canvas();
-    c.Font = ChartFont();
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    canvas::tcanvas c(scratch);
+    c.Font = drawn;
     int widest = 0;
     {
         tenlargedfont font(c);
         for (const txlabel& l : axis.Labels) widest = std::max(widest, c.TextWidth(l.text));
     }
-    const QImage& img = ChartBitmap().Image();
     const std::string at = where + ", picture " + std::to_string(img.width()) + " wide";
     size_t seen = 0;
     for (int row = 0; row < (axis.Crowded ? 2 : 1); ++row) {

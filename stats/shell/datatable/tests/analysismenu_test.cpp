@@ -384,8 +384,8 @@ TEST_F(AnalysisMenu, TheBarChartOfLongValuesWritesEachClassLabelWholeAndClearOfT
                     f.resize(f.width() + wider, f.height());
                     QApplication::processEvents();
                     ASSERT_FALSE(f.Picture().isNull());
-                    chartstest::ExpectClassLabelsWhole(f.chart.XAxis, f.chart.TitleHeight,
-                                                       std::string(entry) + ", " + std::to_string(values.size()) +
+                    chartstest::ExpectClassLabelsWhole(f.chart.XAxis, f.chart.TitleHeight, ChartBitmap().Image(),
+                                                       ChartFont(), std::string(entry) + ", " + std::to_string(values.size()) +
                                                            " values from " + std::to_string(values[0]));
                 }
                 f.close();
