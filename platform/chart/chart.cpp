@@ -815,8 +815,12 @@ void tchart::DrawLegend(tcanvas& c, TRect& r)
     const int most = std::max(r.Width() / 2 - lh - 14, c.TextWidth("W..."));
     int tw = 0;
     for (entry& e : entries) {
-        e.text = Fitted(c, e.text, most);
-        tw = std::max(tw, c.TextWidth(e.text));
+        int w = c.TextWidth(e.text);
+        if (w > most) {
+            e.text = Fitted(c, e.text, most);
+            w = c.TextWidth(e.text);
+        }
+        tw = std::max(tw, w);
     }
     const int w = tw + lh + 14;
     const int fits = std::max(1, (r.Height() - 6) / lh);
@@ -860,10 +864,15 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
     // Marks stand on either side of the pie, each at most a quarter of the chart wide so that the
     // pie keeps half of it: longer ones are cut with "...".
     const int markRoom = std::max(r.Width() / 4 - 14, c.TextWidth("W..."));
+    std::vector<bool> markCut;  // the marks longer than their room
     if (s.Marks.Visible) {
         int mw = 0;
-        for (int i = 0; i < s.Count(); ++i)
-            mw = std::max(mw, c.TextWidth(Fitted(c, s.MarkText(i, chartTotal), markRoom)));
+        markCut.resize(size_t(s.Count()));
+        for (int i = 0; i < s.Count(); ++i) {
+            const int w = c.TextWidth(s.MarkText(i, chartTotal));
+            markCut[size_t(i)] = w > markRoom;
+            mw = std::max(mw, markCut[size_t(i)] ? c.TextWidth(Fitted(c, s.MarkText(i, chartTotal), markRoom)) : w);
+        }
         const int mh = c.TextHeight("Wg") + 12;
         area = TRect{r.Left + mw + 14, r.Top + mh, r.Right - mw - 14, r.Bottom - mh};
     }
@@ -979,7 +988,7 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
         a += sweep;
         if (i % every != 0)
             continue;
-        const std::string text = Fitted(c, s.MarkText(i, chartTotal), markRoom);
+        const std::string text = markCut[size_t(i)] ? Fitted(c, s.MarkText(i, chartTotal), markRoom) : s.MarkText(i, chartTotal);
         const int mx = cx + offsetX(m), my = cy + offsetY(m);
         const int px = mx + int(std::lround(std::cos(m) * rx)), py = my - int(std::lround(std::sin(m) * ry));
         const int qx = mx + int(std::lround(std::cos(m) * (rx + 10))), qy = my - int(std::lround(std::sin(m) * (ry + 10)));
@@ -1050,14 +1059,17 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
             const int length = a.Horizontal() == along ? r.Width() : r.Height();
             const int shares = std::max(int(ai.categories.size()), 1);
             const int room = along ? std::max(length / 4, length / shares - 2 * canvas::LabelGap) : length / 3;
-            for (tlabel& l : ai.categories)
-                l.text = Fitted(c, l.text, std::max(room, 1));
+            for (tlabel& l : ai.categories) {
+                int w = c.TextWidth(l.text);
+                if (w > std::max(room, 1)) {
+                    l.text = Fitted(c, l.text, std::max(room, 1));
+                    w = c.TextWidth(l.text);
+                }
+                ai.labelw = std::max(ai.labelw, w);
+            }
         }
         if (ai.categories.empty())
             ai.labelw = std::max(c.TextWidth(a.FormatValue(sc.lo)), c.TextWidth(a.FormatValue(sc.hi)));
-        else
-            for (const tlabel& l : ai.categories)
-                ai.labelw = std::max(ai.labelw, c.TextWidth(l.text));
         if (ai.shown) {
             const bool turned = a.LabelsAngle % 180 != 0;
             if (a.Labels)
