@@ -4,12 +4,14 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
 
+#include "platform/canvas/labelplace.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/print/print.h"
 #include "platform/print/printjob.h"
@@ -647,6 +649,34 @@ struct tlabel {
     std::string text;
 };
 
+// The ticks of a value axis over pixels: steps of the increment, or of 1, 2 and 5 times a power of
+// ten that keep labels `room` pixels apart (powers of ten on a logarithmic axis).
+std::vector<tlabel> ValueTicks(const taxis& a, const tscaleaxis& sc, double pixels, double room)
+{
+    std::vector<tlabel> out;
+    if (sc.log) {
+        for (double e = std::floor(std::log10(sc.lo)); e <= std::ceil(std::log10(sc.hi)) && out.size() < 400; ++e) {
+            const double v = std::pow(10.0, e);
+            if (v >= sc.lo * (1 - 1e-12) && v <= sc.hi * (1 + 1e-12))
+                out.push_back({v, a.FormatValue(v)});
+        }
+        return out;
+    }
+    const double span = sc.hi - sc.lo;
+    double step = a.Increment > 0 ? a.Increment : NiceStep(span, pixels, room);
+    if (span / step > 1000)
+        step = NiceStep(span, pixels, room);
+    // The ticks counted, not stepped to: on values of many digits a step may lie below their
+    // precision (a line of equal 18-digit values), and adding it would never pass the end.
+    const double first = std::ceil(sc.lo / step - 1e-9) * step;
+    const double count = std::floor((sc.hi + step * 1e-9 - first) / step);
+    for (int i = 0; i <= count && i <= 1000; ++i) {
+        const double v = first + i * step;
+        out.push_back({std::fabs(v) < step * 1e-9 ? 0.0 : v, a.FormatValue(std::fabs(v) < step * 1e-9 ? 0.0 : v)});
+    }
+    return out;
+}
+
 enum class tmarkside { Above, Below, Right, Left };
 
 struct tmarkplace {
@@ -694,6 +724,21 @@ void DrawMark(tcanvas& c, const tseries& s, const std::string& text, int px, int
 }
 
 bool IsBar(tserieskind k) { return k == tserieskind::Bar || k == tserieskind::HorizBar; }
+
+// The text as it fits in `room` pixels: whole, or its beginning with "..." marking the cut (the
+// dots alone where not even one letter fits beside them).
+std::string Fitted(tcanvas& c, const std::string& text, int room)
+{
+    if (c.TextWidth(text) <= room)
+        return text;
+    const std::string dots = "...";
+    size_t lo = 0, hi = text.size();  // the longest beginning that fits lies in lo .. hi - 1
+    while (hi - lo > 1) {
+        const size_t mid = (lo + hi) / 2;
+        (c.TextWidth(text.substr(0, mid) + dots) <= room ? lo : hi) = mid;
+    }
+    return text.substr(0, lo) + dots;
+}
 
 }  // namespace
 
@@ -765,9 +810,18 @@ void tchart::DrawLegend(tcanvas& c, TRect& r)
         return;
     c.Font = Legend.Font;
     const int lh = c.TextHeight("Wg") + 2;
+    // The legend takes at most half the chart's width, so that the pie or the plot keeps its
+    // room: longer names are cut with "..." to the rest.
+    const int most = std::max(r.Width() / 2 - lh - 14, c.TextWidth("W..."));
     int tw = 0;
-    for (const entry& e : entries)
-        tw = std::max(tw, c.TextWidth(e.text));
+    for (entry& e : entries) {
+        int w = c.TextWidth(e.text);
+        if (w > most) {
+            e.text = Fitted(c, e.text, most);
+            w = c.TextWidth(e.text);
+        }
+        tw = std::max(tw, w);
+    }
     const int w = tw + lh + 14;
     const int fits = std::max(1, (r.Height() - 6) / lh);
     const int n = std::min(int(entries.size()), fits);
@@ -777,8 +831,15 @@ void tchart::DrawLegend(tcanvas& c, TRect& r)
     SetPen(c, canvas::clBlack, Legend.Frame ? canvas::psSolid : canvas::psClear);
     SetBrush(c, Legend.Color);
     c.Rectangle(box);
+    // Entries past the legend's height leave their last line to "...", which says there are more.
+    const bool more = n < int(entries.size());
     for (int k = 0; k < n; ++k) {
         const int y = box.Top + 3 + k * lh;
+        c.Brush.Style = canvas::bsClear;
+        if (more && k == n - 1) {
+            c.TextOut(box.Left + lh + 6, y + 1, "...");
+            break;
+        }
         SetPen(c, canvas::clBlack);
         SetBrush(c, entries[size_t(k)].colour);
         c.Rectangle(box.Left + 4, y + 2, box.Left + 4 + lh - 4, y + lh - 2);
@@ -800,10 +861,18 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
     const double chartTotal = TotalOfAllSeries();
     TRect area = r;
     c.Font = s.Marks.Font;
+    // Marks stand on either side of the pie, each at most a quarter of the chart wide so that the
+    // pie keeps half of it: longer ones are cut with "...".
+    const int markRoom = std::max(r.Width() / 4 - 14, c.TextWidth("W..."));
+    std::vector<bool> markCut;  // the marks longer than their room
     if (s.Marks.Visible) {
         int mw = 0;
-        for (int i = 0; i < s.Count(); ++i)
-            mw = std::max(mw, c.TextWidth(s.MarkText(i, chartTotal)));
+        markCut.resize(size_t(s.Count()));
+        for (int i = 0; i < s.Count(); ++i) {
+            const int w = c.TextWidth(s.MarkText(i, chartTotal));
+            markCut[size_t(i)] = w > markRoom;
+            mw = std::max(mw, markCut[size_t(i)] ? c.TextWidth(Fitted(c, s.MarkText(i, chartTotal), markRoom)) : w);
+        }
         const int mh = c.TextHeight("Wg") + 12;
         area = TRect{r.Left + mw + 14, r.Top + mh, r.Right - mw - 14, r.Bottom - mh};
     }
@@ -919,7 +988,7 @@ void tchart::DrawPie(tcanvas& c, tseries& s, const TRect& r, int depth)
         a += sweep;
         if (i % every != 0)
             continue;
-        const std::string text = s.MarkText(i, chartTotal);
+        const std::string text = markCut[size_t(i)] ? Fitted(c, s.MarkText(i, chartTotal), markRoom) : s.MarkText(i, chartTotal);
         const int mx = cx + offsetX(m), my = cy + offsetY(m);
         const int px = mx + int(std::lround(std::cos(m) * rx)), py = my - int(std::lround(std::sin(m) * ry));
         const int qx = mx + int(std::lround(std::cos(m) * (rx + 10))), qy = my - int(std::lround(std::sin(m) * (ry + 10)));
@@ -981,11 +1050,26 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
         ai.shown = AxesVisible && a.Visible && sc.used;
         c.Font = a.LabelsFont;
         ai.lh = c.TextHeight("Wg");
+        {
+            // A category name takes a part of the chart: one written along its axis its share of
+            // the axis's length, a quarter at the least, so that its neighbours keep labels too;
+            // one standing out from it (turned under a horizontal axis, beside a vertical one) a
+            // third of the chart, so that the plot keeps its room. Longer ones end in "...".
+            const bool along = a.Horizontal() == (a.LabelsAngle % 180 == 0);
+            const int length = a.Horizontal() == along ? r.Width() : r.Height();
+            const int shares = std::max(int(ai.categories.size()), 1);
+            const int room = along ? std::max(length / 4, length / shares - 2 * canvas::LabelGap) : length / 3;
+            for (tlabel& l : ai.categories) {
+                int w = c.TextWidth(l.text);
+                if (w > std::max(room, 1)) {
+                    l.text = Fitted(c, l.text, std::max(room, 1));
+                    w = c.TextWidth(l.text);
+                }
+                ai.labelw = std::max(ai.labelw, w);
+            }
+        }
         if (ai.categories.empty())
             ai.labelw = std::max(c.TextWidth(a.FormatValue(sc.lo)), c.TextWidth(a.FormatValue(sc.hi)));
-        else
-            for (const tlabel& l : ai.categories)
-                ai.labelw = std::max(ai.labelw, c.TextWidth(l.text));
         if (ai.shown) {
             const bool turned = a.LabelsAngle % 180 != 0;
             if (a.Labels)
@@ -996,6 +1080,20 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
             }
             ai.room += 2;
         }
+    }
+    // The labels of a vertical value axis are as wide as the widest of its ticks' labels, which
+    // may be wider than those of its ends (3.8 between 0 and 4): their room is measured on the
+    // ticks of the height the horizontal axes leave, the most the axis gets, so the finest step.
+    for (axisinfo& ai : info) {
+        const taxis& a = *ai.a;
+        if (a.Horizontal() || !ai.shown || !a.Labels || !ai.categories.empty() || a.LabelsAngle % 180 != 0)
+            continue;
+        c.Font = a.LabelsFont;
+        int widest = ai.labelw;
+        for (const tlabel& l : ValueTicks(a, *ai.sc, r.Height() - info[1].room - info[3].room, ai.lh * 1.5))
+            widest = std::max(widest, c.TextWidth(l.text));
+        ai.room += widest - ai.labelw;
+        ai.labelw = widest;
     }
     const int w0 = r.Width() - info[0].room - info[2].room, h0 = r.Height() - info[1].room - info[3].room;
     const int depth = View3D ? std::max(0, Chart3DPercent * std::min(w0, h0) / 100) : 0;
@@ -1112,29 +1210,8 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
                 out.push_back(*inside[size_t(i)]);
             return out;
         }
-        if (sc.log) {
-            for (double e = std::floor(std::log10(sc.lo)); e <= std::ceil(std::log10(sc.hi)) && out.size() < 400; ++e) {
-                const double v = std::pow(10.0, e);
-                if (v >= sc.lo * (1 - 1e-12) && v <= sc.hi * (1 + 1e-12))
-                    out.push_back({v, a.FormatValue(v)});
-            }
-            return out;
-        }
-        const double span = sc.hi - sc.lo;
-        const double pixels = std::fabs(sc.to - sc.from);
         const double room = a.Horizontal() && a.LabelsAngle % 180 == 0 ? ai.labelw + 8 : ai.lh * 1.5;
-        double step = a.Increment > 0 ? a.Increment : NiceStep(span, pixels, room);
-        if (span / step > 1000)
-            step = NiceStep(span, pixels, room);
-        // The ticks counted, not stepped to: on values of many digits a step may lie below their
-        // precision (a line of equal 18-digit values), and adding it would never pass the end.
-        const double first = std::ceil(sc.lo / step - 1e-9) * step;
-        const double count = std::floor((sc.hi + step * 1e-9 - first) / step);
-        for (int i = 0; i <= count && i <= 1000; ++i) {
-            const double v = first + i * step;
-            out.push_back({std::fabs(v) < step * 1e-9 ? 0.0 : v, a.FormatValue(std::fabs(v) < step * 1e-9 ? 0.0 : v)});
-        }
-        return out;
+        return ValueTicks(a, sc, std::fabs(sc.to - sc.from), room);
     };
 
     const auto drawAxis = [&](const axisinfo& ai) {
@@ -1170,7 +1247,17 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
             c.Font = a.LabelsFont;
             c.Font.Orientation = turned ? 900 : 0;
             c.Brush.Style = canvas::bsClear;
-            for (const tlabel& l : t) {
+            // Labels written across a horizontal axis stand whole inside the chart and clear of
+            // each other: long numbers or names label every k-th tick, the end ones moved inside.
+            std::vector<std::optional<int>> across;
+            if (a.Horizontal() && !turned) {
+                std::vector<canvas::tlabeltick> places;
+                for (const tlabel& l : t)
+                    places.push_back({int(std::lround(sc.Pos(l.value))), c.TextWidth(l.text)});
+                across = canvas::EveryKthLabel(places, {r.Left, r.Right});
+            }
+            for (size_t i = 0; i < t.size(); ++i) {
+                const tlabel& l = t[i];
                 const int p = int(std::lround(sc.Pos(l.value)));
                 const int w = c.TextWidth(l.text);
                 SetPen(c, canvas::clBlack);
@@ -1188,12 +1275,12 @@ void tchart::DrawAxesAndSeries(tcanvas& c, const TRect& r)
                 case taxisposition::Bottom:
                     c.MoveTo(p, edge + 1); c.LineTo(p, edge + 4);
                     if (turned) c.TextOut(p - ai.lh / 2, edge + 5 + w, l.text);
-                    else c.TextOut(p - w / 2, edge + 4, l.text);
+                    else if (across[i]) c.TextOut(*across[i], edge + 4, l.text);
                     break;
                 case taxisposition::Top:
                     c.MoveTo(p, edge - 3); c.LineTo(p, edge);
                     if (turned) c.TextOut(p - ai.lh / 2, edge - 4, l.text);
-                    else c.TextOut(p - w / 2, edge - 4 - ai.lh, l.text);
+                    else if (across[i]) c.TextOut(*across[i], edge - 4 - ai.lh, l.text);
                     break;
                 }
             }

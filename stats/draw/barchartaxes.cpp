@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include "platform/canvas/labelplace.h"
 #include "platform/rtl/rtl.h"
 #include "stats/draw/axisfont.h"
 
@@ -94,6 +97,7 @@ void t_xas::MakeLabels(int left, int right, int bottom, tindeling& grouping, tca
     ClassCount = 0;
     Left = left + 10;
     Right = right - 5;
+    RoomRight = right;
     const tvariabele* v = grouping.variable;
     const int kind = v ? v->kind : KindNone;
     bool place = false;
@@ -166,12 +170,28 @@ void t_xas::DrawAxis(tcanvas& c, int x, int y, bool withLabels)
 {
     tenlargedfont font(c);
     Line(c, x + Left, y + AxisY, x + Right, y + AxisYEnd);
+    std::vector<tlabeltick> ticks;
+    for (const txlabel& l : Labels)
+        ticks.push_back({x + (Centred ? int((int64_t(l.left) + l.right) / 2) : l.left), c.TextWidth(l.text)});
+    // Every label where none runs into the next of its row (the staggered rows of a crowded axis
+    // each hold every second label); else those of every k-th tick, 4 pixels apart.
+    const int rows = Crowded ? 2 : 1;
+    const tlabelroom room{x, x + RoomRight};
+    std::vector<std::optional<int>> left;
+    if (withLabels) {
+        auto all = EveryKth(ticks, room, 1, rows, 0);
+        left = all ? *std::move(all) : EveryKthLabel(ticks, room, rows);
+    }
+    int written = 0;
     for (size_t i = 0; i < Labels.size(); ++i) {
-        const txlabel& l = Labels[i];
-        const int px = x + (Centred ? int((int64_t(l.left) + l.right) / 2) : l.left);
-        const bool low = Crowded && i % 2 == 1;
-        Line(c, px, y + AxisY, px, y + AxisY + (low ? 15 : 5));
-        if (withLabels) c.TextOut(px - c.TextWidth(l.text) / 2, y + AxisY + (low ? 2 : 1) * LineHeight, l.text);
+        const bool shown = withLabels && left[i];
+        // The staggered labels take turns by the order they are written in.
+        const bool low = Crowded && (withLabels ? shown && written % 2 == 1 : i % 2 == 1);
+        Line(c, ticks[i].p, y + AxisY, ticks[i].p, y + AxisY + (low ? 15 : 5));
+        if (shown) {
+            c.TextOut(*left[i], y + AxisY + (low ? 2 : 1) * LineHeight, Labels[i].text);
+            ++written;
+        }
     }
 }
 

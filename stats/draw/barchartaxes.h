@@ -40,6 +40,7 @@ public:
     std::vector<txlabel> Labels;
     int Left = 0;       // x where the first class begins
     int Right = 0;      // x of the last label position
+    int RoomRight = 0;  // x where the plot area ends (MakeLabels' right): no label passes it
     int AxisY = 0, AxisYEnd = 0;
     bool Centred = false;  // one label per class under its centre; else the class bounds
     bool Crowded = false;  // a label is wider than its class: every second one hangs lower
@@ -53,7 +54,10 @@ public:
     // variable kind and division. A free division with fewer than two bounds or a zero range,
     // and a division of another kind, lay out no classes.
     void MakeLabels(int left, int right, int bottom, tindeling& grouping, canvas::tcanvas& c);
-    // The axis line, ticks and (withLabels) labels with the origin moved by (x, y).
+    // The axis line, ticks and (withLabels) labels with the origin moved by (x, y). Each label is
+    // centred under its tick, moved inside x .. x + RoomRight where it would pass an end; where
+    // labels of one row would still run into each other (long numbers or names), every k-th tick
+    // is labelled, k the least that keeps them apart.
     void DrawAxis(canvas::tcanvas& c, int x, int y, bool withLabels);
 };
 

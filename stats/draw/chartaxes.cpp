@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/canvas/labelplace.h"
 #include "platform/rtl/rtl.h"
 #include "stats/draw/axisfont.h"
 #include "stats/draw/drawing.h"
@@ -81,71 +82,37 @@ template <class Keep> void StepWhile(extended& first, extended step, Keep keep)
     for (int i = 0; i < MostTicks && keep(first); ++i) first += step;
 }
 
-// The left edge of a label of width w centred on pixel p of a horizontal axis.
-int LabelLeft(int p, int w)
-{
-    return p - w / 2;
-}
-
-// The same, moved inside a picture width wide, 2 pixels from its edges, rather than cut there.
-int LabelLeft(int p, int w, int width)
-{
-    constexpr int margin = 2;
-    return std::max(margin, std::min(LabelLeft(p, w), width - margin - w));
-}
-
 // Where the label of each tick of a horizontal axis (0 .. tickcount, those up to x2) is written
 // from, when it is written at all: its left edge. Each label is skipped that would come within
-// 4 pixels of the last one written, judged by the half widths of it and of the tick before it. Where that leaves two labels' text running into each other
-// or one past the picture's edge (long numbers, whose widths differ from tick to tick), every
-// k-th tick is labelled from the first, k the least that keeps 4 pixels between neighbouring
-// labels, the end labels moved inside the picture.
+// 4 pixels of the last one written, judged by the half widths of it and of the tick before it.
+// Where that leaves two labels' text running into each other or one past the picture's edge
+// (long numbers, whose widths differ from tick to tick), every k-th tick is labelled from the
+// first, k the least that keeps 4 pixels between neighbouring labels, the end labels moved
+// inside the picture.
 std::vector<std::optional<int>> LabelledTicks(const t_as& axis, tcanvas& c)
 {
-    struct Tick {
-        int p, w;
-    };
-    std::vector<Tick> ticks;
+    std::vector<tlabeltick> ticks;
     for (int i = 0; i <= axis.tickcount; ++i) {
         const int p = Px(axis.firsttickpixel + i * axis.tickpixels);
         ticks.push_back({p, p <= axis.x2 ? c.TextWidth(AxisLabel(axis.firsttick + i * axis.tickstep)) : -1});
     }
     const int width = c.Width();
-    constexpr int gap = 4;
     std::vector<std::optional<int>> labelled(ticks.size());
     bool whole = true;
     int lastLabel = -axis.x1, previousWidth = 0, lastRight = std::numeric_limits<int>::min();
     for (size_t i = 0; i < ticks.size(); ++i) {
-        const Tick& t = ticks[i];
+        const tlabeltick& t = ticks[i];
         if (t.w < 0) continue;
-        if ((t.w + previousWidth) / 2.0 < t.p - lastLabel - gap) {
+        if ((t.w + previousWidth) / 2.0 < t.p - lastLabel - LabelGap) {
             lastLabel = t.p;
-            const int left = LabelLeft(t.p, t.w);
+            const int left = t.p - t.w / 2;
             labelled[i] = left;
-            whole = whole && left >= 0 && left + t.w <= width && left >= lastRight + gap;
+            whole = whole && left >= 0 && left + t.w <= width && left >= lastRight + LabelGap;
             lastRight = left + t.w;
         }
         previousWidth = t.w;
     }
-    if (whole) return labelled;
-    for (size_t k = 1; k <= ticks.size(); ++k) {
-        std::fill(labelled.begin(), labelled.end(), std::nullopt);
-        bool fits = true;
-        lastRight = std::numeric_limits<int>::min();
-        for (size_t i = 0; i < ticks.size() && fits; i += k) {
-            const Tick& t = ticks[i];
-            if (t.w < 0) continue;
-            const int left = LabelLeft(t.p, t.w, width);
-            fits = lastRight == std::numeric_limits<int>::min() || left >= lastRight + gap;
-            if (fits) labelled[i] = left;
-            lastRight = left + t.w;
-        }
-        if (fits) return labelled;
-    }
-    // Not even two labels fit: the first one alone.
-    std::fill(labelled.begin(), labelled.end(), std::nullopt);
-    if (!ticks.empty() && ticks[0].w >= 0) labelled[0] = LabelLeft(ticks[0].p, ticks[0].w, width);
-    return labelled;
+    return whole ? labelled : EveryKthLabel(ticks, {0, width});
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QPushButton>
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
@@ -13,7 +15,10 @@
 
 #include "common/assignment/programtable.h"
 #include "common/frame/showeditform.h"
+#include "common/numberedit/ui/tnumberedit.h"
+#include "common/runcontrol/ui/runbar.h"
 #include "graphing/formula/functie.h"
+#include "graphing/formula/ui/formulaeditor.h"
 #include "graphing/formula/ui/twegetal.h"
 #include "graphing/graph/graphdocument.h"
 #include "graphing/graph/modulestarters.h"
@@ -22,6 +27,9 @@
 #include "graphing/graph/ui/tabelform.h"
 #include "graphing/graph/ui/tekengrafiek.h"
 #include "graphing/graph/ui/waardenform.h"
+#include "graphing/modules/diffeq/ui/defdvform.h"
+#include "graphing/modules/diffeq/ui/deflindvform.h"
+#include "graphing/modules/diffeq/ui/defsecdvform.h"
 #include "graphing/modules/sequences/ui/defrecurform.h"
 #include "graphing/modules/sequences/ui/recurform.h"
 #include "graphing/shell/launcher.h"
@@ -164,6 +172,94 @@ TEST_F(CurvelloLongValues, TheCalculusTablesShowEveryNumberWhole)
             });
         EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
     }
+}
+
+// The differential-equation windows (first order, second order, two simultaneous equations),
+// opened by their starters: an equation of growth typed in the definition dialog, whose ranges
+// take long numbers; then each start field of the window given a long number and a moment's run
+// at the fastest speed, after which the numbers of every field and cell show whole, those of the
+// dialog too: up to ten digits and four decimals with a sign (the edits refuse 1e10 and more).
+// The simultaneous equations' window is given the starts its panel, 129 pixels wide until the
+// user widens it, holds beside the spin buttons, and its dialog its formulas alone: the dialog's
+// edits, 64 to 84 pixels wide, hold eight characters.
+TEST_F(CurvelloLongValues, TheDifferentialEquationWindowsShowEveryNumberWhole)
+{
+    using common::tnumberedit;
+    const char* const low = "-0.000012345";
+    const char* const high = "123456789.123";
+    const char* const widest = "-9999999999.9999";
+    const struct {
+        int code;
+        std::vector<const char*> starts;
+    } windows[] = {{2008, {high, low, widest}}, {2010, {high, low, widest}}, {2015, {high, low}}};
+    for (const auto& window : windows)
+        for (const char* start : window.starts) {
+            SCOPED_TRACE(std::to_string(window.code) + " from " + start);
+            graphing::testing::tgraphingsession session;
+            common::trecordingsink quiet;
+            std::vector<std::string> cut;
+            bool shown = false;
+            auto type = [](Tformule* f, const char* text) {
+                f->ApplyFormulaCommand(10);
+                f->TypeIntoFormula(text);
+            };
+            auto ranges = [&](std::initializer_list<std::pair<tnumberedit*, const char*>> edits, QDialog* d,
+                              QPushButton* ok) {
+                for (const auto& [e, text] : edits) e->SetNumberEditText(text);
+                if (const std::string t = testsupport::TextsCut(*d); !t.empty())
+                    cut.push_back(std::string(d->metaObject()->className()) + ": " + t);
+                ok->click();
+            };
+            testsupport::DriveModalWindows(
+                [&] { startmodule(window.code); },
+                [&](QWidget* m) {
+                    if (auto* d = qobject_cast<Tdefdvform*>(m)) {
+                        type(d->Formule1, "2*y");
+                        return ranges({{d->xminedit, low}, {d->xmaxedit, high}, {d->yminedit, widest},
+                                       {d->ymaxedit, "9999999999.9999"}}, d, d->OKButton);
+                    }
+                    if (auto* d = qobject_cast<Tdefsecdvform*>(m)) {
+                        type(d->Formule1, "4*y");
+                        return ranges({{d->xminedit, low}, {d->xmaxedit, high}, {d->yminedit, widest},
+                                       {d->ymaxedit, "9999999999.9999"}}, d, d->OKButton);
+                    }
+                    if (auto* d = qobject_cast<Tdeflindvform*>(m)) {
+                        type(d->Formule1, "2*x");
+                        type(d->Formule2, "3*y");
+                        return d->OKButton->click();
+                    }
+                    auto* w = qobject_cast<common::TshoweditForm*>(m);
+                    if (!w) return testsupport::AnswerOtherWindow(m);
+                    shown = true;
+                    QTest::qWait(1);
+                    // Typed as the user types, which the windows follow as they go.
+                    for (tnumberedit* e : w->findChildren<tnumberedit*>())
+                        if (e->isVisibleTo(w) && e->isEnabled()) {
+                            e->setFocus();
+                            e->selectAll();
+                            QTest::keyClicks(e, QString::fromLatin1(start));
+                        }
+                    QApplication::processEvents();
+                    if (common::SimulationRunBar* bar = common::SimulationRunBar::Of(w);
+                        bar && bar->buttons().start->isEnabled()) {
+                        bar->buttons().speed[2]->click();
+                        bar->buttons().start->click();
+                        QTest::qWait(400);
+                        if (w->isVisible() && bar->control().running()) bar->buttons().stop->click();
+                        QTest::qWait(1);
+                    }
+                    if (!w->isVisible()) return;
+                    for (const std::string& t : {testsupport::TextsCut(*w), testsupport::CellsCut(*w)})
+                        if (!t.empty()) cut.push_back(std::string(m->metaObject()->className()) + ": " + t);
+                    w->SetDocumentChanged(false);
+                    quiet.answers = {common::mrNo, common::mrNo, common::mrNo};
+                    w->close();
+                },
+                3000);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(shown);
+            EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+        }
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ void tekenhist(QImage& picture, tsetup& ds, tvariabele& v, trandomgraph& g) {
     colours.colourmode = 1;
     for (int i = 0; i < grouping->classcount; ++i) colours.colours.push_back(ChartColours[i % 13]);
     DrawHistogramBars(c, x, y.Bottom, g.classcounts, g.top, false, colours);
+    g.classaxis = x;
 
     g.normalcurve = g.normalapproximation && n > 5 && sd > 0 && !x.Labels.empty();
     if (g.normalcurve) {

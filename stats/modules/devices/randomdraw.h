@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/rtl/rtl.h"
+#include "stats/draw/barchartaxes.h"
 
 namespace stats {
 
@@ -33,6 +34,7 @@ struct trandomgraph {
     bool histogram = false;
     int top = 0;
     std::vector<int> classcounts;
+    t_xas classaxis;  // the histogram's class axis as drawn
     std::string meantext;  // the mean line, "" when not drawn
     bool normalcurve = false;
 

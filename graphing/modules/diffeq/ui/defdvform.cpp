@@ -156,18 +156,22 @@ Tdefdvform::Tdefdvform(QWidget* parent) : QDialog(parent) {
     };
 
     // The axes' preview with its four range edits; presets beside it.
-    ymaxedit = MakeRangeEdit(this, "ymaxedit", QRect(8, 290, 80, 24), true);
-    yminedit = MakeRangeEdit(this, "yminedit", QRect(8, 385, 80, 24), true);
+    // The range edits hold the longest range they take, ten digits and four decimals with a sign;
+    // the preview stands beside the vertical ones, the horizontal ones under its ends.
+    const int rangewidth = RangeEditWidth(*this);
+    const QRect preview(16 + rangewidth, 290, 256, 119);
+    ymaxedit = MakeRangeEdit(this, "ymaxedit", QRect(8, 290, rangewidth, 24), true);
+    yminedit = MakeRangeEdit(this, "yminedit", QRect(8, 385, rangewidth, 24), true);
     PreviewBox = new tdvpreviewbox(this, []() -> t_assen& { return *Model().axes; });
     PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
-    PreviewBox->setGeometry(96, 290, 256, 119);
-    xminedit = MakeRangeEdit(this, "xminedit", QRect(96, 415, 80, 24), false);
-    xmaxedit = MakeRangeEdit(this, "xmaxedit", QRect(272, 415, 80, 24), false);
+    PreviewBox->setGeometry(preview);
+    xminedit = MakeRangeEdit(this, "xminedit", QRect(preview.left(), 415, rangewidth, 24), false);
+    xmaxedit = MakeRangeEdit(this, "xmaxedit", QRect(preview.right() + 1 - rangewidth, 415, rangewidth, 24), false);
     for (int i = 0; i < 5; ++i) {
         PresetButtons[i] = new QPushButton(QString::number(i), this);
         PresetButtons[i]->setObjectName(QStringLiteral("PresetButton%1").arg(i));
         PresetButtons[i]->setToolTip(QString::fromUtf8(PresetHints[i]));
-        PresetButtons[i]->setGeometry(380 + i * 56, 300, 50, 50);
+        PresetButtons[i]->setGeometry(preview.right() + 29 + i * 56, 300, 50, 50);
         connect(PresetButtons[i], &QPushButton::clicked, this, [this, i] { Preset(i); });
     }
 

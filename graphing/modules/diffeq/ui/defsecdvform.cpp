@@ -1,5 +1,7 @@
 #include "graphing/modules/diffeq/ui/defsecdvform.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QMenuBar>
@@ -143,30 +145,38 @@ Tdefsecdvform::Tdefsecdvform(QWidget* parent) : QDialog(parent) {
     Formule1->installEventFilter(this);
 
     // The axes' preview with its four range edits; presets and buttons beside it.
-    ymaxedit = MakeRangeEdit(this, "ymaxedit", QRect(8, 256, 80, 24), true);
-    yminedit = MakeRangeEdit(this, "yminedit", QRect(8, 351, 80, 24), true);
+    // The range edits hold the longest range they take, ten digits and four decimals with a sign;
+    // the preview stands beside the vertical ones, the horizontal ones under its ends.
+    const int rangewidth = RangeEditWidth(*this);
+    const QRect preview(16 + rangewidth, 256, 256, 119);
+    ymaxedit = MakeRangeEdit(this, "ymaxedit", QRect(8, 256, rangewidth, 24), true);
+    yminedit = MakeRangeEdit(this, "yminedit", QRect(8, 351, rangewidth, 24), true);
     PreviewBox = new tdvpreviewbox(this, []() -> t_assen& { return *DefsecdvModel().axes; });
     PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
-    PreviewBox->setGeometry(96, 256, 256, 119);
-    xminedit = MakeRangeEdit(this, "xminedit", QRect(96, 381, 80, 24), false);
-    xmaxedit = MakeRangeEdit(this, "xmaxedit", QRect(272, 381, 80, 24), false);
+    PreviewBox->setGeometry(preview);
+    xminedit = MakeRangeEdit(this, "xminedit", QRect(preview.left(), 381, rangewidth, 24), false);
+    xmaxedit = MakeRangeEdit(this, "xmaxedit", QRect(preview.right() + 1 - rangewidth, 381, rangewidth, 24), false);
+    // Presets and buttons share what is right of the preview up to 680 (52 and 92 pixels wide,
+    // 60 and 104 apart, where the edits leave the room).
+    const int left = preview.right() + 29, right = 680;
+    const int presetstep = std::min(60, (right - left + 8) / 5), buttonstep = std::min(104, (right - left + 12) / 3);
     for (int i = 0; i < 5; ++i) {
         PresetButtons[i] = new QPushButton(QString::number(i + 1), this);
         PresetButtons[i]->setObjectName(QStringLiteral("PresetButton%1").arg(i + 1));
         PresetButtons[i]->setToolTip(QString::fromUtf8(DefsecdvPresetHints[i]));
-        PresetButtons[i]->setGeometry(380 + i * 60, 262, 52, 52);
+        PresetButtons[i]->setGeometry(left + i * presetstep, 262, presetstep - 8, 52);
         connect(PresetButtons[i], &QPushButton::clicked, this, [this, i] { Preset(i + 1); });
     }
     HelpButton = new QPushButton(QStringLiteral("Help"), this);
     HelpButton->setObjectName(QStringLiteral("HelpButton"));
-    HelpButton->setGeometry(380, 400, 92, 30);
+    HelpButton->setGeometry(left, 400, buttonstep - 12, 30);
     CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(484, 400, 92, 30);
+    CancelButton->setGeometry(left + buttonstep, 400, buttonstep - 12, 30);
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    OKButton->setGeometry(588, 400, 92, 30);
+    OKButton->setGeometry(left + 2 * buttonstep, 400, buttonstep - 12, 30);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(SecondOrderDialogHelpContext); });

@@ -1,5 +1,7 @@
 #include "graphing/modules/diffeq/ui/dvdialog.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QDialog>
 #include <QEvent>
@@ -30,6 +32,11 @@ void tdvpreviewbox::paintEvent(QPaintEvent*) {
     canvas::tbitmap b(width(), height());
     DrawAxesPreview(b, axes_());
     QPainter(this).drawImage(0, 0, b.Image());
+}
+
+int RangeEditWidth(const QWidget& dialog) {
+    // The text, the frame and the two pixels the edit keeps on either side of its text.
+    return std::max(80, dialog.fontMetrics().horizontalAdvance(QStringLiteral("-9999999999.9999")) + 10);
 }
 
 tnumberedit* MakeRangeEdit(QWidget* parent, const char* name, const QRect& r, bool blankallowed) {

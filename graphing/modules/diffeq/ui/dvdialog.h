@@ -36,6 +36,10 @@ private:
     std::function<t_assen&()> axes_;
 };
 
+// A range edit of the definition dialogs, and the width in which one on `dialog` shows the longest
+// range the edits take, "-9999999999.9999" (they refuse 1e10 and more; four decimals), 80 pixels
+// at the least.
+int RangeEditWidth(const QWidget& dialog);
 tnumberedit* MakeRangeEdit(QWidget* parent, const char* name, const QRect& r, bool blankallowed);
 
 struct trangeedits {

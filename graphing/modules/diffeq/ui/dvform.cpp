@@ -298,6 +298,13 @@ Tdvform::Tdvform(QWidget* parent)
     FieldGroup = new QGroupBox(QStringLiteral("Direction field"), side);
     FieldGroup->setObjectName(QStringLiteral("FieldGroup"));
     auto* fg = new QGridLayout(FieldGroup);
+    // The start edits take the rest of the panel's width beside their labels: narrow side margins
+    // leave them room for the longest start they take, ten digits and four decimals with a sign.
+    {
+        const QMargins m = fg->contentsMargins();
+        fg->setContentsMargins(3, m.top(), 3, m.bottom());
+        fg->setHorizontalSpacing(3);
+    }
     ArrowRadio = new tpictureradio(QStringLiteral("Arrow"), FieldPicture(true), FieldGroup);
     ArrowRadio->setObjectName(QStringLiteral("ArrowRadio"));
     SegmentRadio = new tpictureradio(QStringLiteral("Line segment(two directions)"), FieldPicture(false), FieldGroup);

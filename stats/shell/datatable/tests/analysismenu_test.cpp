@@ -34,6 +34,7 @@
 #include "stats/charts/ui/besstaform.h"
 #include "stats/charts/ui/dotplotform.h"
 #include "stats/charts/ui/tests/axislabels.h"
+#include "stats/output/statplotform.h"
 #include "stats/charts/ui/controlchartforms.h"
 #include "stats/choice/multivarform.h"
 #include "stats/charts/ui/showfrekform.h"
@@ -358,6 +359,72 @@ TEST_F(AnalysisMenu, TheDotPlotOfLongValuesWritesEachAxisLabelWholeAndClearOfThe
         });
         Trigger("Dotplot1");
         EXPECT_TRUE(shown);
+    }
+}
+
+TEST_F(AnalysisMenu, TheBarChartOfLongValuesWritesEachClassLabelWholeAndClearOfTheNext) {
+    // Class bounds of sixteen digits and more: the first bound centred 10 pixels right of the
+    // frequency axis, ten classes of labels wider than their class (a crowded, staggered axis).
+    std::vector<double> spread;
+    for (int i = 0; i < 30; ++i) spread.push_back(-1e15 + i * 6.9e13 + 0.125);
+    const std::vector<std::vector<double>> sets = {{123456789.12, -333333333333333.33, 123456789.12},
+                                                   {-1e15, 1e15, 1e15, -1.5e15, 0.5},
+                                                   {123456789.123, -0.000012345, 1e15, -98765432.125, 0.5},
+                                                   spread};
+    for (const char* entry : {"Barchart1", "Frequencypolygon1"})
+        for (const auto& values : sets) {
+            Make({{"length", KindReal, values}, {"name", KindText, {}}});
+            Open();
+            bool shown = false;
+            OnNext<Tshowhistform>([&](Tshowhistform& f) {
+                shown = true;
+                QApplication::processEvents();
+                // Narrowed by hand, as opened, then widened: each width has its own classes' widths.
+                for (int wider : {-150, 150, 60, 200}) {
+                    f.resize(f.width() + wider, f.height());
+                    QApplication::processEvents();
+                    ASSERT_FALSE(f.Picture().isNull());
+                    chartstest::ExpectClassLabelsWhole(f.chart.XAxis, f.chart.TitleHeight, ChartBitmap().Image(),
+                                                       ChartFont(), std::string(entry) + ", " + std::to_string(values.size()) +
+                                                           " values from " + std::to_string(values[0]));
+                }
+                f.close();
+            });
+            Trigger(entry);
+            EXPECT_TRUE(shown) << entry;
+            w.reset();
+        }
+}
+
+TEST_F(AnalysisMenu, TheBarChartsDataPlotOfLongValuesWritesEachClassWholeAndClearOfTheNext) {
+    // The classes' titles, two bounds of sixteen digits each, under the bars of the chart control:
+    // two to nine classes, the titles written across the axis.
+    std::vector<double> spread;
+    for (int i = 0; i < 15; ++i) spread.push_back(-1e15 + i * 1.4e14 + 0.125);
+    for (const auto& values : {std::vector<double>{-1e15, 1e15, 1e15, -1.5e15, 0.5}, spread}) {
+        Make({{"length", KindReal, values}, {"name", KindText, {}}});
+        Open();
+        bool shown = false;
+        OnNext<Tshowhistform>([&](Tshowhistform& bars) {
+            QApplication::processEvents();
+            OnNext<Tstatplotform>([&](Tstatplotform& f) {
+                shown = true;
+                QApplication::processEvents();
+                for (int wider : {-150, 150, 60, 300}) {
+                    f.resize(f.width() + wider, f.height());
+                    QApplication::processEvents();
+                    f.Chart1->Repaint();
+                    chartstest::ExpectChartLabelsWhole(f.Chart1->Chart(), f.Chart1->Picture(),
+                                                       std::to_string(values.size()) + " values");
+                }
+                f.close();
+            });
+            bars.BitBtn1->click();
+            bars.close();
+        });
+        Trigger("Barchart1");
+        EXPECT_TRUE(shown) << values.size() << " values";
+        w.reset();
     }
 }
 

@@ -165,6 +165,42 @@ TEST_F(ChartEntries, PieChartOfTheChosenVariablePerGroup) {
     EXPECT_TRUE(copy);
 }
 
+TEST_F(ChartEntries, APieOfLongClassNamesKeepsItsLegendInsideTheChartAndItsRoom) {
+    // A class name of sixty letters and one of letters beyond ASCII: the legend of the one pie
+    // stands inside the chart, as wide as half of it at most, and the pie keeps its size.
+    Var(*CurrentDataSet, H).labels()[0].text = std::string(30, 'w') + std::string(30, 'm');
+    Var(*CurrentDataSet, H).labels()[1].text = "Zo\xEB \xC5ngstr\xF6m-M\xFCller \xE6\xF8\xDF";
+    bool shown = false;
+    OnNext<Teenvarform>([&](Teenvarform& d) {
+        d.ListBox1->setCurrentRow(d.ListBox1->row(d.ListBox1->findItems("class", Qt::MatchExactly).front()));
+        OnNext<Tshowtaartform>([&](Tshowtaartform& f) {
+            shown = true;
+            ASSERT_EQ(f.Charts.size(), 1u);
+            chart::tchartcontrol& control = *f.Charts[0];
+            ASSERT_TRUE(control.Chart().Legend.Visible);
+            for (int width : {520, 760, 1200}) {
+                f.resize(width, 640);
+                QApplication::processEvents();
+                control.Repaint();
+                const QImage& picture = control.Picture();
+                const std::string at = "chart " + std::to_string(picture.width()) + " wide";
+                const QRgb panel = canvas::ToQColor(control.Chart().Panel.Color).rgb() & 0xffffff;
+                // Inside the panel's frame (its outer pixel) nothing touches the edge.
+                int inked = 0;
+                for (int y = 1; y < picture.height() - 1; ++y)
+                    for (int x : {1, picture.width() - 2})
+                        inked += (picture.pixel(x, y) & 0xffffff) != panel;
+                EXPECT_EQ(inked, 0) << "the legend runs past the chart's edge, " << at;
+                EXPECT_GE(control.Chart().Series(0).XRadius(), std::min(picture.width(), picture.height()) / 8) << at;
+            }
+            f.done(0);
+        });
+        d.OKBtn->click();
+    });
+    Trigger("Piechart1");
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(ChartEntries, ShowAllOnTheChosenVariableThenTheAssignmentComesBack) {
     common::CurrentAssignment = common::topdracht::Create();
     common::CurrentAssignment->Shown = true;

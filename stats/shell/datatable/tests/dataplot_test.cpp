@@ -309,6 +309,45 @@ TEST_F(DataPlot, ChartOfATextAndANumericVariableOpensWithoutTheDialog) {
     }
 }
 
+// A name of sixty letters among the cases' names and values of many digits: the bars and the
+// line keep a plot of a third of the chart's height under the names turned under the axis, the
+// pie keeps its size beside the legend, and nothing runs onto the chart's frame.
+TEST_F(DataPlot, ALongNameAndLongValuesLeaveThePlotItsRoomAndStayInsideTheChart) {
+    std::vector<std::vector<double>> rows;
+    for (double v : {123456789.123, -0.000012345, 1e15, -98765432.125, 0.5, 2.5e14}) rows.push_back({v});
+    Table({{"name", KindText}, {"amount", KindReal}}, rows);
+    tgegrecord h;
+    h.textvalue = std::string(30, 'w') + std::string(30, 'm');
+    SetCaseValue(ds(), Var("name"), (*ds().cases)[2], h);
+    Open();
+    for (const char* command : {"BarchartButton", "Piechart2", "LinediagramButton"}) {
+        bool seen = false;
+        OnNext<Tstatplotform>([&](Tstatplotform& f) {
+            seen = true;
+            for (QSize size : {QSize(560, 420), QSize(900, 640)}) {
+                f.resize(size);
+                QApplication::processEvents();
+                f.Chart1->Repaint();
+                chart::tchart& c = f.Chart1->Chart();
+                const QImage& picture = f.Chart1->Picture();
+                const std::string at = std::string(command) + ", chart " + std::to_string(picture.width()) + " by " +
+                                       std::to_string(picture.height());
+                if (c.HasAxes()) EXPECT_GE(c.PlotRect().Height(), picture.height() / 3) << at;
+                else EXPECT_GE(c.Series(0).YRadius(), picture.height() / 8) << at;
+                const QRgb panel = canvas::ToQColor(c.Panel.Color).rgb() & 0xffffff;
+                int inked = 0;
+                for (int y = 1; y < picture.height() - 1; ++y)
+                    for (int x : {1, picture.width() - 2}) inked += (picture.pixel(x, y) & 0xffffff) != panel;
+                for (int x = 1; x < picture.width() - 1; ++x) inked += (picture.pixel(x, picture.height() - 2) & 0xffffff) != panel;
+                EXPECT_EQ(inked, 0) << "a text runs onto the chart's frame, " << at;
+            }
+            f.OKBtn->click();
+        });
+        Command(command);
+        EXPECT_TRUE(seen) << command;
+    }
+}
+
 // The values of ten records carry marks; marks of twelve digits stand whole over the first and
 // the last bar instead of running past the chart's edges.
 TEST_F(DataPlot, MarksOfManyDigitsStandWholeOverTheEndBars) {

@@ -30,6 +30,7 @@
 #include "stats/app/moduleregistry.h"
 #include "stats/app/settings.h"
 #include "stats/app/simulationsetup.h"
+#include "stats/charts/ui/tests/axislabels.h"
 #include "stats/data/variable.h"
 #include "testsupport/heappeak.h"
 #include "testsupport/qtapp.h"
@@ -215,6 +216,33 @@ TEST_F(RandomNumbersWindow, ThousandTimes) {
         EXPECT_TRUE(w.DotplotButton->isEnabled());
         EXPECT_TRUE(w.Graph().histogram);
     });
+}
+
+// A thousand numbers drawn from the widest range the fields take, whole and real: the histogram's
+// class bounds of ten digits each stand whole in the picture and clear of each other, at the
+// window's size and wider.
+TEST_F(RandomNumbersWindow, AThousandNumbersOfTheWidestRangeWriteEachClassBoundWhole) {
+    for (const int model : {int(ModelIntegers), int(ModelUniform)}) {
+        Open([&](Ttoevalform& w) {
+            w.ComboBox1->setCurrentIndex(model);
+            if (model == ModelIntegers) {
+                w.vangeheel->setValue(w.vangeheel->minimum());
+                w.totgeheel->setValue(w.totgeheel->maximum());
+            } else {
+                w.RVSpinEditvan->setValue(w.RVSpinEditvan->minimum());
+                w.RVSpinEdittot->setValue(w.RVSpinEdittot->maximum());
+            }
+            w.Button3->click();
+            w.stopbutton->click();
+            ASSERT_TRUE(w.Graph().histogram) << model;
+            for (int wider : {0, 300}) {
+                w.resize(w.width() + wider, w.height());
+                QApplication::processEvents();
+                chartstest::ExpectClassLabelsWhole(w.Graph().classaxis, 0, w.GraphPicture(), canvas::tfont{},
+                                                   "model " + std::to_string(model));
+            }
+        });
+    }
 }
 
 TEST_F(RandomNumbersWindow, DotplotIsDisabledAfterMoreThan2000Experiments) {
