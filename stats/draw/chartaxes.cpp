@@ -734,7 +734,9 @@ public:
         lastplaced_.assign(At(columns()), -1);
         ownlast_.assign(At(columns()), -1);
         head_.resize(At(columns()));
+        left_.resize(At(columns()));
         for (int g = 0; g < columns(); ++g) {
+            col_[At(g)].x = x_[At(g)];
             col_[At(g)].final = r_;
             head_[At(g)] = start_[At(g)];
             col_[At(g)].firstwaiting = member_[At(start_[At(g)])];
@@ -795,6 +797,7 @@ private:
         int laststep = -1;          // the dot of its last step
         int waiting = 0;            // its dots still waiting
         int firstwaiting = 0;       // the first of them in the list
+        int32_t x = 0;              // its offset
     };
     static size_t At(int64_t i) { return size_t(i); }
     int columns() const { return int(x_.size()); }
@@ -1130,29 +1133,107 @@ private:
         const int s = i == col_[At(g)].firstwaiting ? head_[At(g)] : sorted_[At(i)];
         Leave(i, s);
         Raise(s, h);
-        const int xg = x_[At(g)];
-        for (int c = lo_[At(g)], last = hi_[At(g)]; c <= last; ++c) {
-            if (col_[At(c)].waiting == 0) continue;
-            int changed = rising_ ? RisingMark(c, i, h, h + Rest(xg - x_[At(c)])) : -1;
-            if (changed == 1 && col_[At(c)].steps.size() >= col_[At(c)].trimat) Trim(c);
-            if (changed < 0) changed = Update(c, i, h, xg - x_[At(c)]);
-            // A column whose walk stays keeps its turn: it is no earlier than this one.
-            if (!changed && c != g) continue;
-            if (Waits(c, k)) {
-                Schedule(c, DueRound(c), FirstWaiting(c));
-            } else {
-                // Its turn in this round, after this dot, or first in the next.
-                const int j = WaitingAfter(c, i);
-                if (j >= 0)
-                    Schedule(c, k, j);
-                else
-                    Schedule(c, k + 1, FirstWaiting(c));
-            }
-        }
+        if (rising_)
+            RisingTouches(g, i, h, k);
+        else
+            Touches(g, i, h, k);
         // After the walks were brought up: their repairs look at the dots placed before this one.
         ownlast_[At(g)] = std::max(ownlast_[At(g)], i);
         if (col_[At(g)].waiting == 0) turns_[At(g)] = None;
         Settled(lo_[At(g)], hi_[At(g)]);
+    }
+
+    // The walks and turns of the columns that dot i of column g, placed at height h in round k,
+    // touches, where no step lowers the height. Nearly always the newcomer comes after the
+    // walk's last step and either ends it or passes under it, and the column waits for a later
+    // round: the first pass does those without a call, so that what it reads stays in
+    // registers, and leaves the rest of the columns for the second.
+    [[gnu::noinline]] void RisingTouches(int g, int i, int h, int64_t k)
+    {
+        const int r = r_;
+        const int64_t limit = (k + 1) * r;
+        const int xg = x_[At(g)];
+        const int* const rest = rest_.data() + (reach_ - 1);  // Rest(dx) at rest[dx]
+        tcolumn* const cols = col_.data();
+        int64_t* const turns = turns_.data();
+        // The columns left: twice the column, and one more when only the walk is done.
+        int* const left = left_.data();
+        int n = 0;
+        for (int c = lo_[At(g)], last = hi_[At(g)]; c <= last; ++c) {
+            tcolumn& col = cols[c];
+            if (col.waiting == 0) continue;
+            std::vector<tstep>& steps = col.steps;
+            const int s = h + rest[xg - col.x];
+            if (i < col.laststep) {
+                // Before the last step only, as most of the rest: it takes that step's place
+                // when it rises above the step before less r, as in RisingMark.
+                const size_t t = steps.size() - 1;
+                if (t == 0 || steps[t - 1].place > i) {
+                    left[n++] = 2 * c;
+                    continue;
+                }
+                if (h <= steps[t - 1].height - r) continue;  // passed over
+                if (col.final > s) {
+                    left[n++] = 2 * c;
+                    continue;
+                }
+                steps[t] = {i, s};
+            } else {
+                // Its step ends the walk; column g's own end is where the dot stood.
+                if (h <= col.final - r) continue;  // passed over
+                if (steps.size() == steps.capacity()) {
+                    left[n++] = 2 * c;
+                    continue;
+                }
+                steps.push_back({i, s});
+            }
+            col.final = s;
+            col.laststep = i;
+            col.need = int64_t(s) + 1;
+            if (col.need > limit && steps.size() < col.trimat)
+                turns[c] = Key(DueRound(c), col.firstwaiting);
+            else
+                left[n++] = 2 * c + 1;
+        }
+        for (int u = 0; u < n; ++u) {
+            const int c = left[u] / 2;
+            if (left[u] % 2 == 0) {
+                int changed = RisingMark(c, i, h, h + rest[xg - cols[c].x]);
+                if (changed < 0) changed = Update(c, i, h, xg - cols[c].x);
+                // A column whose walk stays keeps its turn: it is no earlier than this one.
+                if (!changed && c != g) continue;
+            }
+            Trim(c);
+            Reschedule(c, i, k);
+        }
+    }
+
+    // The turn of column c, whose walk changed when dot i was placed in round k.
+    void Reschedule(int c, int i, int64_t k)
+    {
+        if (Waits(c, k)) {
+            Schedule(c, DueRound(c), FirstWaiting(c));
+        } else {
+            // Its turn in this round, after this dot, or first in the next.
+            const int j = WaitingAfter(c, i);
+            if (j >= 0)
+                Schedule(c, k, j);
+            else
+                Schedule(c, k + 1, FirstWaiting(c));
+        }
+    }
+
+    // The same where a step can lower the height.
+    void Touches(int g, int i, int h, int64_t k)
+    {
+        const int xg = x_[At(g)];
+        for (int c = lo_[At(g)], last = hi_[At(g)]; c <= last; ++c) {
+            if (col_[At(c)].waiting == 0) continue;
+            const bool changed = Update(c, i, h, xg - x_[At(c)]);
+            // A column whose walk stays keeps its turn: it is no earlier than this one.
+            if (!changed && c != g) continue;
+            Reschedule(c, i, k);
+        }
     }
 
     // The turns, one per column with waiting dots, by round and then by dot in one key (the dot
@@ -1203,6 +1284,7 @@ private:
     std::vector<int> alive_;
     std::vector<std::vector<int>> stepspeaks_;
     std::vector<tstep> fresh_;
+    std::vector<int> left_;  // the touched columns a placed dot leaves for a second look
     static constexpr int64_t None = std::numeric_limits<int64_t>::max();
     std::vector<size_t> levels_;
     size_t first_ = 0;  // where the first turn of all is kept
