@@ -1026,6 +1026,14 @@ private:
         return int64_t(uint64_t((static_cast<unsigned __int128>(reciprocal_) * n) >> 64));
     }
 
+    // The same for a walk whose need is one above its end s (0 to 2^31 - 1): s / r, by a product
+    // with m = 2^63 / r rounded up, m = (2^63 + e) / r with e < r. For s = q r + f, f < r,
+    // s m / 2^63 = q + (f + s e / 2^63) / r, and s e < 2^62 keeps the fraction below one.
+    int64_t RoundOf(int s) const
+    {
+        return int64_t(uint64_t((static_cast<unsigned __int128>(reciprocal63_) * uint64_t(uint32_t(s))) >> 63));
+    }
+
     int FirstWaiting(int g) const { return col_[At(g)].firstwaiting; }
     // The column's first waiting dot after dot i in the list, or -1.
     int WaitingAfter(int g, int i)
@@ -1165,10 +1173,13 @@ private:
             std::vector<tstep>& steps = col.steps;
             const int s = h + rest[xg - col.x];
             if (i < col.laststep) {
-                // Before the last step only, as most of the rest: it takes that step's place
-                // when it rises above the step before less r, as in RisingMark.
-                const size_t t = steps.size() - 1;
-                if (t == 0 || steps[t - 1].place > i) {
+                // Before one of the last three steps, as most of the rest: it takes the place of
+                // the steps after it when it rises above the step before less r, as in
+                // RisingMark.
+                size_t t = steps.size() - 1;
+                const size_t least = t > 3 ? t - 2 : 1;
+                while (t >= least && steps[t - 1].place > i) --t;
+                if (t < least) {
                     left[n++] = 2 * c;
                     continue;
                 }
@@ -1178,6 +1189,7 @@ private:
                     continue;
                 }
                 steps[t] = {i, s};
+                steps.resize(t + 1);
             } else {
                 // Its step ends the walk; column g's own end is where the dot stood.
                 if (h <= col.final - r) continue;  // passed over
@@ -1191,7 +1203,7 @@ private:
             col.laststep = i;
             col.need = int64_t(s) + 1;
             if (col.need > limit && steps.size() < col.trimat)
-                turns[c] = Key(DueRound(c), col.firstwaiting);
+                turns[c] = Key(RoundOf(s), col.firstwaiting);
             else
                 left[n++] = 2 * c + 1;
         }
@@ -1272,6 +1284,8 @@ private:
     // With these radii a step never lowers the height, so the highest is the last.
     // 2^64 / r rounded up (unused for r = 1).
     const uint64_t reciprocal_ = ~uint64_t(0) / uint64_t(r_) + 1;
+    // 2^63 / r rounded up.
+    const uint64_t reciprocal63_ = ((uint64_t(1) << 63) - 1) / uint64_t(r_) + 1;
     const bool rising_ = RestHeight(r_, reach_ - 1) >= r_ - 1;
     std::vector<int> rest_;
     std::vector<int> member_, column_, sorted_, start_, lo_, hi_;
