@@ -1153,9 +1153,10 @@ private:
 
     // The walks and turns of the columns that dot i of column g, placed at height h in round k,
     // touches, where no step lowers the height. Nearly always the newcomer comes after the
-    // walk's last step and either ends it or passes under it, and the column waits for a later
-    // round: the first pass does those without a call, so that what it reads stays in
-    // registers, and leaves the rest of the columns for the second.
+    // walk's last step or just before one of the last three, and either ends the walk or passes
+    // under it, and the column waits for a later round: the first pass does those without a
+    // call, so that what it reads stays in registers, and leaves the rest of the columns for the
+    // second.
     [[gnu::noinline]] void RisingTouches(int g, int i, int h, int64_t k)
     {
         const int r = r_;
