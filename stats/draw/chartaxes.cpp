@@ -1269,8 +1269,15 @@ private:
                 const int64_t* s = below + 16 * n;
                 const size_t width = std::min<size_t>(16, size - 16 * n);
                 int64_t m[4] = {s[0], s[1], s[2], s[3]};
-                for (size_t u = 4; u < width; u += 4)
-                    for (size_t v = 0; v < 4; ++v) m[v] = std::min(m[v], s[u + v]);
+                auto fold = [&](size_t w) {
+                    for (size_t u = 4; u < w; u += 4)
+                        for (size_t v = 0; v < 4; ++v) m[v] = std::min(m[v], s[u + v]);
+                };
+                // Nearly always sixteen, which the compiler then folds in straight code.
+                if (width == 16)
+                    fold(16);
+                else
+                    fold(width);
                 above[n] = std::min(std::min(m[0], m[1]), std::min(m[2], m[3]));
             }
         }
