@@ -698,18 +698,15 @@ public:
         blockmax_.assign(dots_.size() / Block + 1, Unplaced);
         groupmax_.assign(dots_.size() / Group + 1, Unplaced);
         col_.resize(At(columns()));
-        need_.assign(At(columns()), 0);
-        final_.assign(At(columns()), 0);
-        laststep_.assign(At(columns()), -1);
         lastplaced_.assign(At(columns()), -1);
         ownlast_.assign(At(columns()), -1);
-        waiting_.assign(At(columns()), 0);
         head_.resize(At(columns()));
-        firstwaiting_.resize(At(columns()));
+        left_.resize(At(columns()));
         for (int g = 0; g < columns(); ++g) {
-            final_[At(g)] = r_;
+            col_[At(g)].x = x_[At(g)];
+            col_[At(g)].final = r_;
             head_[At(g)] = start_[At(g)];
-            firstwaiting_[At(g)] = member_[At(start_[At(g)])];
+            col_[At(g)].firstwaiting = member_[At(start_[At(g)])];
         }
         stepspeaks_.resize(rising_ ? 0 : At(columns()));
         alive_.resize(dots_.size() + 1);
@@ -726,7 +723,7 @@ public:
         first_ = levels_.back();
         turns_.assign(first_ + 1, None);
         for (int g = 0; g < columns(); ++g)
-            waiting_[At(g)] = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
+            col_[At(g)].waiting = anyplaced || !Lone(g) ? start_[At(g) + 1] - start_[At(g)] : 0;
         // Dots placed before stand where they are, as the rounds leave them.
         for (int i = 0; anyplaced && i < int(dots_.size()); ++i) {
             if (!dots_[At(i)].placed) continue;
@@ -734,11 +731,11 @@ public:
             Raise(sorted_[At(i)], dots_[At(i)].height);
             const int g = column_[At(i)];
             for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
-                if (waiting_[At(c)] > 0) Mark(c, i, dots_[At(i)].height);
+                if (col_[At(c)].waiting > 0) Mark(c, i, dots_[At(i)].height);
             ownlast_[At(g)] = std::max(ownlast_[At(g)], i);
         }
         for (int g = 0; g < columns(); ++g)
-            if (waiting_[At(g)] > 0) Schedule(g, 1, FirstWaiting(g));
+            if (col_[At(g)].waiting > 0) Schedule(g, 1, FirstWaiting(g));
         Settled(0, columns() - 1);
         while (turns_[first_] != None) Turn();
     }
@@ -757,12 +754,17 @@ private:
         int place;   // the dot, in list order
         int height;  // after the step
     };
-    // A column's walk, in 32 bytes. What a placed dot reads and writes of each column it
-    // touches is kept apart, field by field over the columns (need_, final_ and so on), so that
-    // the touched columns' fields lie side by side.
-    struct alignas(32) tcolumn {
+    // A column's walk and what a placed dot reads and writes of each column it touches, in one
+    // line of 64 bytes.
+    struct alignas(64) tcolumn {
         std::vector<tstep> steps;   // of its walk
         size_t trimat = TrimFirst;  // the length of walk at which Trim looks again
+        int64_t need = 0;           // the limit its walk needs: its highest height, above its end
+        int final = 0;              // the height the walk ends at
+        int laststep = -1;          // the dot of its last step
+        int waiting = 0;            // its dots still waiting
+        int firstwaiting = 0;       // the first of them in the list
+        int32_t x = 0;              // its offset
     };
     static size_t At(int64_t i) { return size_t(i); }
     int columns() const { return int(x_.size()); }
@@ -885,12 +887,12 @@ private:
         std::vector<tstep>& steps = col_[At(g)].steps;
         const int before = LastPlaced(g);
         if (!rising_) lastplaced_[At(g)] = std::max(before, pq);
-        if (pq > laststep_[At(g)]) {
-            if (h <= final_[At(g)] - r_) return false;  // passed over
+        if (pq > col_[At(g)].laststep) {
+            if (h <= col_[At(g)].final - r_) return false;  // passed over
             // The newcomer comes last in the walk when it is the last placed, or when it stands
             // as high as the walk's end: no placed dot after it tops it less r.
             const tstep step{pq, h + Rest(dx)};
-            if (pq > before || step.height >= final_[At(g)]) {
+            if (pq > before || step.height >= col_[At(g)].final) {
                 steps.push_back(step);
                 if (!rising_) stepspeaks_[At(g)].push_back(std::max(step.height, stepspeaks_[At(g)].empty() ? r_ : stepspeaks_[At(g)].back()));
                 Trim(g);
@@ -900,7 +902,7 @@ private:
         }
         size_t t = StepAfter(steps, pq);
         // The walk's height before the step t, the end read where the column keeps it.
-        auto heightbefore = [&](size_t u) { return u == steps.size() ? final_[At(g)] : u == 0 ? r_ : steps[u - 1].height; };
+        auto heightbefore = [&](size_t u) { return u == steps.size() ? col_[At(g)].final : u == 0 ? r_ : steps[u - 1].height; };
         if (h <= heightbefore(t) - r_) return false;  // passed over: nothing changes
         const size_t from = t;
         // The new walk's steps up to where it meets the old one, in a buffer kept between calls.
@@ -932,8 +934,8 @@ private:
             // Nearly always: the new walk runs to the end.
             steps.resize(from);
             for (size_t u = 0; u < fresh; ++u) steps.push_back(fresh_[u]);
-            final_[At(g)] = fresh_[fresh - 1].height;
-            laststep_[At(g)] = fresh_[fresh - 1].place;
+            col_[At(g)].final = fresh_[fresh - 1].height;
+            col_[At(g)].laststep = fresh_[fresh - 1].place;
         } else {
             if (fresh > t - from)
                 steps.insert(steps.begin() + std::ptrdiff_t(t), fresh - (t - from), tstep{});
@@ -948,7 +950,7 @@ private:
             for (size_t u = from; u < steps.size(); ++u) peaks[u] = std::max(steps[u].height, u ? peaks[u - 1] : r_);
         }
         Trim(g);
-        Settle(g, {laststep_[At(g)], final_[At(g)]});
+        Settle(g, {col_[At(g)].laststep, col_[At(g)].final});
         return true;
     }
 
@@ -962,7 +964,7 @@ private:
         if (steps.size() < col_[At(g)].trimat) return;
         int first = std::numeric_limits<int>::max();
         for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c)
-            if (waiting_[At(c)] > 0) first = std::min(first, FirstWaiting(c));
+            if (col_[At(c)].waiting > 0) first = std::min(first, FirstWaiting(c));
         const auto after = std::lower_bound(steps.begin(), steps.end(), first, [](const tstep& s, int p) { return s.place < p; });
         const std::ptrdiff_t drop = std::max<std::ptrdiff_t>(0, after - steps.begin() - 1);
         steps.erase(steps.begin(), steps.begin() + drop);
@@ -974,24 +976,32 @@ private:
     // the limit, the last one below it.
     void Settle(int g, tstep last)
     {
-        final_[At(g)] = last.height;
-        laststep_[At(g)] = last.place;
+        col_[At(g)].final = last.height;
+        col_[At(g)].laststep = last.place;
         const int peak = rising_ ? last.height : stepspeaks_[At(g)].back();
-        need_[At(g)] = std::max<int64_t>(peak, int64_t(final_[At(g)]) + 1);
+        col_[At(g)].need = std::max<int64_t>(peak, int64_t(col_[At(g)].final) + 1);
     }
     // Whether the column must wait past round k: its walk passes the round's limit (k + 1) r.
-    bool Waits(int g, int64_t k) const { return need_[At(g)] > (k + 1) * r_; }
+    bool Waits(int g, int64_t k) const { return col_[At(g)].need > (k + 1) * r_; }
     // The round a waiting column waits for, the first whose limit (round + 1) r its walk passes:
     // (need - 1) / r, by a product with the radius's reciprocal rounded up, which is exact for
     // 32-bit numbers; a division is the dearest step of a turn.
     int64_t DueRound(int g) const
     {
-        const uint64_t n = uint64_t(need_[At(g)] - 1);
+        const uint64_t n = uint64_t(col_[At(g)].need - 1);
         if ((n >> 32) || r_ == 1) return int64_t(n / uint64_t(r_));
         return int64_t(uint64_t((static_cast<unsigned __int128>(reciprocal_) * n) >> 64));
     }
 
-    int FirstWaiting(int g) const { return firstwaiting_[At(g)]; }
+    // The same for a walk whose need is one above its end s (0 to 2^31 - 1): s / r, by a product
+    // with m = 2^63 / r rounded up, m = (2^63 + e) / r with e < r. For s = q r + f, f < r,
+    // s m / 2^63 = q + (f + s e / 2^63) / r, and s e < 2^62 keeps the fraction below one.
+    int64_t RoundOf(int s) const
+    {
+        return int64_t(uint64_t((static_cast<unsigned __int128>(reciprocal63_) * uint64_t(uint32_t(s))) >> 63));
+    }
+
+    int FirstWaiting(int g) const { return col_[At(g)].firstwaiting; }
     // The column's first waiting dot after dot i in the list, or -1.
     int WaitingAfter(int g, int i)
     {
@@ -1030,14 +1040,14 @@ private:
     {
         alive_[At(s)] = s + 1;
         const int g = column_[At(i)];
-        --waiting_[At(g)];
+        --col_[At(g)].waiting;
         if (head_[At(g)] == s) {
             head_[At(g)] = Alive(s + 1);
-            if (waiting_[At(g)] > 0) {
+            if (col_[At(g)].waiting > 0) {
                 // Its next turn comes when the dots it touches have risen, many turns on: the
                 // lines it reads of that dot are fetched meanwhile.
                 const int j = member_[At(head_[At(g)])];
-                firstwaiting_[At(g)] = j;
+                col_[At(g)].firstwaiting = j;
                 __builtin_prefetch(&column_[At(j)]);
                 __builtin_prefetch(&dots_[At(j)], 1);
             }
@@ -1053,13 +1063,13 @@ private:
     int RisingMark(int c, int pq, int h, int s)
     {
         std::vector<tstep>& steps = col_[At(c)].steps;
-        if (pq > laststep_[At(c)]) {
+        if (pq > col_[At(c)].laststep) {
             // After the walk's last step: its end is the height there.
-            if (h <= final_[At(c)] - r_) return 0;
+            if (h <= col_[At(c)].final - r_) return 0;
             steps.push_back({pq, s});
-            final_[At(c)] = s;
-            laststep_[At(c)] = pq;
-            need_[At(c)] = int64_t(s) + 1;
+            col_[At(c)].final = s;
+            col_[At(c)].laststep = pq;
+            col_[At(c)].need = int64_t(s) + 1;
             return 1;
         }
         const size_t t = StepAfter(steps, pq);
@@ -1069,12 +1079,12 @@ private:
         // the steps stay below the walk less r: while the old walk stands no higher than s,
         // which its end tells as the walk never falls, nothing after the newcomer changes s, and
         // its step ends the walk.
-        if (final_[At(c)] > s) return -1;
+        if (col_[At(c)].final > s) return -1;
         steps.resize(t);
         steps.push_back({pq, s});
-        final_[At(c)] = s;
-        laststep_[At(c)] = pq;
-        need_[At(c)] = int64_t(s) + 1;
+        col_[At(c)].final = s;
+        col_[At(c)].laststep = pq;
+        col_[At(c)].need = int64_t(s) + 1;
         return 1;
     }
 
@@ -1091,36 +1101,119 @@ private:
             Settled(g, g);
             return;
         }
-        const int h = final_[At(g)];
+        const int h = col_[At(g)].final;
         dots_[At(i)].height = h;
         dots_[At(i)].placed = true;
         // Nearly always the column's first waiting dot, whose place by column it keeps.
-        const int s = i == firstwaiting_[At(g)] ? head_[At(g)] : sorted_[At(i)];
+        const int s = i == col_[At(g)].firstwaiting ? head_[At(g)] : sorted_[At(i)];
         Leave(i, s);
         Raise(s, h);
-        const int xg = x_[At(g)];
-        for (int c = lo_[At(g)]; c <= hi_[At(g)]; ++c) {
-            if (waiting_[At(c)] == 0) continue;
-            int changed = rising_ ? RisingMark(c, i, h, h + Rest(xg - x_[At(c)])) : -1;
-            if (changed == 1 && col_[At(c)].steps.size() >= col_[At(c)].trimat) Trim(c);
-            if (changed < 0) changed = Update(c, i, h, xg - x_[At(c)]);
-            // A column whose walk stays keeps its turn: it is no earlier than this one.
-            if (!changed && c != g) continue;
-            if (Waits(c, k)) {
-                Schedule(c, DueRound(c), FirstWaiting(c));
-            } else {
-                // Its turn in this round, after this dot, or first in the next.
-                const int j = WaitingAfter(c, i);
-                if (j >= 0)
-                    Schedule(c, k, j);
-                else
-                    Schedule(c, k + 1, FirstWaiting(c));
-            }
-        }
+        if (rising_)
+            RisingTouches(g, i, h, k);
+        else
+            Touches(g, i, h, k);
         // After the walks were brought up: their repairs look at the dots placed before this one.
         ownlast_[At(g)] = std::max(ownlast_[At(g)], i);
-        if (waiting_[At(g)] == 0) turns_[At(g)] = None;
+        if (col_[At(g)].waiting == 0) turns_[At(g)] = None;
         Settled(lo_[At(g)], hi_[At(g)]);
+    }
+
+    // The walks and turns of the columns that dot i of column g, placed at height h in round k,
+    // touches, where no step lowers the height. Nearly always the newcomer comes after the
+    // walk's last step or just before one of the last three, and either ends the walk or passes
+    // under it, and the column waits for a later round: the first pass does those without a
+    // call, so that what it reads stays in registers, and leaves the rest of the columns for the
+    // second.
+    [[gnu::noinline]] void RisingTouches(int g, int i, int h, int64_t k)
+    {
+        const int r = r_;
+        const int64_t limit = (k + 1) * r;
+        const int xg = x_[At(g)];
+        const int* const rest = rest_.data() + (reach_ - 1);  // Rest(dx) at rest[dx]
+        tcolumn* const cols = col_.data();
+        int64_t* const turns = turns_.data();
+        // The columns left: twice the column, and one more when only the walk is done.
+        int* const left = left_.data();
+        int n = 0;
+        for (int c = lo_[At(g)], last = hi_[At(g)]; c <= last; ++c) {
+            tcolumn& col = cols[c];
+            if (col.waiting == 0) continue;
+            std::vector<tstep>& steps = col.steps;
+            const int s = h + rest[xg - col.x];
+            if (i < col.laststep) {
+                // Before one of the last three steps, as most of the rest: it takes the place of
+                // the steps after it when it rises above the step before less r, as in
+                // RisingMark.
+                size_t t = steps.size() - 1;
+                const size_t least = t > 3 ? t - 2 : 1;
+                while (t >= least && steps[t - 1].place > i) --t;
+                if (t < least) {
+                    left[n++] = 2 * c;
+                    continue;
+                }
+                if (h <= steps[t - 1].height - r) continue;  // passed over
+                if (col.final > s) {
+                    left[n++] = 2 * c;
+                    continue;
+                }
+                steps[t] = {i, s};
+                steps.resize(t + 1);
+            } else {
+                // Its step ends the walk; column g's own end is where the dot stood.
+                if (h <= col.final - r) continue;  // passed over
+                if (steps.size() == steps.capacity()) {
+                    left[n++] = 2 * c;
+                    continue;
+                }
+                steps.push_back({i, s});
+            }
+            col.final = s;
+            col.laststep = i;
+            col.need = int64_t(s) + 1;
+            if (col.need > limit && steps.size() < col.trimat)
+                turns[c] = Key(RoundOf(s), col.firstwaiting);
+            else
+                left[n++] = 2 * c + 1;
+        }
+        for (int u = 0; u < n; ++u) {
+            const int c = left[u] / 2;
+            if (left[u] % 2 == 0) {
+                int changed = RisingMark(c, i, h, h + rest[xg - cols[c].x]);
+                if (changed < 0) changed = Update(c, i, h, xg - cols[c].x);
+                // A column whose walk stays keeps its turn: it is no earlier than this one.
+                if (!changed && c != g) continue;
+            }
+            Trim(c);
+            Reschedule(c, i, k);
+        }
+    }
+
+    // The turn of column c, whose walk changed when dot i was placed in round k.
+    void Reschedule(int c, int i, int64_t k)
+    {
+        if (Waits(c, k)) {
+            Schedule(c, DueRound(c), FirstWaiting(c));
+        } else {
+            // Its turn in this round, after this dot, or first in the next.
+            const int j = WaitingAfter(c, i);
+            if (j >= 0)
+                Schedule(c, k, j);
+            else
+                Schedule(c, k + 1, FirstWaiting(c));
+        }
+    }
+
+    // The same where a step can lower the height.
+    void Touches(int g, int i, int h, int64_t k)
+    {
+        const int xg = x_[At(g)];
+        for (int c = lo_[At(g)], last = hi_[At(g)]; c <= last; ++c) {
+            if (col_[At(c)].waiting == 0) continue;
+            const bool changed = Update(c, i, h, xg - x_[At(c)]);
+            // A column whose walk stays keeps its turn: it is no earlier than this one.
+            if (!changed && c != g) continue;
+            Reschedule(c, i, k);
+        }
     }
 
     // The turns, one per column with waiting dots, by round and then by dot in one key (the dot
@@ -1143,8 +1236,15 @@ private:
                 const int64_t* s = below + 16 * n;
                 const size_t width = std::min<size_t>(16, size - 16 * n);
                 int64_t m[4] = {s[0], s[1], s[2], s[3]};
-                for (size_t u = 4; u < width; u += 4)
-                    for (size_t v = 0; v < 4; ++v) m[v] = std::min(m[v], s[u + v]);
+                auto fold = [&](size_t w) {
+                    for (size_t u = 4; u < w; u += 4)
+                        for (size_t v = 0; v < 4; ++v) m[v] = std::min(m[v], s[u + v]);
+                };
+                // Nearly always sixteen, which the compiler then folds in straight code.
+                if (width == 16)
+                    fold(16);
+                else
+                    fold(width);
                 above[n] = std::min(std::min(m[0], m[1]), std::min(m[2], m[3]));
             }
         }
@@ -1159,23 +1259,21 @@ private:
     // With these radii a step never lowers the height, so the highest is the last.
     // 2^64 / r rounded up (unused for r = 1).
     const uint64_t reciprocal_ = ~uint64_t(0) / uint64_t(r_) + 1;
+    // 2^63 / r rounded up.
+    const uint64_t reciprocal63_ = ((uint64_t(1) << 63) - 1) / uint64_t(r_) + 1;
     const bool rising_ = RestHeight(r_, reach_ - 1) >= r_ - 1;
     std::vector<int> rest_;
     std::vector<int> member_, column_, sorted_, start_, lo_, hi_;
     std::vector<int32_t> x_;
     std::vector<int> blockmax_, groupmax_;
     std::vector<tcolumn> col_;
-    std::vector<int64_t> need_;    // the limit a column's walk needs: its highest height, above its end
-    std::vector<int> final_;       // the height the walk ends at
-    std::vector<int> laststep_;    // the dot of its last step
     std::vector<int> lastplaced_;  // the last placed dot it touches, in list order, where a step can lower the height
     std::vector<int> ownlast_;     // the last of its own placed dots, in list order
-    std::vector<int> waiting_;     // its dots still waiting
     std::vector<int> head_;        // the first of them, by column
-    std::vector<int> firstwaiting_;  // the dot there
     std::vector<int> alive_;
     std::vector<std::vector<int>> stepspeaks_;
     std::vector<tstep> fresh_;
+    std::vector<int> left_;  // the touched columns a placed dot leaves for a second look
     static constexpr int64_t None = std::numeric_limits<int64_t>::max();
     std::vector<size_t> levels_;
     size_t first_ = 0;  // where the first turn of all is kept

@@ -693,6 +693,13 @@ TEST_F(ChartAxesTest, StackingMatchesTheRoundsWhereWalksAreCutShort)
              static const int offsets[] = {8, 16, 9, 4, 25, 9, 23, 2, 21, 4, 6, 14, 7};
              return i == 8 ? stats::tdot{21, 51, true} : i == 9 ? stats::tdot{4, 9, true} : stats::tdot{offsets[i], 0, false};
          }},
+        // Two placed before: a dot comes in before every step of a short walk, which then rises
+        // from the bottom at its step.
+        {"a dot before every step of a short walk", 1, 12,
+         [](int i) {
+             static const int offsets[] = {4, 2, 3, 1, 1, 0, 0, 0, 4, 4, 3, 0};
+             return i == 4 ? stats::tdot{1, 4, true} : i == 7 ? stats::tdot{0, 6, true} : stats::tdot{offsets[i], 0, false};
+         }},
     };
     for (const tcase& c : cases) {
         std::vector<stats::tdot> dots;
