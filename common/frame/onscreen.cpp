@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -78,11 +79,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::WindowStateChange)
+            return false;
         // Every widget's moves and resizes pass here: only windows are looked at.
         if (!watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
         if (!Kept(*w)) return false;
+        if (type == QEvent::WindowStateChange) {
+            Restored(*w, static_cast<QWindowStateChangeEvent*>(event)->oldState());
+            return false;
+        }
         if (type != QEvent::Show) {
             // The first window of a program shows before any window has a frame to learn from:
             // it is looked at again when the window manager has framed it, which moves it.
@@ -90,6 +96,10 @@ protected:
                 w->setProperty(FramePending, false);
                 KeepInsideScreen(*w);
             }
+            // A window the user restored from maximised is looked at as its new geometry and its
+            // frame of a normal window (borders the maximised one lacks) arrive.
+            if (w->property(RestorePending).toBool() && w->isVisible() && !(w->windowState() & Filled))
+                KeepInsideScreen(*w);
             return false;
         }
         // A dialog nobody placed is placed by its own show, after this filter: over the middle of
@@ -108,6 +118,30 @@ protected:
 
 private:
     static constexpr const char* FramePending = "keptInsideScreenWithoutFrame";
+    static constexpr const char* RestorePending = "keptInsideScreenWhenRestored";
+    static constexpr int RestoreSettles = 1000;  // ms
+    static constexpr Qt::WindowStates Filled = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+
+    // A window maximised before it showed is restored by the window manager to the geometry it
+    // was mapped with, which may be the whole screen or the program's own larger size: framed, it
+    // would stand past the screen's edges. It is kept inside the screen once restored, whether
+    // its new geometry arrives before the change of state or after it.
+    void Restored(QWidget& w, Qt::WindowStates old) {
+        if (!(old & (Qt::WindowMaximized | Qt::WindowFullScreen)) || (w.windowState() & Filled) || !w.isVisible())
+            return;
+        w.setProperty(RestorePending, true);
+        QPointer<QWidget> window(&w);
+        // The window manager's new frame, with the borders a maximised window lacks, may come
+        // without a move of the window: it is looked at again a little later.
+        for (const int ms : {0, 200, 600})
+            QTimer::singleShot(ms, this, [window] {
+                if (window && window->isVisible() && !(window->windowState() & Filled)) KeepInsideScreen(*window);
+            });
+        // Then the user moves it where they like.
+        QTimer::singleShot(RestoreSettles, this, [window] {
+            if (window) window->setProperty(RestorePending, false);
+        });
+    }
 };
 
 // Asks for the content's own sizes and keeps it whole, as the window would without it, until the
