@@ -79,8 +79,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize &&
-            type != QEvent::WindowStateChange)
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::WindowStateChange)
             return false;
         // Every widget's moves and resizes pass here: only windows are looked at.
         if (!watched->isWidgetType()) return false;
@@ -97,13 +96,10 @@ protected:
                 w->setProperty(FramePending, false);
                 KeepInsideScreen(*w);
             }
-            // A restored window takes the size it had before it was maximised when the window
-            // manager gives it back, in a move and a resize or two: the next few are looked at.
-            const int checks = w->property(RestorePending).toInt();
-            if (checks > 0 && w->isVisible()) {
-                w->setProperty(RestorePending, checks - 1);
+            // A window the user restored from maximised is looked at as its new geometry and its
+            // frame of a normal window (borders the maximised one lacks) arrive.
+            if (w->property(RestorePending).toBool() && w->isVisible() && !(w->windowState() & Filled))
                 KeepInsideScreen(*w);
-            }
             return false;
         }
         // A dialog nobody placed is placed by its own show, after this filter: over the middle of
@@ -121,21 +117,31 @@ protected:
     }
 
 private:
-    // A window that leaves the maximised or full screen state gets back the size it had before,
-    // which may be one made for a larger screen (the design's): it is kept inside the screen then.
-    void Restored(QWidget& w, Qt::WindowStates old) {
-        const Qt::WindowStates whole = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (!(old & whole) || (w.windowState() & (whole | Qt::WindowMinimized)) || !w.isVisible()) return;
-        w.setProperty(RestorePending, 4);
-        KeepInsideScreen(w);
-        QPointer<QWidget> window(&w);
-        QTimer::singleShot(0, this, [window] {
-            if (window && window->isVisible()) KeepInsideScreen(*window);
-        });
-    }
-
     static constexpr const char* FramePending = "keptInsideScreenWithoutFrame";
     static constexpr const char* RestorePending = "keptInsideScreenWhenRestored";
+    static constexpr int RestoreSettles = 1000;  // ms
+    static constexpr Qt::WindowStates Filled = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+
+    // A window maximised before it showed is restored by the window manager to the geometry it
+    // was mapped with, which may be the whole screen or the program's own larger size: framed, it
+    // would stand past the screen's edges. It is kept inside the screen once restored, whether
+    // its new geometry arrives before the change of state or after it.
+    void Restored(QWidget& w, Qt::WindowStates old) {
+        if (!(old & (Qt::WindowMaximized | Qt::WindowFullScreen)) || (w.windowState() & Filled) || !w.isVisible())
+            return;
+        w.setProperty(RestorePending, true);
+        QPointer<QWidget> window(&w);
+        // The window manager's new frame, with the borders a maximised window lacks, may come
+        // without a move of the window: it is looked at again a little later.
+        for (const int ms : {0, 200, 600})
+            QTimer::singleShot(ms, this, [window] {
+                if (window && window->isVisible() && !(window->windowState() & Filled)) KeepInsideScreen(*window);
+            });
+        // Then the user moves it where they like.
+        QTimer::singleShot(RestoreSettles, this, [window] {
+            if (window) window->setProperty(RestorePending, false);
+        });
+    }
 };
 
 // Asks for the content's own sizes and keeps it whole, as the window would without it, until the

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/widgets/drawgrid.h"
 #include "testsupport/ui/screen.h"
@@ -70,6 +72,29 @@ std::string PagesOffScreen(QWidget& window, QTabBar& tabs, const QMargins& frame
     return off;
 }
 
+std::string RestoredOffScreen(QWidget& window) {
+    const Qt::WindowStates state = window.windowState();
+    if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) return "";
+    QWindow* handle = window.windowHandle();
+    const QScreen* screen = window.screen();
+    if (!handle || !screen) return "no screen";
+    // The window system's new state and geometry, and what the program does on them, pass first.
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    handle->setWindowStates(Qt::WindowNoState);
+    settle();
+    const QRect area = screen->availableGeometry(), restored = window.frameGeometry();
+    window.setWindowState(state);
+    settle();
+    if (area.contains(restored)) return "";
+    auto text = [](QRect r) {
+        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.left()) + "+" +
+               std::to_string(r.top());
+    };
+    return "restored " + text(restored) + ", room " + text(area);
+}
+
 std::string WindowOffScreen(QWidget& window, const QMargins& frame) {
     std::string off = LeastSizeOffScreen(window, frame);
     if (off.empty() && !window.screen()->availableGeometry().contains(window.frameGeometry()))
@@ -78,6 +103,7 @@ std::string WindowOffScreen(QWidget& window, const QMargins& frame) {
         const std::string outside = ControlsOutside(window, window);
         if (!outside.empty()) off = "outside: " + outside;
     }
+    if (const std::string r = RestoredOffScreen(window); !r.empty()) off += (off.empty() ? "" : "; ") + r;
     if (const std::string cut = TextsCut(window); !cut.empty()) off += (off.empty() ? "" : "; ") + ("text cut: " + cut);
     if (const std::string cut = CellsCut(window); !cut.empty()) off += (off.empty() ? "" : "; ") + ("cells cut: " + cut);
     for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {

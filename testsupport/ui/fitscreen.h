@@ -31,10 +31,17 @@ std::string ControlsOutside(const QWidget& window, const QWidget& page);
 // that does not, as "page 1: least 1024x824, room 1022x743".
 std::string PagesOffScreen(QWidget& window, QTabBar& tabs, const QMargins& frame = DesktopFrame);
 
+// Empty when `window` is not maximised, or when, restored as the title bar's button restores it
+// (the window system changes its state), it stands inside its screen's available area, frame and
+// all; else the frame it stood in and the room there is, as "restored 1366x790+0+0, room
+// 1366x768+0+0". The window is maximised again afterwards.
+std::string RestoredOffScreen(QWidget& window);
+
 // Empty when `window` fits its screen whole: at its least size, its frame inside the available
-// area, its buttons and scrolling panels inside it (ControlsOutside), its texts whole (TextsCut),
-// its grids' cells whole (CellsCut), on every page of each page control of its own
-// (PagesOffScreen); else what does not, as "outside: Button1 Grid1", "text cut: Label3" or
+// area, also as the user restores it from maximised (RestoredOffScreen), its buttons and scrolling
+// panels inside it (ControlsOutside), its texts whole (TextsCut), its grids' cells whole
+// (CellsCut), on every page of each page control of its own (PagesOffScreen); else what does not,
+// as "outside: Button1 Grid1", "restored 1366x790+0+0, room 1366x768+0+0", "text cut: Label3" or
 // "cells cut: Grid1[2,3] \"12345.678\"".
 std::string WindowOffScreen(QWidget& window, const QMargins& frame = DesktopFrame);
 

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,6 +88,38 @@ TEST_F(KeptOnScreen, AMaximisedWindowIsLeftAlone) {
     w.setWindowState(Qt::WindowMaximized);
     KeepInsideScreen(w);
     EXPECT_EQ(w.geometry().top(), 900);
+}
+
+// A window the program maximised before it showed, restored as the title bar's button restores it:
+// the window system gives it back the geometry it was shown with. It then stands inside the
+// screen, frame and all, at its own size where that fits, else at the screen's.
+TEST_F(KeptOnScreen, AMaximisedWindowRestoredByTheUserStandsInsideTheScreen) {
+    struct tcase {
+        QRect given;
+        bool keepssize;
+    } cases[] = {
+        {{0, 0, 1280, 1024}, false},    // the screen's area itself, which the frame then exceeds
+        {{0, 0, 1600, 1200}, false},    // the program's own size, larger than the screen
+        {{500, 800, 600, 400}, true},   // its own size fits, past the bottom edge
+        {{100, 100, 400, 300}, true},   // inside: untouched
+    };
+    for (const tcase& c : cases) {
+        QWidget w;
+        w.setGeometry(c.given);
+        w.setWindowState(Qt::WindowMaximized);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(1);
+        w.windowHandle()->setWindowStates(Qt::WindowNoState);
+        QTest::qWait(20);
+        ASSERT_EQ(w.windowState() & Qt::WindowMaximized, Qt::WindowNoState);
+        const QRect area = w.screen()->availableGeometry(), frame = w.frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(w.size() == c.given.size(), c.keepssize) << w.width() << "x" << w.height();
+        if (c.keepssize && area.contains(c.given)) {
+            EXPECT_EQ(w.geometry(), c.given);
+        }
+    }
 }
 
 // A window of a tool bar, a list in a plain scroll area and, below them, a panel of the given

@@ -80,7 +80,8 @@ TEST_F(CurvelloOnLaptopScreen, EveryModuleWindowShowsItsCellsWholeAfterARun)
 
 // The graphing window, as a lesson opens it first (module 1001), on a graph, and every dialog its
 // menus open, on the screens of school laptops: 1280 x 720 at 150 % and 1366 x 768. Each dialog
-// opens whole, its buttons inside it; the window itself fills the screen.
+// opens whole, its buttons inside it; the window itself fills the screen, and restored by the
+// user it stands inside the screen, frame and all.
 class CurvelloGraphWindowOnLaptopScreens : public ::testing::Test {
 protected:
     static void TearDownTestSuite() { testsupport::UseStartScreen(); }
@@ -99,7 +100,7 @@ TEST_F(CurvelloGraphWindowOnLaptopScreens, TheWindowAndTheDialogsOfItsMenusOpenW
     for (const testsupport::LaptopScreen& screen : testsupport::LaptopScreens()) {
         screen.use();
         common::KeepWindowsInsideScreen();
-        const int entries = graphing::testing::SweepGraphWindow(screen.off, screen.name + " ", off);
+        const int entries = graphing::testing::SweepGraphWindow(screen.off, screen.name + " ", off, testsupport::RestoredOffScreen);
         EXPECT_GT(entries, 20) << screen.name;
     }
     EXPECT_TRUE(off.empty()) << ::testing::PrintToString(off);
