@@ -51,8 +51,9 @@ endif()
 # are parsed once per set of compile flags instead of once per batch. GCC takes a precompiled
 # header only where the flags that shape it agree (-fPIC or -fPIE, -O, the sanitizers) and where
 # every macro defined when it was made is defined the same way, so there is one carrier target
-# per set: libraries (-fPIC, the build's optimisation), test programs (-fPIE, SUITE_TEST_OPTIMIZE)
-# and benchmarks (-fPIE, SUITE_BENCH_CHECK_OPTIONS), each with the Qt modules the target compiles
+# per set: libraries (-fPIC, the build's optimisation), test programs (-fPIE, SUITE_TEST_OPTIMIZE),
+# the fuzz targets' replay programs (-fPIE, the build's optimisation) and benchmarks (-fPIE,
+# SUITE_BENCH_CHECK_OPTIONS), each with the Qt modules the target compiles
 # against (none, Core, Gui, Widgets, Widgets and QtTest, the last with or without Qt Network).
 # A target takes the carrier of the largest set whose macros it has (extra macros of its own do
 # no harm). -Winvalid-pch (added by CMake) under -Werror stops the build where a header would not
@@ -146,6 +147,10 @@ function(_suite_pch_carrier kind set out)
     set_target_properties(${_name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_compile_options(${_name} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} ${SUITE_TEST_OPTIMIZE}
                                             ${SUITE_TEST_SANITIZE_OPTIONS})
+  elseif(kind STREQUAL "fuzz")
+    # The replay programs of the fuzz targets: the flags of an executable's objects.
+    set_target_properties(${_name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${_name} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
   elseif(kind STREQUAL "bench")
     list(APPEND _headers ${SUITE_PCH_BENCH})
     target_link_libraries(${_name} PRIVATE benchmark::benchmark)
@@ -156,7 +161,7 @@ function(_suite_pch_carrier kind set out)
 endfunction()
 
 function(_suite_precompiled_headers)
-  foreach(_kind libraries tests bench)
+  foreach(_kind libraries tests fuzz bench)
     get_property(_targets GLOBAL PROPERTY SUITE_PCH_${_kind})
     foreach(_t IN LISTS _targets)
       _suite_compile_closure(${_t} _closure)
@@ -459,6 +464,7 @@ function(suite_fuzz)
       set_target_properties(suite_fuzz_replay_main PROPERTIES AUTOMOC OFF)
     endif()
     add_executable(${_exe} "${F_SOURCE}" $<TARGET_OBJECTS:suite_fuzz_replay_main>)
+    set_property(GLOBAL APPEND PROPERTY SUITE_PCH_fuzz ${_exe})
     if(BUILD_TESTS)
       add_test(NAME fuzz_replay.${F_NAME}
                COMMAND ${_exe} "${SUITE_ROOT}/fuzz/corpus/${F_NAME}")
