@@ -22,6 +22,16 @@ set(SUITE_UNITY_BATCH_TESTS 8 CACHE STRING "Files per unity batch of a test, fuz
 # third of the time of -O2 and keeps every sanitizer check; the code under test keeps the build's
 # optimisation.
 set(SUITE_TEST_OPTIMIZE "-Og" CACHE STRING "Optimisation of the test programs' own sources")
+# In the sanitizer tree the test programs' own sources check each memory access through a call
+# into AddressSanitizer's run-time instead of inline: the same checks and the same reports, and
+# code the compiler makes a sixth faster (gtest's assertions expand to many small accesses). The
+# code under test keeps its inline checks.
+set(_suite_test_sanitize "")
+if(SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(_suite_test_sanitize --param=asan-instrumentation-with-call-threshold=0)
+endif()
+set(SUITE_TEST_SANITIZE_OPTIONS "${_suite_test_sanitize}" CACHE STRING
+    "Sanitizer options of the test programs' own sources")
 
 # Files that still clash with a neighbour in a batch (a file-local name used twice, a using-directive
 # that makes a later call ambiguous) compile on their own; cmake/unity-skip.txt lists them by their
@@ -41,8 +51,9 @@ endif()
 # are parsed once per set of compile flags instead of once per batch. GCC takes a precompiled
 # header only where the flags that shape it agree (-fPIC or -fPIE, -O, the sanitizers) and where
 # every macro defined when it was made is defined the same way, so there is one carrier target
-# per set: libraries (-fPIC, the build's optimisation), test programs (-fPIE, SUITE_TEST_OPTIMIZE)
-# and benchmarks (-fPIE, SUITE_BENCH_CHECK_OPTIONS), each with the Qt modules the target compiles
+# per set: libraries (-fPIC, the build's optimisation), test programs (-fPIE, SUITE_TEST_OPTIMIZE),
+# the fuzz targets' replay programs (-fPIE, the build's optimisation) and benchmarks (-fPIE,
+# SUITE_BENCH_CHECK_OPTIONS), each with the Qt modules the target compiles
 # against (none, Core, Gui, Widgets, Widgets and QtTest, the last with or without Qt Network).
 # A target takes the carrier of the largest set whose macros it has (extra macros of its own do
 # no harm). -Winvalid-pch (added by CMake) under -Werror stops the build where a header would not
@@ -134,7 +145,12 @@ function(_suite_pch_carrier kind set out)
     target_link_libraries(${_name} PRIVATE GTest::gtest)
     # The flags of an executable's objects.
     set_target_properties(${_name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-    target_compile_options(${_name} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} ${SUITE_TEST_OPTIMIZE})
+    target_compile_options(${_name} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} ${SUITE_TEST_OPTIMIZE}
+                                            ${SUITE_TEST_SANITIZE_OPTIONS})
+  elseif(kind STREQUAL "fuzz")
+    # The replay programs of the fuzz targets: the flags of an executable's objects.
+    set_target_properties(${_name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${_name} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
   elseif(kind STREQUAL "bench")
     list(APPEND _headers ${SUITE_PCH_BENCH})
     target_link_libraries(${_name} PRIVATE benchmark::benchmark)
@@ -145,7 +161,7 @@ function(_suite_pch_carrier kind set out)
 endfunction()
 
 function(_suite_precompiled_headers)
-  foreach(_kind libraries tests bench)
+  foreach(_kind libraries tests fuzz bench)
     get_property(_targets GLOBAL PROPERTY SUITE_PCH_${_kind})
     foreach(_t IN LISTS _targets)
       _suite_compile_closure(${_t} _closure)
@@ -371,7 +387,7 @@ function(suite_tests)
   set(_exe "${T_PREFIX}_tests")
   add_executable(${_exe} ${_tests} ${T_EXTRA_SOURCES})
   suite_unity(${_exe} ${SUITE_UNITY_BATCH_TESTS})
-  target_compile_options(${_exe} PRIVATE ${SUITE_TEST_OPTIMIZE})
+  target_compile_options(${_exe} PRIVATE ${SUITE_TEST_OPTIMIZE} ${SUITE_TEST_SANITIZE_OPTIONS})
   set_property(GLOBAL APPEND PROPERTY SUITE_PCH_tests ${_exe})
   # testsupport brings main(); testsupport_ui (Widgets) is added at the end of the configuration
   # to the programs that link Qt Widgets anyway, so that Widgets-free tests stay so.
@@ -448,6 +464,7 @@ function(suite_fuzz)
       set_target_properties(suite_fuzz_replay_main PROPERTIES AUTOMOC OFF)
     endif()
     add_executable(${_exe} "${F_SOURCE}" $<TARGET_OBJECTS:suite_fuzz_replay_main>)
+    set_property(GLOBAL APPEND PROPERTY SUITE_PCH_fuzz ${_exe})
     if(BUILD_TESTS)
       add_test(NAME fuzz_replay.${F_NAME}
                COMMAND ${_exe} "${SUITE_ROOT}/fuzz/corpus/${F_NAME}")
