@@ -188,8 +188,8 @@ TZoekform::TZoekform(QWidget* parent) : common::TshoweditForm(parent) {
     TableGrid->viewport()->installEventFilter(this);
     tv->addWidget(TableGrid, 1);
     auto* tb = new QHBoxLayout;
-    TableUpButton = Tool(tablepage, "TableUpButton", QStringLiteral("\xE2\x96\xB2"), QStringLiteral("Up"));
-    TableDownButton = Tool(tablepage, "TableDownButton", QStringLiteral("\xE2\x96\xBC"), QStringLiteral("Down"));
+    TableUpButton = Tool(tablepage, "TableUpButton", QString(QChar(0x25B2)), QStringLiteral("Up"));
+    TableDownButton = Tool(tablepage, "TableDownButton", QString(QChar(0x25BC)), QStringLiteral("Down"));
     TableEraseButton = Tool(tablepage, "TableEraseButton", QStringLiteral("Erase"), QStringLiteral("Erase"));
     StartValuesButton = Tool(tablepage, "StartValuesButton", QStringLiteral("Start values"), QStringLiteral("Start values"));
     for (QToolButton* b : {TableUpButton, TableDownButton, TableEraseButton, StartValuesButton}) tb->addWidget(b);

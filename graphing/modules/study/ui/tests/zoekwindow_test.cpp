@@ -221,6 +221,22 @@ TEST_F(FindFormulaWindow, TheTableScrollsZoomsAndSkipsValuesThatAreNotThere) {
     });
 }
 
+// The table's scroll buttons show their triangles, and no text of the window carries the bytes of
+// a character read one by one (a C1 control, as a UTF-8 sequence taken for Latin-1 leaves).
+TEST_F(FindFormulaWindow, TheTableButtonsShowTheirTrianglesAndNoTextIsGarbled) {
+    Open([&](TZoekform& w) {
+        Press(w, "StartButton");
+        EXPECT_EQ(w.TableUpButton->text(), QString(QChar(0x25B2)));
+        EXPECT_EQ(w.TableDownButton->text(), QString(QChar(0x25BC)));
+        auto garbled = [](const QString& t) {
+            return std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0x80 && c.unicode() < 0xA0; });
+        };
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            EXPECT_FALSE(garbled(b->text())) << b->objectName().toStdString();
+        for (QLabel* l : w.findChildren<QLabel*>()) EXPECT_FALSE(garbled(l->text())) << l->objectName().toStdString();
+    });
+}
+
 TEST_F(FindFormulaWindow, OpenFileReadsAListAndACutFileKeepsTheOldOne) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zoekwindow";
     std::filesystem::create_directories(dir);
