@@ -835,6 +835,7 @@ void Tformule::PaintControl()
 void Tformule::Repaint()
 {
     PaintControl();
+    KeepCaretInView();
     update();
 }
 
@@ -866,15 +867,7 @@ void Tformule::ToggleCaret()
         c.Pen.Width = 1;
         // In reading coordinates: right to left the start side of a node is its right edge.
         const teditrect r = Reading(n->rect);
-        int u;
-        int top;
-        if (n->kind == EditText) {
-            u = r.left + CaretOffset(*n, n->caretindex);
-            top = r.bottom - n->height;
-        } else {
-            u = n->caretatstart ? r.left : r.right;
-            top = r.top;
-        }
+        const auto [u, top] = CaretLine(*n);
         MoveToR(u, r.bottom - 2);
         LineToR(u, top);
         MoveToR(r.left, r.bottom);
@@ -883,6 +876,45 @@ void Tformule::ToggleCaret()
     }
     caretshown_ = !caretshown_;
     update();
+}
+
+std::pair<int, int> Tformule::CaretLine(const teditnode& n)
+{
+    // In reading coordinates: right to left the start side of a node is its right edge.
+    const teditrect r = Reading(n.rect);
+    if (n.kind == EditText)
+        return {r.left + CaretOffset(n, n.caretindex), r.bottom - n.height};
+    return {n.caretatstart ? r.left : r.right, r.top};
+}
+
+// A formula wider than the room its owner gives it slides sideways inside that room, so that the
+// caret stays in view while the pupil types, deletes or moves along a long formula; it slides
+// back as far as the formula's length allows, and a formula that fits stands where its owner put it.
+void Tformule::KeepCaretInView()
+{
+    QWidget* room = parentWidget();
+    if (!room || isWindow() || mirrored_ || !formula_)
+        return;
+    if (x() != slidx_)
+        slide_ = 0;  // placed anew by its owner: that place is its home
+    const int home = x() + slide_;
+    const int margin = 4;
+    const int right = room->width() - margin;
+    const int overflow = std::max(0, home + width() - right);
+    int slide = std::min(slide_, overflow);
+    if (overflow > 0 && kanchange && !selectionshown_)
+        if (const teditnode* n = CaretNode()) {
+            const int u = CaretLine(*n).first;
+            if (home - slide + u > right - 2)
+                slide = home + u - (right - 2);
+            else if (home - slide + u < margin)
+                slide = u - margin;  // the caret back to where the formula's start would stand
+            slide = std::clamp(slide, 0, overflow);
+        }
+    if (slide != slide_)
+        move(home - slide, y());
+    slide_ = slide;
+    slidx_ = x();
 }
 
 void Tformule::HideCaret()
@@ -907,6 +939,7 @@ void Tformule::ShowFreshCaret()
     root.caretatstart = true;
     if (needpaint_ || relayout_)
         PaintControl();
+    KeepCaretInView();
     ToggleCaret();
     carettimer_.start();  // a full interval before the first blink, also when already running
 }
