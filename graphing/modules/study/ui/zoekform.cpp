@@ -346,6 +346,10 @@ void TZoekform::prepareform() {
     SideButton->setChecked(profile.toonzoek);
     SidePanel->setVisible(profile.toonzoek);
     SecondVariableKey->setVisible(profile.yis == 2);
+    // Without the vertical variable's key the horizontal one takes its place as well, up to the
+    // clear key, so that the pad shows no hole.
+    if (const auto* pad = dynamic_cast<const tformulakeypad*>(VariableKey->parentWidget()))
+        VariableKey->setGeometry(profile.yis == 2 ? pad->Cell(4, 3) : pad->Cell(4, 3).united(pad->Cell(5, 3)));
     setWindowTitle(QString::fromLatin1(CaptionStart) + QString::fromStdString(formulaListFileName));
     zetmax();
     Formule1->kanchange = true;

@@ -237,6 +237,24 @@ TEST_F(FindFormulaWindow, TheTableButtonsShowTheirTrianglesAndNoTextIsGarbled) {
     });
 }
 
+// The vertical variable's key shows only when the profile writes formulas without "y = "; else
+// the horizontal variable's key fills its place up to the clear key.
+TEST_F(FindFormulaWindow, TheVariableKeyFillsTheSecondKeysPlaceWhenThatIsHidden) {
+    for (int yis : {0, 1, 2}) {
+        profile_->yis = yis;
+        Open([&](TZoekform& w) {
+            const QRect x = w.VariableKey->geometry(), y = w.SecondVariableKey->geometry();
+            EXPECT_EQ(w.SecondVariableKey->isVisible(), yis == 2) << yis;
+            if (yis == 2) {
+                EXPECT_LT(x.right(), y.left()) << yis;
+            } else {
+                EXPECT_EQ(x.right(), y.right()) << yis;
+                EXPECT_LT(x.right(), w.ClearKey->geometry().left()) << yis;
+            }
+        });
+    }
+}
+
 TEST_F(FindFormulaWindow, OpenFileReadsAListAndACutFileKeepsTheOldOne) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zoekwindow";
     std::filesystem::create_directories(dir);
