@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace graphing {
 
@@ -887,8 +888,9 @@ std::pair<int, int> Tformule::CaretLine(const teditnode& n)
     return {n.caretatstart ? r.left : r.right, r.top};
 }
 
-// A formula wider than the room its owner gives it slides sideways inside that room, so that the
-// caret stays in view while the pupil types, deletes or moves along a long formula; it slides
+// A formula wider than the room its owner gives it slides leftwards inside that room, so that the
+// caret stays in view while the pupil types, deletes or moves along a long formula; the part that
+// slid past the formula's own place is hidden, so that a label beside it stays readable. It slides
 // back as far as the formula's length allows, and a formula that fits stands where its owner put it.
 void Tformule::KeepCaretInView()
 {
@@ -905,14 +907,18 @@ void Tformule::KeepCaretInView()
     if (overflow > 0 && kanchange && !selectionshown_)
         if (const teditnode* n = CaretNode()) {
             const int u = CaretLine(*n).first;
-            if (home - slide + u > right - 2)
-                slide = home + u - (right - 2);
-            else if (home - slide + u < margin)
-                slide = u - margin;  // the caret back to where the formula's start would stand
+            if (u - slide > right - home - 2)
+                slide = u - (right - home - 2);
+            else if (u - slide < margin)
+                slide = u - margin;
             slide = std::clamp(slide, 0, overflow);
         }
     if (slide != slide_)
         move(home - slide, y());
+    if (slide > 0)
+        setMask(QRegion(slide, 0, width() - slide, height()));
+    else if (slide_ > 0 || !mask().isEmpty())
+        clearMask();
     slide_ = slide;
     slidx_ = x();
 }

@@ -836,8 +836,11 @@ TEST_F(GraphingCommands, ALongFormulaKeepsItsCaretInTheEditorsBox)
         EXPECT_GT(e.width(), box.width());
         EXPECT_LT(e.x(), home);
         EXPECT_LE(e.x() + e.width(), box.width());
+        // What slid past the formula's own place is hidden, not drawn over the box's edge.
+        EXPECT_EQ(e.x() + e.mask().boundingRect().left(), home);
         QTest::keyClick(&e, Qt::Key_Home);
         EXPECT_EQ(e.x(), home);
+        EXPECT_TRUE(e.mask().isEmpty());
         QTest::keyClick(&e, Qt::Key_End);
         EXPECT_LE(e.x() + e.width(), box.width());
         EXPECT_LT(e.x(), home);
