@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace graphing {
 
@@ -835,6 +836,7 @@ void Tformule::PaintControl()
 void Tformule::Repaint()
 {
     PaintControl();
+    KeepCaretInView();
     update();
 }
 
@@ -866,15 +868,7 @@ void Tformule::ToggleCaret()
         c.Pen.Width = 1;
         // In reading coordinates: right to left the start side of a node is its right edge.
         const teditrect r = Reading(n->rect);
-        int u;
-        int top;
-        if (n->kind == EditText) {
-            u = r.left + CaretOffset(*n, n->caretindex);
-            top = r.bottom - n->height;
-        } else {
-            u = n->caretatstart ? r.left : r.right;
-            top = r.top;
-        }
+        const auto [u, top] = CaretLine(*n);
         MoveToR(u, r.bottom - 2);
         LineToR(u, top);
         MoveToR(r.left, r.bottom);
@@ -883,6 +877,50 @@ void Tformule::ToggleCaret()
     }
     caretshown_ = !caretshown_;
     update();
+}
+
+std::pair<int, int> Tformule::CaretLine(const teditnode& n)
+{
+    // In reading coordinates: right to left the start side of a node is its right edge.
+    const teditrect r = Reading(n.rect);
+    if (n.kind == EditText)
+        return {r.left + CaretOffset(n, n.caretindex), r.bottom - n.height};
+    return {n.caretatstart ? r.left : r.right, r.top};
+}
+
+// A formula wider than the room its owner gives it slides leftwards inside that room, so that the
+// caret stays in view while the pupil types, deletes or moves along a long formula; the part that
+// slid past the formula's own place is hidden, so that a label beside it stays readable. It slides
+// back as far as the formula's length allows, and a formula that fits stands where its owner put it.
+void Tformule::KeepCaretInView()
+{
+    QWidget* room = parentWidget();
+    if (!room || isWindow() || mirrored_ || !formula_)
+        return;
+    if (x() != slidx_)
+        slide_ = 0;  // placed anew by its owner: that place is its home
+    const int home = x() + slide_;
+    const int margin = 4;
+    const int right = room->width() - margin;
+    const int overflow = std::max(0, home + width() - right);
+    int slide = std::min(slide_, overflow);
+    if (overflow > 0 && kanchange && !selectionshown_)
+        if (const teditnode* n = CaretNode()) {
+            const int u = CaretLine(*n).first;
+            if (u - slide > right - home - 2)
+                slide = u - (right - home - 2);
+            else if (u - slide < margin)
+                slide = u - margin;
+            slide = std::clamp(slide, 0, overflow);
+        }
+    if (slide != slide_)
+        move(home - slide, y());
+    if (slide > 0)
+        setMask(QRegion(slide, 0, width() - slide, height()));
+    else if (slide_ > 0 || !mask().isEmpty())
+        clearMask();
+    slide_ = slide;
+    slidx_ = x();
 }
 
 void Tformule::HideCaret()
@@ -907,6 +945,7 @@ void Tformule::ShowFreshCaret()
     root.caretatstart = true;
     if (needpaint_ || relayout_)
         PaintControl();
+    KeepCaretInView();
     ToggleCaret();
     carettimer_.start();  // a full interval before the first blink, also when already running
 }

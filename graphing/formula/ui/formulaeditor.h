@@ -146,6 +146,9 @@ private:
     void ToggleCaret();
     void HideCaret();
     void Repaint();
+    // Where the caret is drawn: its column in reading coordinates and the top of its line.
+    std::pair<int, int> CaretLine(const teditnode& n);
+    void KeepCaretInView();
 
     // Editing helpers.
     teditnode* CaretNode();
@@ -183,6 +186,10 @@ private:
     bool needpaint_ = true;  // the bitmap must be painted again before it is shown
     bool mirrored_ = false;  // the rectangles were laid out right to left
     int mirroraxis_ = 0;     // the bitmap width they were mirrored in
+    // How far a formula wider than its owner's room has slid left to keep the caret in view,
+    // and where that slide left the control (a move by the owner makes its place the new home).
+    int slide_ = 0;
+    int slidx_ = 0;
 
     // Measured widths by point size and word, and heights of "h" by point size.
     std::unordered_map<int, std::unordered_map<std::string, int>> widths_;

@@ -819,6 +819,41 @@ TEST_F(GraphingCommands, NewTableFormulaAndCurveComeFromTheirDialogs)
     EXPECT_EQ(slot_->Count(), 3);
 }
 
+// A formula longer than the editor's box slides left while the pupil types it, so that the caret
+// at its end stays in the box; Home brings its start back, End its end, and deleting it back to a
+// short formula puts it where it stood.
+TEST_F(GraphingCommands, ALongFormulaKeepsItsCaretInTheEditorsBox)
+{
+    slot_ = Document();
+    Open();
+    bool checked = false;
+    testsupport::OnNextModalOf<Tdefform3>([&](Tdefform3& d) {
+        Tformule& e = *d.Formule1;
+        const QWidget& box = *e.parentWidget();
+        const int home = e.x();
+        const QString typed = QStringLiteral("0,001x^3-0,0234567x^2+12,345678x-98765,4321+sin(x)+cos(x)");
+        QTest::keyClicks(&e, typed);
+        EXPECT_GT(e.width(), box.width());
+        EXPECT_LT(e.x(), home);
+        EXPECT_LE(e.x() + e.width(), box.width());
+        // What slid past the formula's own place is hidden, not drawn over the box's edge.
+        EXPECT_EQ(e.x() + e.mask().boundingRect().left(), home);
+        QTest::keyClick(&e, Qt::Key_Home);
+        EXPECT_EQ(e.x(), home);
+        EXPECT_TRUE(e.mask().isEmpty());
+        QTest::keyClick(&e, Qt::Key_End);
+        EXPECT_LE(e.x() + e.width(), box.width());
+        EXPECT_LT(e.x(), home);
+        for (int i = 0; i < int(typed.size()) - 3; ++i) QTest::keyClick(&e, Qt::Key_Backspace);
+        EXPECT_LT(e.width(), box.width());
+        EXPECT_EQ(e.x(), home);
+        checked = true;
+        d.reject();
+    });
+    Item("NieuweFormule1")->trigger();
+    EXPECT_TRUE(checked);
+}
+
 TEST_F(GraphingCommands, EditChangesOneGraphOrTheSelectionsCopy)
 {
     slot_ = Document();

@@ -188,8 +188,8 @@ TZoekform::TZoekform(QWidget* parent) : common::TshoweditForm(parent) {
     TableGrid->viewport()->installEventFilter(this);
     tv->addWidget(TableGrid, 1);
     auto* tb = new QHBoxLayout;
-    TableUpButton = Tool(tablepage, "TableUpButton", QStringLiteral("\xE2\x96\xB2"), QStringLiteral("Up"));
-    TableDownButton = Tool(tablepage, "TableDownButton", QStringLiteral("\xE2\x96\xBC"), QStringLiteral("Down"));
+    TableUpButton = Tool(tablepage, "TableUpButton", QString(QChar(0x25B2)), QStringLiteral("Up"));
+    TableDownButton = Tool(tablepage, "TableDownButton", QString(QChar(0x25BC)), QStringLiteral("Down"));
     TableEraseButton = Tool(tablepage, "TableEraseButton", QStringLiteral("Erase"), QStringLiteral("Erase"));
     StartValuesButton = Tool(tablepage, "StartValuesButton", QStringLiteral("Start values"), QStringLiteral("Start values"));
     for (QToolButton* b : {TableUpButton, TableDownButton, TableEraseButton, StartValuesButton}) tb->addWidget(b);
@@ -346,6 +346,10 @@ void TZoekform::prepareform() {
     SideButton->setChecked(profile.toonzoek);
     SidePanel->setVisible(profile.toonzoek);
     SecondVariableKey->setVisible(profile.yis == 2);
+    // Without the vertical variable's key the horizontal one takes its place as well, up to the
+    // clear key, so that the pad shows no hole.
+    if (const auto* pad = dynamic_cast<const tformulakeypad*>(VariableKey->parentWidget()))
+        VariableKey->setGeometry(profile.yis == 2 ? pad->Cell(4, 3) : pad->Cell(4, 3).united(pad->Cell(5, 3)));
     setWindowTitle(QString::fromLatin1(CaptionStart) + QString::fromStdString(formulaListFileName));
     zetmax();
     Formule1->kanchange = true;

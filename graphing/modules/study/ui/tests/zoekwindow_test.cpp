@@ -221,6 +221,40 @@ TEST_F(FindFormulaWindow, TheTableScrollsZoomsAndSkipsValuesThatAreNotThere) {
     });
 }
 
+// The table's scroll buttons show their triangles, and no text of the window carries the bytes of
+// a character read one by one (a C1 control, as a UTF-8 sequence taken for Latin-1 leaves).
+TEST_F(FindFormulaWindow, TheTableButtonsShowTheirTrianglesAndNoTextIsGarbled) {
+    Open([&](TZoekform& w) {
+        Press(w, "StartButton");
+        EXPECT_EQ(w.TableUpButton->text(), QString(QChar(0x25B2)));
+        EXPECT_EQ(w.TableDownButton->text(), QString(QChar(0x25BC)));
+        auto garbled = [](const QString& t) {
+            return std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0x80 && c.unicode() < 0xA0; });
+        };
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            EXPECT_FALSE(garbled(b->text())) << b->objectName().toStdString();
+        for (QLabel* l : w.findChildren<QLabel*>()) EXPECT_FALSE(garbled(l->text())) << l->objectName().toStdString();
+    });
+}
+
+// The vertical variable's key shows only when the profile writes formulas without "y = "; else
+// the horizontal variable's key fills its place up to the clear key.
+TEST_F(FindFormulaWindow, TheVariableKeyFillsTheSecondKeysPlaceWhenThatIsHidden) {
+    for (int yis : {0, 1, 2}) {
+        profile_->yis = yis;
+        Open([&](TZoekform& w) {
+            const QRect x = w.VariableKey->geometry(), y = w.SecondVariableKey->geometry();
+            EXPECT_EQ(w.SecondVariableKey->isVisible(), yis == 2) << yis;
+            if (yis == 2) {
+                EXPECT_LT(x.right(), y.left()) << yis;
+            } else {
+                EXPECT_EQ(x.right(), y.right()) << yis;
+                EXPECT_LT(x.right(), w.ClearKey->geometry().left()) << yis;
+            }
+        });
+    }
+}
+
 TEST_F(FindFormulaWindow, OpenFileReadsAListAndACutFileKeepsTheOldOne) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zoekwindow";
     std::filesystem::create_directories(dir);
