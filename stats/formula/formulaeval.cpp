@@ -272,6 +272,10 @@ inline constexpr uint8_t Own = 2;    // the step's own values; the result is pus
     X(Equal, STATS_TRUTH, a == b) X(Greater, STATS_TRUTH, a > b) X(Less, STATS_TRUTH, a < b)              \
     X(LessEqual, STATS_TRUTH, a <= b) X(GreaterEqual, STATS_TRUTH, a >= b) X(NotEqual, STATS_TRUTH, a != b)
 
+// The comparisons, which the joined steps if(value op constant; number; number) take.
+#define STATS_COMPARISONS(X) \
+    X(Equal, ==) X(Greater, >) X(Less, <) X(LessEqual, <=) X(GreaterEqual, >=) X(NotEqual, !=)
+
 // What the run loop does, numbered without gaps so that it dispatches through one table.
 enum TKind : uint8_t {
     kEnd, kPush, kFail, kSelect, kJumpIfZero, kJump,
@@ -285,6 +289,12 @@ enum TKind : uint8_t {
 #define STATS_SHAPES(name, result, expr) k##name##Stack, k##name##TopFixed, k##name##TopFetch, k##name##OwnFixed, k##name##OwnFetch,
     STATS_FAST_BINARY(STATS_SHAPES)
 #undef STATS_SHAPES
+    // Steps joined with the next ones (see JoinSteps); each falls back on its own kind (base).
+    kPowerThen,  // a whole power of an own value, then the constant of the next step with it
+    kSqrtJoin,   // the square root of an own value, joined to the value below it on the stack
+#define STATS_CHOICE_KINDS(name, op) k##name##ChoiceJoin,
+    STATS_COMPARISONS(STATS_CHOICE_KINDS)
+#undef STATS_CHOICE_KINDS
     kKindCount
 };
 
@@ -412,6 +422,65 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
         return false;
     }
     return true;
+}
+
+// How a joined step passes its value r on (then): to the value v below it on the stack or to the
+// next step's constant c.
+namespace join {
+inline constexpr uint8_t Plus = 0;    // v + r, or r + c
+inline constexpr uint8_t Minus = 1;   // v - r, or r - c
+inline constexpr uint8_t Times = 2;   // v * r, or r * c
+inline constexpr uint8_t Divide = 3;  // r / c
+}  // namespace join
+
+// The join of a value with the value below it on the stack, by the step that takes both.
+bool StackJoin(uint8_t kind, uint8_t& then) {
+    switch (kind) {
+        case kPlusStack: then = join::Plus; return true;
+        case kMinusStack: then = join::Minus; return true;
+        case kTimesStack: then = join::Times; return true;
+        default: return false;
+    }
+}
+
+// Steps that the run loop takes in one go, where each one would otherwise push a value only for
+// the next step to take it at once: c * x^k (and x^k with + - / c), x_below + sqrt(y) (and - *),
+// and x_below + if(y > c; p; q) (and - *, any comparison). Every such step keeps its own kind
+// as base, and runs as that whenever the joined road would meet anything but plain numbers, so
+// that the results and their faults stay those of the steps one by one. A jump that lands on
+// one of the later steps runs it alone.
+void JoinSteps(std::vector<TStep>& steps) {
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+        TStep& s = steps[i];
+        const uint8_t next = steps[i + 1].kind;
+        uint8_t then = 0;
+        if (s.kind == kWholePowerOwnFixed) {
+            switch (next) {
+                case kPlusTopFixed: then = join::Plus; break;
+                case kMinusTopFixed: then = join::Minus; break;
+                case kTimesTopFixed: then = join::Times; break;
+                case kDivideTopFixed: then = join::Divide; break;
+                default: continue;
+            }
+            s.kind = kPowerThen;
+            s.then = then;
+            ++i;
+        } else if (s.kind == kSqrt && s.form == form::Own && StackJoin(next, then)) {
+            s.kind = kSqrtJoin;
+            s.then = then;
+            ++i;
+        } else if (next == kSelectNumbers && i + 2 < steps.size() && StackJoin(steps[i + 2].kind, then)) {
+            switch (s.kind) {
+#define STATS_CHOICE_JOIN(name, op) \
+    case k##name##OwnFixed: s.kind = k##name##ChoiceJoin; break;
+                STATS_COMPARISONS(STATS_CHOICE_JOIN)
+#undef STATS_CHOICE_JOIN
+                default: continue;
+            }
+            s.then = then;
+            i += 2;
+        }
+    }
 }
 
 // The steps of a code string. A value that the next operation takes at once becomes that
@@ -618,8 +687,10 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
         step.kind = ShapedKind(step.kind, step.form, fixed);
         if (step.kind == kSelect && step.source == source::Number && step.source2 == source::Number)
             step.kind = kSelectNumbers;
+        step.base = step.kind;
         result.push_back(step);
     }
+    JoinSteps(result);
     return result;
 }
 
@@ -633,17 +704,14 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
 class TEvaluation {
 public:
     // x is read where a formula uses it: an 80-bit argument arrives in memory, and a load right
-    // after the caller's store is slow. The variables are those of the data set, if any.
+    // after the caller's store is slow. A whole record number is converted there too. The
+    // variables are those of the data set, if any.
     TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tvarlist* variables,
                 const tpersoon* c, int recordsize, const extended& x)
-        : origin_(steps.data()),
-          constants_(constants.data()),
-          variables_(variables ? variables->begin() : decltype(variables_){}),
-          count_(variables ? variables->common::townedlist<tvariabele>::Count() : 0),
-          case_(c),
-          record_(c ? c->record() : nullptr),
-          recordsize_(recordsize),
-          x_(x) {}
+        : TEvaluation(steps, constants, variables, c, recordsize, &x, 0) {}
+    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tvarlist* variables,
+                const tpersoon* c, int recordsize, int32_t record)
+        : TEvaluation(steps, constants, variables, c, recordsize, nullptr, record) {}
 
     // Runs the steps from s up to the end or to the end of the body they are in; the value of the
     // first slot, or the missing value with the status telling why.
@@ -655,6 +723,17 @@ public:
     TStatus status = TStatus::Done;
 
 private:
+    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tvarlist* variables,
+                const tpersoon* c, int recordsize, const extended* x, int32_t record)
+        : origin_(steps.data()),
+          constants_(constants.data()),
+          variables_(variables ? variables->begin() : decltype(variables_){}),
+          count_(variables ? variables->common::townedlist<tvariabele>::Count() : 0),
+          case_(c),
+          record_(c ? c->record() : nullptr),
+          recordsize_(recordsize),
+          x_(x),
+          record_number_(record) {}
     extended Stop(TStatus s) {
         status = s;
         return Missing;
@@ -690,7 +769,8 @@ private:
     const tpersoon* case_;
     const uint8_t* record_;
     int recordsize_;
-    const extended& x_;
+    const extended* x_;     // the record number as the caller's real, or
+    int32_t record_number_;  // as a whole number when there is none
     int64_t sample_ = -1;  // the variable V stands for in the body being run
 };
 
@@ -746,7 +826,10 @@ inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, const double& number, e
     if (src == source::Variable) return Read<Lean>(arg, v);
     switch (src) {
         case source::Sample: return sample_ >= 0 && Read<Lean>(sample_, v);
-        case source::Record: v = Finite(x_) ? x_ : Missing; return true;
+        case source::Record:
+            if (!x_) v = record_number_;
+            else v = Finite(*x_) ? *x_ : Missing;
+            return true;
         case source::E: v = std::numbers::e_v<extended>; return true;
         case source::WholeField: {
             int32_t i;
@@ -1053,6 +1136,26 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
         STATS_NEXT;                                                              \
     }
 
+// A joined step's value r given to the value v below it on the stack, as the step that takes both
+// would (v + r, v - r, v * r), moving on past the covered steps; when v or r is no plain number or
+// the push would not fit, the step runs alone from label instead. (A double constant r is never
+// the missing value: rmissing is false for it.)
+#define STATS_JOIN_BELOW(r, rmissing, label, covered)                                \
+    {                                                                                \
+        if (n < 1 || n >= StackSlots || IsMissing(top) || (rmissing)) goto label;   \
+        extended v_;                                                                 \
+        if (s->then == join::Minus) v_ = top - (r);                                  \
+        else if (s->then == join::Plus) v_ = top + (r);                              \
+        else v_ = top * (r);                                                         \
+        if (!Lean && !Finite(v_)) goto label;                                        \
+        top = v_;                                                                    \
+        s += (covered);                                                              \
+        continue;                                                                    \
+    }
+
+// The labels where a joined step runs as its own kind are there for every kind of the family.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-label"
 template <bool Lean>
 extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
     extended top = 0, second = 0;
@@ -1096,7 +1199,8 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
             case kExp: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::exp(x)) }
             case kLn: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::log(x)) }
             case kLog: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::log(x) / Ln10) }
-            case kSqrt: { STATS_ARGUMENT STATS_UNARY(SquareRoot(x)) }
+            case kSqrt:
+            base_Sqrt: { STATS_ARGUMENT STATS_UNARY(SquareRoot(x)) }
             case kSqr: { STATS_ARGUMENT STATS_UNARY(x * x) }
             case kSgn: { STATS_ARGUMENT if (!own) STATS_STACKED(x) STATS_UNARY(x > 0 ? 1 : x < 0 ? -1 : 0) }
             case kInt: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::floor(x)) }
@@ -1236,7 +1340,8 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
         (void)stackedB;                                                                      \
         result(expr)                                                                         \
     }                                                                                        \
-    case k##name##OwnFixed: {                                                                \
+    case k##name##OwnFixed:                                                                  \
+    base_##name##OwnFixed: {                                                                 \
         extended a;                                                                          \
         bool ma;                                                                             \
         if (!Operand<Lean>(s->source, s->arg, s->number, a, ma)) STATS_UNREAD                \
@@ -1263,6 +1368,44 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
     }
             STATS_FAST_BINARY(STATS_SHAPE_CASES)
 #undef STATS_SHAPE_CASES
+
+            case kPowerThen: {
+                extended a;
+                bool ma;
+                if (!Operand<Lean>(s->source, s->arg, s->number, a, ma) || ma) goto base_WholePowerOwnFixed;
+                // An overflow, or a power taken for the missing value, runs the steps one by one.
+                const extended r = s->end == 2 ? a * a : WholePower(a, s->end);
+                if (!(std::fabs(r) < 9.9e99)) goto base_WholePowerOwnFixed;
+                const double c = s[1].number;
+                extended v;
+                if (s->then == join::Times) v = r * c;
+                else if (s->then == join::Plus) v = r + c;
+                else if (s->then == join::Minus) v = r - c;
+                else v = r / c;
+                if (!Lean && !Finite(v)) goto base_WholePowerOwnFixed;
+                ++s;  // the value is the second step's
+                STATS_PUSH(v);
+                STATS_NEXT;
+            }
+            case kSqrtJoin: {
+                extended x;
+                bool mx;
+                if (!Operand<Lean>(s->source, s->arg, s->number, x, mx) || mx) goto base_Sqrt;
+                const extended r = SquareRoot(x);
+                if (!Lean && !Finite(r)) goto base_Sqrt;
+                STATS_JOIN_BELOW(r, IsMissing(r), base_Sqrt, 2)
+            }
+#define STATS_CHOICE_CASES(name, op)                                                              \
+    case k##name##ChoiceJoin: {                                                                   \
+        extended a;                                                                               \
+        bool ma;                                                                                  \
+        if (!Operand<Lean>(s->source, s->arg, s->number, a, ma) || ma) goto base_##name##OwnFixed; \
+        const extended b = s->number2;                                                            \
+        const extended r = PickNumber(s[1], a op b);                                              \
+        STATS_JOIN_BELOW(r, false, base_##name##OwnFixed, 3)                                      \
+    }
+            STATS_COMPARISONS(STATS_CHOICE_CASES)
+#undef STATS_CHOICE_CASES
             case kEnd:  // of the code or of a body
                 break;
             case kInvalid:
@@ -1283,7 +1426,10 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
     if (n == 2) return second;
     return n > 2 ? st[1] : Missing;
 }
+#pragma GCC diagnostic pop
 
+#undef STATS_JOIN_BELOW
+#undef STATS_COMPARISONS
 #undef STATS_PUSH
 #undef STATS_DROP
 #undef STATS_FLUSH
@@ -1665,7 +1811,7 @@ TBlockPlan PlanBlocks(const std::vector<TStep>& steps) {
     // The places whose rows a comparison wrote last: 0 or 1 in every running case.
     std::vector<bool> truths;
     for (const TStep& s : steps) {
-        const uint8_t k = UnshapedKind(s.kind);
+        const uint8_t k = UnshapedKind(s.base);
         TBlockStep step;
         step.kind = k;
         step.code = s.code;
@@ -2257,10 +2403,10 @@ bool FieldStepsHold(const TFieldSteps& fielded, const tvarlist& variables) {
     return true;
 }
 
-}  // namespace
-
-extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
-                      const tpersoon* c, extended x) {
+// EvaluateCode for a record number given as a real or as a whole number.
+template <class X>
+[[gnu::always_inline]] inline extended EvaluateCodeFor(const TCodeString& code, const TConstantTable& constants,
+                                                       bool& ok, const tsetup* dataset, const tpersoon* c, const X& x) {
     ok = true;
     if (code.Empty()) {
         ok = false;
@@ -2299,6 +2445,18 @@ extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, 
     return evaluation.status == TStatus::Done ? value : Missing;
 }
 
+}  // namespace
+
+extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
+                      const tpersoon* c, extended x) {
+    return EvaluateCodeFor(code, constants, ok, dataset, c, x);
+}
+
+extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
+                      const tpersoon* c, int32_t record) {
+    return EvaluateCodeFor(code, constants, ok, dataset, c, record);
+}
+
 struct TCaseEvaluator::TState {
     const TConstantTable* constants = nullptr;
     const tsetup* dataset = nullptr;
@@ -2334,7 +2492,8 @@ TCaseEvaluator::TCaseEvaluator(const TCodeString& code, const TConstantTable& co
 
 TCaseEvaluator::~TCaseEvaluator() = default;
 
-extended TCaseEvaluator::Evaluate(const tpersoon& c, extended x, bool& ok) {
+template <class X>
+[[gnu::always_inline]] inline extended TCaseEvaluator::EvaluateFor(const tpersoon& c, const X& x, bool& ok) {
     ok = true;
     const TState& st = *state_;
     if (st.empty) {
@@ -2356,11 +2515,16 @@ extended TCaseEvaluator::Evaluate(const tpersoon& c, extended x, bool& ok) {
     return evaluation.status == TStatus::Done ? value : Missing;
 }
 
+extended TCaseEvaluator::Evaluate(const tpersoon& c, extended x, bool& ok) { return EvaluateFor(c, x, ok); }
+
+extended TCaseEvaluator::Evaluate(const tpersoon& c, int32_t record, bool& ok) { return EvaluateFor(c, record, ok); }
+
+
 void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* values, bool* oks) {
     TState& st = *state_;
     const tppnlist& cases = *st.dataset->cases;
     auto onebyone = [&](int32_t from, int32_t to) {
-        for (int32_t i = from; i < to; ++i) values[i - first] = Evaluate(cases[i], extended(i) + 1, oks[i - first]);
+        for (int32_t i = from; i < to; ++i) values[i - first] = Evaluate(cases[i], i + 1, oks[i - first]);
     };
     if (!st.plan.usable) {
         onebyone(first, first + count);
@@ -2458,7 +2622,7 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
                 if (s == lane::Running) [[likely]] {
                     ok[i] = true;
                 } else if (s == lane::Aside) {
-                    out[i] = Evaluate(cases[start + i], extended(start + i) + 1, ok[i]);
+                    out[i] = Evaluate(cases[start + i], start + i + 1, ok[i]);
                 } else {
                     ok[i] = s != lane::Failed;
                     out[i] = Missing;
@@ -2478,7 +2642,7 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
         for (int i = 0; i < m; ++i) {
             const uint8_t s = status[i];
             if (s == lane::Aside) {
-                out[i] = Evaluate(cases[start + i], extended(start + i) + 1, ok[i]);
+                out[i] = Evaluate(cases[start + i], start + i + 1, ok[i]);
                 continue;
             }
             ok[i] = s != lane::Failed;
