@@ -1552,7 +1552,7 @@ inline constexpr uint8_t Aside = 3;
 }
 
 // How many cases ahead the gathering asks for a case record.
-constexpr int Ahead = 8;
+constexpr int Ahead = 64;
 
 // Two real fields of one record (at p and q) as pairs at once, both halves of the processor's
 // vector unit doing what RecordPair does; false unless RecordPair would read both.
@@ -1893,11 +1893,26 @@ struct TLane {
 // Every value of the row lies between 2^-1010 and 9.9e99 in size: it is no missing value, finite
 // and a pair. A quick look at the high parts only (zero counts as not clean), without a branch.
 bool RowClean(const TPair* row, int m) {
+    int i = 0;
+    bool clean = true;
+#if defined(__SSE2__)
+    // Two high parts at a time in the vector unit, their sizes compared as doubles: not a number
+    // and infinity fail the comparisons as their bits fail the one below.
+    const __m128d size = _mm_castsi128_pd(_mm_set1_epi64x(int64_t(~(uint64_t(1) << 63))));
+    const __m128d low = _mm_set1_pd(0x1p-1010), high = _mm_set1_pd(9.9e99);
+    __m128d within = _mm_castsi128_pd(_mm_set1_epi64x(-1));
+    for (; i + 4 <= m; i += 4) {
+        const __m128d a = _mm_and_pd(_mm_loadh_pd(_mm_load_sd(&row[i].hi), &row[i + 1].hi), size);
+        const __m128d b = _mm_and_pd(_mm_loadh_pd(_mm_load_sd(&row[i + 2].hi), &row[i + 3].hi), size);
+        within = _mm_and_pd(within, _mm_and_pd(_mm_cmpge_pd(a, low), _mm_cmplt_pd(a, high)));
+        within = _mm_and_pd(within, _mm_and_pd(_mm_cmpge_pd(b, low), _mm_cmplt_pd(b, high)));
+    }
+    clean = _mm_movemask_pd(within) == 3;
+#endif
     // The sizes as the bits of the high parts: one unsigned comparison tells whether a size lies
     // in the range.
     constexpr uint64_t Low = std::bit_cast<uint64_t>(0x1p-1010), High = std::bit_cast<uint64_t>(9.9e99);
-    bool clean = true;
-    for (int i = 0; i < m; ++i) {
+    for (; i < m; ++i) {
         const uint64_t size = std::bit_cast<uint64_t>(row[i].hi) & ~(uint64_t(1) << 63);
         clean &= size - Low < High - Low;
     }
@@ -2545,8 +2560,11 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
     for (const TBlockField& field : plan.fields)
         if (field.source == source::RealField) realat.push_back(field.at);
     const int reals = realat.size() == fieldcount && fieldcount <= 4 ? int(fieldcount) : 0;
-    // The records lie apart: the walk asks for the ones a few cases ahead, up to the last case.
-    auto ahead = [end](int m, int32_t start) { return int(std::min<int64_t>(m, int64_t(end) - start - Ahead)); };
+    // The records lie apart: the walk asks for the ones some cases ahead, up to the data set's last
+    // case (a caller that goes over the cases piece by piece finds the next piece's first records
+    // on their way).
+    const int64_t last = cases.Count();
+    auto ahead = [last](int m, int32_t start) { return int(std::min<int64_t>(m, last - start - Ahead)); };
     for (int32_t start = first; start < end; start += BlockCases) {
         const int m = int(std::min<int64_t>(BlockCases, int64_t(end) - start));
         // Through an iterator: the list's index operator checks every index.
