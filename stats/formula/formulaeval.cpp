@@ -1888,6 +1888,11 @@ struct TLane {
     const TPair* row = nullptr;
     extended value = 0;
     bool clean = false;
+    // Or the values of a fused pass run within the pass that takes them (see RunBlock): the square
+    // of each value of this row joined with value as pairing says (fuse::Plus, Times, Minus for
+    // x^2 - value, MinusFrom for value - x^2).
+    const TPair* squared = nullptr;
+    uint8_t pairing = 0;
 };
 
 // Every value of the row lies between 2^-1010 and 9.9e99 in size: it is no missing value, finite
@@ -2124,13 +2129,51 @@ template <bool YOne, bool NOne>
     to = v;
 }
 
-template <bool AOne, bool BOne, bool OOne, uint8_t Pairing, bool Truth, class F, class Out>
+// The value v is one that a clean row holds as it is (RowClean): its double is between 2^-1010
+// and 9.9e99 in size.
+[[gnu::always_inline]] inline bool RowValue(extended v) {
+    double d;
+#if defined(__x86_64__) || defined(__i386__)
+    asm("fstl %0" : "=m"(d) : "t"(v));
+#else
+    d = double(v);
+#endif
+    constexpr uint64_t Low = std::bit_cast<uint64_t>(0x1p-1010), High = std::bit_cast<uint64_t>(9.9e99);
+    return (std::bit_cast<uint64_t>(d) & ~(uint64_t(1) << 63)) - Low < High - Low;
+}
+
+// How the other operand of a fused pass is read: from a row, as one value, or as the values of a
+// square joined with one value, computed here as their own fused pass would (the pass is fine only
+// where that pass would have been: each square moderate, each value one that its row would hold).
+namespace other {
+inline constexpr int Row = 0;
+inline constexpr int One = 1;
+inline constexpr int Squared = 2;
+}  // namespace other
+
+template <int OMode>
+[[gnu::always_inline]] inline extended OtherValue(const TLane& O, int i, bool& fine) {
+    if constexpr (OMode == other::One) return O.value;
+    if constexpr (OMode == other::Row) return Unpack(O.row[i]);
+    const extended x = Unpack(O.squared[i]);
+    const extended q = x * x;
+    fine &= Moderate(q);
+    extended o;
+    if (O.pairing == fuse::Times) o = q * O.value;
+    else if (O.pairing == fuse::Plus) o = q + O.value;
+    else if (O.pairing == fuse::Minus) o = q - O.value;
+    else o = O.value - q;
+    fine &= RowValue(o);
+    return o;
+}
+
+template <bool AOne, bool BOne, int OMode, uint8_t Pairing, bool Truth, class F, class Out>
 [[gnu::noinline]] bool FusedLoop(TLane A, TLane B, TLane O, Out* out, int m, F f) {
     bool fine = true;
     for (int i = 0; i < m; ++i) {
         const extended a = AOne ? A.value : Unpack(A.row[i]);
         const extended b = BOne ? B.value : Unpack(B.row[i]);
-        const extended o = OOne ? O.value : Unpack(O.row[i]);
+        const extended o = OtherValue<OMode>(O, i, fine);
         const extended r = f(a, b);
         if constexpr (!Truth) fine &= Moderate(r);
         extended v;
@@ -2145,7 +2188,7 @@ template <bool AOne, bool BOne, bool OOne, uint8_t Pairing, bool Truth, class F,
     return fine;
 }
 
-template <bool AOne, bool BOne, bool OOne, bool Truth, class F, class Out>
+template <bool AOne, bool BOne, int OOne, bool Truth, class F, class Out>
 bool FusedByPairing(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, Out* out, int m, F f) {
     switch (pairing) {
         case fuse::Plus: return FusedLoop<AOne, BOne, OOne, fuse::Plus, Truth>(A, B, O, out, m, f);
@@ -2159,8 +2202,9 @@ bool FusedByPairing(const TLane& A, const TLane& B, const TLane& O, uint8_t pair
 
 template <bool AOne, bool BOne, bool Truth, class F, class Out>
 bool FusedByOther(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, Out* out, int m, F f) {
-    if (O.row) return FusedByPairing<AOne, BOne, false, Truth>(A, B, O, pairing, out, m, f);
-    return FusedByPairing<AOne, BOne, true, Truth>(A, B, O, pairing, out, m, f);
+    if (O.row) return FusedByPairing<AOne, BOne, other::Row, Truth>(A, B, O, pairing, out, m, f);
+    if (O.squared) return FusedByPairing<AOne, BOne, other::Squared, Truth>(A, B, O, pairing, out, m, f);
+    return FusedByPairing<AOne, BOne, other::One, Truth>(A, B, O, pairing, out, m, f);
 }
 
 // The operand shapes that have a fused pass of their own (each one is many loops): a square
@@ -2226,10 +2270,11 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
     };
     using E = extended;
     // A step and the next one in one pass, when the quick loops would run them both.
-    auto fused = [&](const TBlockStep& s, const TLane& A, const TLane& B, extended* direct) {
+    auto fused = [&](const TBlockStep& s, const TLane& A, const TLane& B, extended* direct,
+                     const TLane* given = nullptr) {
         const TBlockStep& t = (&s)[1];
         const bool left = t.a.type == TBlockOperand::Place && t.a.index == s.place;
-        const TLane O = lanes(left ? t.b : t.a);
+        const TLane O = given ? *given : lanes(left ? t.b : t.a);
         TPair*& out = places[t.place];
         TLane none;  // the second operand a function does not have
         none.clean = true;
@@ -2261,11 +2306,46 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
             return !inexact;
         }
         const TLane A = lanes(s.a), B = lanes(s.b);
-        if (s.fuse != fuse::None) {
-            // The last two steps, whose result is the code's, may write the values themselves.
+        // The last two steps, whose result is the code's, may write the values themselves.
+        auto lastpair = [&](size_t at) {
+            return values && at + 2 == plan.steps.size() && plan.hasresult &&
+                   plan.result.type == TBlockOperand::Place && plan.result.index == plan.steps[at + 1].place;
+        };
+        if (s.fuse != fuse::None && step + 3 < plan.steps.size()) {
+            // A fused square joined with one value (c * x^2, x^2 + c), whose result the next fused
+            // pass takes as its other operand, runs within that pass.
             const TBlockStep& t = plan.steps[step + 1];
-            const bool last = values && step + 2 == plan.steps.size() && plan.hasresult &&
-                              plan.result.type == TBlockOperand::Place && plan.result.index == t.place;
+            const TBlockStep& u = plan.steps[step + 2];
+            const TBlockStep& w = plan.steps[step + 3];
+            const bool square = (s.kind == kWholePower && s.power == 2) || s.kind == kSqr ||
+                                (s.kind == kTimes && A.row && A.row == B.row);
+            const bool joined = s.fuse == fuse::Plus || s.fuse == fuse::Times || s.fuse == fuse::Minus ||
+                                s.fuse == fuse::MinusFrom;
+            auto at = [](const TBlockOperand& o, int place) {
+                return o.type == TBlockOperand::Place && o.index == place;
+            };
+            const TBlockOperand& value = at(t.a, s.place) ? t.b : t.a;
+            if (square && joined && A.row && A.clean && (s.kind == kSqr || B.clean) &&
+                value.type == TBlockOperand::Value && u.fuse != fuse::None &&
+                ((at(w.a, t.place) && at(w.b, u.place)) || (at(w.b, t.place) && at(w.a, u.place))) &&
+                !at(u.a, t.place) && !at(u.b, t.place)) {
+                TLane O = lanes(value);
+                if (O.clean) {
+                    O.squared = A.row;
+                    O.pairing = s.fuse;
+                    const bool last = lastpair(step + 2);
+                    if (fused(u, lanes(u.a), lanes(u.b), last ? values : nullptr, &O)) {
+                        clean[fieldcount + size_t(w.place)] = true;
+                        step += 3;
+                        written = last;
+                        continue;
+                    }
+                }
+            }
+        }
+        if (s.fuse != fuse::None) {
+            const TBlockStep& t = plan.steps[step + 1];
+            const bool last = lastpair(step);
             if (fused(s, A, B, last ? values : nullptr)) {
                 clean[fieldcount + size_t(t.place)] = true;
                 ++step;
