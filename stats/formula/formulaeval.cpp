@@ -1895,6 +1895,9 @@ struct TLane {
     uint8_t pairing = 0;
 };
 
+// The bits of the sizes of clean values: from 2^-1010 up to 9.9e99.
+constexpr uint64_t CleanLow = std::bit_cast<uint64_t>(0x1p-1010), CleanHigh = std::bit_cast<uint64_t>(9.9e99);
+
 // Every value of the row lies between 2^-1010 and 9.9e99 in size: it is no missing value, finite
 // and a pair. A quick look at the high parts only (zero counts as not clean), without a branch.
 bool RowClean(const TPair* row, int m) {
@@ -1904,7 +1907,8 @@ bool RowClean(const TPair* row, int m) {
     // Two high parts at a time in the vector unit, their sizes compared as doubles: not a number
     // and infinity fail the comparisons as their bits fail the one below.
     const __m128d size = _mm_castsi128_pd(_mm_set1_epi64x(int64_t(~(uint64_t(1) << 63))));
-    const __m128d low = _mm_set1_pd(0x1p-1010), high = _mm_set1_pd(9.9e99);
+    const __m128d low = _mm_set1_pd(std::bit_cast<double>(CleanLow));
+    const __m128d high = _mm_set1_pd(std::bit_cast<double>(CleanHigh));
     __m128d within = _mm_castsi128_pd(_mm_set1_epi64x(-1));
     for (; i + 4 <= m; i += 4) {
         const __m128d a = _mm_and_pd(_mm_loadh_pd(_mm_load_sd(&row[i].hi), &row[i + 1].hi), size);
@@ -1916,10 +1920,9 @@ bool RowClean(const TPair* row, int m) {
 #endif
     // The sizes as the bits of the high parts: one unsigned comparison tells whether a size lies
     // in the range.
-    constexpr uint64_t Low = std::bit_cast<uint64_t>(0x1p-1010), High = std::bit_cast<uint64_t>(9.9e99);
     for (; i < m; ++i) {
         const uint64_t size = std::bit_cast<uint64_t>(row[i].hi) & ~(uint64_t(1) << 63);
-        clean &= size - Low < High - Low;
+        clean &= size - CleanLow < CleanHigh - CleanLow;
     }
     return clean;
 }
@@ -2111,14 +2114,17 @@ template <bool YOne, bool NOne>
 // A comparison's 0 or 1 needs no look (Truth).
 // |v| below 9.9e99: no infinity, no not-a-number, nothing near the missing value. Looked at as
 // the bits of v rounded to a double, which keep the x87 unit to a single store.
-[[gnu::always_inline]] inline bool Moderate(extended v) {
+[[gnu::always_inline]] inline uint64_t RoundedBits(extended v) {
     double d;
 #if defined(__x86_64__) || defined(__i386__)
     asm("fstl %0" : "=m"(d) : "t"(v));
 #else
     d = double(v);
 #endif
-    return std::bit_cast<uint64_t>(d) << 1 < std::bit_cast<uint64_t>(9.9e99) << 1;
+    return std::bit_cast<uint64_t>(d);
+}
+[[gnu::always_inline]] inline bool Moderate(extended v) {
+    return RoundedBits(v) << 1 < std::bit_cast<uint64_t>(9.9e99) << 1;
 }
 
 // The result goes to a pair row, or straight to the caller's values (Out = extended): then the
@@ -2132,14 +2138,7 @@ template <bool YOne, bool NOne>
 // The value v is one that a clean row holds as it is (RowClean): its double is between 2^-1010
 // and 9.9e99 in size.
 [[gnu::always_inline]] inline bool RowValue(extended v) {
-    double d;
-#if defined(__x86_64__) || defined(__i386__)
-    asm("fstl %0" : "=m"(d) : "t"(v));
-#else
-    d = double(v);
-#endif
-    constexpr uint64_t Low = std::bit_cast<uint64_t>(0x1p-1010), High = std::bit_cast<uint64_t>(9.9e99);
-    return (std::bit_cast<uint64_t>(d) & ~(uint64_t(1) << 63)) - Low < High - Low;
+    return (RoundedBits(v) & ~(uint64_t(1) << 63)) - CleanLow < CleanHigh - CleanLow;
 }
 
 // How the other operand of a fused pass is read: from a row, as one value, or as the values of a
