@@ -272,6 +272,10 @@ inline constexpr uint8_t Own = 2;    // the step's own values; the result is pus
     X(Equal, STATS_TRUTH, a == b) X(Greater, STATS_TRUTH, a > b) X(Less, STATS_TRUTH, a < b)              \
     X(LessEqual, STATS_TRUTH, a <= b) X(GreaterEqual, STATS_TRUTH, a >= b) X(NotEqual, STATS_TRUTH, a != b)
 
+// The comparisons, which the joined steps if(value op constant; number; number) take.
+#define STATS_COMPARISONS(X) \
+    X(Equal, ==) X(Greater, >) X(Less, <) X(LessEqual, <=) X(GreaterEqual, >=) X(NotEqual, !=)
+
 // What the run loop does, numbered without gaps so that it dispatches through one table.
 enum TKind : uint8_t {
     kEnd, kPush, kFail, kSelect, kJumpIfZero, kJump,
@@ -285,6 +289,12 @@ enum TKind : uint8_t {
 #define STATS_SHAPES(name, result, expr) k##name##Stack, k##name##TopFixed, k##name##TopFetch, k##name##OwnFixed, k##name##OwnFetch,
     STATS_FAST_BINARY(STATS_SHAPES)
 #undef STATS_SHAPES
+    // Steps joined with the next ones (see JoinSteps); each falls back on its own kind (base).
+    kPowerThen,  // a whole power of an own value, then the constant of the next step with it
+    kSqrtJoin,   // the square root of an own value, joined to the value below it on the stack
+#define STATS_CHOICE_KINDS(name, op) k##name##ChoiceJoin,
+    STATS_COMPARISONS(STATS_CHOICE_KINDS)
+#undef STATS_CHOICE_KINDS
     kKindCount
 };
 
@@ -412,6 +422,65 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
         return false;
     }
     return true;
+}
+
+// How a joined step passes its value r on (then): to the value v below it on the stack or to the
+// next step's constant c.
+namespace join {
+inline constexpr uint8_t Plus = 0;    // v + r, or r + c
+inline constexpr uint8_t Minus = 1;   // v - r, or r - c
+inline constexpr uint8_t Times = 2;   // v * r, or r * c
+inline constexpr uint8_t Divide = 3;  // r / c
+}  // namespace join
+
+// The join of a value with the value below it on the stack, by the step that takes both.
+bool StackJoin(uint8_t kind, uint8_t& then) {
+    switch (kind) {
+        case kPlusStack: then = join::Plus; return true;
+        case kMinusStack: then = join::Minus; return true;
+        case kTimesStack: then = join::Times; return true;
+        default: return false;
+    }
+}
+
+// Steps that the run loop takes in one go, where each one would otherwise push a value only for
+// the next step to take it at once: c * x^k (and x^k with + - / c), x_below + sqrt(y) (and - *),
+// and x_below + if(y > c; p; q) (and - *, any comparison). Every such step keeps its own kind
+// as base, and runs as that whenever the joined road would meet anything but plain numbers, so
+// that the results and their faults stay those of the steps one by one. A jump that lands on
+// one of the later steps runs it alone.
+void JoinSteps(std::vector<TStep>& steps) {
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+        TStep& s = steps[i];
+        const uint8_t next = steps[i + 1].kind;
+        uint8_t then = 0;
+        if (s.kind == kWholePowerOwnFixed) {
+            switch (next) {
+                case kPlusTopFixed: then = join::Plus; break;
+                case kMinusTopFixed: then = join::Minus; break;
+                case kTimesTopFixed: then = join::Times; break;
+                case kDivideTopFixed: then = join::Divide; break;
+                default: continue;
+            }
+            s.kind = kPowerThen;
+            s.then = then;
+            ++i;
+        } else if (s.kind == kSqrt && s.form == form::Own && StackJoin(next, then)) {
+            s.kind = kSqrtJoin;
+            s.then = then;
+            ++i;
+        } else if (next == kSelectNumbers && i + 2 < steps.size() && StackJoin(steps[i + 2].kind, then)) {
+            switch (s.kind) {
+#define STATS_CHOICE_JOIN(name, op) \
+    case k##name##OwnFixed: s.kind = k##name##ChoiceJoin; break;
+                STATS_COMPARISONS(STATS_CHOICE_JOIN)
+#undef STATS_CHOICE_JOIN
+                default: continue;
+            }
+            s.then = then;
+            i += 2;
+        }
+    }
 }
 
 // The steps of a code string. A value that the next operation takes at once becomes that
@@ -618,8 +687,10 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
         step.kind = ShapedKind(step.kind, step.form, fixed);
         if (step.kind == kSelect && step.source == source::Number && step.source2 == source::Number)
             step.kind = kSelectNumbers;
+        step.base = step.kind;
         result.push_back(step);
     }
+    JoinSteps(result);
     return result;
 }
 
@@ -633,17 +704,14 @@ bool ValueAt(const std::vector<uint8_t>& bytes, size_t p, uint8_t& src, int32_t&
 class TEvaluation {
 public:
     // x is read where a formula uses it: an 80-bit argument arrives in memory, and a load right
-    // after the caller's store is slow. The variables are those of the data set, if any.
+    // after the caller's store is slow. A whole record number is converted there too. The
+    // variables are those of the data set, if any.
     TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tvarlist* variables,
                 const tpersoon* c, int recordsize, const extended& x)
-        : origin_(steps.data()),
-          constants_(constants.data()),
-          variables_(variables ? variables->begin() : decltype(variables_){}),
-          count_(variables ? variables->common::townedlist<tvariabele>::Count() : 0),
-          case_(c),
-          record_(c ? c->record() : nullptr),
-          recordsize_(recordsize),
-          x_(x) {}
+        : TEvaluation(steps, constants, variables, c, recordsize, &x, 0) {}
+    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tvarlist* variables,
+                const tpersoon* c, int recordsize, int32_t record)
+        : TEvaluation(steps, constants, variables, c, recordsize, nullptr, record) {}
 
     // Runs the steps from s up to the end or to the end of the body they are in; the value of the
     // first slot, or the missing value with the status telling why.
@@ -655,6 +723,17 @@ public:
     TStatus status = TStatus::Done;
 
 private:
+    TEvaluation(const std::vector<TStep>& steps, const TConstantTable& constants, const tvarlist* variables,
+                const tpersoon* c, int recordsize, const extended* x, int32_t record)
+        : origin_(steps.data()),
+          constants_(constants.data()),
+          variables_(variables ? variables->begin() : decltype(variables_){}),
+          count_(variables ? variables->common::townedlist<tvariabele>::Count() : 0),
+          case_(c),
+          record_(c ? c->record() : nullptr),
+          recordsize_(recordsize),
+          x_(x),
+          record_number_(record) {}
     extended Stop(TStatus s) {
         status = s;
         return Missing;
@@ -690,7 +769,8 @@ private:
     const tpersoon* case_;
     const uint8_t* record_;
     int recordsize_;
-    const extended& x_;
+    const extended* x_;     // the record number as the caller's real, or
+    int32_t record_number_;  // as a whole number when there is none
     int64_t sample_ = -1;  // the variable V stands for in the body being run
 };
 
@@ -746,7 +826,10 @@ inline bool TEvaluation::Fetch(uint8_t src, int32_t arg, const double& number, e
     if (src == source::Variable) return Read<Lean>(arg, v);
     switch (src) {
         case source::Sample: return sample_ >= 0 && Read<Lean>(sample_, v);
-        case source::Record: v = Finite(x_) ? x_ : Missing; return true;
+        case source::Record:
+            if (!x_) v = record_number_;
+            else v = Finite(*x_) ? *x_ : Missing;
+            return true;
         case source::E: v = std::numbers::e_v<extended>; return true;
         case source::WholeField: {
             int32_t i;
@@ -1053,6 +1136,26 @@ extended TEvaluation::Collected(uint8_t code, const TStep* body, int64_t from, i
         STATS_NEXT;                                                              \
     }
 
+// A joined step's value r given to the value v below it on the stack, as the step that takes both
+// would (v + r, v - r, v * r), moving on past the covered steps; when v or r is no plain number or
+// the push would not fit, the step runs alone from label instead. (A double constant r is never
+// the missing value: rmissing is false for it.)
+#define STATS_JOIN_BELOW(r, rmissing, label, covered)                                \
+    {                                                                                \
+        if (n < 1 || n >= StackSlots || IsMissing(top) || (rmissing)) goto label;   \
+        extended v_;                                                                 \
+        if (s->then == join::Minus) v_ = top - (r);                                  \
+        else if (s->then == join::Plus) v_ = top + (r);                              \
+        else v_ = top * (r);                                                         \
+        if (!Lean && !Finite(v_)) goto label;                                        \
+        top = v_;                                                                    \
+        s += (covered);                                                              \
+        continue;                                                                    \
+    }
+
+// The labels where a joined step runs as its own kind are there for every kind of the family.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-label"
 template <bool Lean>
 extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
     extended top = 0, second = 0;
@@ -1096,7 +1199,8 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
             case kExp: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::exp(x)) }
             case kLn: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::log(x)) }
             case kLog: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::log(x) / Ln10) }
-            case kSqrt: { STATS_ARGUMENT STATS_UNARY(SquareRoot(x)) }
+            case kSqrt:
+            base_Sqrt: { STATS_ARGUMENT STATS_UNARY(SquareRoot(x)) }
             case kSqr: { STATS_ARGUMENT STATS_UNARY(x * x) }
             case kSgn: { STATS_ARGUMENT if (!own) STATS_STACKED(x) STATS_UNARY(x > 0 ? 1 : x < 0 ? -1 : 0) }
             case kInt: { STATS_CALLS STATS_ARGUMENT STATS_UNARY(std::floor(x)) }
@@ -1236,7 +1340,8 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
         (void)stackedB;                                                                      \
         result(expr)                                                                         \
     }                                                                                        \
-    case k##name##OwnFixed: {                                                                \
+    case k##name##OwnFixed:                                                                  \
+    base_##name##OwnFixed: {                                                                 \
         extended a;                                                                          \
         bool ma;                                                                             \
         if (!Operand<Lean>(s->source, s->arg, s->number, a, ma)) STATS_UNREAD                \
@@ -1263,6 +1368,44 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
     }
             STATS_FAST_BINARY(STATS_SHAPE_CASES)
 #undef STATS_SHAPE_CASES
+
+            case kPowerThen: {
+                extended a;
+                bool ma;
+                if (!Operand<Lean>(s->source, s->arg, s->number, a, ma) || ma) goto base_WholePowerOwnFixed;
+                // An overflow, or a power taken for the missing value, runs the steps one by one.
+                const extended r = s->end == 2 ? a * a : WholePower(a, s->end);
+                if (!(std::fabs(r) < 9.9e99)) goto base_WholePowerOwnFixed;
+                const double c = s[1].number;
+                extended v;
+                if (s->then == join::Times) v = r * c;
+                else if (s->then == join::Plus) v = r + c;
+                else if (s->then == join::Minus) v = r - c;
+                else v = r / c;
+                if (!Lean && !Finite(v)) goto base_WholePowerOwnFixed;
+                ++s;  // the value is the second step's
+                STATS_PUSH(v);
+                STATS_NEXT;
+            }
+            case kSqrtJoin: {
+                extended x;
+                bool mx;
+                if (!Operand<Lean>(s->source, s->arg, s->number, x, mx) || mx) goto base_Sqrt;
+                const extended r = SquareRoot(x);
+                if (!Lean && !Finite(r)) goto base_Sqrt;
+                STATS_JOIN_BELOW(r, IsMissing(r), base_Sqrt, 2)
+            }
+#define STATS_CHOICE_CASES(name, op)                                                              \
+    case k##name##ChoiceJoin: {                                                                   \
+        extended a;                                                                               \
+        bool ma;                                                                                  \
+        if (!Operand<Lean>(s->source, s->arg, s->number, a, ma) || ma) goto base_##name##OwnFixed; \
+        const extended b = s->number2;                                                            \
+        const extended r = PickNumber(s[1], a op b);                                              \
+        STATS_JOIN_BELOW(r, false, base_##name##OwnFixed, 3)                                      \
+    }
+            STATS_COMPARISONS(STATS_CHOICE_CASES)
+#undef STATS_CHOICE_CASES
             case kEnd:  // of the code or of a body
                 break;
             case kInvalid:
@@ -1283,7 +1426,10 @@ extended TEvaluation::Steps(const TStep* s, extended* st, int n) {
     if (n == 2) return second;
     return n > 2 ? st[1] : Missing;
 }
+#pragma GCC diagnostic pop
 
+#undef STATS_JOIN_BELOW
+#undef STATS_COMPARISONS
 #undef STATS_PUSH
 #undef STATS_DROP
 #undef STATS_FLUSH
@@ -1406,7 +1552,7 @@ inline constexpr uint8_t Aside = 3;
 }
 
 // How many cases ahead the gathering asks for a case record.
-constexpr int Ahead = 8;
+constexpr int Ahead = 64;
 
 // Two real fields of one record (at p and q) as pairs at once, both halves of the processor's
 // vector unit doing what RecordPair does; false unless RecordPair would read both.
@@ -1665,7 +1811,7 @@ TBlockPlan PlanBlocks(const std::vector<TStep>& steps) {
     // The places whose rows a comparison wrote last: 0 or 1 in every running case.
     std::vector<bool> truths;
     for (const TStep& s : steps) {
-        const uint8_t k = UnshapedKind(s.kind);
+        const uint8_t k = UnshapedKind(s.base);
         TBlockStep step;
         step.kind = k;
         step.code = s.code;
@@ -1742,18 +1888,41 @@ struct TLane {
     const TPair* row = nullptr;
     extended value = 0;
     bool clean = false;
+    // Or the values of a fused pass run within the pass that takes them (see RunBlock): the square
+    // of each value of this row joined with value as pairing says (fuse::Plus, Times, Minus for
+    // x^2 - value, MinusFrom for value - x^2).
+    const TPair* squared = nullptr;
+    uint8_t pairing = 0;
 };
+
+// The bits of the sizes of clean values: from 2^-1010 up to 9.9e99.
+constexpr uint64_t CleanLow = std::bit_cast<uint64_t>(0x1p-1010), CleanHigh = std::bit_cast<uint64_t>(9.9e99);
 
 // Every value of the row lies between 2^-1010 and 9.9e99 in size: it is no missing value, finite
 // and a pair. A quick look at the high parts only (zero counts as not clean), without a branch.
 bool RowClean(const TPair* row, int m) {
+    int i = 0;
+    bool clean = true;
+#if defined(__SSE2__)
+    // Two high parts at a time in the vector unit, their sizes compared as doubles: not a number
+    // and infinity fail the comparisons as their bits fail the one below.
+    const __m128d size = _mm_castsi128_pd(_mm_set1_epi64x(int64_t(~(uint64_t(1) << 63))));
+    const __m128d low = _mm_set1_pd(std::bit_cast<double>(CleanLow));
+    const __m128d high = _mm_set1_pd(std::bit_cast<double>(CleanHigh));
+    __m128d within = _mm_castsi128_pd(_mm_set1_epi64x(-1));
+    for (; i + 4 <= m; i += 4) {
+        const __m128d a = _mm_and_pd(_mm_loadh_pd(_mm_load_sd(&row[i].hi), &row[i + 1].hi), size);
+        const __m128d b = _mm_and_pd(_mm_loadh_pd(_mm_load_sd(&row[i + 2].hi), &row[i + 3].hi), size);
+        within = _mm_and_pd(within, _mm_and_pd(_mm_cmpge_pd(a, low), _mm_cmplt_pd(a, high)));
+        within = _mm_and_pd(within, _mm_and_pd(_mm_cmpge_pd(b, low), _mm_cmplt_pd(b, high)));
+    }
+    clean = _mm_movemask_pd(within) == 3;
+#endif
     // The sizes as the bits of the high parts: one unsigned comparison tells whether a size lies
     // in the range.
-    constexpr uint64_t Low = std::bit_cast<uint64_t>(0x1p-1010), High = std::bit_cast<uint64_t>(9.9e99);
-    bool clean = true;
-    for (int i = 0; i < m; ++i) {
+    for (; i < m; ++i) {
         const uint64_t size = std::bit_cast<uint64_t>(row[i].hi) & ~(uint64_t(1) << 63);
-        clean &= size - Low < High - Low;
+        clean &= size - CleanLow < CleanHigh - CleanLow;
     }
     return clean;
 }
@@ -1945,14 +2114,17 @@ template <bool YOne, bool NOne>
 // A comparison's 0 or 1 needs no look (Truth).
 // |v| below 9.9e99: no infinity, no not-a-number, nothing near the missing value. Looked at as
 // the bits of v rounded to a double, which keep the x87 unit to a single store.
-[[gnu::always_inline]] inline bool Moderate(extended v) {
+[[gnu::always_inline]] inline uint64_t RoundedBits(extended v) {
     double d;
 #if defined(__x86_64__) || defined(__i386__)
     asm("fstl %0" : "=m"(d) : "t"(v));
 #else
     d = double(v);
 #endif
-    return std::bit_cast<uint64_t>(d) << 1 < std::bit_cast<uint64_t>(9.9e99) << 1;
+    return std::bit_cast<uint64_t>(d);
+}
+[[gnu::always_inline]] inline bool Moderate(extended v) {
+    return RoundedBits(v) << 1 < std::bit_cast<uint64_t>(9.9e99) << 1;
 }
 
 // The result goes to a pair row, or straight to the caller's values (Out = extended): then the
@@ -1963,13 +2135,44 @@ template <bool YOne, bool NOne>
     to = v;
 }
 
-template <bool AOne, bool BOne, bool OOne, uint8_t Pairing, bool Truth, class F, class Out>
+// The value v is one that a clean row holds as it is (RowClean): its double is between 2^-1010
+// and 9.9e99 in size.
+[[gnu::always_inline]] inline bool RowValue(extended v) {
+    return (RoundedBits(v) & ~(uint64_t(1) << 63)) - CleanLow < CleanHigh - CleanLow;
+}
+
+// How the other operand of a fused pass is read: from a row, as one value, or as the values of a
+// square joined with one value, computed here as their own fused pass would (the pass is fine only
+// where that pass would have been: each square moderate, each value one that its row would hold).
+namespace other {
+inline constexpr int Row = 0;
+inline constexpr int One = 1;
+inline constexpr int Squared = 2;
+}  // namespace other
+
+template <int OMode>
+[[gnu::always_inline]] inline extended OtherValue(const TLane& O, int i, bool& fine) {
+    if constexpr (OMode == other::One) return O.value;
+    if constexpr (OMode == other::Row) return Unpack(O.row[i]);
+    const extended x = Unpack(O.squared[i]);
+    const extended q = x * x;
+    fine &= Moderate(q);
+    extended o;
+    if (O.pairing == fuse::Times) o = q * O.value;
+    else if (O.pairing == fuse::Plus) o = q + O.value;
+    else if (O.pairing == fuse::Minus) o = q - O.value;
+    else o = O.value - q;
+    fine &= RowValue(o);
+    return o;
+}
+
+template <bool AOne, bool BOne, int OMode, uint8_t Pairing, bool Truth, class F, class Out>
 [[gnu::noinline]] bool FusedLoop(TLane A, TLane B, TLane O, Out* out, int m, F f) {
     bool fine = true;
     for (int i = 0; i < m; ++i) {
         const extended a = AOne ? A.value : Unpack(A.row[i]);
         const extended b = BOne ? B.value : Unpack(B.row[i]);
-        const extended o = OOne ? O.value : Unpack(O.row[i]);
+        const extended o = OtherValue<OMode>(O, i, fine);
         const extended r = f(a, b);
         if constexpr (!Truth) fine &= Moderate(r);
         extended v;
@@ -1984,7 +2187,7 @@ template <bool AOne, bool BOne, bool OOne, uint8_t Pairing, bool Truth, class F,
     return fine;
 }
 
-template <bool AOne, bool BOne, bool OOne, bool Truth, class F, class Out>
+template <bool AOne, bool BOne, int OOne, bool Truth, class F, class Out>
 bool FusedByPairing(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, Out* out, int m, F f) {
     switch (pairing) {
         case fuse::Plus: return FusedLoop<AOne, BOne, OOne, fuse::Plus, Truth>(A, B, O, out, m, f);
@@ -1998,8 +2201,9 @@ bool FusedByPairing(const TLane& A, const TLane& B, const TLane& O, uint8_t pair
 
 template <bool AOne, bool BOne, bool Truth, class F, class Out>
 bool FusedByOther(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, Out* out, int m, F f) {
-    if (O.row) return FusedByPairing<AOne, BOne, false, Truth>(A, B, O, pairing, out, m, f);
-    return FusedByPairing<AOne, BOne, true, Truth>(A, B, O, pairing, out, m, f);
+    if (O.row) return FusedByPairing<AOne, BOne, other::Row, Truth>(A, B, O, pairing, out, m, f);
+    if (O.squared) return FusedByPairing<AOne, BOne, other::Squared, Truth>(A, B, O, pairing, out, m, f);
+    return FusedByPairing<AOne, BOne, other::One, Truth>(A, B, O, pairing, out, m, f);
 }
 
 // The operand shapes that have a fused pass of their own (each one is many loops): a square
@@ -2065,10 +2269,11 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
     };
     using E = extended;
     // A step and the next one in one pass, when the quick loops would run them both.
-    auto fused = [&](const TBlockStep& s, const TLane& A, const TLane& B, extended* direct) {
+    auto fused = [&](const TBlockStep& s, const TLane& A, const TLane& B, extended* direct,
+                     const TLane* given = nullptr) {
         const TBlockStep& t = (&s)[1];
         const bool left = t.a.type == TBlockOperand::Place && t.a.index == s.place;
-        const TLane O = lanes(left ? t.b : t.a);
+        const TLane O = given ? *given : lanes(left ? t.b : t.a);
         TPair*& out = places[t.place];
         TLane none;  // the second operand a function does not have
         none.clean = true;
@@ -2100,11 +2305,46 @@ bool RunBlock(const TBlockPlan& plan, const TConstantTable& constants, TPair* co
             return !inexact;
         }
         const TLane A = lanes(s.a), B = lanes(s.b);
-        if (s.fuse != fuse::None) {
-            // The last two steps, whose result is the code's, may write the values themselves.
+        // The last two steps, whose result is the code's, may write the values themselves.
+        auto lastpair = [&](size_t at) {
+            return values && at + 2 == plan.steps.size() && plan.hasresult &&
+                   plan.result.type == TBlockOperand::Place && plan.result.index == plan.steps[at + 1].place;
+        };
+        if (s.fuse != fuse::None && step + 3 < plan.steps.size()) {
+            // A fused square joined with one value (c * x^2, x^2 + c), whose result the next fused
+            // pass takes as its other operand, runs within that pass.
             const TBlockStep& t = plan.steps[step + 1];
-            const bool last = values && step + 2 == plan.steps.size() && plan.hasresult &&
-                              plan.result.type == TBlockOperand::Place && plan.result.index == t.place;
+            const TBlockStep& u = plan.steps[step + 2];
+            const TBlockStep& w = plan.steps[step + 3];
+            const bool square = (s.kind == kWholePower && s.power == 2) || s.kind == kSqr ||
+                                (s.kind == kTimes && A.row && A.row == B.row);
+            const bool joined = s.fuse == fuse::Plus || s.fuse == fuse::Times || s.fuse == fuse::Minus ||
+                                s.fuse == fuse::MinusFrom;
+            auto at = [](const TBlockOperand& o, int place) {
+                return o.type == TBlockOperand::Place && o.index == place;
+            };
+            const TBlockOperand& value = at(t.a, s.place) ? t.b : t.a;
+            if (square && joined && A.row && A.clean && (s.kind == kSqr || B.clean) &&
+                value.type == TBlockOperand::Value && u.fuse != fuse::None &&
+                ((at(w.a, t.place) && at(w.b, u.place)) || (at(w.b, t.place) && at(w.a, u.place))) &&
+                !at(u.a, t.place) && !at(u.b, t.place)) {
+                TLane O = lanes(value);
+                if (O.clean) {
+                    O.squared = A.row;
+                    O.pairing = s.fuse;
+                    const bool last = lastpair(step + 2);
+                    if (fused(u, lanes(u.a), lanes(u.b), last ? values : nullptr, &O)) {
+                        clean[fieldcount + size_t(w.place)] = true;
+                        step += 3;
+                        written = last;
+                        continue;
+                    }
+                }
+            }
+        }
+        if (s.fuse != fuse::None) {
+            const TBlockStep& t = plan.steps[step + 1];
+            const bool last = lastpair(step);
             if (fused(s, A, B, last ? values : nullptr)) {
                 clean[fieldcount + size_t(t.place)] = true;
                 ++step;
@@ -2257,10 +2497,10 @@ bool FieldStepsHold(const TFieldSteps& fielded, const tvarlist& variables) {
     return true;
 }
 
-}  // namespace
-
-extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
-                      const tpersoon* c, extended x) {
+// EvaluateCode for a record number given as a real or as a whole number.
+template <class X>
+[[gnu::always_inline]] inline extended EvaluateCodeFor(const TCodeString& code, const TConstantTable& constants,
+                                                       bool& ok, const tsetup* dataset, const tpersoon* c, const X& x) {
     ok = true;
     if (code.Empty()) {
         ok = false;
@@ -2299,6 +2539,18 @@ extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, 
     return evaluation.status == TStatus::Done ? value : Missing;
 }
 
+}  // namespace
+
+extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
+                      const tpersoon* c, extended x) {
+    return EvaluateCodeFor(code, constants, ok, dataset, c, x);
+}
+
+extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
+                      const tpersoon* c, int32_t record) {
+    return EvaluateCodeFor(code, constants, ok, dataset, c, record);
+}
+
 struct TCaseEvaluator::TState {
     const TConstantTable* constants = nullptr;
     const tsetup* dataset = nullptr;
@@ -2334,7 +2586,8 @@ TCaseEvaluator::TCaseEvaluator(const TCodeString& code, const TConstantTable& co
 
 TCaseEvaluator::~TCaseEvaluator() = default;
 
-extended TCaseEvaluator::Evaluate(const tpersoon& c, extended x, bool& ok) {
+template <class X>
+[[gnu::always_inline]] inline extended TCaseEvaluator::EvaluateFor(const tpersoon& c, const X& x, bool& ok) {
     ok = true;
     const TState& st = *state_;
     if (st.empty) {
@@ -2356,11 +2609,16 @@ extended TCaseEvaluator::Evaluate(const tpersoon& c, extended x, bool& ok) {
     return evaluation.status == TStatus::Done ? value : Missing;
 }
 
+extended TCaseEvaluator::Evaluate(const tpersoon& c, extended x, bool& ok) { return EvaluateFor(c, x, ok); }
+
+extended TCaseEvaluator::Evaluate(const tpersoon& c, int32_t record, bool& ok) { return EvaluateFor(c, record, ok); }
+
+
 void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* values, bool* oks) {
     TState& st = *state_;
     const tppnlist& cases = *st.dataset->cases;
     auto onebyone = [&](int32_t from, int32_t to) {
-        for (int32_t i = from; i < to; ++i) values[i - first] = Evaluate(cases[i], extended(i) + 1, oks[i - first]);
+        for (int32_t i = from; i < to; ++i) values[i - first] = Evaluate(cases[i], i + 1, oks[i - first]);
     };
     if (!st.plan.usable) {
         onebyone(first, first + count);
@@ -2381,8 +2639,11 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
     for (const TBlockField& field : plan.fields)
         if (field.source == source::RealField) realat.push_back(field.at);
     const int reals = realat.size() == fieldcount && fieldcount <= 4 ? int(fieldcount) : 0;
-    // The records lie apart: the walk asks for the ones a few cases ahead, up to the last case.
-    auto ahead = [end](int m, int32_t start) { return int(std::min<int64_t>(m, int64_t(end) - start - Ahead)); };
+    // The records lie apart: the walk asks for the ones some cases ahead, up to the data set's last
+    // case (a caller that goes over the cases piece by piece finds the next piece's first records
+    // on their way).
+    const int64_t last = cases.Count();
+    auto ahead = [last](int m, int32_t start) { return int(std::min<int64_t>(m, last - start - Ahead)); };
     for (int32_t start = first; start < end; start += BlockCases) {
         const int m = int(std::min<int64_t>(BlockCases, int64_t(end) - start));
         // Through an iterator: the list's index operator checks every index.
@@ -2458,7 +2719,7 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
                 if (s == lane::Running) [[likely]] {
                     ok[i] = true;
                 } else if (s == lane::Aside) {
-                    out[i] = Evaluate(cases[start + i], extended(start + i) + 1, ok[i]);
+                    out[i] = Evaluate(cases[start + i], start + i + 1, ok[i]);
                 } else {
                     ok[i] = s != lane::Failed;
                     out[i] = Missing;
@@ -2478,7 +2739,7 @@ void TCaseEvaluator::EvaluateCases(int32_t first, int32_t count, extended* value
         for (int i = 0; i < m; ++i) {
             const uint8_t s = status[i];
             if (s == lane::Aside) {
-                out[i] = Evaluate(cases[start + i], extended(start + i) + 1, ok[i]);
+                out[i] = Evaluate(cases[start + i], start + i + 1, ok[i]);
                 continue;
             }
             ok[i] = s != lane::Failed;

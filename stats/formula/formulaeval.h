@@ -35,6 +35,9 @@ namespace stats::formula {
 // another data set is always read as it is).
 extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
                       const tpersoon* c, extended x);
+// The same for a whole record number: it is converted to a real only where the formula reads it.
+extended EvaluateCode(const TCodeString& code, const TConstantTable& constants, bool& ok, const tsetup* dataset,
+                      const tpersoon* c, int32_t record);
 
 // EvaluateCode for case after case of one data set, x the record number: the same values and ok
 // flags, with the variables the code names read from their known place in the case record. The
@@ -46,6 +49,8 @@ public:
     TCaseEvaluator(const TCaseEvaluator&) = delete;
     TCaseEvaluator& operator=(const TCaseEvaluator&) = delete;
     extended Evaluate(const tpersoon& c, extended x, bool& ok);
+    // The same for a whole record number, converted to a real only where the formula reads it.
+    extended Evaluate(const tpersoon& c, int32_t record, bool& ok);
     // Evaluate for the cases first .. first + count - 1 of the data set (0-based, within its
     // cases), x the case's index + 1: values[i] and oks[i] for case first + i. Straight code
     // (no jumps, draws or functions over the sample variables) runs over blocks of cases at a
@@ -53,6 +58,8 @@ public:
     void EvaluateCases(int32_t first, int32_t count, extended* values, bool* oks);
 
 private:
+    template <class X>
+    extended EvaluateFor(const tpersoon& c, const X& x, bool& ok);
     struct TState;
     std::unique_ptr<TState> state_;
 };

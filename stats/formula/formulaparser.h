@@ -61,6 +61,8 @@ struct TStep {
     uint8_t source = 0;   // the step's first value: a constant, a variable, V, ...
     uint8_t source2 = 0;  // its second value
     uint8_t count = 0;    // the separators of a function of any number of arguments
+    uint8_t base = 0;     // the kind as the step runs alone, where kind joins it with the next steps
+    uint8_t then = 0;     // how a joined step passes its value on to the next one
     int32_t arg = 0;      // constant or variable number of the first value, or the step a jump goes to
     int32_t arg2 = 0;     // of the second value
     int32_t end = 0;      // the step that ends a body

@@ -29,7 +29,7 @@ void voertransformatieuit(tsetup& ds, tvariabele& target, TCodeString& code, TCo
             tpersoon& c = *cases[i];
             if (!allcases && !c.selected()) continue;
             bool ok = true;
-            const extended v = evaluator.Evaluate(c, extended(i + 1), ok);
+            const extended v = evaluator.Evaluate(c, int32_t(i + 1), ok);
             if (whole) h.intvalue = ok && std::fabs(v) <= 2147483647.0L ? int32_t(rtl::Round(v)) : MissingInteger;
             else h.realvalue = ok && v != MissingReal ? v : MissingReal;
             SetCaseValue(ds, target, c, h);
@@ -82,7 +82,7 @@ void DeleteCases(tsetup& ds, tcompiled& k, bool all) {
         TCaseEvaluator evaluator(k.code, k.constants, ds);
         for (size_t i = cases.size(); i-- > 0;) {
             bool ok = true;
-            const extended v = evaluator.Evaluate(*cases[i], extended(i + 1), ok);
+            const extended v = evaluator.Evaluate(*cases[i], int32_t(i + 1), ok);
             gone[i] = ok ? v == 1 : all;
         }
     }

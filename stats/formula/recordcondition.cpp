@@ -43,7 +43,7 @@ int FilterByCondition(tsetup& ds, tcondition& compiled) {
             tpersoon& c = *cases[i];
             if (c.selected()) {
                 bool ok = true;
-                const extended v = evaluator.Evaluate(c, extended(i + 1), ok);
+                const extended v = evaluator.Evaluate(c, int32_t(i + 1), ok);
                 if (!ok || v == 0) c.setselected(false);
             }
             if (!c.selected()) ++excluded;

@@ -155,6 +155,9 @@ const char* const Formulas[] = {
     "sqrt(abs([x]))*sgn([y])+int([y]/[x])", "\x88*[x]+1", "[x]*[y]-[y]*[x]", "[x]-[x]",
     "((((((((((((((((((((((([x]+1)+[y])+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)+1)",
     "[n]+sqrt([x])-[y]*2", "[y]/[x]+[n]-sqrt([x])", "[n]+[y]/[x]-if([x]>[y];1;0)", "[x]-sqrt([y])+[x]/[y]",
+    // A square joined with one value, taken by the next fused steps.
+    "3*[x]^2+sqrt([y])", "[x]^2-1.5+[y]*[x]", "0.5-[x]^2-abs([y])+1", "[y]*[y]*4+sqrt([x])-if([x]>3;1;0)",
+    "sqr([x])+2-sqrt([y])", "[x]^2*0.1+[x]/[y]", "[x]^2*10^4000+sqrt([y])",
 };
 
 TEST_F(FormulaBlocks, EveryFormulaGivesTheCaseByCaseValuesOverRandomDataSets) {

@@ -802,6 +802,76 @@ TEST_F(FormulaEvaluate, TheFirstFaultDecidesWhateverFollowsIt) {
     }
 }
 
+// The run loop takes some steps in one go: c * x^k (and x^k + - / c), a value below the top plus,
+// minus or times a square root, or an if of a comparison with constants. Each must give what the
+// steps give one by one: the value, the missing value with ok false where an operand is missing
+// (also a power that overflows), and a fault where a result is no number (the root of a negative
+// number); in the lean loop and after a step that calls out (sin), on both roads.
+TEST_F(FormulaEvaluate, JoinedStepsGiveWhatTheStepsGiveOneByOne) {
+    struct Values {
+        extended x, y, m;
+    } values[] = {
+        {2, 9, 5}, {4, 2, -1.5L}, {Missing, 9, 5}, {2, -4, 5}, {2, Missing, 5}, {2, 9, Missing}, {1e3000L, 9, 5},
+    };
+    struct Outcome {
+        extended value;
+        bool ok;
+    };
+    const extended root2 = std::sqrt(extended(2));
+    const Outcome failed{Missing, false}, fault{Missing, true};
+    struct Formula {
+        const char* text;
+        Outcome outcomes[std::size(values)];
+    } formulas[] = {
+        {"2*[x]^2+sqrt([y])-if([x]>3;1;0)",
+         {{11, true}, {32 + root2 - 1, true}, failed, fault, failed, {11, true}, failed}},
+        {"[m]+sqrt([y])", {{8, true}, {-1.5L + root2, true}, {8, true}, fault, failed, failed, {8, true}}},
+        {"[m]*sqrt([y])", {{15, true}, {-1.5L * root2, true}, {15, true}, fault, failed, failed, {15, true}}},
+        {"[m]-if([x]>3;10;20)", {{-15, true}, {-11.5L, true}, failed, {-15, true}, {-15, true}, failed, {-5, true}}},
+        {"[m]*if([x]<=2;3;4)", {{15, true}, {-6, true}, failed, {15, true}, {15, true}, failed, {20, true}}},
+        {"[x]^3/4", {{2, true}, {16, true}, failed, {2, true}, {2, true}, {2, true}, failed}},
+        {"[x]^2-1", {{3, true}, {15, true}, failed, {3, true}, {3, true}, {3, true}, failed}},
+    };
+    for (const Values& v : values) {
+        tpersoon& each = AddCase(*ds);
+        SetReal(*ds, 0, each, v.x);
+        SetReal(*ds, 1, each, v.y);
+        SetReal(*ds, 5, each, v.m);
+    }
+    for (const Formula& f : formulas) {
+        for (const std::string& text : {std::string(f.text), "sin(0)+(" + std::string(f.text) + ")"}) {
+            Compiled k = Compile(text, ds.get());
+            ASSERT_TRUE(k.ok) << text << ": " << k.error.message;
+            TCaseEvaluator evaluator(k.code, k.constants, *ds);
+            for (size_t i = 0; i < std::size(values); ++i) {
+                const tpersoon& each = (*ds->cases)[int(i) + 1];
+                bool ok1 = !f.outcomes[i].ok, ok2 = ok1;
+                EXPECT_EQ(EvaluateCode(k.code, k.constants, ok1, ds.get(), &each, 1), f.outcomes[i].value)
+                    << text << " in case " << i;
+                EXPECT_EQ(evaluator.Evaluate(each, 1, ok2), f.outcomes[i].value) << text << " in case " << i;
+                EXPECT_EQ(ok1, f.outcomes[i].ok) << text << " in case " << i;
+                EXPECT_EQ(ok2, f.outcomes[i].ok) << text << " in case " << i;
+            }
+        }
+    }
+}
+
+// The record number given as a whole number is the same number as given as a real.
+TEST_F(FormulaEvaluate, TheRecordNumberIsTheSameWholeOrReal) {
+    Compiled k = Compile("[Record number]*[x]", ds.get());
+    ASSERT_TRUE(k.ok) << k.error.message;
+    TCaseEvaluator evaluator(k.code, k.constants, *ds);
+    for (int32_t record : {1, 7, 2147483647}) {
+        bool ok1 = false, ok2 = false, ok3 = false, ok4 = false;
+        const extended real = extended(record) * 2;
+        EXPECT_EQ(EvaluateCode(k.code, k.constants, ok1, ds.get(), c, record), real);
+        EXPECT_EQ(EvaluateCode(k.code, k.constants, ok2, ds.get(), c, extended(record)), real);
+        EXPECT_EQ(evaluator.Evaluate(*c, record, ok3), real);
+        EXPECT_EQ(evaluator.Evaluate(*c, extended(record), ok4), real);
+        EXPECT_TRUE(ok1 && ok2 && ok3 && ok4);
+    }
+}
+
 // The case evaluator reads the variables from their place in the record: for every formula and
 // every case it must give what the case-by-case road gives, ok flag included, also where a
 // variable has no number, holds the missing value, or lies beyond a shorter data set.
