@@ -39,6 +39,7 @@
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/largefont.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace classic {
 namespace {
@@ -425,6 +426,33 @@ TEST_F(ClassicDistributions, NormalAxisLabelsOfALargeMeanKeepTheHalves) {
         EXPECT_GE(widest, half - 2) << "no label keeps its half";
         EXPECT_LE(widest, half + 2);
     });
+}
+
+// On a school laptop's screen the Info balloons of a page show side by side: none hides another's
+// text (two tails may meet at the row of their points).
+class ClassicDistributionsOnALaptop : public ClassicDistributions {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1366, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(ClassicDistributionsOnALaptop, InfoBalloonsLeaveEachOtherWhole) {
+    for (int code : {2001, 2005, 2006, 2003}) {
+        SCOPED_TRACE(code);
+        Open(code, [](Tverdelingsform& w) {
+            QTest::qWait(1);
+            w.inforbutton->click();
+            std::vector<widgets::TBalloonHint*> shown;
+            for (widgets::TBalloonHint* h : w.findChildren<widgets::TBalloonHint*>())
+                if (h->isVisible()) shown.push_back(h);
+            EXPECT_GE(shown.size(), 2u);
+            for (size_t i = 0; i < shown.size(); ++i)
+                for (size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_LE(shown[i]->geometry().intersected(shown[j]->geometry()).height(), 2)
+                        << shown[i]->objectName().toStdString() << " and " << shown[j]->objectName().toStdString();
+            for (widgets::TBalloonHint* h : shown) h->HideHint();
+        });
+    }
 }
 
 TEST(ClassicHyperPeak, BarsFitUnderTheTop) {
