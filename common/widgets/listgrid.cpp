@@ -693,6 +693,23 @@ void TListGrid::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    // A typed character opens the cell's editor and goes into it. The view opens no editor while a
+    // click on the current cell waits to become a slow second click: the key was lost, and the
+    // editor that opened a moment later took the cell's old text as the edit.
+    const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const QModelIndex current = currentIndex();
+    if (!editor_ && plain && e->text().size() == 1 && e->text()[0].isPrint() && current.isValid() &&
+        (model_->flags(current) & Qt::ItemIsEditable)) {
+        // As a double click does, this ends the wait for the second click.
+        edit(current, DoubleClicked, nullptr);
+        if (editor_) {
+            editor_->setFocus();
+            QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
+            QApplication::sendEvent(editor_, &copy);
+            e->accept();
+            return;
+        }
+    }
     QTableView::keyPressEvent(e);
 }
 

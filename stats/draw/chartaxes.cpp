@@ -94,7 +94,7 @@ std::vector<std::optional<int>> LabelledTicks(const t_as& axis, tcanvas& c)
     std::vector<tlabeltick> ticks;
     for (int i = 0; i <= axis.tickcount; ++i) {
         const int p = Px(axis.firsttickpixel + i * axis.tickpixels);
-        ticks.push_back({p, p <= axis.x2 ? c.TextWidth(AxisLabel(axis.firsttick + i * axis.tickstep)) : -1});
+        ticks.push_back({p, p <= axis.x2 ? c.TextWidth(AxisLabel(axis.firsttick + i * axis.tickstep, axis.tickstep)) : -1});
     }
     const int width = c.Width();
     std::vector<std::optional<int>> labelled(ticks.size());
@@ -166,10 +166,29 @@ void NiceStep(extended lower, extended upper, int kind, extended& step, extended
     StepWhile(first, step, [&](extended at) { return at <= lower + 0.001L * d; });
 }
 
-std::string AxisLabel(extended v)
+namespace {
+
+// The decimals that write every multiple of the step exactly (0.5: 1, 0.25: 2, 2: 0), 12 at most.
+int StepDecimals(extended step)
+{
+    extended scaled = step;
+    for (int d = 0; d < 12; ++d, scaled *= 10)
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-9L * scaled) return d;
+    return 12;
+}
+
+}  // namespace
+
+std::string AxisLabel(extended v, extended step)
 {
     if (std::fabs(v) < 1e-11L) return "0";
-    return FormatReal(-1, v);
+    std::string label = FormatReal(-1, v);
+    if (!(step > 0) || !std::isfinite(step) || label.find_first_of("Ee") != std::string::npos) return label;
+    const size_t sep = label.find(rtl::DecimalSeparator());
+    const int shown = sep == std::string::npos ? 0 : int(label.size() - sep - 1);
+    const int needed = StepDecimals(step);
+    if (shown >= needed) return label;
+    return FormatRealTrim(needed, v);
 }
 
 void DrawAxis(t_as& axis, tcanvas& c, bool refit)
@@ -210,7 +229,7 @@ void DrawAxis(t_as& axis, tcanvas& c, bool refit)
             for (int i = 0; i <= MostTicks; ++i) {
                 const extended v = first + i * step;
                 if (!(v < max - 0.001L * R)) break;
-                if (c.TextWidth(AxisLabel(v)) > room) {
+                if (c.TextWidth(AxisLabel(v, step)) > room) {
                     fits = false;
                     break;
                 }
@@ -256,7 +275,7 @@ void DrawAxisText(t_as& axis, tcanvas& c, bool drawline, bool showlabels, const 
     int widest = 0;
     for (int i = 0; i <= axis.tickcount; ++i) {
         const extended v = axis.firsttick + i * axis.tickstep;
-        const std::string label = AxisLabel(v);
+        const std::string label = AxisLabel(v, axis.tickstep);
         const int p = Px(axis.firsttickpixel + i * axis.tickpixels);
         const int lw = showlabels ? c.TextWidth(label) : 0;
         if (axis.horizontal) {
@@ -301,7 +320,7 @@ int MeasureAxisText(t_as& axis, tcanvas& c)
     }
     int widest = 0;
     for (int i = 0; i <= std::min(axis.tickcount, MostTicks); ++i)
-        widest = std::max(widest, c.TextWidth(AxisLabel(axis.firsttick + i * axis.tickstep)));
+        widest = std::max(widest, c.TextWidth(AxisLabel(axis.firsttick + i * axis.tickstep, axis.tickstep)));
     return widest + c.TextWidth("hh");
 }
 

@@ -72,7 +72,9 @@ public:
 void NiceStep(extended lower, extended upper, int kind, extended& step, extended& first);
 
 // The tick label of a value: "0" within 1e-11 of zero, else the number with automatic decimals.
-std::string AxisLabel(extended v);
+// Given the axis's tick step, a label keeps the decimals the step needs where the automatic ones
+// (about six digits) would drop them, so that -123458.5 beside -123459 is not written -123458.
+std::string AxisLabel(extended v, extended step = 0);
 
 // Chooses firsttick, tickstep and tickcount so that the labels fit; draws nothing. With refit
 // false only the first attempt is made. With the edition's firsttickaboveminimum the first tick

@@ -214,6 +214,21 @@ TEST_F(ChartAxesTest, LabelsNearZeroAreZero)
     EXPECT_EQ(stats::AxisLabel(-40), "-40");
 }
 
+// Six digits are the automatic rule; a tick step finer than they write keeps its decimals.
+TEST_F(ChartAxesTest, LabelsKeepTheDecimalsOfTheirStep)
+{
+    struct Case {
+        stats::extended v, step;
+        const char* label;
+    };
+    for (Case k : {Case{-123458.5L, 0.5L, "-123458.5"}, Case{-123459, 0.5L, "-123459"},
+                   Case{1234567.25L, 0.25L, "1234567.25"}, Case{2.5L, 0.5L, "2.5"}, Case{0.3L, 0.1L, "0.3"},
+                   Case{123458.5L, 0, "123459"}, Case{123458, 2, "123458"}, Case{1e-12L, 0.5L, "0"}}) {
+        SCOPED_TRACE(std::to_string(double(k.v)));
+        EXPECT_EQ(stats::AxisLabel(k.v, k.step), k.label);
+    }
+}
+
 TEST_F(ChartAxesTest, LayoutPanelsColumnsAndRows)
 {
     const std::pair<int, int> columns[] = {{1, 1}, {2, 2}, {4, 2}, {5, 3}, {9, 3}, {10, 4}, {16, 4}, {17, 5}};

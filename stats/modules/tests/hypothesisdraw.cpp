@@ -457,7 +457,7 @@ ttestpicture DrawTTest(const tttest& t, tbitmap& bitmap) {
         tenlargedfont font(c);
         for (int i = 0; i <= means.tickcount; ++i) {
             const int p = Px(means.firsttickpixel + i * means.tickpixels);
-            const int lw = c.TextWidth(AxisLabel(means.firsttick + i * means.tickstep));
+            const int lw = c.TextWidth(AxisLabel(means.firsttick + i * means.tickstep, means.tickstep));
             const int left = p - lw / 2;
             if (p <= h.x2 && left + lw > h.x2 - 30) strip = std::min(strip, left - 1);
         }

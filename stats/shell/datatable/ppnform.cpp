@@ -54,6 +54,18 @@ namespace {
 
 bool ProfileSwitch(bool tinstelobject::*field) { return ActiveProfile().*field; }
 
+// The cell stores every keystroke, so a new column's kind is decided on the first one: a sign or
+// a decimal separator alone is where a number begins (-3, ,5), not a text.
+bool ReadsAsNumber(const std::string& text) {
+    extended x;
+    std::string err;
+    if (TextToReal(text, x, err)) return true;
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) ++i;
+    return i > 0 && i == text.size();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the memo window
@@ -1025,9 +1037,7 @@ void Tppnform::SetEditText(TDrawGrid* grid, int col, int row, const QString& qte
     if (typed && col > int(shownVariables_.size())) {
         // New variables for every empty column up to the typed one: reals when the text reads
         // as a real, else texts.
-        extended x;
-        std::string err;
-        const int16_t kind = TextToReal(rtl::Trim(text), x, err) ? KindReal : KindText;
+        const int16_t kind = ReadsAsNumber(rtl::Trim(text)) ? KindReal : KindText;
         AppendVariablesUpTo(col, row, [kind](int) { return kind; });
     }
     if (typed && row > ds->cases->Count()) AppendCasesUpTo(row);

@@ -44,7 +44,7 @@ inline void ExpectAxisLabelsWhole(const t_as& axis, const std::string& where)
     {
         tenlargedfont font(c);
         for (int i = 0; i <= axis.tickcount; ++i)
-            widest = std::max(widest, c.TextWidth(AxisLabel(axis.firsttick + i * axis.tickstep)));
+            widest = std::max(widest, c.TextWidth(AxisLabel(axis.firsttick + i * axis.tickstep, axis.tickstep)));
     }
     const QImage& img = ChartBitmap().Image();
     const auto runs = InkRuns(img, axis.y1 + 4, axis.textheight);

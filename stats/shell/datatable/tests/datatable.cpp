@@ -84,11 +84,15 @@ struct Fixture : ::testing::Test {
 };
 
 TEST_F(Fixture, TypingPastTheVariablesOfAnEmptyDataSetMakesNewOnes) {
+    // Every keystroke is stored, so the first one makes the column: a number that begins with a
+    // sign or a separator still makes real variables.
     struct Case {
         const char* keys;
         int16_t kind;
+        extended value;
     };
-    for (Case c : {Case{"12", KindReal}, Case{"ab", KindText}}) {
+    for (Case c : {Case{"12", KindReal, 12}, Case{"-3", KindReal, -3}, Case{",5", KindReal, 0.5L},
+                   Case{"-.25", KindReal, -0.25L}, Case{"ab", KindText, 0}}) {
         SCOPED_TRACE(c.keys);
         CurrentDataSet = NewDataSet();
         Open();
@@ -101,10 +105,10 @@ TEST_F(Fixture, TypingPastTheVariablesOfAnEmptyDataSetMakesNewOnes) {
         }
         ASSERT_EQ(ds().cases->Count(), 1);
         if (c.kind == KindReal) {
-            EXPECT_EQ(RealAt(2, 0), 12);
+            EXPECT_EQ(RealAt(2, 0), c.value);
             EXPECT_EQ(RealAt(0, 0), MissingReal);
         } else {
-            EXPECT_EQ(*(*ds().cases)[0].Text(Var(2).offset), "ab");
+            EXPECT_EQ(*(*ds().cases)[0].Text(Var(2).offset), c.keys);
         }
         EXPECT_EQ(w->shownVariables().size(), 3u);
         EXPECT_TRUE(w->findChild<QAction*>(QStringLiteral("Formulier1"))->isEnabled());

@@ -263,6 +263,40 @@ TEST_F(LabelsDialog, ValuesThatAreNoWholeNumberKeepTheDialogOpenOnOkOnly) {
     EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
+// A pupil clicks a cell and types at once, as the current cell waits for a slow second click
+// (the dialog opens on the first cell; Down leaves the cursor on the new entry's first cell).
+TEST_F(LabelsDialog, KeysTypedRightAfterClickingTheCurrentCellGoIntoIt) {
+    Open(KindLabels, {});
+    common::TListGrid* grid = d.ListGrid1;
+    grid->setFocus();
+    auto click = [&](int col, int row) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(col, row).center());
+    };
+    // Each key to where the focus is then, as the keyboard sends it.
+    auto type = [&](const char* keys) {
+        for (const char* k = keys; *k; ++k) QTest::keyClick(QApplication::focusWidget(), *k);
+    };
+    click(0, 1);
+    type("1");
+    click(1, 1);
+    type("havo");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(grid->Row(), 2);
+    ASSERT_EQ(grid->Col(), 0);
+    click(0, 2);
+    type("-3");
+    click(1, 2);
+    type("vwo");
+    QTest::qWait(QApplication::doubleClickInterval() + 100);  // the view's delayed edit changes nothing
+    d.OKBtn->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(Values(), (std::vector<int32_t>{1, -3}));
+    ASSERT_EQ(d.Grouping()->labels.Count(), 2);
+    EXPECT_EQ(d.Grouping()->labels[0].text, "havo");
+    EXPECT_EQ(d.Grouping()->labels[1].text, "vwo");
+}
+
 TEST_F(LabelsDialog, AnswerOptionCodesTakeOnlyLettersAndTheFirstOfThem) {
     Open(KindAnswerSet, {{'B', "two"}, {'A', "one"}});
     common::TListGrid* grid = d.ListGrid1;
@@ -287,3 +321,4 @@ TEST_F(LabelsDialog, AnswerOptionCodesTakeOnlyLettersAndTheFirstOfThem) {
 }
 
 }  // namespace
+

@@ -31,12 +31,15 @@
 #include "common/numberedit/ui/tnumberedit.h"
 #include "platform/widgets/drawgrid.h"
 #include "stats/app/moduleregistry.h"
+#include "stats/charts/ui/tests/axislabels.h"
+#include "stats/draw/axisfont.h"
 #include "stats/modules/distributions/ui/tests/openwindow.h"
 #include "stats/numerics/gammanormal.h"
 #include "testsupport/pixels.h"
 #include "testsupport/qtapp.h"
 #include "testsupport/ui/largefont.h"
 #include "testsupport/ui/modal.h"
+#include "testsupport/ui/screen.h"
 
 namespace classic {
 namespace {
@@ -390,6 +393,66 @@ TEST_F(ClassicDistributions, NormalProbabilityComplement) {
         QTest::keyClicks(w.tnumberedit1, "0.2");
         EXPECT_EQ(w.tnumberedit2->text(), "0.8000");
     });
+}
+
+// A mean of six whole digits and a small deviation: the x-axis ticks every half unit, and each
+// label keeps its half (-123458.5), where six digits alone wrote -123458 twice.
+TEST_F(ClassicDistributions, NormalAxisLabelsOfALargeMeanKeepTheHalves) {
+    Open(2002, [](Tverdelingsform& w) {
+        for (auto [edit, text] : {std::pair{w.Edit29, "-123456.789"}, std::pair{w.Edit30, "0.5"},
+                                  std::pair{w.Edit27, "-123457"}}) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        }
+        QTest::qWait(1);
+        ASSERT_TRUE(w.NormalPicture().drawn);
+        const QImage img = w.PaintBox1->Picture();
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        canvas::tcanvas c(scratch);
+        c.Font = stats::ChartFont();
+        stats::tenlargedfont font(c);
+        const int whole = c.TextWidth("-123458"), half = c.TextWidth("-123458.5");
+        ASSERT_GT(half, whole + 2);
+        // The label row under the axis, left of the axis title.
+        const int y = w.NormalPicture().baseline + 4, right = w.NormalPicture().right - 2 * c.TextWidth("x-axis");
+        int widest = 0, labels = 0;
+        for (const auto& [from, to] : stats::chartstest::InkRuns(img, y, c.TextHeight("h"))) {
+            if (to > right) continue;
+            widest = std::max(widest, to - from + 1);
+            ++labels;
+        }
+        EXPECT_GE(labels, 4);
+        EXPECT_GE(widest, half - 2) << "no label keeps its half";
+        EXPECT_LE(widest, half + 2);
+    });
+}
+
+// On a school laptop's screen the Info balloons of a page show side by side: none hides another's
+// text (two tails may meet at the row of their points).
+class ClassicDistributionsOnALaptop : public ClassicDistributions {
+protected:
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1366, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+};
+
+TEST_F(ClassicDistributionsOnALaptop, InfoBalloonsLeaveEachOtherWhole) {
+    for (int code : {2001, 2005, 2006, 2003}) {
+        SCOPED_TRACE(code);
+        Open(code, [](Tverdelingsform& w) {
+            QTest::qWait(1);
+            w.inforbutton->click();
+            std::vector<widgets::TBalloonHint*> shown;
+            for (widgets::TBalloonHint* h : w.findChildren<widgets::TBalloonHint*>())
+                if (h->isVisible()) shown.push_back(h);
+            EXPECT_GE(shown.size(), 2u);
+            for (size_t i = 0; i < shown.size(); ++i)
+                for (size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_LE(shown[i]->geometry().intersected(shown[j]->geometry()).height(), 2)
+                        << shown[i]->objectName().toStdString() << " and " << shown[j]->objectName().toStdString();
+            for (widgets::TBalloonHint* h : shown) h->HideHint();
+        });
+    }
 }
 
 TEST(ClassicHyperPeak, BarsFitUnderTheTop) {
