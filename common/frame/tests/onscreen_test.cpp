@@ -111,9 +111,12 @@ TEST_F(KeptOnScreen, AMaximisedWindowRestoredByTheUserStandsInsideTheScreen) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(1);
         w.windowHandle()->setWindowStates(Qt::WindowNoState);
-        QTest::qWait(20);
+        // The watch moves it at once, or at its later looks where events came late (a loaded machine).
+        const QRect area = w.screen()->availableGeometry();
+        (void)QTest::qWaitFor(  // checked below
+            [&] { return !(w.windowState() & Qt::WindowMaximized) && area.contains(w.frameGeometry()); }, 1000);
         ASSERT_EQ(w.windowState() & Qt::WindowMaximized, Qt::WindowNoState);
-        const QRect area = w.screen()->availableGeometry(), frame = w.frameGeometry();
+        const QRect frame = w.frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         EXPECT_EQ(w.size() == c.given.size(), c.keepssize) << w.width() << "x" << w.height();
         if (c.keepssize && area.contains(c.given)) {
