@@ -4,8 +4,8 @@
 #   suite_library(NAME <target> [SOURCES ...] [GLOB] LIBS ...)
 #        one static library per folder; GLOB takes every *.cpp of the folder itself
 #   suite_tests(PREFIX <p> LIBS ...)     one test program <p>_tests of every tests/*.cpp of the
-#        folder, linked with testsupport (its main()), each test run by ctest on its own under the
-#        offscreen Qt platform
+#        folder, linked with testsupport (its main()), each gtest suite (or part of a large one)
+#        run by ctest in a process of its own under the offscreen Qt platform
 #   suite_fuzz(NAME <t> SOURCE <file> LIBS ...)  (called from fuzz/*.cmake)
 #   suite_bench(NAME <t> SOURCES ... LIBS ...)   (called from bench/*.cmake)
 
