@@ -4,8 +4,8 @@
 #   suite_library(NAME <target> [SOURCES ...] [GLOB] LIBS ...)
 #        one static library per folder; GLOB takes every *.cpp of the folder itself
 #   suite_tests(PREFIX <p> LIBS ...)     one test program <p>_tests of every tests/*.cpp of the
-#        folder, linked with testsupport (its main()), each test run by ctest on its own under the
-#        offscreen Qt platform
+#        folder, linked with testsupport (its main()), each gtest suite (or part of a large one)
+#        run by ctest in a process of its own under the offscreen Qt platform
 #   suite_fuzz(NAME <t> SOURCE <file> LIBS ...)  (called from fuzz/*.cmake)
 #   suite_bench(NAME <t> SOURCES ... LIBS ...)   (called from bench/*.cmake)
 
@@ -32,6 +32,12 @@ if(SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 set(SUITE_TEST_SANITIZE_OPTIONS "${_suite_test_sanitize}" CACHE STRING
     "Sanitizer options of the test programs' own sources")
+
+# The cases of a gtest suite one test process runs at most (cmake/gtestsuites.cmake); a larger
+# suite is split into parts that ctest runs side by side. The tests of the costs file (the longest
+# of a run) run alone.
+set(SUITE_TEST_CHUNK 20 CACHE STRING "Most gtest cases of one suite run by one test process")
+set(SUITE_TEST_COSTS "${SUITE_ROOT}/cmake/testorder/testcosts.txt")
 
 # Files that still clash with a neighbour in a batch (a file-local name used twice, a using-directive
 # that makes a later call ambiguous) compile on their own; cmake/unity-skip.txt lists them by their
@@ -405,13 +411,52 @@ function(suite_tests)
   target_compile_definitions(${_exe} PRIVATE SUITE_TEST_FOLDER="${_folder}")
   # The program lists its tests right after its link, beside the other build steps: listed when
   # ctest starts, the 130-odd programs took 20 s one after another on two cores, the second idle.
-  gtest_discover_tests(${_exe}
-    TEST_PREFIX "${_exe}."
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_MODE POST_BUILD
-    DISCOVERY_TIMEOUT 60)
+  # ctest runs a process per suite (or part of a large suite) and one per long test
+  # (cmake/gtestsuites.cmake).
+  set(_base "${CMAKE_CURRENT_BINARY_DIR}/${_exe}")
+  set(_settings
+      -D "LIST_FILE=${_base}_list.txt"
+      -D "CTEST_FILE=${_base}_ctest.cmake"
+      -D "PREFIX=${_exe}."
+      -D "WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+      -D "ENVIRONMENT=QT_QPA_PLATFORM=offscreen"
+      -D "COSTS_FILE=${SUITE_TEST_COSTS}"
+      -D "CHUNK=${SUITE_TEST_CHUNK}")
+  add_custom_command(TARGET ${_exe} POST_BUILD
+    BYPRODUCTS "${_base}_list.txt" "${_base}_ctest.cmake"
+    COMMAND "${CMAKE_COMMAND}" -D "TEST_EXECUTABLE=$<TARGET_FILE:${_exe}>" -D DISCOVERY_TIMEOUT=60
+            ${_settings} -P "${SUITE_ROOT}/cmake/gtestsuites.cmake"
+    VERBATIM)
+  # Read by ctest as it starts: the tests, made again from the saved list when the costs file
+  # changed after the program's link.
+  file(GENERATE OUTPUT "${_base}_include.cmake" CONTENT
+"if(EXISTS [=[${_base}_ctest.cmake]=])
+  if([=[${SUITE_TEST_COSTS}]=] IS_NEWER_THAN [=[${_base}_ctest.cmake]=])
+    set(LIST_FILE [=[${_base}_list.txt]=])
+    set(CTEST_FILE [=[${_base}_ctest.cmake]=])
+    set(PREFIX [=[${_exe}.]=])
+    set(WORKING_DIR [=[${CMAKE_CURRENT_BINARY_DIR}]=])
+    set(ENVIRONMENT [=[QT_QPA_PLATFORM=offscreen]=])
+    set(COSTS_FILE [=[${SUITE_TEST_COSTS}]=])
+    set(CHUNK ${SUITE_TEST_CHUNK})
+    set(TEST_PROGRAM [=[$<TARGET_FILE:${_exe}>]=])
+    include([=[${SUITE_ROOT}/cmake/gtestsuites.cmake]=])
+    gtestsuites_write()
+  endif()
+  include([=[${_base}_ctest.cmake]=])
+else()
+  add_test(${_exe}_NOT_BUILT ${_exe}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_base}_include.cmake")
 endfunction()
+
+if(BUILD_TESTS)
+  # What the tests of one program's listing come to (cmake/gtestsuites.cmake).
+  add_test(NAME testprocesses.per_suite
+           COMMAND "${CMAKE_COMMAND}" -D "WORK=${CMAKE_BINARY_DIR}/testprocesses"
+                   -P "${SUITE_ROOT}/cmake/gtestsuites_check.cmake")
+endif()
 
 # True in `out` when `target` links Qt Widgets, directly or through the libraries it links.
 function(_suite_links_widgets target out)

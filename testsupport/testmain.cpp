@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "testsupport/paths.h"
@@ -86,6 +87,11 @@ int main(int argc, char** argv)
         testsupport::RemakeProgramObject();
     }
     const int status = RUN_ALL_TESTS();
+    // ctest runs a suite's cases in one process and counts the process as skipped on this line
+    // (cmake/gtestsuites.cmake): only when every case it ran was skipped and none failed.
+    const testing::UnitTest& run = *testing::UnitTest::GetInstance();
+    if (status == 0 && run.test_to_run_count() > 0 && run.skipped_test_count() == run.test_to_run_count())
+        std::printf("testsupport: every test of this run was skipped\n");
     testsupport::TheProgram().object.reset();
     return status;
 }

@@ -66,18 +66,11 @@ public:
 };
 
 void FreeDocuments() {
-    ResetCalculusState();
+    ResetModuleDocuments();
     currentGraphDocument.reset();
     currentFormulaList.reset();
     EditorList.reset();
     EditorListFile.clear();
-    currentFirstOrderModel.reset();
-    currentSecondOrderModel.reset();
-    currentSimultaneousModel.reset();
-    currentTwoVariableModel.reset();
-    lp::currentLpModel.reset();
-    currentComplexModel.reset();
-    currentSequenceModel.reset();
     common::CurrentAssignment.reset();
     currentProfile = nullptr;
     profileList.reset();

@@ -204,6 +204,17 @@ std::vector<std::string> CollectArguments(const std::vector<std::string>& argume
     return result;
 }
 
+void ResetModuleDocuments() {
+    ResetCalculusState();
+    currentFirstOrderModel.reset();
+    currentSecondOrderModel.reset();
+    currentSimultaneousModel.reset();
+    currentTwoVariableModel.reset();
+    lp::currentLpModel.reset();
+    currentComplexModel.reset();
+    currentSequenceModel.reset();
+}
+
 void ResetStartState() {
     startModule = -1;
     firstTickModule = 0;
@@ -221,13 +232,7 @@ void ResetStartState() {
     formulaListFileName.clear();
     EditorList.reset();
     EditorListFile.clear();
-    currentFirstOrderModel.reset();
-    currentSecondOrderModel.reset();
-    currentSimultaneousModel.reset();
-    currentTwoVariableModel.reset();
-    lp::currentLpModel.reset();
-    currentComplexModel.reset();
-    currentSequenceModel.reset();
+    ResetModuleDocuments();
     currentProfile = nullptr;
     profileList.reset();
     lineStartPoint1 = {3, 3};

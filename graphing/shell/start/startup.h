@@ -61,6 +61,11 @@ std::vector<std::string> CollectArguments(const std::vector<std::string>& argume
 // Empties the start-up state and the current documents as the program's start does.
 void ResetStartState();
 
+// Frees the documents the modules keep from one start to the next (the calculus document and the
+// models of the differential equations, two variables, linear programming, complex functions and
+// sequences): the next start of each module begins anew, with its definition dialog.
+void ResetModuleDocuments();
+
 // Reads the arguments for a screen of the given size, with the program in programFolder (which
 // becomes the current folder). Documents that cannot be read are reported by their readers and
 // leave their slots as they were; ends with a profile in force and a graph document.

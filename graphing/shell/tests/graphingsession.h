@@ -25,8 +25,11 @@ public:
         profile_.bewaren_bestanden = true;
         currentProfile = &profile_;
         RegisterStarters();
-        // The active formula of the last session's document goes with it.
+        // The active formula of the last session's document goes with it, and so do the documents
+        // an earlier test's modules kept (a module uses its own again when it starts, without its
+        // definition dialog).
         activeFunction = nullptr;
+        ResetModuleDocuments();
         currentGraphDocument = Document();
     }
     ~tgraphingsession()

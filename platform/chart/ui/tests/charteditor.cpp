@@ -366,7 +366,7 @@ TEST_F(Editor, StoredOptionsAndPlacesOffTheScreen)
     EXPECT_NE(text.str().find("RememberSize=0"), std::string::npos);
     EXPECT_NE(text.str().find("Width=300"), std::string::npos);  // the size not remembered stays
     SetEditorSettingsFile("");
-    std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+    std::filesystem::remove(file);
 }
 
 namespace {
