@@ -3,6 +3,7 @@
 #include "stats/data/casestorage.h"
 #include "stats/data/casenumbers.h"
 
+#include <sched.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -191,6 +192,27 @@ public:
             free_ = slot.next();
         else
             made_ = h;
+        __builtin_prefetch(first_ + caseslot + PrefetchSlots * 4, 1);
+        slot.Take(ttextslot::Owner(caseslot, offset), first_[caseslot]);
+        first_[caseslot] = h;
+        return h;
+    }
+
+    // The unused slots in a row from the next one, for a filler that takes them one by one
+    // (TakeNext): none while a freed slot waits to be taken again. A full table gets a block.
+    uint32_t Unused(ttextslot*& next) {
+        if (!first_) NewFirstTable();
+        if (free_ != 0 || made_ == ttextslot::NextMask) return 0;
+        if (made_ == blocks_.size() * BlockSlots) NewBlock();
+        next = &At(made_ + 1);
+        return uint32_t(std::min<uint64_t>(blocks_.size() * BlockSlots, ttextslot::NextMask) - made_);
+    }
+    // The handle the next unused slot gets.
+    uint32_t NextUnused() const { return made_ + 1; }
+    // The next unused slot, which holds a text made by the caller now, goes to the text at
+    // offset of the case at caseslot; returns its handle.
+    uint32_t TakeNext(ttextslot& slot, size_t caseslot, int offset) {
+        const uint32_t h = ++made_;
         __builtin_prefetch(first_ + caseslot + PrefetchSlots * 4, 1);
         slot.Take(ttextslot::Owner(caseslot, offset), first_[caseslot]);
         first_[caseslot] = h;
@@ -475,6 +497,18 @@ size_t CaseStorageInUse() { return CasePool().BytesInUse() + TextPool().BytesInU
 
 // ---------------------------------------------------------------- storage made ahead
 
+namespace {
+
+// Whether this thread may run on more than one processor.
+bool AnotherProcessor() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return true;
+    return CPU_COUNT(&set) > 1;
+}
+
+}  // namespace
+
 struct tstorageahead::tworker {
     // Chunks for a family of a pool, or steps over a block already mapped (the case list).
     struct tkind {
@@ -527,6 +561,20 @@ tstorageahead::tstorageahead(tppnlist& list, int recordsize, int64_t cases, int6
     const size_t perchunk = CasePool().SlotsPerChunk(casebytes);
     const size_t casechunks = (size_t(cases) + perchunk - 1) / perchunk;
     if (casechunks < MinChunks) return;  // a small data set is made as fast without help
+    // On a single processor the thread would only take turns with the reader, and the pages it
+    // cleared ahead would have left the cache by the time the reader fills them: the reader
+    // takes each page as it comes then, while the system's clearing leaves it in the cache.
+    if (!AnotherProcessor()) {
+        // The cases come by the chunkful: the first chunk is offered huge pages too, as the
+        // thread's would be, rather than faulting in page by page.
+        try {
+            CasePool().AddReady(casebytes, common::MapBlock(ChunkBytes, true));
+            firstbytes_ = casebytes;
+        } catch (const std::bad_alloc&) {
+            // the reader maps its chunks as always, and hears of a shortage then
+        }
+        return;
+    }
     auto worker = std::make_unique<tworker>();
     worker->kinds.push_back({&CasePool(), casebytes, casechunks});
     if (texts > 0) {
@@ -558,6 +606,7 @@ tstorageahead::tstorageahead(tppnlist& list, int recordsize, int64_t cases, int6
 }
 
 tstorageahead::~tstorageahead() {
+    if (firstbytes_ != 0) CasePool().DropReady(firstbytes_);
     if (!worker_) return;
     worker_->stop = true;
     worker_->thread.join();
@@ -828,6 +877,35 @@ inline void MakeText(std::string* place, std::string_view text) {
     made->resize(n);
 }
 
+// MakeText of the text up to its first zero. A text of a file comes with its closing zero, so
+// it is mostly 8 to 16 bytes long with that: its two words are looked at for a zero and copied
+// as they are, one load each.
+inline void MakeTextUpToZero(std::string* place, std::string_view text) {
+    const char* p = text.data();
+    const size_t n = text.size();
+    if (n < 8 || n > 16) {
+        MakeText(place, UpToZero(text));
+        return;
+    }
+    uint64_t head, tail;
+    std::memcpy(&head, p, 8);
+    std::memcpy(&tail, p + n - 8, 8);
+    size_t length = n;
+    if (const uint64_t zeros = ZeroBytes(head))
+        length = size_t(std::countr_zero(zeros)) / 8;
+    else if (const uint64_t zeros = ZeroBytes(tail))
+        length = n - 8 + size_t(std::countr_zero(zeros)) / 8;
+    if (length > 15) {
+        new (place) std::string(p, length);
+        return;
+    }
+    std::string* made = new (place) std::string(15, '\0');
+    char* to = made->data();
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);  // n is at most 16: the string's own room
+    made->resize(length);
+}
+
 inline int RecordBytes(const tchunk* chunk) { return int(chunk->family->bytes - sizeof(tpersoon)); }
 
 // Gives `to`, a new case with the record of `from`, copies of the texts of `from`.
@@ -903,6 +981,51 @@ void tpersoon::SetNewText(int offset, std::string_view text) {
     std::string_view value = UpToZero(text);
     const uint32_t taken = SideOf(chunk).Add(SlotIndex(chunk, this), offset, [&](std::string* place) { MakeText(place, value); });
     PutHandle(record() + offset - 1, taken);
+}
+
+tnewtexts::tnewtexts(int recordsize, std::vector<int> offsets) : recordsize_(recordsize), offsets_(std::move(offsets)) {
+    for (int offset : offsets_) ValueIndex(offset, 4, recordsize_);
+}
+
+bool tnewtexts::Open(tpersoon& c) {
+    tchunk* chunk = ChunkOf(&c);
+    if (chunk->recordsize != recordsize_) throw range_error("a case does not follow its data set's layout");
+    stretch_ = 0;
+    left_ = 0;
+    tchunkside& table = SideOf(chunk);
+    ttextslot* next = nullptr;
+    const uint32_t left = table.Unused(next);
+    if (left == 0) return false;
+    stretch_ = reinterpret_cast<uintptr_t>(chunk);
+    table_ = &table;
+    next_ = next;
+    handle_ = table.NextUnused();
+    left_ = left;
+    return true;
+}
+
+void tnewtexts::Set(tpersoon& c, size_t which, std::string_view text) {
+    const int offset = offsets_[which];
+    tchunk* chunk = ChunkOf(&c);
+    auto* table = static_cast<tchunkside*>(table_);
+    // The slots kept are still the table's next ones unless its stretch changed or another
+    // writer took some meanwhile.
+    if (reinterpret_cast<uintptr_t>(chunk) != stretch_ || left_ == 0 || chunk->sides.get() != table ||
+        table->NextUnused() != handle_) [[unlikely]] {
+        if (!Open(c)) {
+            c.SetNewText(offset, text);
+            return;
+        }
+        table = static_cast<tchunkside*>(table_);
+    }
+    auto* slot = static_cast<ttextslot*>(next_);
+    __builtin_prefetch(slot + tchunkside::PrefetchSlots, 1);
+    MakeTextUpToZero(reinterpret_cast<std::string*>(slot->space), text);
+    const uint32_t h = table->TakeNext(*slot, SlotIndex(chunk, &c), offset);
+    next_ = slot + 1;
+    handle_ = h + 1;
+    --left_;
+    PutHandle(c.record() + offset - 1, h);
 }
 
 // The texts share their chunk's table, which grows by blocks: there is nothing to reserve.

@@ -207,10 +207,39 @@ public:
     void AddMany(int recordsize, int count, bool zeroed = true);
 };
 
+// The texts of cases just made by tppnlist::AddMany, given as a reader of a file meets them:
+// case after case, each value of a case at most once and none that the case holds already
+// (SetNewText's promise). It keeps the stretch it gave a text last and the unused slots of that
+// stretch's text table that follow, so that a text costs its copy and a few stores; the offsets
+// are checked against the record once, when it is made.
+class tnewtexts {
+public:
+    // The text values at these record offsets (1-based) of cases of this record size. Throws
+    // range_error for an offset whose handle would lie outside the record.
+    tnewtexts(int recordsize, std::vector<int> offsets);
+    // Value `which` (an index into the offsets) of case c gets the text, up to its first zero;
+    // the value's handle bytes are written, whatever they held. Throws range_error for a case of
+    // another record size; when the text cannot be stored, the case is as it was.
+    void Set(tpersoon& c, size_t which, std::string_view text);
+
+private:
+    // The stretch of c, taken up: false when its table has no unused slots in a row to hand out.
+    bool Open(tpersoon& c);
+
+    int recordsize_;
+    std::vector<int> offsets_;
+    uintptr_t stretch_ = 0;  // the stretch whose slots next_ hands out (0: none yet)
+    void* table_ = nullptr;  // its text table
+    void* next_ = nullptr;   // its next unused slot
+    uint32_t handle_ = 0;    // and that slot's handle
+    uint32_t left_ = 0;      // unused slots in a row from next_
+};
+
 // Fresh memory for a reader about to make many cases: the chunks of their records and the
 // blocks of their texts are mapped and touched on a thread of its own while the reader fills
-// the ones before, so that the reader does not wait for the system to clear pages. A hint
-// only: the cases are made as always, and what is left unused when it goes is given back.
+// the ones before, so that the reader does not wait for the system to clear pages (where the
+// process may run on another processor: on one alone the reader takes its pages as it goes). A
+// hint only: the cases are made as always, and what is left unused when it goes is given back.
 class tstorageahead {
 public:
     // `cases` cases of this record size for the list, with at most `texts` texts among them.
@@ -224,6 +253,7 @@ private:
     static constexpr size_t MinChunks = 4;
     struct tworker;
     std::unique_ptr<tworker> worker_;
+    size_t firstbytes_ = 0;  // the slot size of a first chunk offered without the thread
 };
 
 class tsetup {

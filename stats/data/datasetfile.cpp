@@ -125,6 +125,7 @@ void ReadCases(stream::Stream& s, tsetup& ds) {
     if (count < 0) count = 0;
     s.Require(int64_t(count) * (size + 4 * int64_t(texts.size())));
     tppnlist& cases = *ds.cases;
+    tnewtexts newtexts(size, texts);
     tstorageahead ahead(cases, size, count, int64_t(count) * int64_t(texts.size()));
     tcasewindow window(s, int64_t(count) * (size + int64_t(texts.size()) * int64_t(common::ZeroTerminatedMaxBytes)));
     // Every record byte comes from the stream, so the cases are made unzeroed; they belong to the
@@ -142,18 +143,22 @@ void ReadCases(stream::Stream& s, tsetup& ds) {
                 window.Stream().ReadBuffer(c.record(), size_t(size));
                 window.Resume();
             }
-            // The stored reference bytes mean nothing here; the texts that follow are the case's own.
-            for (int offset : texts) std::memset(c.record() + offset - 1, 0, 4);
-            for (int offset : texts) {
+            // The stored handle bytes mean nothing here: each text value gets the handle of the
+            // text that follows the record, or none.
+            for (size_t which = 0; which < texts.size(); ++which) {
                 window.Have(common::ZeroTerminatedMaxBytes);  // a whole text record, or what the stream has left
-                std::optional<std::string_view> chars;  // SetNewText ends the text at its first zero
+                std::optional<std::string_view> chars;  // the text ends at its first zero
                 if (size_t used = common::ParseZeroTerminated(window.Data(), window.Held(), chars); used > 0) {
-                    if (chars) c.SetNewText(offset, *chars);
+                    if (chars)
+                        newtexts.Set(c, which, *chars);
+                    else
+                        std::memset(c.record() + texts[which] - 1, 0, 4);
                     window.Skip(used);
                 } else {
+                    std::memset(c.record() + texts[which] - 1, 0, 4);  // nothing half-read stays in it
                     std::optional<std::string> t = common::ReadZeroTerminated(window.Stream());
                     window.Resume();
-                    if (t) c.SetNewText(offset, *t);
+                    if (t) newtexts.Set(c, which, *t);
                 }
             }
         }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -365,6 +366,90 @@ TEST(CaseTexts, AZeroAnywhereEndsTheText) {
             ASSERT_EQ(*c.Text(1), given.substr(0, zero)) << n << " " << zero;
         }
     }
+}
+
+TEST(CaseTexts, NewTextsEndAtTheirFirstZero) {
+    // The reader's path: every length up to a few words, with a zero at every place and with
+    // none, each given to a case just made whose handle bytes hold whatever the file had.
+    tppnlist list;
+    tnewtexts texts(8, {5});
+    std::vector<std::string> expected;
+    for (size_t n = 0; n <= 40; ++n) {
+        std::string given(n, 'x');
+        for (size_t i = 0; i < n; ++i) given[i] = char('a' + i % 26);
+        for (size_t zero = 0; zero <= n; ++zero) {
+            std::string withzero = given;
+            if (zero < n) withzero[zero] = '\0';
+            if (zero + 1 < n) withzero[n - 1] = '\0';  // a later zero changes nothing
+            list.AddMany(8, 1, false);
+            tpersoon& c = list[list.Count() - 1];
+            std::memset(c.record(), 0xA5, 8);
+            texts.Set(c, 0, withzero);
+            expected.push_back(given.substr(0, zero));
+        }
+    }
+    for (int i = 0; i < list.Count(); ++i) {
+        ASSERT_NE(list[i].Text(5), nullptr) << i;
+        EXPECT_EQ(*list[i].Text(5), expected[size_t(i)]) << i;
+        EXPECT_EQ(list[i].Text(1), nullptr) << i;  // the stray bytes there name no text
+    }
+}
+
+TEST(CaseTexts, NewTextsShareTheirStretchWithOtherCases) {
+    // Cases of one record size share stretches: new cases come after older ones whose texts
+    // were dropped, and texts set the ordinary way come between the new ones.
+    constexpr int Size = 12;
+    tppnlist older;
+    older.AddMany(Size, 3000);
+    for (int i = 0; i < older.Count(); ++i) older[i].SetText(1, "older " + std::to_string(i));
+    for (int i = older.Count() - 1; i >= 0; i -= 3) older.Delete(i);  // free slots in the table
+    tppnlist fresh;
+    fresh.AddMany(Size, 5000, false);
+    tnewtexts texts(Size, {1, 9});
+    std::map<int, std::string> between;
+    for (int i = 0; i < fresh.Count(); ++i) {
+        std::memset(fresh[i].record(), 0, Size);
+        texts.Set(fresh[i], 0, "first " + std::to_string(i));
+        if (i % 7 == 0) {
+            between[i % older.Count()] = "between " + std::to_string(i);
+            older[i % older.Count()].SetText(5, between[i % older.Count()]);
+        }
+        if (i % 5 != 0) texts.Set(fresh[i], 1, "second " + std::to_string(i));
+    }
+    for (int i = 0; i < fresh.Count(); ++i) {
+        ASSERT_NE(fresh[i].Text(1), nullptr) << i;
+        EXPECT_EQ(*fresh[i].Text(1), "first " + std::to_string(i)) << i;
+        if (i % 5 != 0) {
+            ASSERT_NE(fresh[i].Text(9), nullptr) << i;
+            EXPECT_EQ(*fresh[i].Text(9), "second " + std::to_string(i)) << i;
+        } else {
+            EXPECT_EQ(fresh[i].Text(9), nullptr) << i;
+        }
+    }
+    for (int i = 0, n = 0; i < older.Count(); ++i, ++n) {
+        if (n % 3 == 2) ++n;  // the deleted ones
+        ASSERT_NE(older[i].Text(1), nullptr) << i;
+        EXPECT_EQ(*older[i].Text(1), "older " + std::to_string(n)) << i;
+        const std::string* t = older[i].Text(5);
+        if (between.count(i)) {
+            ASSERT_NE(t, nullptr) << i;
+            EXPECT_EQ(*t, between[i]) << i;
+        } else {
+            EXPECT_EQ(t, nullptr) << i;
+        }
+    }
+    // A copy holds the new texts, a forgotten case none.
+    auto copy = tpersoon::CreateCopy(fresh[1]);
+    EXPECT_EQ(*copy->Text(9), "second 1");
+    fresh[1].ForgetTexts();
+    EXPECT_EQ(fresh[1].Text(1), nullptr);
+    EXPECT_EQ(*copy->Text(1), "first 1");
+    // A case of another size, and a value outside the record, are refused.
+    tppnlist other;
+    other.AddMany(Size + 1, 1);
+    EXPECT_THROW(texts.Set(other[0], 0, "x"), range_error);
+    EXPECT_EQ(other[0].Text(1), nullptr);
+    EXPECT_THROW(tnewtexts(Size, {Size - 2}), range_error);
 }
 
 TEST(CaseTexts, TextsFarIntoALongRecord) {

@@ -1,6 +1,7 @@
 #include "stats/data/datasetfile.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -491,6 +492,50 @@ TEST_F(DataSetFileOnDisk, LargeFiles) {
     cut.resize(cut.size() - 3);
     Put(current, cut);
     EXPECT_THROW(LoadDataSetFile(current), stream::read_error);
+}
+
+TEST_F(DataSetFileOnDisk, ManyStretchesOfCasesOnOneProcessorAndOnAll) {
+    // Enough cases for several stretches of the storage, which the reader prepares with a thread
+    // of its own where another processor can run it and takes page by page where none can.
+    auto ds = NewDataSet();
+    ds->variables->Add(tvariabele::Create("n", KindInteger));
+    for (int i = 0; i < 15; ++i) ds->variables->Add(tvariabele::Create("r" + std::to_string(i), KindReal));
+    ds->variables->Add(tvariabele::Create("t", KindText));
+    LayoutCaseRecord(*ds->variables);
+    ResetBlankCase(*ds);
+    tgegrecord h;
+    for (int i = 0; i < 60000; ++i) {
+        tpersoon& c = AddCase(*ds);
+        h.intvalue = i;
+        Set(*ds, 0, c, h);
+        h.textvalue = i % 5 ? std::optional<std::string>("pupil " + std::to_string(i)) : std::nullopt;
+        Set(*ds, 16, c, h);
+    }
+    const std::string path = Path("many.tbn");
+    SaveDataSetAs(*ds, path);
+    const Bytes expected = Write(*ds);
+    Bytes cut = Get(path);
+    cut.resize(cut.size() - 40);
+    const std::string cutpath = Path("cut.tbn");
+    Put(cutpath, cut);
+
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    for (const cpu_set_t* processors : {&one, &all}) {
+        ASSERT_EQ(sched_setaffinity(0, sizeof *processors, processors), 0);
+        auto back = LoadDataSetFile(path);
+        ASSERT_EQ(back->cases->Count(), 60000);
+        EXPECT_EQ(Write(*back), expected) << CPU_COUNT(processors);
+        EXPECT_THROW(LoadDataSetFile(cutpath), stream::read_error) << CPU_COUNT(processors);
+    }
+    sched_setaffinity(0, sizeof all, &all);
 }
 
 TEST_F(DataSetFileOnDisk, TheOldExportKeepsNameAndPath) {
