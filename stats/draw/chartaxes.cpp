@@ -751,10 +751,12 @@ public:
         for (int g = 0; g < columns(); ++g)
             if (col_[At(g)].waiting > 0) Schedule(g, 1, FirstWaiting(g));
         Settled(0, columns() - 1);
-        if (rising_)
-            Turns<true>();
+        if (rising_ && first_ == 4)
+            Turns<true, true>();
+        else if (rising_)
+            Turns<true, false>();
         else
-            Turns<false>();
+            Turns<false, false>();
     }
 
 private:
@@ -1109,7 +1111,8 @@ private:
     // The turns, one after the other: the column whose turn is first places its dot or waits for
     // the round its walk allows. The lists a turn reads are taken once for the whole loop, and
     // where no step lowers the height the first pass over the touched columns runs inside it.
-    template <bool Rising> [[gnu::noinline]] void Turns()
+    // Few: two to four columns, whose turns are all in the one node above them.
+    template <bool Rising, bool Few> [[gnu::noinline]] void Turns()
     {
         int64_t* const turns = turns_.data();
         const size_t top = first_;
@@ -1124,14 +1127,20 @@ private:
         const int r = r_;
         const int* const rest = rest_.data() + (reach_ - 1);  // Rest(dx) at rest[dx]
         int* const left = left_.data();
-        for (int64_t key; (key = turns[top]) != None;) {
+        auto settled = [&](int from, int to) {
+            if constexpr (Few)
+                return turns[top] = FirstOf<4>(turns);
+            else
+                return Settled(from, to);
+        };
+        for (int64_t key = turns[top]; key != None;) {
             const int64_t k = key >> 31;
             const int i = int(key & 0x7fffffff);
             const int g = column[i];
             tcolumn& own = cols[g];
             if (own.need > (k + 1) * r) {
                 Schedule(g, DueRound(g), own.firstwaiting);
-                Settled(g, g);
+                key = settled(g, g);
                 continue;
             }
             const int h = own.final;
@@ -1198,7 +1207,7 @@ private:
             // After the walks were brought up: their repairs look at the dots placed before this one.
             ownlast[g] = std::max(ownlast[g], i);
             if (own.waiting == 0) turns[g] = None;
-            Settled(lo[g], hi[g]);
+            key = settled(lo[g], hi[g]);
         }
     }
 
@@ -1271,24 +1280,27 @@ private:
         default: return FirstOf<16>(s);
         }
     }
-    // The nodes above the columns from..to, after their turns were set.
-    void Settled(int from, int to)
+    // The nodes above the columns from..to, after their turns were set; gives the first turn of
+    // all, which the next turn takes without reading it back.
+    int64_t Settled(int from, int to)
     {
         // Up to sixteen columns (a few values, or one cluster of touching ones): one node over
         // all the turns, brought up whatever changed.
         if (first_ <= 16) {
-            if (first_ > 0) turns_[first_] = FirstOf(turns_.data(), first_);
-            return;
+            if (first_ == 0) return turns_[0];
+            return turns_[first_] = FirstOf(turns_.data(), first_);
         }
         size_t a = At(from), b = At(to);
+        int64_t top = None;
         for (size_t l = 0; l + 1 < levels_.size(); ++l) {
             a /= 16;
             b /= 16;
             const int64_t* below = turns_.data() + levels_[l];
             int64_t* above = turns_.data() + levels_[l + 1];
             const size_t size = levels_[l + 1] - levels_[l];
-            for (size_t n = a; n <= b; ++n) above[n] = FirstOf(below + 16 * n, std::min<size_t>(16, size - 16 * n));
+            for (size_t n = a; n <= b; ++n) top = above[n] = FirstOf(below + 16 * n, std::min<size_t>(16, size - 16 * n));
         }
+        return top;  // the last level has one node
     }
 
     static constexpr int Unplaced = std::numeric_limits<int>::min();
