@@ -714,12 +714,11 @@ public:
         col_.resize(At(columns()));
         lastplaced_.assign(At(columns()), -1);
         ownlast_.assign(At(columns()), -1);
-        head_.resize(At(columns()));
         left_.resize(At(columns()));
         for (int g = 0; g < columns(); ++g) {
             col_[At(g)].x = x_[At(g)];
             col_[At(g)].final = r_;
-            head_[At(g)] = start_[At(g)];
+            col_[At(g)].head = start_[At(g)];
             col_[At(g)].firstwaiting = member_[At(start_[At(g)])];
         }
         stepspeaks_.resize(rising_ ? 0 : At(columns()));
@@ -783,8 +782,10 @@ private:
         int laststep = -1;          // the dot of its last step
         int waiting = 0;            // its dots still waiting
         int firstwaiting = 0;       // the first of them in the list
+        int head = 0;               // and by column
         int32_t x = 0;              // its offset
     };
+    static_assert(sizeof(tcolumn) == 64, "a column's record fills one line");
     static size_t At(int64_t i) { return size_t(i); }
     int columns() const { return int(x_.size()); }
     int Rest(int dx) const { return rest_[At(dx + reach_ - 1)]; }
@@ -1061,12 +1062,12 @@ private:
         alive_[At(s)] = s + 1;
         const int g = column_[At(i)];
         --col_[At(g)].waiting;
-        if (head_[At(g)] == s) {
-            head_[At(g)] = Alive(s + 1);
+        if (col_[At(g)].head == s) {
+            col_[At(g)].head = Alive(s + 1);
             if (col_[At(g)].waiting > 0) {
                 // Its next turn comes when the dots it touches have risen, many turns on: the
                 // lines it reads of that dot are fetched meanwhile.
-                const int j = member_[At(head_[At(g)])];
+                const int j = member_[At(col_[At(g)].head)];
                 col_[At(g)].firstwaiting = j;
                 __builtin_prefetch(&column_[At(j)]);
                 __builtin_prefetch(&dots_[At(j)], 1);
@@ -1119,7 +1120,6 @@ private:
         tcolumn* const cols = col_.data();
         tdot* const dots = dots_.data();
         const int* const column = column_.data();
-        const int* const head = head_.data();
         const int* const sorted = sorted_.data();
         const int* const lo = lo_.data();
         const int* const hi = hi_.data();
@@ -1147,7 +1147,7 @@ private:
             dots[i].height = h;
             dots[i].placed = true;
             // Nearly always the column's first waiting dot, whose place by column it keeps.
-            const int s = i == own.firstwaiting ? head[g] : sorted[i];
+            const int s = i == own.firstwaiting ? own.head : sorted[i];
             Leave(i, s);
             Raise(s, h);
             if constexpr (Rising) {
@@ -1323,7 +1323,6 @@ private:
     std::vector<tcolumn> col_;
     std::vector<int> lastplaced_;  // the last placed dot it touches, in list order, where a step can lower the height
     std::vector<int> ownlast_;     // the last of its own placed dots, in list order
-    std::vector<int> head_;        // the first of them, by column
     tdotlist alive_;
     std::vector<std::vector<int>> stepspeaks_;
     std::vector<tstep> fresh_;
