@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/labelplace.h"
@@ -672,8 +674,20 @@ namespace {
 // touching columns' own dots.
 // The stacker's per-dot lists, kept between stackings on one thread: a redraw stacks as many dots
 // again, and fresh lists of that length cost a page fault every few thousand dots.
+// Their entries are written before they are read, so a resize leaves them unset instead of
+// clearing a few hundred kilobytes first.
+template <class T> struct tunsetalloc : std::allocator<T> {
+    template <class U> struct rebind {
+        using other = tunsetalloc<U>;
+    };
+    tunsetalloc() = default;
+    template <class U> tunsetalloc(const tunsetalloc<U>&) noexcept {}
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... A> void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
+};
+using tdotlist = std::vector<int, tunsetalloc<int>>;
 struct tdotstackspares {
-    std::vector<int> member, column, sorted, alive, blockmax, groupmax;
+    tdotlist member, column, sorted, alive, blockmax, groupmax;
 };
 thread_local tdotstackspares DotStackSpares;
 // Longer lists are given back when a stacking ends.
@@ -687,7 +701,7 @@ public:
     }
     ~tdotstacker()
     {
-        for (std::vector<int>* v : {&member_, &column_, &sorted_, &alive_, &blockmax_, &groupmax_}) {
+        for (tdotlist* v : {&member_, &column_, &sorted_, &alive_, &blockmax_, &groupmax_}) {
             v->clear();
             if (v->capacity() > DotStackSpareMost) v->shrink_to_fit();
         }
@@ -719,12 +733,11 @@ public:
         col_.resize(At(columns()));
         lastplaced_.assign(At(columns()), -1);
         ownlast_.assign(At(columns()), -1);
-        head_.resize(At(columns()));
         left_.resize(At(columns()));
         for (int g = 0; g < columns(); ++g) {
             col_[At(g)].x = x_[At(g)];
             col_[At(g)].final = r_;
-            head_[At(g)] = start_[At(g)];
+            col_[At(g)].head = start_[At(g)];
             col_[At(g)].firstwaiting = member_[At(start_[At(g)])];
         }
         stepspeaks_.resize(rising_ ? 0 : At(columns()));
@@ -756,7 +769,12 @@ public:
         for (int g = 0; g < columns(); ++g)
             if (col_[At(g)].waiting > 0) Schedule(g, 1, FirstWaiting(g));
         Settled(0, columns() - 1);
-        while (turns_[first_] != None) Turn();
+        if (rising_ && first_ == 4)
+            Turns<true, true>();
+        else if (rising_)
+            Turns<true, false>();
+        else
+            Turns<false, false>();
     }
 
 private:
@@ -783,8 +801,10 @@ private:
         int laststep = -1;          // the dot of its last step
         int waiting = 0;            // its dots still waiting
         int firstwaiting = 0;       // the first of them in the list
+        int head = 0;               // and by column
         int32_t x = 0;              // its offset
     };
+    static_assert(sizeof(tcolumn) == 64, "a column's record fills one line");
     static size_t At(int64_t i) { return size_t(i); }
     int columns() const { return int(x_.size()); }
     int Rest(int dx) const { return rest_[At(dx + reach_ - 1)]; }
@@ -853,8 +873,9 @@ private:
     // then list order), that let a search pass over the low ones.
     void Raise(int64_t s, int h)
     {
-        blockmax_[At(s / Block)] = std::max(blockmax_[At(s / Block)], h);
-        groupmax_[At(s / Group)] = std::max(groupmax_[At(s / Group)], h);
+        const size_t at = At(s);  // never negative: a shift, not a signed division
+        blockmax_[at / Block] = std::max(blockmax_[at / Block], h);
+        groupmax_[at / Group] = std::max(groupmax_[at / Group], h);
     }
 
     // The first dot in the list from p on and before stop that column g touches and that is
@@ -1060,12 +1081,12 @@ private:
         alive_[At(s)] = s + 1;
         const int g = column_[At(i)];
         --col_[At(g)].waiting;
-        if (head_[At(g)] == s) {
-            head_[At(g)] = Alive(s + 1);
+        if (col_[At(g)].head == s) {
+            col_[At(g)].head = Alive(s + 1);
             if (col_[At(g)].waiting > 0) {
                 // Its next turn comes when the dots it touches have risen, many turns on: the
                 // lines it reads of that dot are fetched meanwhile.
-                const int j = member_[At(head_[At(g)])];
+                const int j = member_[At(col_[At(g)].head)];
                 col_[At(g)].firstwaiting = j;
                 __builtin_prefetch(&column_[At(j)]);
                 __builtin_prefetch(&dots_[At(j)], 1);
@@ -1107,98 +1128,118 @@ private:
         return 1;
     }
 
-    // One turn: the column whose turn is first places its dot or waits for the round its walk
-    // allows.
-    void Turn()
+    // The turns, one after the other: the column whose turn is first places its dot or waits for
+    // the round its walk allows. The lists a turn reads are taken once for the whole loop, and
+    // where no step lowers the height the first pass over the touched columns runs inside it.
+    // Few: two to four columns, whose turns are all in the one node above them.
+    template <bool Rising, bool Few> [[gnu::noinline]] void Turns()
     {
-        const int64_t key = turns_[first_];
-        const int64_t k = key >> 31;
-        const int i = int(key & 0x7fffffff);
-        const int g = column_[At(i)];
-        if (Waits(g, k)) {
-            Schedule(g, DueRound(g), FirstWaiting(g));
-            Settled(g, g);
-            return;
+        int64_t* const turns = turns_.data();
+        const size_t top = first_;
+        tcolumn* const cols = col_.data();
+        tdot* const dots = dots_.data();
+        const int* const column = column_.data();
+        const int* const sorted = sorted_.data();
+        const int* const lo = lo_.data();
+        const int* const hi = hi_.data();
+        int* const ownlast = ownlast_.data();
+        const int r = r_;
+        const int* const rest = rest_.data() + (reach_ - 1);  // Rest(dx) at rest[dx]
+        int* const left = left_.data();
+        auto settled = [&](int from, int to) {
+            if constexpr (Few)
+                return turns[top] = FirstOf<4>(turns);
+            else
+                return Settled(from, to);
+        };
+        for (int64_t key = turns[top]; key != None;) {
+            const int64_t k = key >> 31;
+            const int i = int(key & 0x7fffffff);
+            const int g = column[i];
+            tcolumn& own = cols[g];
+            if (own.need > (k + 1) * r) {
+                Schedule(g, DueRound(g), own.firstwaiting);
+                key = settled(g, g);
+                continue;
+            }
+            const int h = own.final;
+            dots[i].height = h;
+            dots[i].placed = true;
+            // Nearly always the column's first waiting dot, whose place by column it keeps.
+            const int s = i == own.firstwaiting ? own.head : sorted[i];
+            Leave(i, s);
+            Raise(s, h);
+            if constexpr (Rising) {
+                // The walks and turns of the columns the dot touches. Nearly always the newcomer
+                // comes after the walk's last step or just before one of the last three, and
+                // either ends the walk or passes under it, and the column waits for a later
+                // round: this first pass does those without a call, and leaves the rest of the
+                // columns to RisingLeft.
+                const int64_t limit = (k + 1) * r;
+                const int xg = own.x;
+                // The columns left: twice the column, and one more when only the walk is done.
+                int n = 0;
+                for (int c = lo[g], last = hi[g]; c <= last; ++c) {
+                    tcolumn& col = cols[c];
+                    if (col.waiting == 0) continue;
+                    std::vector<tstep>& steps = col.steps;
+                    const int step = h + rest[xg - col.x];
+                    if (i < col.laststep) {
+                        // Before one of the last three steps, as most of the rest: it takes the
+                        // place of the steps after it when it rises above the step before less r,
+                        // as in RisingMark.
+                        size_t t = steps.size() - 1;
+                        const size_t least = t > 3 ? t - 2 : 1;
+                        while (t >= least && steps[t - 1].place > i) --t;
+                        if (t < least) {
+                            left[n++] = 2 * c;
+                            continue;
+                        }
+                        if (h <= steps[t - 1].height - r) continue;  // passed over
+                        if (col.final > step) {
+                            left[n++] = 2 * c;
+                            continue;
+                        }
+                        steps[t] = {i, step};
+                        steps.resize(t + 1);
+                    } else {
+                        // Its step ends the walk; column g's own end is where the dot stood.
+                        if (h <= col.final - r) continue;  // passed over
+                        if (steps.size() == steps.capacity()) {
+                            left[n++] = 2 * c;
+                            continue;
+                        }
+                        steps.push_back({i, step});
+                    }
+                    col.final = step;
+                    col.laststep = i;
+                    col.need = int64_t(step) + 1;
+                    if (col.need > limit && steps.size() < col.trimat)
+                        turns[c] = Key(RoundOf(step), col.firstwaiting);
+                    else
+                        left[n++] = 2 * c + 1;
+                }
+                if (n > 0) RisingLeft(g, i, h, k, n);
+            } else {
+                Touches(g, i, h, k);
+            }
+            // After the walks were brought up: their repairs look at the dots placed before this one.
+            ownlast[g] = std::max(ownlast[g], i);
+            if (own.waiting == 0) turns[g] = None;
+            key = settled(lo[g], hi[g]);
         }
-        const int h = col_[At(g)].final;
-        dots_[At(i)].height = h;
-        dots_[At(i)].placed = true;
-        // Nearly always the column's first waiting dot, whose place by column it keeps.
-        const int s = i == col_[At(g)].firstwaiting ? head_[At(g)] : sorted_[At(i)];
-        Leave(i, s);
-        Raise(s, h);
-        if (rising_)
-            RisingTouches(g, i, h, k);
-        else
-            Touches(g, i, h, k);
-        // After the walks were brought up: their repairs look at the dots placed before this one.
-        ownlast_[At(g)] = std::max(ownlast_[At(g)], i);
-        if (col_[At(g)].waiting == 0) turns_[At(g)] = None;
-        Settled(lo_[At(g)], hi_[At(g)]);
     }
 
-    // The walks and turns of the columns that dot i of column g, placed at height h in round k,
-    // touches, where no step lowers the height. Nearly always the newcomer comes after the
-    // walk's last step or just before one of the last three, and either ends the walk or passes
-    // under it, and the column waits for a later round: the first pass does those without a
-    // call, so that what it reads stays in registers, and leaves the rest of the columns for the
-    // second.
-    [[gnu::noinline]] void RisingTouches(int g, int i, int h, int64_t k)
+    // The columns the first pass left, n of them in left_, for dot i of column g placed at
+    // height h in round k.
+    [[gnu::noinline]] void RisingLeft(int g, int i, int h, int64_t k, int n)
     {
-        const int r = r_;
-        const int64_t limit = (k + 1) * r;
         const int xg = x_[At(g)];
-        const int* const rest = rest_.data() + (reach_ - 1);  // Rest(dx) at rest[dx]
-        tcolumn* const cols = col_.data();
-        int64_t* const turns = turns_.data();
-        // The columns left: twice the column, and one more when only the walk is done.
-        int* const left = left_.data();
-        int n = 0;
-        for (int c = lo_[At(g)], last = hi_[At(g)]; c <= last; ++c) {
-            tcolumn& col = cols[c];
-            if (col.waiting == 0) continue;
-            std::vector<tstep>& steps = col.steps;
-            const int s = h + rest[xg - col.x];
-            if (i < col.laststep) {
-                // Before one of the last three steps, as most of the rest: it takes the place of
-                // the steps after it when it rises above the step before less r, as in
-                // RisingMark.
-                size_t t = steps.size() - 1;
-                const size_t least = t > 3 ? t - 2 : 1;
-                while (t >= least && steps[t - 1].place > i) --t;
-                if (t < least) {
-                    left[n++] = 2 * c;
-                    continue;
-                }
-                if (h <= steps[t - 1].height - r) continue;  // passed over
-                if (col.final > s) {
-                    left[n++] = 2 * c;
-                    continue;
-                }
-                steps[t] = {i, s};
-                steps.resize(t + 1);
-            } else {
-                // Its step ends the walk; column g's own end is where the dot stood.
-                if (h <= col.final - r) continue;  // passed over
-                if (steps.size() == steps.capacity()) {
-                    left[n++] = 2 * c;
-                    continue;
-                }
-                steps.push_back({i, s});
-            }
-            col.final = s;
-            col.laststep = i;
-            col.need = int64_t(s) + 1;
-            if (col.need > limit && steps.size() < col.trimat)
-                turns[c] = Key(RoundOf(s), col.firstwaiting);
-            else
-                left[n++] = 2 * c + 1;
-        }
         for (int u = 0; u < n; ++u) {
-            const int c = left[u] / 2;
-            if (left[u] % 2 == 0) {
-                int changed = RisingMark(c, i, h, h + rest[xg - cols[c].x]);
-                if (changed < 0) changed = Update(c, i, h, xg - cols[c].x);
+            const int c = left_[At(u)] / 2;
+            if (left_[At(u)] % 2 == 0) {
+                int changed = RisingMark(c, i, h, h + Rest(xg - x_[At(c)]));
+                if (changed < 0) changed = Update(c, i, h, xg - x_[At(c)]);
                 // A column whose walk stays keeps its turn: it is no earlier than this one.
                 if (!changed && c != g) continue;
             }
@@ -1241,32 +1282,44 @@ private:
     // together, and a level's sixteen are read side by side.
     static int64_t Key(int64_t k, int i) { return k * (int64_t(1) << 31) + i; }
     void Schedule(int g, int64_t k, int i) { turns_[At(g)] = Key(k, i); }
-    // The nodes above the columns from..to, after their turns were set.
-    void Settled(int from, int to)
+    // The first turn of a node's w turns (w a multiple of four, at most sixteen), in straight code.
+    template <size_t W> static int64_t FirstOf(const int64_t* s)
     {
+        int64_t m[4] = {s[0], s[1], s[2], s[3]};
+        for (size_t u = 4; u < W; u += 4)
+            for (size_t v = 0; v < 4; ++v) m[v] = std::min(m[v], s[u + v]);
+        return std::min(std::min(m[0], m[1]), std::min(m[2], m[3]));
+    }
+    static int64_t FirstOf(const int64_t* s, size_t width)
+    {
+        switch (width) {
+        case 4: return FirstOf<4>(s);
+        case 8: return FirstOf<8>(s);
+        case 12: return FirstOf<12>(s);
+        default: return FirstOf<16>(s);
+        }
+    }
+    // The nodes above the columns from..to, after their turns were set; gives the first turn of
+    // all, which the next turn takes without reading it back.
+    int64_t Settled(int from, int to)
+    {
+        // Up to sixteen columns (a few values, or one cluster of touching ones): one node over
+        // all the turns, brought up whatever changed.
+        if (first_ <= 16) {
+            if (first_ == 0) return turns_[0];
+            return turns_[first_] = FirstOf(turns_.data(), first_);
+        }
         size_t a = At(from), b = At(to);
+        int64_t top = None;
         for (size_t l = 0; l + 1 < levels_.size(); ++l) {
             a /= 16;
             b /= 16;
             const int64_t* below = turns_.data() + levels_[l];
             int64_t* above = turns_.data() + levels_[l + 1];
             const size_t size = levels_[l + 1] - levels_[l];
-            for (size_t n = a; n <= b; ++n) {
-                const int64_t* s = below + 16 * n;
-                const size_t width = std::min<size_t>(16, size - 16 * n);
-                int64_t m[4] = {s[0], s[1], s[2], s[3]};
-                auto fold = [&](size_t w) {
-                    for (size_t u = 4; u < w; u += 4)
-                        for (size_t v = 0; v < 4; ++v) m[v] = std::min(m[v], s[u + v]);
-                };
-                // Nearly always sixteen, which the compiler then folds in straight code.
-                if (width == 16)
-                    fold(16);
-                else
-                    fold(width);
-                above[n] = std::min(std::min(m[0], m[1]), std::min(m[2], m[3]));
-            }
+            for (size_t n = a; n <= b; ++n) top = above[n] = FirstOf(below + 16 * n, std::min<size_t>(16, size - 16 * n));
         }
+        return top;  // the last level has one node
     }
 
     static constexpr int Unplaced = std::numeric_limits<int>::min();
@@ -1282,14 +1335,14 @@ private:
     const uint64_t reciprocal63_ = ((uint64_t(1) << 63) - 1) / uint64_t(r_) + 1;
     const bool rising_ = RestHeight(r_, reach_ - 1) >= r_ - 1;
     std::vector<int> rest_;
-    std::vector<int> member_, column_, sorted_, start_, lo_, hi_;
+    tdotlist member_, column_, sorted_;
+    std::vector<int> start_, lo_, hi_;
     std::vector<int32_t> x_;
-    std::vector<int> blockmax_, groupmax_;
+    tdotlist blockmax_, groupmax_;
     std::vector<tcolumn> col_;
     std::vector<int> lastplaced_;  // the last placed dot it touches, in list order, where a step can lower the height
     std::vector<int> ownlast_;     // the last of its own placed dots, in list order
-    std::vector<int> head_;        // the first of them, by column
-    std::vector<int> alive_;
+    tdotlist alive_;
     std::vector<std::vector<int>> stepspeaks_;
     std::vector<tstep> fresh_;
     std::vector<int> left_;  // the touched columns a placed dot leaves for a second look

@@ -790,6 +790,40 @@ TEST_F(ChartAxesTest, StackingMatchesTheRoundsOverManyColumns)
     }
 }
 
+TEST_F(ChartAxesTest, StackingMatchesTheRoundsForEachCountOfColumns)
+{
+    // Up to sixteen columns the turns are kept in one node, read four, eight, twelve or sixteen
+    // at a time, and two to four columns take a loop of their own; more take a tree of nodes,
+    // the last one part full. Each count of columns from one to forty, taking turns, all
+    // touching each other or in a chain, with and without steps that lower the height.
+    for (int columns = 1; columns <= 40; ++columns)
+        for (const int r : {1, 4, 7})
+            for (const int apart : {1, r + 1}) {
+                std::vector<stats::tdot> dots;
+                for (int i = 0; i < 12 * columns + 7; ++i) dots.push_back({(i * 7 % columns) * apart, 0, false});
+                ExpectStackedAsByRounds(dots, r,
+                                        std::to_string(columns) + " columns, radius " + std::to_string(r) + ", " +
+                                            std::to_string(apart) + " apart");
+            }
+}
+
+TEST_F(ChartAxesTest, StackingAfterALargerOneOnTheSameThreadMatchesTheRounds)
+{
+    // The stacker keeps its lists between stackings and resizes them without clearing: what a
+    // larger stacking left in them must not show in the next, smaller one, nor in one with
+    // dots placed before.
+    std::vector<stats::tdot> large;
+    for (int i = 0; i < 5000; ++i) large.push_back({(i * 37) % 320, 0, false});
+    stats::StackDots(large, 4);
+    std::vector<stats::tdot> small;
+    for (int i = 0; i < 300; ++i) small.push_back({i % 2 ? 100 : 105, 0, false});
+    ExpectStackedAsByRounds(small, 4, "two touching values after a larger stacking");
+    std::vector<stats::tdot> placed;
+    for (int i = 0; i < 200; ++i)
+        placed.push_back(i % 9 == 0 ? stats::tdot{(i * 13) % 30, 4 + i, true} : stats::tdot{(i * 13) % 30, 0, false});
+    ExpectStackedAsByRounds(placed, 3, "some placed before, after a larger stacking");
+}
+
 TEST_F(ChartAxesTest, DotPlotOfValueItems)
 {
     tbitmap b(400, 300);
