@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "stats/numerics/axisscale.h"
 #include "stats/math/freqtables.h"
@@ -273,47 +274,86 @@ bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variab
 // are the sums as whole numbers.
 constexpr int64_t CountWindow = int64_t(1) << 16;
 
+// The walk of CollectByCounts over the cases: the counts of the values, the window's place (its
+// first whole number, `base`) and the touched counts, low to high (none when low > high). False
+// when a value falls outside the window or the second classes differ. A function of its own, so
+// that its state stays in registers; it keeps it in locals and hands it over only at its end.
+struct tcountwalk {
+    int64_t base = 0, low = CountWindow, high = -1;
+    int32_t second = 0;
+};
+
+[[gnu::noinline]] bool CountCases(tppnlist& cases, const tvariabele& variable, uint32_t* tally, tcountwalk& out) {
+    // The value straight from its place where the record holds it; CaseInteger refuses the rest.
+    trecordsizes sizes;
+    const int offset = variable.offset;
+    const int needed = offset >= 1 && offset <= MaxRecordSize ? offset + 3 : std::numeric_limits<int>::max();
+    auto value = [&](tpersoon& c) {
+        if (c.firstclass() != 0) c.setfirstclass(0);  // an ungrouped data set puts every case in class 0
+        int32_t v;
+        if (sizes.Of(c) >= needed) std::memcpy(&v, c.record() + (offset - 1), 4);
+        else v = CaseInteger(variable, c);
+        return v;
+    };
+    int64_t base = 0, low = CountWindow, high = -1;
+    int32_t second = 0;
+    auto c = cases.begin();
+    const auto last = cases.end();
+    // The first selected case with a value places the window and gives the second class.
+    for (; c != last; ++c) {
+        if (!c->selected()) continue;
+        const int32_t v = value(*c);
+        if (v == MissingInteger) continue;
+        base = int64_t(v) - CountWindow / 2;
+        second = c->secondclass();
+        low = high = CountWindow / 2;
+        ++tally[low];
+        ++c;
+        break;
+    }
+    bool fits = true;
+    for (; c != last; ++c) {
+        if (!c->selected()) continue;
+        const int32_t v = value(*c);
+        if (v == MissingInteger) continue;
+        const int64_t at = int64_t(v) - base;
+        if (at < 0 || at >= CountWindow || c->secondclass() != second) {
+            fits = false;
+            break;
+        }
+        ++tally[at];
+        low = std::min(low, at);
+        high = std::max(high, at);
+    }
+    out = {base, low, high, second};
+    return fits;
+}
+
 bool CollectByCounts(tsetup& dataset, const tvariabele& variable, tsortscratch& s,
                      __int128& exactsum, unsigned __int128& exactsquares) {
     if (s.tally.size() != size_t(CountWindow)) s.tally.assign(size_t(CountWindow), 0);
-    int64_t base = 0, low = CountWindow, high = -1;
-    // Only the counts between low and high were touched: those are cleared after the walk, however
-    // it ends, rather than the whole window before it.
+    uint32_t* const tally = s.tally.data();
+    tcountwalk w;
+    bool fits;
+    try {
+        fits = CountCases(*dataset.cases, variable, tally, w);
+    } catch (...) {
+        std::fill(tally, tally + CountWindow, 0u);  // the walk did not say which counts it touched
+        throw;
+    }
+    // Only the counts between low and high were touched: those are cleared when this ends,
+    // however it ends, rather than the whole window before the walk.
     struct tcleared {
         uint32_t* tally;
-        const int64_t &low, &high;
+        int64_t low, high;
         ~tcleared() {
             if (low <= high) std::fill(tally + low, tally + high + 1, 0u);
         }
     };
-    int32_t second = 0;
-    int64_t n = 0;
-    uint32_t* tally = s.tally.data();
-    const tcleared clear{tally, low, high};
-    // The value straight from its place where the record holds it; CaseInteger refuses the rest.
-    trecordsizes sizes;
-    const int offset = variable.offset;
-    const bool placed = offset >= 1 && offset <= MaxRecordSize;
-    for (tpersoon& c : *dataset.cases) {
-        if (!c.selected()) continue;
-        if (c.firstclass() != 0) c.setfirstclass(0);  // an ungrouped data set puts every case in class 0
-        int32_t v;
-        if (placed && sizes.Of(c) >= offset + 3) std::memcpy(&v, c.record() + (offset - 1), 4);
-        else v = CaseInteger(variable, c);
-        if (v == MissingInteger) continue;
-        if (n == 0) {
-            base = int64_t(v) - CountWindow / 2;
-            second = c.secondclass();
-        } else if (c.secondclass() != second) {
-            return false;
-        }
-        const int64_t at = int64_t(v) - base;
-        if (at < 0 || at >= CountWindow) return false;
-        ++tally[at];
-        low = std::min(low, at);
-        high = std::max(high, at);
-        ++n;
-    }
+    const tcleared cleared{tally, w.low, w.high};
+    if (!fits) return false;
+    const int64_t base = w.base, low = w.low, high = w.high;
+    const int32_t second = w.second;
     if (!s.runs) s.runs = std::make_unique<tvalueruns>();
     tvalueruns& r = *s.runs;
     r.runs.clear();

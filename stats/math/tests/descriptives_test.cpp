@@ -182,6 +182,11 @@ TEST_F(Descriptives, WholeNumbersDescribeAsTheSameRealsDo) {
         {"no single mode", {2, 3, 3, 2}, false},
         {"negatives and a mode", {0, -4, 9, 0, Missing, -4, 0}, false},
         {"one value throughout", std::vector<int64_t>(5000, 42), false},
+        // The first value places the window: 2^15 whole numbers below it and 2^15 - 1 above. A
+        // walk that leaves the window stops; its counts must not reach the descriptions after it.
+        {"missing first, both edges of the counting window", {Missing, 0, -32768, 5, 32767, 0, 32767}, false},
+        {"just past the window's upper edge", {Missing, 0, -32768, 5, 32768}, false},
+        {"just past the window's lower edge", {0, 32767, -32769, 1}, false},
         {"small range", randoms(20000, 0, 100), false},
         {"negative range", randoms(20000, -1000, 10), false},
         {"wider than the counting window", randoms(20000, -40000, 40000), false},
