@@ -2187,15 +2187,15 @@ template <bool AOne, bool BOne, int OMode, uint8_t Pairing, bool Truth, class F,
     return fine;
 }
 
-template <bool AOne, bool BOne, int OOne, bool Truth, class F, class Out>
+template <bool AOne, bool BOne, int OMode, bool Truth, class F, class Out>
 bool FusedByPairing(const TLane& A, const TLane& B, const TLane& O, uint8_t pairing, Out* out, int m, F f) {
     switch (pairing) {
-        case fuse::Plus: return FusedLoop<AOne, BOne, OOne, fuse::Plus, Truth>(A, B, O, out, m, f);
-        case fuse::Times: return FusedLoop<AOne, BOne, OOne, fuse::Times, Truth>(A, B, O, out, m, f);
-        case fuse::Minus: return FusedLoop<AOne, BOne, OOne, fuse::Minus, Truth>(A, B, O, out, m, f);
-        case fuse::MinusFrom: return FusedLoop<AOne, BOne, OOne, fuse::MinusFrom, Truth>(A, B, O, out, m, f);
-        case fuse::Divide: return FusedLoop<AOne, BOne, OOne, fuse::Divide, Truth>(A, B, O, out, m, f);
-        default: return FusedLoop<AOne, BOne, OOne, fuse::DivideInto, Truth>(A, B, O, out, m, f);
+        case fuse::Plus: return FusedLoop<AOne, BOne, OMode, fuse::Plus, Truth>(A, B, O, out, m, f);
+        case fuse::Times: return FusedLoop<AOne, BOne, OMode, fuse::Times, Truth>(A, B, O, out, m, f);
+        case fuse::Minus: return FusedLoop<AOne, BOne, OMode, fuse::Minus, Truth>(A, B, O, out, m, f);
+        case fuse::MinusFrom: return FusedLoop<AOne, BOne, OMode, fuse::MinusFrom, Truth>(A, B, O, out, m, f);
+        case fuse::Divide: return FusedLoop<AOne, BOne, OMode, fuse::Divide, Truth>(A, B, O, out, m, f);
+        default: return FusedLoop<AOne, BOne, OMode, fuse::DivideInto, Truth>(A, B, O, out, m, f);
     }
 }
 
