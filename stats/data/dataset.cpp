@@ -3,7 +3,6 @@
 #include "stats/data/casestorage.h"
 #include "stats/data/casenumbers.h"
 
-#include <sched.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "platform/codec/codec.h"
 #include "platform/stream/stream.h"
 #include "stats/numerics/axisscale.h"
+#include "stats/numerics/normaldraws.h"
 #include "stats/app/numbertext.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -500,12 +500,7 @@ size_t CaseStorageInUse() { return CasePool().BytesInUse() + TextPool().BytesInU
 namespace {
 
 // Whether this thread may run on more than one processor.
-bool AnotherProcessor() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return true;
-    return CPU_COUNT(&set) > 1;
-}
+bool AnotherProcessor() { return UsableProcessors() > 1; }
 
 }  // namespace
 

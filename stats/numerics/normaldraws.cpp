@@ -1,5 +1,7 @@
 #include "stats/numerics/normaldraws.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -21,8 +23,24 @@ constexpr size_t NormalDrawThreads = 16;
 
 }  // namespace
 
+// cos(2 pi u). The library's long double cosine reduces any argument beyond pi/4 by its general
+// method for arguments of every size, which cost a normal draw more than its logarithm and
+// cosine together. The turn u is brought within an eighth of its nearest quarter instead, where
+// the subtraction is exact (u and the quarter are within a factor two of each other, or the
+// quarter is 0), and the quarter picks the sign and the cosine or the sine of what is left.
+extended CosineOfTurn(extended u) {
+    const extended quarter = std::floor(4 * u + extended(0.5));
+    const extended x = 2 * std::numbers::pi_v<extended> * (u - quarter / 4);  // |x| <= pi/4
+    switch (static_cast<long long>(quarter) & 3) {
+        case 0: return std::cos(x);
+        case 1: return -std::sin(x);
+        case 2: return -std::cos(x);
+        default: return std::sin(x);
+    }
+}
+
 tnormalfactors NormalFactors(extended u1, extended u2) {
-    return {std::sqrt(-2 * std::log(u1)), std::cos(2 * std::numbers::pi_v<extended> * u2)};
+    return {std::sqrt(-2 * std::log(u1)), CosineOfTurn(u2)};
 }
 
 void DrawNormalUniforms(std::span<tnormalfactors> out) {
@@ -38,8 +56,15 @@ void NormalFactorsInPlace(std::span<tnormalfactors> part) {
     for (tnormalfactors& f : part) f = NormalFactors(f.radius, f.cosine);
 }
 
+size_t UsableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return size_t(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 size_t NormalDrawParts(size_t draws) {
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t cores = UsableProcessors();
     return std::clamp<size_t>(draws / NormalDrawsPerThread, 1, std::min(cores, NormalDrawThreads));
 }
 
@@ -69,7 +94,7 @@ void RunInParts(size_t count, size_t parts, const std::function<void(size_t, siz
             if (++shared->done == chunks) shared->finished.notify_all();
         }
     };
-    const size_t most = std::min<size_t>(threads > 0 ? threads : parts, std::max(1u, std::thread::hardware_concurrency()));
+    const size_t most = std::min<size_t>(threads > 0 ? threads : parts, UsableProcessors());
     for (size_t helper = 1; helper < std::min(chunks, most); ++helper) {
         try {
             std::thread(work).detach();

@@ -20,6 +20,8 @@ struct tnormalfactors {
     extended cosine = 0;
 };
 tnormalfactors NormalFactors(extended u1, extended u2);
+// cos(2 pi u) for a turn u in [0, 1), worked out as exactly as the cosine of a small angle.
+extended CosineOfTurn(extended u);
 inline extended NormalFromFactors(extended mean, extended sd, const tnormalfactors& f) {
     return mean + sd * f.radius * f.cosine;
 }
@@ -30,6 +32,9 @@ void DrawNormalUniforms(std::span<tnormalfactors> out);
 // Each pair of uniforms DrawNormalUniforms left becomes its factors.
 void NormalFactorsInPlace(std::span<tnormalfactors> part);
 
+// The processors this process may run on (its affinity, not the machine's count): helper
+// threads beyond them only take turns with the thread they help.
+size_t UsableProcessors();
 // How many parts (threads) `draws` normal draws are worth: 1 for short runs.
 size_t NormalDrawParts(size_t draws);
 // fn(from, to) over 0 .. count in at most `parts` even parts, each called once: this thread and

@@ -1,8 +1,13 @@
 // Normal draws in bulk against RandomNormal called in turn, and the split of work into parts.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
+#include <cmath>
 #include <cstring>
 #include <mutex>
+#include <numbers>
+#include <thread>
 #include <vector>
 
 #include "platform/rtl/rtl.h"
@@ -53,6 +58,56 @@ TEST(NormalDraws, PartsCoverEveryIndexOnce) {
             EXPECT_LE(calls, std::max<size_t>(parts, 1));
         }
     }
+}
+
+// Every eighth of the turn and the edges between them, where the quarter changes: the cosine of
+// 2 pi u as the library gives it (whose own rounding of 2 pi u is what the tolerance allows for),
+// and exact where it is exact.
+TEST(NormalDraws, CosineOfTurnIsTheCosineOfTwoPiTimesTheTurn) {
+    std::vector<extended> turns;
+    const extended step = std::ldexp(extended(1), -40);
+    for (int eighth = 0; eighth < 8; ++eighth)
+        for (const extended near : {extended(0), step, -step, extended(1) / 16})
+            if (const extended u = eighth / extended(8) + near; u >= 0 && u < 1) turns.push_back(u);
+    turns.push_back(std::nextafter(extended(1), extended(0)));
+    rtl::SetRandSeed(7);
+    for (int i = 0; i < 20000; ++i) turns.push_back(rtl::Random());
+    for (const extended u : turns) {
+        const extended want = std::cos(2 * std::numbers::pi_v<extended> * u);
+        EXPECT_LE(std::fabs(CosineOfTurn(u) - want), 1e-17L) << double(u);
+        EXPECT_LE(std::fabs(CosineOfTurn(u)), 1) << double(u);
+    }
+    EXPECT_EQ(CosineOfTurn(0), 1);
+    EXPECT_EQ(CosineOfTurn(0.5L), -1);
+    EXPECT_EQ(CosineOfTurn(0.25L), 0);
+    EXPECT_EQ(CosineOfTurn(0.75L), 0);
+}
+
+// A process held to one processor works its parts on the calling thread: a helper there would
+// only take turns with it.
+TEST(NormalDraws, OneProcessorWorksEveryPartItself) {
+    std::thread held([] {
+        cpu_set_t all, one;
+        ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+        EXPECT_EQ(UsableProcessors(), size_t(CPU_COUNT(&all)));
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+        EXPECT_EQ(UsableProcessors(), 1u);
+        EXPECT_EQ(NormalDrawParts(1000000), 1u);
+        const std::thread::id me = std::this_thread::get_id();
+        size_t covered = 0;
+        RunInParts(100, 8, [&](size_t from, size_t to) {
+            EXPECT_EQ(std::this_thread::get_id(), me);
+            covered += to - from;
+        });
+        EXPECT_EQ(covered, 100u);
+    });
+    held.join();
 }
 
 }  // namespace normaldraws_test
