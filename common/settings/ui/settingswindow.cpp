@@ -1,5 +1,7 @@
 #include "common/settings/ui/settingswindow.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -12,10 +14,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/messages/messages.h"
@@ -28,6 +32,67 @@ namespace common {
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A spin field that refuses a whole number typed outside its range with a message when it is left
+// or confirmed, where a plain spin box drops the digit that passes the range or puts its previous
+// value back without a word: the teacher sees why the number did not take.
+class trangespin : public QSpinBox {
+public:
+    explicit trangespin(QWidget* parent) : QSpinBox(parent)
+    {
+        // The value a refused number gives way to: the one the field had before it was typed in,
+        // not what the first digits of the refused number made of it.
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typing_ = true; });
+        connect(this, &QSpinBox::valueChanged, this, [this](int v) {
+            if (!typing_) kept_ = v;
+        });
+        connect(this, &QSpinBox::editingFinished, this, [this] {
+            if (refusing_) return;
+            typing_ = false;
+            kept_ = value();
+        });
+    }
+    bool Refusing() const { return refusing_; }
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override
+    {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        if (state != QValidator::Invalid) return state;
+        // A sign and up to ten digits may stand while they are typed.
+        static const QRegularExpression whole(QStringLiteral("^\\s*-?\\d{0,10}\\s*$"));
+        return whole.match(text).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+    }
+    // Runs when the field is left or confirmed with a text that is no value of its range; the
+    // spin box then shows its previous value again.
+    void fixup(QString& text) const override
+    {
+        bool whole = false;
+        const long long typed = text.trimmed().toLongLong(&whole);
+        if (whole && (typed < minimum() || typed > maximum()) && !refusing_) {
+            refusing_ = true;
+            auto* self = const_cast<trangespin*>(this);
+            QTimer::singleShot(0, self, [self, typed] { self->Refuse(typed); });
+        }
+        QSpinBox::fixup(text);
+    }
+
+private:
+    void Refuse(long long typed)
+    {
+        ShowMessageBox(std::to_string(typed) + " is not allowed here: type a whole number from " +
+                           std::to_string(minimum()) + " to " + std::to_string(maximum()) + ".",
+                       "", mtWarning, mbOKOnly);
+        refusing_ = false;
+        typing_ = false;
+        setValue(kept_);
+        setFocus();
+        selectAll();
+    }
+    mutable bool refusing_ = false;
+    int kept_ = 0;
+    bool typing_ = false;
+};
 
 std::string Utf8(const QString& s)
 {
@@ -178,7 +243,7 @@ QRadioButton* tsettingswindow::NewRadio(const char* caption, QWidget* parent)
 
 QSpinBox* tsettingswindow::NewSpin(int min, int max, QWidget* parent)
 {
-    auto* s = new QSpinBox(parent);
+    auto* s = new trangespin(parent);
     s->setRange(min, max);
     connect(s, &QSpinBox::valueChanged, this, &tsettingswindow::Changed);
     return s;
@@ -285,7 +350,11 @@ void tsettingswindow::FinishWindow(tbuttonorder order)
     layout_->addLayout(buttons);
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKClick(); });
+    // A number refused as its field was left is told before the window may close.
+    connect(OKBtn, &QPushButton::clicked, this, [this] {
+        const auto spins = findChildren<trangespin*>();
+        if (std::none_of(spins.begin(), spins.end(), [](const trangespin* s) { return s->Refusing(); })) OKClick();
+    });
     PageControl1->setCurrentIndex(0);
 }
 

@@ -29,6 +29,7 @@
 
 #include "platform/widgets/treetitles.h"
 #include "common/answercells/answercelltables.h"
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "common/richview/richviewbase.h"
 #include "platform/richtext/native.h"
@@ -467,8 +468,12 @@ void Tenqmaakform::BuildControls()
 
     ButtonRow = new QWidget(Pane);
     ButtonRow->setObjectName(QStringLiteral("ButtonRow"));
-    auto* row = new QHBoxLayout(ButtonRow);
-    row->setContentsMargins(4, 2, 4, 2);
+    auto* rows = new QVBoxLayout(ButtonRow);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(2);
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(row);
     FillInButton = EnqmaakButton(ButtonRow, "FillInButton", QStringLiteral("Fill-in-the-blank"));
     OpenQuestionButton = EnqmaakButton(ButtonRow, "OpenQuestionButton", QStringLiteral("Open-ended question"));
     ListButton = EnqmaakButton(ButtonRow, "ListButton", QStringLiteral("List"));
@@ -489,6 +494,22 @@ void Tenqmaakform::BuildControls()
     ReleaseButton = EnqmaakButton(ButtonRow, "ReleaseButton", QStringLiteral("Release survey"));
     row->addWidget(TryButton);
     row->addWidget(ReleaseButton);
+    // On a screen too narrow for the whole row (a projector's 1024 pixels) the last three question
+    // buttons, the date box and the try-out buttons go on a second row, in reach.
+    common::FoldWhenNarrow(*ButtonRow, [this, rows, row] {
+        auto* second = new QHBoxLayout();
+        second->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* b : std::initializer_list<QWidget*>{CheckTableButton, CheckBoxButton, RankedButton}) {
+            row->removeWidget(b);
+            second->addWidget(b);
+        }
+        second->addStretch(1);
+        for (QWidget* b : std::initializer_list<QWidget*>{DateBox, TryButton, ReleaseButton}) {
+            row->removeWidget(b);
+            second->addWidget(b);
+        }
+        rows->addLayout(second);
+    });
 
     auto* pl = new QVBoxLayout(Pane);
     pl->setContentsMargins(0, 0, 0, 0);

@@ -92,6 +92,12 @@ QString FittedValue(const QFontMetrics& fm, int width, extended v)
 
 void CellText(QPainter& p, const QRect& r, const QString& text, Qt::Alignment align, int top, int inset = 0)
 {
+    // A centred name wider than its cell starts at the cell's left edge, so that its first
+    // letters show rather than both of its ends being cut.
+    if ((align & Qt::AlignHCenter) && p.fontMetrics().horizontalAdvance(text) > r.width() - 4) {
+        align = Qt::AlignLeft;
+        inset = 2;
+    }
     QRect box = r.adjusted(align & Qt::AlignLeft ? inset : 0, top, align & Qt::AlignRight ? -inset : 0, 0);
     p.drawText(box, int(align | Qt::AlignTop) | Qt::TextSingleLine, text);
 }
@@ -411,6 +417,7 @@ void Tmarkovform::BuildGrids(QWidget* page)
         if (!text.isEmpty() && currentMatrix && menuNode >= 1 && menuNode <= currentMatrix->dimension) {
             currentMatrix->stateNames[size_t(menuNode)] = codec::FromQString(text);
             SetDocumentChanged();
+            FitNameColumns();
             DrawGrid1->Invalidate();
             DrawGrid3->Invalidate();
             DrawDiagram();
@@ -557,9 +564,22 @@ void Tmarkovform::start()
     DrawGrid6->SetFixedCols(1);
     DrawGrid6->SetFixedRows(1);
     for (int c = 0; c < DrawGrid6->ColCount(); ++c) DrawGrid6->SetColWidth(c, c == 0 ? 60 : c % (dimension + 1) == 0 ? 8 : 72);
+    FitNameColumns();
     gridsReady = true;
     for (widgets::TDrawGrid* g : {DrawGrid1, DrawGrid3, DrawGrid6}) g->Invalidate();
     Redraw();
+}
+
+// The columns of the state names in the three grids take the widest name whole.
+void Tmarkovform::FitNameColumns()
+{
+    const tmatrix& m = *currentMatrix;
+    int widest = 0;
+    for (int i = 1; i <= m.dimension; ++i)
+        widest = std::max(widest, DrawGrid1->fontMetrics().horizontalAdvance(MarkovQ(m.stateNames[size_t(i)])));
+    DrawGrid1->SetColWidth(0, std::max(72, widest + 10));
+    DrawGrid3->SetColWidth(0, std::max(72, widest + 10));
+    DrawGrid6->SetColWidth(0, std::max(60, widest + 10));
 }
 
 void Tmarkovform::PrepareVectorGrid(int columns)

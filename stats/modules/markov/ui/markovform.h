@@ -193,6 +193,7 @@ private:
     void DrawVectorCell(QPainter& p, int col, int row, const QRect& rect);
     void DrawPowersCell(QPainter& p, int col, int row, const QRect& rect);
     void PrepareVectorGrid(int columns);
+    void FitNameColumns();
     void FillCheckList();
     void ShowNameEditor(int node);
     void NodeMenu(int command);

@@ -396,11 +396,35 @@ void Ttabelboomform::Redraw()
     } else if (StringGrid1->DefaultColWidth() != 130) {
         StringGrid1->SetDefaultColWidth(130);
     }
+    FitColumnsToTexts();
     // A larger tree than the area scrolls; the picture is at least as wide as the area.
     tree_->Layout(treepicture_, std::max(100, TreeBox->viewport()->width()), t);
     treeview_->ShowPicture(treepicture_.Image());
     DiagramPaintBox->update();
     StringGrid1->Invalidate();
+}
+
+// A column is never narrower than the design's 130 pixels and wide enough for its widest text as
+// DrawCell writes it, bold totals included, beside the room of the marks: the totals of long
+// counts would otherwise lose their last digits under the tick.
+void Ttabelboomform::FitColumnsToTexts()
+{
+    const tvulmat& t = Table();
+    const int kind = DisplayKind();
+    const int lastcol = StringGrid1->ColCount() - 1, lastrow = StringGrid1->RowCount() - 1;
+    QFont bold = StringGrid1->font();
+    bold.setBold(true);
+    const QFontMetrics plain(StringGrid1->font()), heavy(bold);
+    for (int col = 0; col <= lastcol; ++col) {
+        int width = StringGrid1->DefaultColWidth();
+        for (int row = 0; row <= lastrow; ++row) {
+            const bool isbold = row == lastrow || (col == lastcol && col != 0);
+            const int text = (isbold ? heavy : plain).horizontalAdvance(Q(t.CellText(row, col, t.transposed, kind)));
+            // Names stand 10 pixels in; numbers end 16 pixels before the edge, 21 to spare.
+            width = std::max(width, text + (col == 0 ? 15 : 21));
+        }
+        StringGrid1->SetColWidth(col, width);
+    }
 }
 
 void Ttabelboomform::ScrollTreeToTop()
@@ -574,6 +598,7 @@ void Ttabelboomform::DrawCell(QPainter& p, int col, int row, const QRect& rect)
 
 void Ttabelboomform::KindClick()
 {
+    FitColumnsToTexts();
     StringGrid1->Invalidate();
     const int col = StringGrid1->Col(), row = StringGrid1->Row();
     const int lastcol = StringGrid1->ColCount() - 1, lastrow = StringGrid1->RowCount() - 1;

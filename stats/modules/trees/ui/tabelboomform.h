@@ -158,6 +158,7 @@ protected:
 
 private:
     void Redraw();
+    void FitColumnsToTexts();
     void ApplyTotalsCheck();
     void ShowNames();
     void ScrollTreeToTop();

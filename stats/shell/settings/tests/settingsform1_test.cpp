@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -450,6 +451,57 @@ TEST_F(SettingsWindowTest, PermutationsWithinTheirRangeAndApartFromThePopulation
     permutations->setValue(4);
     form->haalobjects();
     EXPECT_EQ(CurrentProfile->selbol_max_permutatie, 5);
+}
+
+// A whole number typed outside a spin field's range and confirmed with Return is refused with a
+// message that names the range: the field shows its value again and the window stays open, where
+// the digit past the range used to vanish and the shortened number close the window.
+TEST_F(SettingsWindowTest, ANumberTypedOutsideItsRangeIsRefusedWithAMessage)
+{
+    struct typed {
+        const char* spin;
+        const char* text;
+        const char* message;
+    };
+    const typed cases[] = {
+        {"SpinPermutations", "999", "999 is not allowed here: type a whole number from 5 to 150."},
+        {"SpinPermutations", "3", "3 is not allowed here: type a whole number from 5 to 150."},
+        {"SpinEnlargeLabels", "99", "99 is not allowed here: type a whole number from 0 to 12."},
+        {"SpinEnlargeLabels", "-5", "-5 is not allowed here: type a whole number from 0 to 12."},
+    };
+    for (const typed& t : cases) {
+        SCOPED_TRACE(std::string(t.spin) + " " + t.text);
+        sink.messages.clear();
+        Show();
+        auto* spin = C<QSpinBox>(t.spin);
+        const int before = spin->value();
+        // Typed into the field as a teacher does: it has the keyboard.
+        for (QWidget* c = spin; c && c->parentWidget(); c = c->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(c->parentWidget()->parentWidget()); tabs && tabs->indexOf(c) >= 0)
+                tabs->setCurrentIndex(tabs->indexOf(c));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::fromLatin1(t.text));
+        EXPECT_EQ(spin->text(), QString::fromLatin1(t.text)) << "the number stands as typed";
+        QTest::keyClick(spin, Qt::Key_Return);
+        QTest::qWait(20);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, t.message);
+        EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+        EXPECT_TRUE(form->isVisible()) << "Return did not close the window";
+        EXPECT_EQ(spin->value(), before);
+        EXPECT_EQ(spin->text(), QString::number(before));
+    }
+    // A number within the range is taken as before.
+    Show();
+    sink.messages.clear();
+    auto* spin = C<QSpinBox>("SpinPermutations");
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("120"));
+    EXPECT_EQ(spin->value(), 120);
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // ------------------------------------------------------------------ the settings file

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTextTable>
 #include <QTimer>
 #include <QTreeWidget>
@@ -24,6 +25,7 @@
 #include <functional>
 
 #include "common/answercells/answercelltables.h"
+#include "common/frame/onscreen.h"
 #include "common/messages/messages.h"
 #include "platform/richtext/native.h"
 #include "platform/richtext/richtext.h"
@@ -39,6 +41,8 @@
 #include "stats/survey/ui/tests/treetitles.h"
 #include "stats/survey/ui/toonenqueteform.h"
 #include "testsupport/qtapp.h"
+#include "testsupport/ui/fitscreen.h"
+#include "testsupport/ui/screen.h"
 
 namespace {
 
@@ -682,6 +686,41 @@ TEST_F(Designer, ClosingAChangedSurveyAsks)
         delete w;
         w = nullptr;
     }
+}
+
+// On the 1024 x 768 screen classrooms project at, the designer opened from its tile stands whole
+// inside the screen once a new survey is made, frame and all: the question buttons fold onto a
+// second row, so that the last of them, the date box and "Try survey" are in reach.
+struct DesignerOnSmallScreen : Designer {
+    static void SetUpTestSuite() { testsupport::UseScreenOfSize(1024, 768); }
+    static void TearDownTestSuite() { testsupport::UseStartScreen(); }
+    void SetUp() override { common::KeepWindowsInsideScreen(); }
+};
+
+TEST_F(DesignerOnSmallScreen, ANewSurveyStandsWholeInsideTheScreen)
+{
+    CurrentSurvey.reset();
+    std::string least, outside;
+    bool inside = false, tryInView = false;
+    OnModal([&](QDialog* d) {
+        auto* designer = qobject_cast<Tenqmaakform*>(d);
+        ASSERT_NE(designer, nullptr);
+        designer->NewSurveyButton->click();
+        QTest::qWait(50);
+        least = testsupport::LeastSizeOffScreen(*designer);
+        inside = designer->screen()->availableGeometry().contains(designer->frameGeometry());
+        outside = testsupport::ControlsOutside(*designer, *designer->Pages1->currentWidget());
+        const QRect tryAt(designer->TryButton->mapTo(designer, QPoint(0, 0)), designer->TryButton->size());
+        tryInView = designer->TryButton->isVisible() && designer->rect().contains(tryAt);
+        CurrentSurvey->changed = false;
+        designer->close();
+    });
+    int code = DesignSurveyModuleCode;
+    startenmodule(code);
+    EXPECT_EQ(least, "");
+    EXPECT_TRUE(inside);
+    EXPECT_EQ(outside, "");
+    EXPECT_TRUE(tryInView);
 }
 
 }  // namespace

@@ -414,6 +414,32 @@ TEST_F(MarkovWindow, TheNewMatrixDialog)
     EXPECT_EQ(w->MatrixCount(), 3);
 }
 
+// A long state name typed in the new-matrix dialog stands whole in the name columns of the
+// matrix, vector and powers grids, and as the head of its matrix column it begins at the cell's
+// left edge, its first letters seen, where a centred text cut both of its ends.
+TEST_F(MarkovWindow, ALongStateNameShowsFromItsFirstLetter)
+{
+    Open();
+    const QString name = QStringLiteral("Zeer lange categorienaam");
+    InsertMatrix([&](Tmarkovnieuwform& d) { d.StringGrid1->SetCells(1, 1, name); });
+    ASSERT_EQ(w->CurrentMatrix()->stateNames[1], name.toStdString());
+    const int wide = w->DrawGrid1->fontMetrics().horizontalAdvance(name);
+    for (widgets::TDrawGrid* g : {w->DrawGrid1, w->DrawGrid3, w->DrawGrid6})
+        EXPECT_GE(g->ColWidth(0), wide + 5) << g->objectName().toStdString();
+    EXPECT_EQ(w->DrawGrid1->ColWidth(2), 72) << "the value columns keep their width";
+    const QImage grid = w->DrawGrid1->grab().toImage();
+    const QRect head = w->DrawGrid1->CellRect(1, 0);
+    auto dark = [&](int x) {
+        for (int y = head.top() + 3; y < head.bottom() - 2; ++y)
+            if (qGray(grid.pixel(x, y)) < 100) return true;
+        return false;
+    };
+    EXPECT_FALSE(dark(head.left()) || dark(head.left() + 1)) << "the name is not cut at its start";
+    bool begins = false;
+    for (int x = head.left() + 2; x < head.left() + 8; ++x) begins = begins || dark(x);
+    EXPECT_TRUE(begins) << "the name begins at the cell's left edge";
+}
+
 // The dimension arrows stand in the dialog with room for both and answer the mouse: a smaller and
 // a larger matrix than the current one are made by clicking them.
 TEST_F(MarkovWindow, TheDimensionArrowsAreShownAndClicked)

@@ -217,6 +217,35 @@ TEST_F(TableTreeWindow, CountsBeyondFifteenDigitsAreRefused)
     EXPECT_EQ(Table().rownames[1], "A rather long name of a row");
 }
 
+// Long counts widen their columns: each number, the bold totals of the last row and column
+// included, ends before the 16 pixels of its tick or cross, with no digit drawn beneath the mark.
+TEST_F(TableTreeWindow, LongCountsAndTheirTotalsStandWholeBesideTheirMarks)
+{
+    Open();
+    Type(1, 1, "123456789012345");
+    Type(2, 1, "987654321098765");
+    Type(1, 2, "300");
+    Grid().HideEditor();
+    w->CalculateButton->click();
+    ASSERT_TRUE(TreeShown());
+    Grid().FocusCell(0, 1);  // the focus frame on a names cell, away from the numbers
+    for (int col = 1; col < Grid().ColCount(); ++col)
+        for (int row = 1; row < Grid().RowCount(); ++row) {
+            const QImage cell = CellPicture(col, row);
+            const QImage marks = cell.copy(cell.width() - 16, 0, 16, cell.height());
+            EXPECT_EQ(CountNear(marks, Qt::black, 90), 0) << "digits under the mark of cell " << col << "," << row;
+            EXPECT_GT(CountNear(cell, Qt::black, 90), 20) << col << "," << row;
+        }
+    EXPECT_GT(Grid().ColWidth(3), 130) << "the total of two fifteen-digit counts";
+    // Shorter counts give the columns their design width back.
+    Type(1, 1, "200");
+    Type(2, 1, "250");
+    Grid().HideEditor();
+    w->CalculateButton->click();
+    for (int col = 0; col < Grid().ColCount(); ++col)
+        EXPECT_EQ(Grid().ColWidth(col), 130) << col;
+}
+
 TEST_F(TableTreeWindow, ShortcutKeysInAnOpenCountCellLeaveTheTableWorking)
 {
     Open();
