@@ -152,6 +152,50 @@ TEST_F(ReaderWindow, CoverPageWithoutABook)
     EXPECT_EQ(second->Book().title, "eerste");
 }
 
+// The lines under the cover's word stand on the page's white wherever the picture lies under
+// them: along each row they change, only their letters and white show, none of the picture's
+// strokes (its axis ran through the first line on a laptop's screen).
+TEST_F(ReaderWindow, TheCoversCreditLinesAreCrossedByNoLineOfThePicture)
+{
+    Guide();
+    auto form = Started({});
+    ASSERT_TRUE(form->CoverShown());
+    auto* cover = form->findChild<tcoverpage*>(QStringLiteral("PaintBox9"));
+    ASSERT_NE(cover, nullptr);
+    form->setWindowState(Qt::WindowNoState);
+    form->show();
+    for (const QSize size : {QSize(1366, 730), QSize(1920, 1040), QSize(1000, 700)}) {
+        form->resize(size);
+        QApplication::processEvents();
+        cover->SetWord(QStringLiteral("Folianto"), {QStringLiteral("Lesboeken voor wiskunde"),
+                                                    QStringLiteral("met Tabulon, Curvello en Quizwright")});
+        const QImage with = cover->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        cover->SetWord(QStringLiteral("Folianto"), {});
+        const QImage without = cover->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(with.size(), without.size());
+        // Each row from the first to the last pixel the lines change: letters of dark blue on
+        // white, smoothed (red and green equal, blue at least 160), and nothing else.
+        int rows = 0, strokes = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            int first = -1, last = -1;
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            if (first < 0) continue;
+            ++rows;
+            for (int x = first; x <= last; ++x) {
+                const QRgb c = with.pixel(x, y);
+                if (qRed(c) != qGreen(c) || qBlue(c) < 150 || qBlue(c) < qRed(c)) ++strokes;
+            }
+        }
+        ASSERT_GT(rows, 0) << size.width();
+        EXPECT_EQ(strokes, 0) << size.width() << " x " << size.height() << " in " << rows << " rows";
+    }
+    Shot(form.get(), "cover-credits.png");
+}
+
 // From the cover, a book opened or a new one made is the pupil's: the cover's extra commands go,
 // and Enter after "Nieuw" opens no hidden editing dialog.
 TEST_F(ReaderWindow, LeavingTheCoverHidesItsCommands)
