@@ -13,12 +13,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/codec/codec.h"
 #include "platform/richtext/ui/richtextui.h"
 #include "platform/shell/shell.h"
 #include "platform/stream/stream.h"
 #include "common/assignment/assignment.h"
 #include "common/assignment/programtable.h"
 #include "common/frame/questionpage.h"
+#include "common/messages/messages.h"
 
 namespace common {
 
@@ -28,12 +30,19 @@ bool OpenAssignmentLink(const QString& target)
 {
     // A text can carry any link; only web pages and mail addresses leave the program, so that a
     // text cannot start a local program or script.
-    const QUrl url(target.trimmed(), QUrl::StrictMode);
-    if (!url.isValid()) return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
+    // A link that opens nothing says so, with its target, instead of leaving the click unanswered.
+    const QString trimmed = target.trimmed();
+    if (trimmed.isEmpty()) return false;
+    auto say = [&](const std::string& text) {
+        ShowMessageBox(text + "\r" + codec::FromQString(trimmed), "", mtWarning, mbOK);
         return false;
-    return shell::OpenUrl(target.trimmed().toStdString());
+    };
+    const QUrl url(trimmed, QUrl::StrictMode);
+    const QString scheme = url.isValid() ? url.scheme().toLower() : QString();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
+        return say(MessageTexts().linkrefused);
+    if (!shell::OpenUrl(trimmed.toStdString())) return say(MessageTexts().linknotopened);
+    return true;
 }
 
 namespace {

@@ -33,7 +33,8 @@ long long WindowPercent(long long pixels, int of);
 
 // Opens the target of a link in an assignment text: web pages (http, https) and mail addresses
 // (mailto) through the desktop; anything else (a local program, a script, a file) is not opened.
-// True when it was handed to the desktop.
+// True when it was handed to the desktop; otherwise a message says why and names the target
+// (none for an empty one).
 bool OpenAssignmentLink(const QString& target);
 
 class Teditorform : public QWidget {

@@ -19,6 +19,7 @@
 #include "common/assignment/assignment.h"
 #include "common/assignment/programtable.h"
 #include "common/frame/editorform.h"
+#include "common/frame/returnkey.h"
 #include "common/messages/messages.h"
 #include "platform/widgets/drawnicon.h"
 
@@ -240,19 +241,15 @@ QAction* TshoweditForm::helpaction() const
     return nullptr;
 }
 
-namespace {
-// Marks a button that answered Return while it had the focus before its automatic default was
-// turned off; a button the window made deaf to Return stays so.
-constexpr const char* AnswersReturn = "answersReturnWithFocus";
-}  // namespace
-
 void TshoweditForm::setVisible(bool visible)
 {
     if (visible) {
+        // A button that answered Return while it had the focus keeps doing so without its
+        // automatic default; a button the window made deaf to Return stays so.
         for (QPushButton* b : findChildren<QPushButton*>()) {
             if (b->window() != this || b->isDefault() || !b->autoDefault()) continue;
             b->setAutoDefault(false);
-            b->setProperty(AnswersReturn, true);
+            PressedByReturn(*b);
         }
     }
     QDialog::setVisible(visible);
@@ -261,15 +258,6 @@ void TshoweditForm::setVisible(bool visible)
 void TshoweditForm::keyPressEvent(QKeyEvent* e)
 {
     if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            // A button with the focus is pressed by Return as by Space.
-            auto* focus = qobject_cast<QPushButton*>(focusWidget());
-            if (focus && focus->property(AnswersReturn).toBool() && focus->isEnabled() && focus->isVisible()) {
-                focus->click();
-                e->accept();
-                return;
-            }
-        }
         if (e->key() == Qt::Key_Escape) {
             // A dialog's Escape would drop the window with its run, its inputs and its document.
             e->accept();

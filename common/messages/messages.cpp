@@ -48,6 +48,8 @@ tmessagetexts DutchMessageTexts() {
     t.helpnobrowser = "Er kon geen webbrowser worden gestart voor de helppagina";
     t.printtopdf = "Afdrukken naar PDF";
     t.printsavedas = "De afdruk is bewaard als";
+    t.linknotopened = "Dit adres kon niet worden geopend:";
+    t.linkrefused = "Vanuit een tekst worden alleen webpagina's en e-mailadressen geopend, niet:";
     return t;
 }
 

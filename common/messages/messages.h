@@ -69,6 +69,8 @@ inline constexpr const char* HelpNotOpened = "The help could not be opened.";
 inline constexpr const char* HelpNoBrowser = "No web browser could be started for the help page";
 inline constexpr const char* PrintToPdf = "Print to PDF";
 inline constexpr const char* PrintSavedAs = "The print is saved as";
+inline constexpr const char* LinkNotOpened = "This address could not be opened:";
+inline constexpr const char* LinkRefused = "Only web pages and mail addresses are opened from a text, not:";
 
 // The texts of the boxes that differ from one program to the next; each program's start sets
 // them once (through its assignment-side table). The defaults are the statistics program's.
@@ -87,6 +89,10 @@ struct tmessagetexts {
     std::string helpnobrowser = HelpNoBrowser;
     std::string printtopdf = PrintToPdf;
     std::string printsavedas = PrintSavedAs;
+    // A link of a text that was not opened, each followed by its target on a line: an address no
+    // program of the desktop took, and a target that is no web page or mail address.
+    std::string linknotopened = LinkNotOpened;
+    std::string linkrefused = LinkRefused;
 };
 // The Dutch texts of the boxes: captions of the kinds and of the standard buttons, "Annuleer",
 // and the helpers' messages.

@@ -38,11 +38,16 @@ QImage DrawCoverPage(const QImage& cover, int width, int height, int clientWidth
         small.setPointSize(std::max(1, int(rtl::Round(rtl::extended(10) * scale))));
         p.setFont(small);
         const QFontMetrics m(small);
+        // Each line on the page's white, so that no line of the picture runs through its letters.
+        auto line = [&](int x, int top, const QString& text) {
+            p.fillRect(QRect(x - 2, top, m.horizontalAdvance(text) + 4, m.height()), Qt::white);
+            p.drawText(QPoint(x, top + m.ascent()), text);
+        };
         const int lineTop = bottom - 50;
-        p.drawText(QPoint(left, lineTop + m.ascent()), credits[0]);
+        line(left, lineTop, credits[0]);
         if (credits.size() > 1) {
             const int right = left + metrics.horizontalAdvance(word);
-            p.drawText(QPoint(right - m.horizontalAdvance(credits[1]), lineTop + m.height() + m.ascent()), credits[1]);
+            line(right - m.horizontalAdvance(credits[1]), lineTop + m.height(), credits[1]);
         }
     }
     return image;

@@ -10,7 +10,7 @@ namespace lessonbook {
 
 // The cover of width by height; clientWidth (the window's) scales the word. Up to two credit
 // lines go under the word, 50 pixels above the picture's bottom: the first from the word's left
-// edge, the second ending at its right edge.
+// edge, the second ending at its right edge, each on white.
 QImage DrawCoverPage(const QImage& cover, int width, int height, int clientWidth,
                      const QString& word = QStringLiteral("folianto"), const QStringList& credits = {});
 

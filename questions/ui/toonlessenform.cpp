@@ -31,6 +31,7 @@
 #include "common/assignment/programtable.h"
 #include "common/frame/editorform.h"
 #include "common/frame/pagecontrols.h"
+#include "common/frame/returnkey.h"
 #include "common/messages/messages.h"
 #include "questions/model/questionset.h"
 #include "platform/canvas/screenpainter.h"
@@ -201,13 +202,16 @@ Ttoonlessenform::Ttoonlessenform(std::unique_ptr<tles>& current, int startpage, 
     LMDShapeButton1_->setIcon(ArrowIcon(false));
     LMDShapeButton1_->setIconSize(QSize(24, 24));
     LMDShapeButton1_->setToolTip("Volgende");
-    // Neither button takes Enter: a pupil ends an answer with it, and "Stop" would end the play.
+    // Neither button is an automatic default: a pupil ends an answer with Enter, and "Stop" would
+    // end the play. Enter presses a button only when it has the focus, as Space does.
     LMDShapeButton7_ = new QPushButton("Stop", Panel2_);
     LMDShapeButton7_->setObjectName("LMDShapeButton7");
     LMDShapeButton7_->setAutoDefault(false);
     LMDShapeButton2_ = new QPushButton(CheckCaption(), Panel2_);
     LMDShapeButton2_->setObjectName("LMDShapeButton2");
     LMDShapeButton2_->setAutoDefault(false);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{LMDShapeButton6_, LMDShapeButton1_, LMDShapeButton7_, LMDShapeButton2_})
+        common::PressedByReturn(*b);
     auto display = [this](const char* name, const char* colour) {
         auto* b = new QPushButton(Panel2_);
         b->setObjectName(name);

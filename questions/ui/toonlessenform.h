@@ -9,8 +9,9 @@
 // the shown pages not checked before, and once every checkable page was shown and checked the set
 // is checked: "Opnieuw" then starts play again.
 //
-// Enter and Escape never end the play (a pupil ends an answer with Enter); "Stop", "Afsluiten"
-// and the close box do.
+// Enter in an answer and Escape never end the play (a pupil ends an answer with Enter); "Stop",
+// "Afsluiten" and the close box do, and so does Enter on "Stop" reached with Tab: a button with
+// the focus is pressed by Enter as by Space.
 #pragma once
 
 #include <QDialog>

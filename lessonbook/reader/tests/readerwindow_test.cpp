@@ -26,6 +26,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 #include "common/assignment/programtable.h"
@@ -150,6 +151,50 @@ TEST_F(ReaderWindow, CoverPageWithoutABook)
     auto second = Started({});
     EXPECT_FALSE(second->CoverShown());
     EXPECT_EQ(second->Book().title, "eerste");
+}
+
+// The lines under the cover's word stand on the page's white wherever the picture lies under
+// them: along each row they change, only their letters and white show, none of the picture's
+// strokes (its axis ran through the first line on a laptop's screen).
+TEST_F(ReaderWindow, TheCoversCreditLinesAreCrossedByNoLineOfThePicture)
+{
+    Guide();
+    auto form = Started({});
+    ASSERT_TRUE(form->CoverShown());
+    auto* cover = form->findChild<tcoverpage*>(QStringLiteral("PaintBox9"));
+    ASSERT_NE(cover, nullptr);
+    form->setWindowState(Qt::WindowNoState);
+    form->show();
+    for (const QSize size : {QSize(1366, 730), QSize(1920, 1040), QSize(1000, 700)}) {
+        form->resize(size);
+        QApplication::processEvents();
+        cover->SetWord(QStringLiteral("Folianto"), {QStringLiteral("Lesboeken voor wiskunde"),
+                                                    QStringLiteral("met Tabulon, Curvello en Quizwright")});
+        const QImage with = cover->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        cover->SetWord(QStringLiteral("Folianto"), {});
+        const QImage without = cover->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(with.size(), without.size());
+        // Each row from the first to the last pixel the lines change: letters of dark blue on
+        // white, smoothed (red and green equal, blue at least 160), and nothing else.
+        int rows = 0, strokes = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            int first = -1, last = -1;
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            if (first < 0) continue;
+            ++rows;
+            for (int x = first; x <= last; ++x) {
+                const QRgb c = with.pixel(x, y);
+                if (qRed(c) != qGreen(c) || qBlue(c) < 150 || qBlue(c) < qRed(c)) ++strokes;
+            }
+        }
+        ASSERT_GT(rows, 0) << size.width();
+        EXPECT_EQ(strokes, 0) << size.width() << " x " << size.height() << " in " << rows << " rows";
+    }
+    Shot(form.get(), "cover-credits.png");
 }
 
 // From the cover, a book opened or a new one made is the pupil's: the cover's extra commands go,
@@ -546,6 +591,73 @@ TEST_F(ReaderWindow, HelpWithoutABrowserSaysSoInDutch)
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "Er kon geen webbrowser worden gestart voor de helppagina\r" + FolioforgeHelpAddress(0));
     EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+}
+
+// A pupil clicks the links of an item's comment on the reading page: one that opens nothing, a web
+// page no browser took or a file the reader does not open from a text, says so in the reader's
+// Dutch with the link's target; a page that opens says nothing.
+TEST_F(ReaderWindow, ACommentLinkThatOpensNothingSaysWhyInDutch)
+{
+    const common::tassignmentprogram before = common::AssignmentProgram();
+    common::SetAssignmentProgram(FoliantoProgram());  // as Folianto's start sets its texts
+    Guide();
+    auto book = lessonbook::testing::ReaderBook(FoliantoFormat());
+    const std::string comment =
+        "{\\rtf1\\ansi Zie {\\field{\\*\\fldinst HYPERLINK \"https://example.org/les\"}{\\fldrslt de pagina}}"
+        "\\par Start {\\field{\\*\\fldinst HYPERLINK \"/usr/bin/xterm\"}{\\fldrslt dit programma}}\\par}";
+    tstarter& first = *book->root->children[0];
+    first.comment = std::make_unique<tRVF>(comment.data(), comment.size());
+    first.commentIsRtf = 1;
+    first.showComment = 1;
+    book->fileName = book->fullFileName = (dir / "links.lpd").string();
+    WriteBook(*book, FoliantoFormat());
+    auto form = Started({"links.lpd"});
+    form->resize(1000, 700);
+    form->show();
+    QApplication::processEvents();
+    QTreeWidget* reading = form->TestPage->TreeView2;
+    reading->setCurrentItem(reading->topLevelItem(0));
+    QApplication::processEvents();
+    auto* view = form->TestPage->Richedit5;
+    double now = 46000.0;
+    form->SetJumpClock([&] {
+        now += 2.0 / 86400;  // each click a while after the one before
+        return now;
+    });
+    auto clickOn = [&](const QString& words) {
+        const int at = view->document()->toPlainText().indexOf(words);
+        ASSERT_GE(at, 0) << words.toStdString();
+        QTextCursor c(view->document());
+        c.setPosition(at + 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cursorRect(c).center());
+    };
+    struct tcase {
+        const char* words;
+        bool browser;  // a browser takes the page
+        size_t opened;
+        std::string message;
+    } cases[] = {
+        {"de pagina", true, 1, ""},
+        {"de pagina", false, 1, "Dit adres kon niet worden geopend:\rhttps://example.org/les"},
+        {"dit programma", true, 0,
+         "Vanuit een tekst worden alleen webpagina's en e-mailadressen geopend, niet:\r/usr/bin/xterm"},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(std::string(c.words) + (c.browser ? " with a browser" : " without one"));
+        shell::trecordingopener opener;
+        opener.SetResult(c.browser);
+        sink.messages.clear();
+        clickOn(QString::fromUtf8(c.words));
+        EXPECT_EQ(opener.Opened().size(), c.opened);
+        if (c.message.empty()) {
+            EXPECT_TRUE(sink.messages.empty());
+        } else {
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].text, c.message);
+            EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+        }
+    }
+    common::SetAssignmentProgram(before);
 }
 
 TEST_F(ReaderWindow, EscapeDoesNotEndTheReader)

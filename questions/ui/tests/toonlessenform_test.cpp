@@ -145,20 +145,26 @@ TEST_F(Player, EditModesNumbersAndEmptyAnswers)
 }
 
 // A pupil ends an answer with Enter, and may press Escape: neither ends the play, from the answer
-// box or from the buttons, shown on its own or modally as the try-out shows it.
+// box or the window, nor Escape from the buttons, shown on its own or modally as the try-out shows
+// it.
 TEST_F(Player, EnterAndEscapeKeepThePlayAndTheAnswer)
 {
     Play({{Page("Antwoord:", {Edit("42")}), "Vraag"}});
     QLineEdit* edit = Shown<QLineEdit>().at(0);
     edit->setFocus();
     QTest::keyClicks(edit, "7");
-    for (QWidget* target : {static_cast<QWidget*>(edit), static_cast<QWidget*>(Check()),
-                            static_cast<QWidget*>(Button("LMDShapeButton7")), static_cast<QWidget*>(form.get())})
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            target->setFocus();
-            QTest::keyClick(target, key);
-            EXPECT_TRUE(form->isVisible()) << target->objectName().toStdString() << " key " << key;
-        }
+    QWidget* const answer = edit;
+    QWidget* const window = form.get();
+    QWidget* const check = Check();
+    QWidget* const stop = Button("LMDShapeButton7");
+    const std::vector<std::pair<QWidget*, Qt::Key>> keys = {
+        {answer, Qt::Key_Return}, {answer, Qt::Key_Enter}, {answer, Qt::Key_Escape}, {window, Qt::Key_Return},
+        {window, Qt::Key_Enter},  {window, Qt::Key_Escape}, {check, Qt::Key_Escape}, {stop, Qt::Key_Escape}};
+    for (const auto& [target, key] : keys) {
+        target->setFocus();
+        QTest::keyClick(target, key);
+        EXPECT_TRUE(form->isVisible()) << target->objectName().toStdString() << " key " << key;
+    }
     EXPECT_EQ(edit->text(), "7");
     EXPECT_FALSE(form->CurrentPage()->checked);  // Enter did not press the check button either
 
@@ -172,6 +178,46 @@ TEST_F(Player, EnterAndEscapeKeepThePlayAndTheAnswer)
     });
     form->exec();
     EXPECT_TRUE(open);
+}
+
+// A pupil on the keyboard presses the buttons reached with Tab with Enter as with Space: the
+// arrows turn the page, the check button checks it and "Stop" ends the play.
+TEST_F(Player, EnterPressesTheButtonThatHasTheFocus)
+{
+    Play({{Page("Antwoord:", {Edit("-12345678,5", "4")}), "Vraag"}, {Page("Einde", {}), "Einde", false}});
+    auto* next = form->findChild<QToolButton*>("LMDShapeButton1");
+    auto* previous = form->findChild<QToolButton*>("LMDShapeButton6");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        next->setFocus();
+        QTest::keyClick(next, key);
+        EXPECT_EQ(form->CurrentPage()->title, "Einde") << key;
+        previous->setFocus();
+        QTest::keyClick(previous, key);
+        EXPECT_EQ(form->CurrentPage()->title, "Vraag") << key;
+    }
+    Shown<QLineEdit>().at(0)->setText("-12345678.5");
+    Check()->setFocus();
+    QTest::keyClick(Check(), Qt::Key_Return);
+    EXPECT_TRUE(form->CurrentPage()->checked);
+    EXPECT_EQ(current->rightitems, 1);
+    EXPECT_EQ(current->wrongitems, 0);
+    EXPECT_EQ(Button("LMDShapeButton3")->text(), "1 goed");
+    EXPECT_EQ(Check()->text(), "Opnieuw");
+
+    bool open = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        open = form->isVisible();
+        QPushButton* stop = Button("LMDShapeButton7");
+        stop->setFocus();
+        QTest::keyClick(stop, Qt::Key_Return);
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, form.get(), [&] { form->reject(); });
+    guard.start(5000);
+    form->exec();
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(guard.isActive());  // "Stop" ended the play, not the guard
 }
 
 // A pupil on the keyboard reaches the answers of a page with Tab from the page itself, in the
