@@ -338,7 +338,28 @@ public:
         tslotfamily& family = Family(bytes);
         // Cases by the chunkful fill the first chunk too: it gets its huge page as well.
         const bool many = hugefirst_ || n * family.stride >= ChunkBytes / 2;
-        for (size_t i = 0; i < n; ++i) place(Take(family, many));
+        for (size_t i = 0; i < n;) {
+            tchunk* chunk = family.open;
+            if (!chunk || chunk->freeslots) {
+                place(Take(family, many));
+                ++i;
+                continue;
+            }
+            // An open chunk without freed slots has a run of unused ones at its end: they are
+            // counted out at once and handed over one after another.
+            const size_t run = std::min<size_t>(n - i, chunk->capacity - chunk->used);
+            uint8_t* slot = chunk->Slots() + size_t(chunk->used) * family.stride;
+            chunk->used += uint32_t(run);
+            chunk->live += uint32_t(run);
+            family.live += run;
+            if (chunk->Full()) Unlink(family, chunk);
+            for (size_t j = 0; j < run; ++j, slot += family.stride) {
+                __builtin_prefetch(slot + PrefetchBytes, 1);
+                Unpoison(family, slot);
+                place(static_cast<void*>(slot));
+            }
+            i += run;
+        }
     }
 
     void Release(void* slot) {
@@ -415,9 +436,14 @@ private:
         ++chunk->live;
         ++family.live;
         if (chunk->Full()) Unlink(family, chunk);
+        Unpoison(family, slot);
+        return slot;
+    }
+
+    // A slot taken: its case's bytes open to use, the rest of a short case's slot not.
+    static void Unpoison(const tslotfamily& family, void* slot) {
         STATS_UNPOISON(slot, family.bytes);
         if (family.bytes < MinSlotBytes) STATS_POISON(static_cast<uint8_t*>(slot) + family.bytes, family.stride - family.bytes);
-        return slot;
     }
 
     // The caller holds the lock.
@@ -1059,6 +1085,13 @@ namespace {
 #endif
 }
 
+// The slots a filler keeps are still its stretch's next ones: the stretch is the case's, the
+// table still the stretch's, and no other writer took slots meanwhile.
+inline bool KeptSlotsFit(const tchunk* chunk, uintptr_t stretch, uint32_t left, const void* table, uint32_t handle) {
+    return reinterpret_cast<uintptr_t>(chunk) == stretch && left != 0 && chunk->sides.get() == table &&
+           static_cast<const tchunkside*>(table)->NextUnused() == handle;
+}
+
 }  // namespace
 
 tnewtexts::tnewtexts(int recordsize, std::vector<int> offsets) : recordsize_(recordsize), offsets_(std::move(offsets)) {
@@ -1083,28 +1116,35 @@ bool tnewtexts::Open(tpersoon& c) {
 }
 
 void tnewtexts::Set(tpersoon& c, size_t which, std::string_view text) {
-    const int offset = offsets_[which];
-    tchunk* chunk = ChunkOf(&c);
-    auto* table = static_cast<tchunkside*>(table_);
-    // The slots kept are still the table's next ones unless its stretch changed or another
-    // writer took some meanwhile.
-    if (reinterpret_cast<uintptr_t>(chunk) != stretch_ || left_ == 0 || chunk->sides.get() != table ||
-        table->NextUnused() != handle_) [[unlikely]] {
-        if (!Open(c)) {
+    // Everything but a short text in the slots kept: out of line, so that the way most texts
+    // take keeps its values in registers without saving any.
+    const auto other = [this](tpersoon& c, size_t which, std::string_view text) __attribute__((noinline)) {
+        const int offset = offsets_[which];
+        tchunk* chunk = ChunkOf(&c);
+        if (!KeptSlotsFit(chunk, stretch_, left_, table_, handle_) && !Open(c)) {
             c.SetNewText(offset, text);
             return;
         }
-        table = static_cast<tchunkside*>(table_);
-    }
-    auto* slot = static_cast<ttextslot*>(next_);
-    const size_t caseslot = SlotIndex(chunk, &c);
-    uint64_t low, high;
-    if (ttextmaker::ShortWords(text, low, high)) [[likely]] {
-        StoreSlot(slot, low, high, table->TakeNextTag(caseslot, offset));
-    } else {
+        auto* table = static_cast<tchunkside*>(table_);
+        auto* slot = static_cast<ttextslot*>(next_);
         ttextmaker::MakeUpToZero(slot->space, text);
-        table->TakeNext(*slot, caseslot, offset);
+        const uint32_t h = table->TakeNext(*slot, SlotIndex(chunk, &c), offset);
+        next_ = slot + 1;
+        handle_ = h + 1;
+        --left_;
+        PutHandle(c.record() + offset - 1, h);
+    };
+    tchunk* chunk = ChunkOf(&c);
+    uint64_t low, high;
+    if (!KeptSlotsFit(chunk, stretch_, left_, table_, handle_) || !ttextmaker::ShortWords(text, low, high)) [[unlikely]] {
+        other(c, which, text);
+        return;
     }
+    const int offset = offsets_[which];
+    auto* table = static_cast<tchunkside*>(table_);
+    auto* slot = static_cast<ttextslot*>(next_);
+    __builtin_prefetch(slot + tchunkside::PrefetchSlots, 1);
+    StoreSlot(slot, low, high, table->TakeNextTag(SlotIndex(chunk, &c), offset));
     const uint32_t h = handle_;
     next_ = slot + 1;
     handle_ = h + 1;
