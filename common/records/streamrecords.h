@@ -52,7 +52,9 @@ inline size_t ParseZeroTerminated(const uint8_t* bytes, size_t available, std::o
 }
 // Lays out the zero-terminated record of the text (none when null) at `out`, which has room for
 // ZeroTerminatedMaxBytes, and returns its bytes: for a writer that gathers a file's bytes itself.
-inline size_t PutZeroTerminated(const std::string* text, uint8_t* out) {
+// Any text with data() and size() will do.
+template <class Text>
+inline size_t PutZeroTerminated(const Text* text, uint8_t* out) {
     const uint32_t n = text ? uint32_t(std::min<size_t>(text->size(), ZeroTerminatedMaxBytes - 5)) + 1 : 0;
     out[0] = uint8_t(n);
     out[1] = uint8_t(n >> 8);

@@ -15,6 +15,7 @@
 #include <limits>
 #include <mutex>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -62,6 +63,33 @@ struct tcaseside {
     extended extra2 = 0;
     int32_t dotoffset = 0;
     int32_t dotheight = 0;
+};
+
+// Makes, changes and destroys the texts of the case storage in their slots.
+struct ttextmaker {
+    // A text without zeros, made at place.
+    static void Make(void* place, std::string_view text);
+    // The text up to its first zero, made at place: for the texts of a file, which mostly come
+    // 8 to 16 bytes long with their closing zero.
+    static void MakeUpToZero(void* place, std::string_view text);
+    // The two words of a short text of a file (8 to 16 bytes with its closing zero, up to 15
+    // characters before the first zero) as its slot holds them; false for any other text.
+    static bool ShortWords(std::string_view text, uint64_t& low, uint64_t& high);
+    // A text of these two words made at place.
+    static void PutWords(void* place, uint64_t low, uint64_t high) {
+        auto* made = ::new (place) ttext;
+        std::memcpy(made->bytes_, &low, 8);
+        std::memcpy(made->bytes_ + 8, &high, 8);
+    }
+    // The text gets another value without zeros, in its place; when that throws it is as it was.
+    static void Assign(ttext& to, std::string_view text);
+    static void Destroy(ttext& text) {
+        if (text.Long()) delete[] text.LongData();
+    }
+
+private:
+    static void PutShort(void* place, uint64_t low, uint64_t high, size_t length);
+    static void PutLong(void* place, std::string_view text);
 };
 
 namespace {
@@ -135,10 +163,10 @@ struct ttextslot {
     static constexpr int OwnerBits = 19;
     static constexpr uint64_t NextMask = (uint64_t(1) << NextBits) - 1;
 
-    alignas(std::string) unsigned char space[sizeof(std::string)];
+    alignas(ttext) unsigned char space[sizeof(ttext)];
     uint64_t tag;
 
-    std::string& text() { return *std::launder(reinterpret_cast<std::string*>(space)); }
+    ttext& text() { return *std::launder(reinterpret_cast<ttext*>(space)); }
     uint32_t next() const { return uint32_t(tag & NextMask); }
     void setnext(uint32_t h) { tag = (tag & ~NextMask) | h; }
     bool used() const { return (tag >> NextBits) != 0; }
@@ -151,7 +179,7 @@ struct ttextslot {
     void Take(uint64_t owner, uint32_t next) { tag = owner << NextBits | next; }
     void Free(uint32_t nextfree) { tag = nextfree; }
 };
-static_assert(sizeof(ttextslot) == sizeof(std::string) + 8);
+static_assert(sizeof(ttextslot) == sizeof(ttext) + 8);
 static_assert(MaxRecordSize < 65536 && (ChunkBytes >> 3) < (size_t(1) << ttextslot::OwnerBits) - 1);
 
 class tchunkside {
@@ -172,7 +200,7 @@ public:
 
     uint32_t FirstText(size_t caseslot) const { return first_ ? first_[caseslot] : 0; }
 
-    // Gives the case at caseslot a text at offset, made by make(std::string* place) in a free
+    // Gives the case at caseslot a text at offset, made by make(void* place) in a free
     // slot, and returns its handle. When make or the table's growth throws, nothing changed.
     template <class Make>
     uint32_t Add(size_t caseslot, int offset, Make make) {
@@ -187,7 +215,7 @@ public:
         // Texts are mostly taken in a row, as a file is read: the slots a few texts on are asked
         // for now, so that writing them does not wait for memory.
         __builtin_prefetch(&slot + PrefetchSlots, 1);
-        make(reinterpret_cast<std::string*>(slot.space));
+        make(static_cast<void*>(slot.space));
         if (h == free_)
             free_ = slot.next();
         else
@@ -212,11 +240,16 @@ public:
     // The next unused slot, which holds a text made by the caller now, goes to the text at
     // offset of the case at caseslot; returns its handle.
     uint32_t TakeNext(ttextslot& slot, size_t caseslot, int offset) {
+        slot.tag = TakeNextTag(caseslot, offset);
+        return made_;
+    }
+    // The same for a caller that writes the slot's tag itself: the tag it gets.
+    uint64_t TakeNextTag(size_t caseslot, int offset) {
         const uint32_t h = ++made_;
         __builtin_prefetch(first_ + caseslot + PrefetchSlots * 4, 1);
-        slot.Take(ttextslot::Owner(caseslot, offset), first_[caseslot]);
+        const uint64_t tag = ttextslot::Owner(caseslot, offset) << ttextslot::NextBits | first_[caseslot];
         first_[caseslot] = h;
-        return h;
+        return tag;
     }
 
     void Drop(size_t caseslot, uint32_t h) {
@@ -265,7 +298,7 @@ private:
 
     void Release(uint32_t h) {
         ttextslot& slot = At(h);
-        std::destroy_at(&slot.text());
+        ttextmaker::Destroy(slot.text());
         slot.Free(free_);
         free_ = h;
     }
@@ -302,7 +335,28 @@ public:
         tslotfamily& family = Family(bytes);
         // Cases by the chunkful fill the first chunk too: it gets its huge page as well.
         const bool many = hugefirst_ || n * family.stride >= ChunkBytes / 2;
-        for (size_t i = 0; i < n; ++i) place(Take(family, many));
+        for (size_t i = 0; i < n;) {
+            tchunk* chunk = family.open;
+            if (!chunk || chunk->freeslots) {
+                place(Take(family, many));
+                ++i;
+                continue;
+            }
+            // An open chunk without freed slots has a run of unused ones at its end: they are
+            // counted out at once and handed over one after another.
+            const size_t run = std::min<size_t>(n - i, chunk->capacity - chunk->used);
+            uint8_t* slot = chunk->Slots() + size_t(chunk->used) * family.stride;
+            chunk->used += uint32_t(run);
+            chunk->live += uint32_t(run);
+            family.live += run;
+            if (chunk->Full()) Unlink(family, chunk);
+            for (size_t j = 0; j < run; ++j, slot += family.stride) {
+                __builtin_prefetch(slot + PrefetchBytes, 1);
+                Unpoison(family, slot);
+                place(static_cast<void*>(slot));
+            }
+            i += run;
+        }
     }
 
     void Release(void* slot) {
@@ -379,9 +433,14 @@ private:
         ++chunk->live;
         ++family.live;
         if (chunk->Full()) Unlink(family, chunk);
+        Unpoison(family, slot);
+        return slot;
+    }
+
+    // A slot taken: its case's bytes open to use, the rest of a short case's slot not.
+    static void Unpoison(const tslotfamily& family, void* slot) {
         STATS_UNPOISON(slot, family.bytes);
         if (family.bytes < MinSlotBytes) STATS_POISON(static_cast<uint8_t*>(slot) + family.bytes, family.stride - family.bytes);
-        return slot;
     }
 
     // The caller holds the lock.
@@ -486,7 +545,7 @@ void tchunkside::NewFirstTable() {
 
 tchunkside::~tchunkside() {
     for (uint32_t h = 1; h <= made_; ++h)
-        if (At(h).used()) std::destroy_at(&At(h).text());
+        if (At(h).used()) ttextmaker::Destroy(At(h).text());
     for (ttextslot* block : blocks_) TextPool().Release(block);
     if (first_) TextPool().Release(first_);
 }
@@ -845,61 +904,86 @@ inline bool FindZero(const char* p, size_t at, size_t& found) {
     return text;
 }
 
-// A string of the text made in place. A short text, as most are, is made as a string of 15
-// characters (what a string holds without an allocation of its own), written over by word
-// copies (the last overlapping the one before, as UpToZero reads) and cut to its own length: a
-// short text costs no call of the library's copy, which a million texts read from a file feel.
-inline void MakeText(std::string* place, std::string_view text) {
-    const char* p = text.data();
-    const size_t n = text.size();
-    if (n > 15 || n == 0) {
-        new (place) std::string(text);
-        return;
-    }
-    std::string* made = new (place) std::string(15, '\0');
-    char* to = made->data();
-    if (n >= 8) {
-        std::memcpy(to, p, 8);
-        std::memcpy(to + n - 8, p + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(to, p, 4);
-        std::memcpy(to + n - 4, p + n - 4, 4);
-    } else {
-        to[0] = p[0];
-        to[n / 2] = p[n / 2];
-        to[n - 1] = p[n - 1];
-    }
-    made->resize(n);
+}  // namespace
+
+// A short text's two words: its characters from the first byte, zero bytes after them, and in
+// the last byte 15 minus the length, which is the closing zero of a text of 15 characters.
+void ttextmaker::PutShort(void* place, uint64_t low, uint64_t high, size_t length) {
+    high |= uint64_t(ttext::ShortLength - length) << 56;  // no character reaches the last byte
+    PutWords(place, low, high);
 }
 
-// MakeText of the text up to its first zero. A text of a file comes with its closing zero, so
-// it is mostly 8 to 16 bytes long with that: its two words are looked at for a zero and copied
-// as they are, one load each.
-inline void MakeTextUpToZero(std::string* place, std::string_view text) {
-    const char* p = text.data();
+// A copy of its own, closed by a zero; the length is below 2^56 on any machine.
+void ttextmaker::PutLong(void* place, std::string_view text) {
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    auto* made = ::new (place) ttext;
+    const uint64_t n = uint64_t(text.size()) | uint64_t(ttext::LongMark) << 56;
+    std::memcpy(made->bytes_, &copy, 8);
+    std::memcpy(made->bytes_ + 8, &n, 8);
+}
+
+void ttextmaker::Make(void* place, std::string_view text) {
     const size_t n = text.size();
-    if (n < 8 || n > 16) {
-        MakeText(place, UpToZero(text));
+    if (n > ttext::ShortLength) {
+        PutLong(place, text);
         return;
     }
-    uint64_t head, tail;
-    std::memcpy(&head, p, 8);
+    char bytes[16] = {};
+    if (n > 0) std::memcpy(bytes, text.data(), n);  // an empty view may have no characters at all
+    uint64_t low, high;
+    std::memcpy(&low, bytes, 8);
+    std::memcpy(&high, bytes + 8, 8);
+    PutShort(place, low, high, n);
+}
+
+// The text's two words are looked at for a zero and kept as they are, cut after its length: a
+// few register steps, no call of the library's copy.
+[[gnu::always_inline]] inline bool ttextmaker::ShortWords(std::string_view text, uint64_t& low, uint64_t& high) {
+    const char* p = text.data();
+    const size_t n = text.size();
+    if (n < 8 || n > 16) return false;
+    uint64_t tail;
+    std::memcpy(&low, p, 8);
     std::memcpy(&tail, p + n - 8, 8);
     size_t length = n;
-    if (const uint64_t zeros = ZeroBytes(head))
+    if (const uint64_t zeros = ZeroBytes(low))
         length = size_t(std::countr_zero(zeros)) / 8;
     else if (const uint64_t zeros = ZeroBytes(tail))
         length = n - 8 + size_t(std::countr_zero(zeros)) / 8;
-    if (length > 15) {
-        new (place) std::string(p, length);
+    if (length > ttext::ShortLength) return false;
+    // The characters from the ninth on are the tail's last n - 8 bytes.
+    high = n > 8 ? tail >> (8 * (16 - n)) : 0;
+    if (length < 8) {
+        low &= (uint64_t(1) << (8 * length)) - 1;
+        high = 0;
+    } else {
+        high &= (uint64_t(1) << (8 * (length - 8))) - 1;
+    }
+    high |= uint64_t(ttext::ShortLength - length) << 56;
+    return true;
+}
+
+void ttextmaker::MakeUpToZero(void* place, std::string_view text) {
+    uint64_t low, high;
+    if (!ShortWords(text, low, high)) {
+        Make(place, UpToZero(text));
         return;
     }
-    std::string* made = new (place) std::string(15, '\0');
-    char* to = made->data();
-    std::memcpy(to, &head, 8);
-    std::memcpy(to + n - 8, &tail, 8);  // n is at most 16: the string's own room
-    made->resize(length);
+    PutWords(place, low, high);
 }
+
+void ttextmaker::Assign(ttext& to, std::string_view text) {
+    alignas(ttext) unsigned char made[sizeof(ttext)];
+    Make(made, text);  // the old text stays until the new one is made
+    Destroy(to);
+    std::memcpy(to.bytes_, made, sizeof made);
+}
+
+std::ostream& operator<<(std::ostream& out, const ttext& text) { return out << text.view(); }
+
+namespace {
 
 inline int RecordBytes(const tchunk* chunk) { return int(chunk->family->bytes - sizeof(tpersoon)); }
 
@@ -917,8 +1001,8 @@ void CopyTexts(const tpersoon& from, tpersoon& to) {
         ttextslot& slot = texts.At(h);
         const size_t at = size_t(slot.offset()) - 1;
         if (GetHandle(from.record() + at) != h) continue;  // no longer the value's text
-        const std::string& text = slot.text();
-        uint32_t mine = into.Add(toslot, slot.offset(), [&](std::string* place) { new (place) std::string(text); });
+        const std::string_view text = slot.text().view();
+        uint32_t mine = into.Add(toslot, slot.offset(), [&](void* place) { ttextmaker::Make(place, text); });
         PutHandle(to.record() + at, mine);
     }
 }
@@ -941,7 +1025,7 @@ std::unique_ptr<tpersoon> tpersoon::CreateFullCopy(const tpersoon& c) {
     return copy;
 }
 
-const std::string* tpersoon::Text(int offset) const {
+const ttext* tpersoon::Text(int offset) const {
     tchunk* chunk = ChunkOf(this);
     size_t at = ValueIndex(offset, 4, RecordBytes(chunk));
     if (!chunk->sides) return nullptr;
@@ -963,10 +1047,10 @@ void tpersoon::SetText(int offset, std::optional<std::string_view> text) {
     }
     std::string_view value = UpToZero(*text);
     if (mine) {
-        mine->text().assign(value.data(), value.size());
+        ttextmaker::Assign(mine->text(), value);
         return;
     }
-    const uint32_t taken = SideOf(chunk).Add(caseslot, offset, [&](std::string* place) { MakeText(place, value); });
+    const uint32_t taken = SideOf(chunk).Add(caseslot, offset, [&](void* place) { ttextmaker::Make(place, value); });
     PutHandle(field, taken);
 }
 
@@ -974,9 +1058,26 @@ void tpersoon::SetNewText(int offset, std::string_view text) {
     tchunk* chunk = ChunkOf(this);
     if (offset < 1 || offset + 3 > chunk->recordsize) ValueIndex(offset, 4, chunk->recordsize);  // throws
     std::string_view value = UpToZero(text);
-    const uint32_t taken = SideOf(chunk).Add(SlotIndex(chunk, this), offset, [&](std::string* place) { MakeText(place, value); });
+    const uint32_t taken = SideOf(chunk).Add(SlotIndex(chunk, this), offset, [&](void* place) { ttextmaker::Make(place, value); });
     PutHandle(record() + offset - 1, taken);
 }
+
+namespace {
+
+// A short text's slot written whole: its text's two words and its tag.
+[[gnu::always_inline]] inline void StoreSlot(ttextslot* slot, uint64_t low, uint64_t high, uint64_t tag) {
+    ttextmaker::PutWords(slot->space, low, high);
+    slot->tag = tag;
+}
+
+// The slots a filler keeps are still its stretch's next ones: the stretch is the case's, the
+// table still the stretch's, and no other writer took slots meanwhile.
+inline bool KeptSlotsFit(const tchunk* chunk, uintptr_t stretch, uint32_t left, const void* table, uint32_t handle) {
+    return reinterpret_cast<uintptr_t>(chunk) == stretch && left != 0 && chunk->sides.get() == table &&
+           static_cast<const tchunkside*>(table)->NextUnused() == handle;
+}
+
+}  // namespace
 
 tnewtexts::tnewtexts(int recordsize, std::vector<int> offsets) : recordsize_(recordsize), offsets_(std::move(offsets)) {
     for (int offset : offsets_) ValueIndex(offset, 4, recordsize_);
@@ -1000,23 +1101,36 @@ bool tnewtexts::Open(tpersoon& c) {
 }
 
 void tnewtexts::Set(tpersoon& c, size_t which, std::string_view text) {
-    const int offset = offsets_[which];
-    tchunk* chunk = ChunkOf(&c);
-    auto* table = static_cast<tchunkside*>(table_);
-    // The slots kept are still the table's next ones unless its stretch changed or another
-    // writer took some meanwhile.
-    if (reinterpret_cast<uintptr_t>(chunk) != stretch_ || left_ == 0 || chunk->sides.get() != table ||
-        table->NextUnused() != handle_) [[unlikely]] {
-        if (!Open(c)) {
+    // Everything but a short text in the slots kept: out of line, so that the way most texts
+    // take keeps its values in registers without saving any.
+    const auto other = [this](tpersoon& c, size_t which, std::string_view text) __attribute__((noinline)) {
+        const int offset = offsets_[which];
+        tchunk* chunk = ChunkOf(&c);
+        if (!KeptSlotsFit(chunk, stretch_, left_, table_, handle_) && !Open(c)) {
             c.SetNewText(offset, text);
             return;
         }
-        table = static_cast<tchunkside*>(table_);
+        auto* table = static_cast<tchunkside*>(table_);
+        auto* slot = static_cast<ttextslot*>(next_);
+        ttextmaker::MakeUpToZero(slot->space, text);
+        const uint32_t h = table->TakeNext(*slot, SlotIndex(chunk, &c), offset);
+        next_ = slot + 1;
+        handle_ = h + 1;
+        --left_;
+        PutHandle(c.record() + offset - 1, h);
+    };
+    tchunk* chunk = ChunkOf(&c);
+    uint64_t low, high;
+    if (!KeptSlotsFit(chunk, stretch_, left_, table_, handle_) || !ttextmaker::ShortWords(text, low, high)) [[unlikely]] {
+        other(c, which, text);
+        return;
     }
+    const int offset = offsets_[which];
+    auto* table = static_cast<tchunkside*>(table_);
     auto* slot = static_cast<ttextslot*>(next_);
     __builtin_prefetch(slot + tchunkside::PrefetchSlots, 1);
-    MakeTextUpToZero(reinterpret_cast<std::string*>(slot->space), text);
-    const uint32_t h = table->TakeNext(*slot, SlotIndex(chunk, &c), offset);
+    StoreSlot(slot, low, high, table->TakeNextTag(SlotIndex(chunk, &c), offset));
+    const uint32_t h = handle_;
     next_ = slot + 1;
     handle_ = h + 1;
     --left_;
@@ -1116,7 +1230,7 @@ void LoadCaseValue(const tsetup*, const tvariabele& variable, const tpersoon* c,
             break;
         case KindText:
         case KindMemo: {
-            const std::string* t = c->Text(variable.offset);
+            const ttext* t = c->Text(variable.offset);
             if (t)
                 holder.textvalue = *t;
             else
@@ -1220,7 +1334,7 @@ std::string CaseValueText(const tsetup*, const tvariabele* variable, const tpers
             asnumber = false;
             nottext = false;
             if (!c) return std::string();
-            const std::string* t = c->Text(v.offset);
+            const ttext* t = c->Text(v.offset);
             return t ? *t : std::string();
         }
         case KindReal:
@@ -1334,7 +1448,7 @@ void RebuildCases(tsetup& dataset, tvarlist& newvariables) {
             int width = KindWidth(src.kind);
             if (width == 0 || !Fits(src.offset, width, old->recordsize())) continue;
             if (IsTextKind(src.kind)) {
-                if (const std::string* t = old->Text(src.offset)) made->SetText(carry.target->offset, *t);
+                if (const ttext* t = old->Text(src.offset)) made->SetText(carry.target->offset, t->view());
             } else {
                 std::memcpy(made->record() + ValueIndex(carry.target->offset, width, made->recordsize()),
                             old->record() + src.offset - 1, size_t(width));
@@ -1370,8 +1484,8 @@ bool CaseSortsBefore(const tvariabele& variable, const tpersoon& a, const tperso
         }
         case KindText:
         case KindMemo: {
-            const std::string* x = a.Text(variable.offset);
-            const std::string* y = b.Text(variable.offset);
+            const ttext* x = a.Text(variable.offset);
+            const ttext* y = b.Text(variable.offset);
             if (!x || !y) return !x && y;
             int cmp = x->compare(*y);
             if (cmp != 0) return cmp < 0;
@@ -1472,13 +1586,13 @@ void SortCases(tsetup& dataset, const tvariabele& variable, bool ascending) {
         }
         case KindText:
         case KindMemo: {
-            std::vector<tsortkey<const std::string*>> keys(n);
+            std::vector<tsortkey<const ttext*>> keys(n);
             for (size_t i = 0; i < n; ++i) keys[i] = {items[i]->Text(variable.offset), uint32_t(i), !items[i]->selected()};
-            SortByKeys(keys, [](const std::string* a, const std::string* b) {
+            SortByKeys(keys, [](const ttext* a, const ttext* b) {
                 if (!a || !b) return !a && b;
                 return a->compare(*b) < 0;
             });
-            ApplyOrder(*dataset.cases, keys, ascending, false, [](const std::string*) { return false; });
+            ApplyOrder(*dataset.cases, keys, ascending, false, [](const ttext*) { return false; });
             break;
         }
         default: {

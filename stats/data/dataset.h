@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "stats/data/casetext.h"
 #include "stats/data/grouping.h"
 #include "common/records/mylist.h"
 #include "stats/data/variable.h"
@@ -87,7 +88,7 @@ public:
     // The text of the variable at this offset (1-based), null when the case has none. The text
     // stays where it is until this value is set again, its case's texts are forgotten or the
     // case goes, whatever happens to other values and cases.
-    const std::string* Text(int offset) const;
+    const ttext* Text(int offset) const;
     // Stores a copy of the text (up to a zero character, which a text cannot hold), or no text.
     void SetText(int offset, std::optional<std::string_view> text);
     // SetText for a case that holds no text at this offset and whose handle bytes there are

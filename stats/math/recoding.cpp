@@ -232,10 +232,9 @@ void ExecuteMultiRules(tsetup& ds, tvariabele& target, const tmymultilist& rules
 
 namespace {
 
-const std::string& CaseText(const tvariabele& v, const tpersoon& c) {
-    static const std::string none;
-    const std::string* t = IsTextKind(v.kind) ? c.Text(v.offset) : nullptr;
-    return t ? *t : none;
+std::string_view CaseText(const tvariabele& v, const tpersoon& c) {
+    const ttext* t = IsTextKind(v.kind) ? c.Text(v.offset) : nullptr;
+    return t ? t->view() : std::string_view();
 }
 
 }  // namespace
@@ -250,8 +249,9 @@ void TransferTextToLabels(tsetup& ds, const tvariabele& source, tvariabele& targ
     std::vector<const std::string*> keys;         // slot -> its upper-case form
     std::vector<int> caseSlots;
     caseSlots.reserve(size_t(ds.cases->Count()));
+    std::string t;  // the case's text, in one buffer for all cases
     for (const tpersoon& c : *ds.cases) {
-        const std::string& t = CaseText(source, c);
+        t.assign(CaseText(source, c));
         auto hit = exact.find(t);
         if (hit == exact.end()) {
             auto [it, fresh] = folded.emplace(rtl::AnsiUpperCase(t), int(texts.size()));
@@ -301,7 +301,7 @@ void FindTextInVariable(tsetup& ds, const tvariabele& source, tvariabele& target
     const std::string wanted = matchcase ? text : rtl::AnsiUpperCase(text);
     tgegrecord holder;
     for (tpersoon& c : *ds.cases) {
-        const std::string& t = CaseText(source, c);
+        const std::string_view t = CaseText(source, c);
         const bool found = matchcase ? t.find(wanted) != std::string::npos
                                      : rtl::AnsiUpperCase(t).find(wanted) != std::string::npos;
         holder.intvalue = found ? yes : no;

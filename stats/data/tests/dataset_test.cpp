@@ -283,7 +283,7 @@ TEST(DataSet, FullCopiesAndWorkValues) {
 
 int Offset(tsetup& ds, int i) { return (*ds.variables)[i].offset; }
 
-std::string Shown(const std::string* t) { return t ? *t : std::string("<none>"); }
+std::string Shown(const ttext* t) { return t ? t->str() : std::string("<none>"); }
 
 // Texts of every length class: none, empty, short, one word long, longer than a file keeps.
 std::optional<std::string> TextOf(int i) {
@@ -302,7 +302,7 @@ TEST(CaseTexts, ManyTextsInOneChunkKeepTheirPlaces) {
     auto ds = DataSet({{"a", KindText}, {"n", KindInteger}, {"b", KindMemo}});
     const int a = Offset(*ds, 0), b = Offset(*ds, 2);
     std::vector<tpersoon*> cases;
-    std::vector<const std::string*> first;
+    std::vector<const ttext*> first;
     for (int i = 0; i < 3000; ++i) {
         tpersoon& c = AddCase(*ds);
         c.SetText(a, "a" + std::to_string(i));
@@ -368,6 +368,46 @@ TEST(CaseTexts, AZeroAnywhereEndsTheText) {
     }
 }
 
+TEST(CaseTexts, ATextEndsInAZeroAndKeepsItsPlaceWhateverItsLength) {
+    // A text is kept in its slot up to some length and in a copy of its own beyond: every length
+    // on both sides of that, set the ordinary way and by the reader's path, and set again from
+    // one length to another in its place.
+    tppnlist list;
+    tnewtexts fromfile(8, {5});
+    const auto check = [](const ttext* t, const std::string& expected) {
+        ASSERT_NE(t, nullptr) << expected;
+        EXPECT_EQ(t->size(), expected.size()) << expected;
+        EXPECT_EQ(t->empty(), expected.empty()) << expected;
+        EXPECT_EQ(std::string(t->c_str()), expected);  // closed by a zero after its characters
+        EXPECT_EQ(std::string_view(*t), expected);
+    };
+    for (size_t n = 0; n <= 40; ++n) {
+        std::string given(n, 'x');
+        for (size_t i = 0; i < n; ++i) given[i] = char('a' + i % 26);
+        list.AddMany(8, 1, false);
+        tpersoon& c = list[list.Count() - 1];
+        std::memset(c.record(), 0xA5, 8);
+        fromfile.Set(c, 0, given + '\0' + "after");  // as a file holds it: the zero, then more
+        check(c.Text(5), given);
+        c.SetText(1, given);
+        check(c.Text(1), given);
+        const ttext* place = c.Text(1);
+        for (size_t m : {size_t(0), size_t(15), size_t(16), size_t(40), n}) {
+            const std::string other(m, char('A' + m % 26));
+            c.SetText(1, other);
+            ASSERT_EQ(c.Text(1), place) << n << " " << m;
+            check(place, other);
+        }
+    }
+    // Texts compare and order as their characters do.
+    tpersoon& c = list[0];
+    c.SetText(1, "pupil 10");
+    c.SetText(5, std::string(20, 'z'));
+    EXPECT_TRUE(*c.Text(1) < *c.Text(5));
+    EXPECT_TRUE(*c.Text(1) == "pupil 10" && "pupil 10" == *c.Text(1) && *c.Text(1) != std::string("pupil 1"));
+    EXPECT_EQ(c.Text(1)->compare("pupil 9"), std::string("pupil 10").compare("pupil 9"));
+}
+
 TEST(CaseTexts, NewTextsEndAtTheirFirstZero) {
     // The reader's path: every length up to a few words, with a zero at every place and with
     // none, each given to a case just made whose handle bytes hold whatever the file had.
@@ -430,7 +470,7 @@ TEST(CaseTexts, NewTextsShareTheirStretchWithOtherCases) {
         if (n % 3 == 2) ++n;  // the deleted ones
         ASSERT_NE(older[i].Text(1), nullptr) << i;
         EXPECT_EQ(*older[i].Text(1), "older " + std::to_string(n)) << i;
-        const std::string* t = older[i].Text(5);
+        const ttext* t = older[i].Text(5);
         if (between.count(i)) {
             ASSERT_NE(t, nullptr) << i;
             EXPECT_EQ(*t, between[i]) << i;
@@ -500,7 +540,7 @@ TEST(CaseTexts, FreedTextsAndSlotsAreTakenAgainCleanly) {
         const int original = 2 * i + 1;
         const std::optional<std::string> s = TextOf(original);
         ASSERT_EQ(Shown((*ds->cases)[i].Text(t)), s ? *s : "<none>") << i;
-        const std::string* v = (*ds->cases)[i].Text(u);
+        const ttext* v = (*ds->cases)[i].Text(u);
         if (i < 1000 && i % 2 == 0)
             ASSERT_EQ(Shown(v), "taken " + std::to_string(i / 2));
         else
@@ -677,7 +717,7 @@ TEST(CaseTexts, TheReaderFillsManyChunksOfSmallCases) {
         ASSERT_EQ(back->cases->Count(), Count);
         for (int i = 0; i < Count; ++i) {
             const std::optional<std::string> expected = textof(i);
-            const std::string* got = (*back->cases)[i].Text(t);
+            const ttext* got = (*back->cases)[i].Text(t);
             ASSERT_EQ(got != nullptr, expected.has_value()) << i;
             if (got) {
                 ASSERT_EQ(*got, *expected) << i;

@@ -66,7 +66,7 @@ TEST(DrawSample, EverySizeHoldsSelectedCasesOnceAndLeavesTheSourceAlone) {
         EXPECT_EQ((*sample->variables)[0].source, &(*source->variables)[0]);
         // Full copies: the texts came along.
         for (const tpersoon& c : *sample->cases) {
-            const std::string* t = c.Text((*sample->variables)[1].offset);
+            const ttext* t = c.Text((*sample->variables)[1].offset);
             ASSERT_NE(t, nullptr);
             EXPECT_EQ(*t, "case " + std::to_string(CaseInteger((*sample->variables)[0], c)));
         }

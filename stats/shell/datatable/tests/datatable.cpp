@@ -511,7 +511,7 @@ TEST_F(Fixture, MemoCellsOpenTheMemoWindowFromTheirButton) {
         memo->OKBtn->click();
     });
     button->click();
-    const std::string* text = (*ds().cases)[0].Text(Var(0).offset);
+    const ttext* text = (*ds().cases)[0].Text(Var(0).offset);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->size(), 600u);  // the memo window has no length limit
 }
@@ -785,7 +785,7 @@ struct PasteFixture : Fixture {
         QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     }
     std::string TextAt(int var, int c) {
-        const std::string* t = (*ds().cases)[c].Text(Var(var).offset);
+        const ttext* t = (*ds().cases)[c].Text(Var(var).offset);
         return t ? *t : std::string();
     }
 };
