@@ -18,6 +18,7 @@
 #include "common/frame/programcolours.h"
 #include "common/frame/programicon.h"
 #include "common/messages/messages.h"
+#include "common/widgets/spinrange.h"
 #include "graphing/graph/calculusdocument.h"
 #include "graphing/graph/formulalist.h"
 #include "graphing/graph/graphdocument.h"
@@ -101,6 +102,7 @@ int CurvelloMain(int argc, char** argv) {
     TakeDesktopDecimalSeparator();
     common::BringStartWindowsForward();
     common::KeepWindowsInsideScreen();
+    common::TellSpinRanges();
     twindowreporter reporter;
     const char* report = std::getenv(ReportWindowsVariable);
     if (report && std::string(report) == "1") app.installEventFilter(&reporter);

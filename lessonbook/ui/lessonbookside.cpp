@@ -3,6 +3,7 @@
 #include "common/dialogs/messagebox.h"
 #include "common/frame/answercells.h"
 #include "common/frame/onscreen.h"
+#include "common/widgets/spinrange.h"
 #include "platform/richtext/richtext.h"
 
 namespace lessonbook {
@@ -35,6 +36,7 @@ void StartLessonbookSide(const common::tassignmentprogram& program)
     common::RegisterAnswerCells();
     common::InstallMessageDialogs();
     common::KeepWindowsInsideScreen();
+    common::TellSpinRanges();
     richtext::RegisterControlClass("TEdit", richtext::ControlKind::Edit);
 }
 

@@ -20,6 +20,7 @@
 #include "common/frame/programcolours.h"
 #include "common/frame/programicon.h"
 #include "common/frame/programtexts.h"
+#include "common/widgets/spinrange.h"
 #include "questions/model/questionset.h"
 #include "questions/ui/maaklessenform.h"
 #include "questions/ui/quizwrightside.h"
@@ -92,6 +93,7 @@ int QuizwrightMain(int argc, char** argv)
     StartQuizwrightSide();
     common::BringStartWindowsForward();
     common::KeepWindowsInsideScreen();
+    common::TellSpinRanges();
 
     // A termination signal closes the windows the ordinary way, from the event loop (a message of
     // the start too); the program then ends.

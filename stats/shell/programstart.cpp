@@ -21,6 +21,7 @@
 #include "common/frame/programcolours.h"
 #include "common/frame/programicon.h"
 #include "common/frame/questionpage.h"
+#include "common/widgets/spinrange.h"
 #include "stats/output/dialogform.h"
 #include "stats/output/outputforms.h"
 #include "stats/choice/choiceforms.h"
@@ -68,6 +69,7 @@ std::string StartUpWithWindows(const std::string& program, const std::vector<std
 int RunMainBlock() {
     common::BringStartWindowsForward();
     common::KeepWindowsInsideScreen();
+    common::TellSpinRanges();
 
     toutputforms outputs;
     tformulaforms formulas;  // the formula dialog, second of the shared windows

@@ -24,6 +24,7 @@
 
 #include "common/messages/messages.h"
 #include "common/records/streamrecords.h"
+#include "common/widgets/spinrange.h"
 #include "platform/codec/codec.h"
 #include "platform/widgets/filedialog.h"
 
@@ -40,6 +41,8 @@ class trangespin : public QSpinBox {
 public:
     explicit trangespin(QWidget* parent) : QSpinBox(parent)
     {
+        // It tells its range as the field is left, not at the key the program-wide rule watches.
+        setProperty(TellsItsOwnRange, true);
         // The value a refused number gives way to: the one the field had before it was typed in,
         // not what the first digits of the refused number made of it.
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typing_ = true; });
@@ -80,8 +83,7 @@ protected:
 private:
     void Refuse(long long typed)
     {
-        ShowMessageBox(std::to_string(typed) + " is not allowed here: type a whole number from " +
-                           std::to_string(minimum()) + " to " + std::to_string(maximum()) + ".",
+        ShowMessageBox(SpinRangeMessage(std::to_string(typed), std::to_string(minimum()), std::to_string(maximum()), true),
                        "", mtWarning, mbOKOnly);
         refusing_ = false;
         typing_ = false;

@@ -26,6 +26,7 @@
 #include "classic/app/edition.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/ui/runbar.h"
+#include "common/widgets/spinrange.h"
 #include "platform/rtl/rtl.h"
 #include "stats/app/edition.h"
 #include "stats/app/globals.h"
@@ -412,6 +413,44 @@ TEST_F(ClassicSamplingWindow, TheTestPageAndItsParameters) {
         w.Button2->click();
         EXPECT_EQ(w.Notebook2->currentIndex(), 0);
         EXPECT_EQ(w.Model().Statistic(0), extended(u.mean));
+    });
+}
+
+// A sample size and a z-test's sigma typed past their ranges: the key that passes the range is
+// refused with a message naming it, the field keeping what it showed before that key; a size
+// within the range is typed as before.
+TEST_F(ClassicSamplingWindow, ANumberTypedPastItsRangeIsToldTheRange) {
+    common::TellSpinRanges();  // as every program's start installs it
+    Open([this](TsamplingForm& w) {
+        struct tcase {
+            const char* field;
+            const char* typed;
+            const char* shown;
+            const char* message;
+        };
+        const tcase cases[] = {
+            {"LMDSpinEdit5", "20000", "2000", "20000 is not allowed here: type a whole number from 1 to 10000."},
+            {"RVSpinEdit2", "1234", "123", "1234 is not allowed here: type a number from 0 to 1000."},
+            {"LMDSpinEdit5", "300", "300", ""},
+        };
+        for (const tcase& c : cases) {
+            SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+            sink.messages.clear();
+            auto* spin = w.findChild<QAbstractSpinBox*>(QString::fromLatin1(c.field));
+            ASSERT_NE(spin, nullptr);
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClicks(spin, QString::fromLatin1(c.typed));
+            EXPECT_EQ(spin->text(), QString::fromLatin1(c.shown));
+            if (*c.message) {
+                ASSERT_EQ(sink.messages.size(), 1u);
+                EXPECT_EQ(sink.messages[0].text, c.message);
+            } else {
+                EXPECT_TRUE(sink.messages.empty());
+            }
+        }
+        EXPECT_EQ(w.LMDSpinEdit5->value(), 300);
+        EXPECT_EQ(w.RVSpinEdit2->value(), 123);
     });
 }
 

@@ -19,6 +19,7 @@
 #include "common/help/help.h"
 #include "common/messages/messages.h"
 #include "common/runcontrol/ui/runbar.h"
+#include "common/widgets/spinrange.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/balloonhint.h"
 #include "stats/app/moduleregistry.h"
@@ -163,6 +164,34 @@ TEST_F(GaltonWindow, StepModeCountTableAndKeys)
         EXPECT_TRUE(f.LMDSpinEdit1->isEnabled());
         EXPECT_TRUE(f.LMDSpinEdit2->isEnabled());
         EXPECT_FALSE(f.Stopbutton->isEnabled());
+    });
+}
+
+// The number of balls typed past its largest value: the key that passes it is refused with the
+// range, where the field dropped it without a word; the board keeps the count the field showed
+// before that key. A count within the range is typed as before.
+TEST_F(GaltonWindow, ACountTypedPastItsRangeIsToldTheRange)
+{
+    common::TellSpinRanges();  // as every program's start installs it
+    Run([&](Tgaltonform& f) {
+        auto* balls = f.findChild<QSpinBox*>(QStringLiteral("LMDSpinEdit1"));
+        ASSERT_NE(balls, nullptr);
+        balls->setFocus();
+        balls->selectAll();
+        QTest::keyClicks(balls, QStringLiteral("1000000"));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "1000000 is not allowed here: type a whole number from 1 to 100000.");
+        EXPECT_EQ(sink.messages[0].kind, common::mtWarning);
+        EXPECT_EQ(balls->text(), QStringLiteral("100000"));
+        EXPECT_EQ(balls->value(), 100000);
+        EXPECT_EQ(f.Model().balls, 100000);
+
+        sink.messages.clear();
+        balls->selectAll();
+        QTest::keyClicks(balls, QStringLiteral("250"));
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_EQ(balls->value(), 250);
+        EXPECT_EQ(f.Model().balls, 250);
     });
 }
 

@@ -1,0 +1,204 @@
+#include "common/widgets/spinrange.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "common/messages/messages.h"
+#include "platform/codec/codec.h"
+
+namespace common {
+
+std::string SpinRangeMessage(const std::string& typed, const std::string& least, const std::string& most, bool whole)
+{
+    return typed + " is not allowed here: type " + (whole ? "a whole number" : "a number") + " from " + least + " to " +
+           most + ".";
+}
+
+namespace {
+
+// What the field's line edit holds before an insertion: its text and the part a typed or pasted
+// text takes the place of (the selection, or the cursor's place).
+struct tbefore {
+    QString text;
+    int start = 0;
+    int length = 0;
+};
+
+tbefore Before(const QLineEdit& edit)
+{
+    tbefore b{edit.text(), edit.cursorPosition(), 0};
+    if (edit.hasSelectedText()) {
+        b.start = edit.selectionStart();
+        b.length = int(edit.selectedText().size());
+    }
+    return b;
+}
+
+QLineEdit* EditOf(const QAbstractSpinBox& spin) { return spin.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly); }
+
+// A number of the field's range as the field writes it, without the zeros its decimals add.
+QString Bound(const QDoubleSpinBox& spin, double value)
+{
+    QString s = spin.textFromValue(value);
+    const int decimals = spin.decimals();
+    if (decimals <= 0 || s.size() <= decimals) return s;
+    const qsizetype separator = s.size() - decimals - 1;
+    for (qsizetype i = separator + 1; i < s.size(); ++i)
+        if (!s[i].isDigit()) return s;
+    while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+    if (s.size() == separator + 1) s.chop(1);
+    return s;
+}
+
+// The message for `inserted` put into the field as it is `before`, when the spin box refuses the
+// text that makes and that text is a number past the field's range; empty otherwise.
+std::string RangeMessage(const QAbstractSpinBox& spin, const tbefore& before, const QString& inserted)
+{
+    if (inserted.isEmpty()) return {};
+    QString text = before.text;
+    text.replace(before.start, before.length, inserted);
+    QString checked = text;
+    int pos = before.start + int(inserted.size());
+    if (spin.validate(checked, pos) != QValidator::Invalid) return {};
+
+    auto number = [&text](const QString& prefix, const QString& suffix) {
+        QString n = text;
+        if (!prefix.isEmpty() && n.startsWith(prefix)) n.remove(0, prefix.size());
+        if (!suffix.isEmpty() && n.endsWith(suffix)) n.chop(suffix.size());
+        return n.trimmed();
+    };
+    QString typed;
+    bool past = false;
+    QString least, most;
+    bool whole = true;
+    if (const auto* s = qobject_cast<const QSpinBox*>(&spin)) {
+        if (s->displayIntegerBase() != 10) return {};
+        typed = number(s->prefix(), s->suffix());
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+        if (!digits.match(typed).hasMatch()) return {};
+        // As a real, so that a number too long for any integer is past the range too.
+        const double v = typed.toDouble();
+        past = v < s->minimum() || v > s->maximum();
+        least = QString::number(s->minimum());
+        most = QString::number(s->maximum());
+    } else if (const auto* d = qobject_cast<const QDoubleSpinBox*>(&spin)) {
+        typed = number(d->prefix(), d->suffix());
+        // A point, a comma or the field's own separator: the field's validation says which it takes.
+        QString separators = QStringLiteral(".,") + d->locale().decimalPoint();
+        separators.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        const QRegularExpression real(QStringLiteral("^[+-]?([0-9]*)(?:[%1]([0-9]*))?$")
+                                          .arg(QRegularExpression::escape(separators)));
+        const QRegularExpressionMatch m = real.match(typed);
+        if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()) ||
+            m.captured(2).size() > d->decimals())
+            return {};
+        QString point = typed;
+        for (QChar c : separators) point.replace(c, QLatin1Char('.'));
+        bool ok = false;
+        const double v = point.toDouble(&ok);
+        if (!ok) return {};
+        past = v < d->minimum() || v > d->maximum();
+        least = Bound(*d, d->minimum());
+        most = Bound(*d, d->maximum());
+        whole = false;
+    }
+    if (!past) return {};
+    if (typed.startsWith(QLatin1Char('+'))) typed.remove(0, 1);
+    return SpinRangeMessage(codec::FromQString(typed), codec::FromQString(least), codec::FromQString(most), whole);
+}
+
+void Tell(const std::string& message) { ShowMessageBox(message, "", mtWarning, mbOKOnly); }
+
+// The spin box whose range this filter watches, or null: a QSpinBox or QDoubleSpinBox that takes
+// typing and does not tell its range itself.
+QAbstractSpinBox* Watched(QObject* o)
+{
+    auto* spin = qobject_cast<QAbstractSpinBox*>(o);
+    if (!spin || (!qobject_cast<QSpinBox*>(spin) && !qobject_cast<QDoubleSpinBox*>(spin))) return nullptr;
+    if (spin->isReadOnly() || spin->property(TellsItsOwnRange).toBool()) return nullptr;
+    return spin;
+}
+
+class tspinrangefilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) return KeyPress(watched, *static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::Show) WatchMenu(watched);
+        return false;
+    }
+
+private:
+    // Keys reach the spin box, which hands them to its line edit.
+    static bool KeyPress(QObject* watched, const QKeyEvent& key)
+    {
+        QAbstractSpinBox* spin = Watched(watched);
+        QLineEdit* edit = spin ? EditOf(*spin) : nullptr;
+        if (!edit) return false;
+        QString inserted;
+        if (key.matches(QKeySequence::Paste)) {
+            inserted = QGuiApplication::clipboard()->text();
+        } else {
+            // As the line edit takes a typed character: printable, without Control, Alt or Meta.
+            const QString t = key.text();
+            const auto held = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (t.isEmpty() || !t.at(0).isPrint() || held != Qt::NoModifier) return false;
+            inserted = t;
+        }
+        const std::string message = RangeMessage(*spin, Before(*edit), inserted);
+        if (message.empty()) return false;
+        Tell(message);
+        return true;
+    }
+
+    // The field's menu pastes past the filter: its Paste is checked after it ran, against the
+    // field as it was when the menu opened (a refused paste leaves it so).
+    static void WatchMenu(QObject* watched)
+    {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        auto* edit = menu ? qobject_cast<QLineEdit*>(menu->parent()) : nullptr;
+        QAbstractSpinBox* spin = edit ? Watched(edit->parent()) : nullptr;
+        if (!spin || EditOf(*spin) != edit) return;
+        // The line edit's menu names its Paste by the shortcut it writes behind it, in any language.
+        const QString shortcut = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().endsWith(shortcut)) paste = a;
+        if (!paste || paste->property("tellsrange").toBool()) return;
+        paste->setProperty("tellsrange", true);
+        QPointer<QAbstractSpinBox> field(spin);
+        connect(paste, &QAction::triggered, spin, [field, before = Before(*edit)] {
+            if (!field) return;
+            const std::string message = RangeMessage(*field, before, QGuiApplication::clipboard()->text());
+            // Once the menu has closed.
+            if (!message.empty()) QTimer::singleShot(0, field, [message] { Tell(message); });
+        });
+    }
+};
+
+}  // namespace
+
+void TellSpinRanges()
+{
+    if (!qApp) return;
+    // Per application: a test program may make a new one.
+    static QPointer<QObject> installed;
+    if (installed && installed->parent() == qApp) return;
+    auto* filter = new tspinrangefilter(qApp);
+    qApp->installEventFilter(filter);
+    installed = filter;
+}
+
+}  // namespace common

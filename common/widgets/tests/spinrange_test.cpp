@@ -1,0 +1,176 @@
+// The program-wide rule for spin fields: a number typed or pasted past a field's range is refused
+// with a message naming the range, where the spin box dropped the key without a word.
+#include "common/widgets/spinrange.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/messages/messages.h"
+#include "testsupport/qtapp.h"
+
+namespace {
+
+struct tfield {
+    bool whole = true;
+    double min = 0, max = 0;
+    int decimals = 0;
+    double value = 0;
+    const char* suffix = "";
+};
+
+struct SpinRangeTest : ::testing::Test {
+    common::trecordingsink sink;
+    std::unique_ptr<QWidget> window;
+
+    void SetUp() override { common::TellSpinRanges(); }
+
+    QAbstractSpinBox* Make(const tfield& f)
+    {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        QAbstractSpinBox* spin = nullptr;
+        if (f.whole) {
+            auto* s = new QSpinBox(window.get());
+            s->setRange(int(f.min), int(f.max));
+            s->setValue(int(f.value));
+            s->setSuffix(QString::fromLatin1(f.suffix));
+            spin = s;
+        } else {
+            auto* d = new QDoubleSpinBox(window.get());
+            d->setLocale(QLocale::c());
+            d->setDecimals(f.decimals);
+            d->setRange(f.min, f.max);
+            d->setValue(f.value);
+            spin = d;
+        }
+        layout->addWidget(spin);
+        window->show();
+        spin->setFocus();
+        spin->selectAll();
+        return spin;
+    }
+    static double Value(const QAbstractSpinBox* s)
+    {
+        if (auto* i = qobject_cast<const QSpinBox*>(s)) return i->value();
+        return qobject_cast<const QDoubleSpinBox*>(s)->value();
+    }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> out;
+        for (const auto& m : sink.messages) {
+            EXPECT_EQ(m.kind, common::mtWarning);
+            out.push_back(m.text);
+        }
+        return out;
+    }
+};
+
+TEST(SpinRangeMessage, WholeAndReal)
+{
+    EXPECT_EQ(common::SpinRangeMessage("1000000", "1", "100000", true),
+              "1000000 is not allowed here: type a whole number from 1 to 100000.");
+    EXPECT_EQ(common::SpinRangeMessage("2.5", "-1", "1.5", false), "2.5 is not allowed here: type a number from -1 to 1.5.");
+}
+
+// Typed key by key over the whole value: the key that takes the number past the range is refused
+// with the message, the field showing what it showed before that key; a key refused for another
+// reason (too many decimals, a letter) and a number within the range go as before, without one.
+TEST_F(SpinRangeTest, AKeyThatTakesTheNumberPastTheRangeIsToldTheRange)
+{
+    struct tcase {
+        tfield field;
+        const char* typed;
+        const char* shown;  // the field's text afterwards
+        const char* message;
+    };
+    const tcase cases[] = {
+        {{true, 1, 100000, 0, 100}, "1000000", "100000", "1000000 is not allowed here: type a whole number from 1 to 100000."},
+        {{true, 1, 100000, 0, 100}, "99999", "99999", ""},
+        {{true, 1, 50, 0, 6, " balls"}, "99", "9 balls", "99 is not allowed here: type a whole number from 1 to 50."},
+        {{true, 0, 12, 0, 3}, "x7", "7", ""},
+        {{false, 0, 1000, 2, 5}, "1000.5", "1000.", "1000.5 is not allowed here: type a number from 0 to 1000."},
+        {{false, -2.5, 2.5, 2, 0}, "3", "0.00", "3 is not allowed here: type a number from -2.5 to 2.5."},
+        {{false, 0, 10, 1, 1}, "5.55", "5.5", ""},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        sink.messages.clear();
+        QAbstractSpinBox* spin = Make(c.field);
+        QTest::keyClicks(spin, QString::fromLatin1(c.typed));
+        EXPECT_EQ(spin->text(), QString::fromLatin1(c.shown));
+        if (*c.message)
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        else
+            EXPECT_TRUE(Messages().empty());
+    }
+}
+
+// A paste through the shortcut and through the field's own menu: refused whole, with the message,
+// the value as it was.
+TEST_F(SpinRangeTest, APastePastTheRangeIsToldTheRange)
+{
+    const char* message = "1000000 is not allowed here: type a whole number from 1 to 100000.";
+    QGuiApplication::clipboard()->setText(QStringLiteral("1000000"));
+    {
+        auto* spin = qobject_cast<QSpinBox*>(Make({true, 1, 100000, 0, 100}));
+        QSignalSpy changed(spin, &QSpinBox::valueChanged);
+        QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Messages(), std::vector<std::string>{message});
+        EXPECT_EQ(spin->value(), 100);
+        EXPECT_EQ(spin->text(), QStringLiteral("100"));
+        EXPECT_EQ(changed.count(), 0);
+    }
+    sink.messages.clear();
+    {
+        auto* spin = qobject_cast<QSpinBox*>(Make({true, 1, 100000, 0, 100}));
+        bool pasted = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* a : menu->actions())
+                if (a->text().endsWith(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText))) {
+                    pasted = true;
+                    menu->setActiveAction(a);
+                }
+            if (!pasted) menu->close();
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2), spin->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(spin, &menuEvent);
+        ASSERT_TRUE(pasted);
+        QTest::qWait(20);
+        EXPECT_EQ(Messages(), std::vector<std::string>{message});
+        EXPECT_EQ(spin->value(), 100);
+    }
+    // Within the range the paste takes, without a word.
+    sink.messages.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("2500"));
+    auto* spin = qobject_cast<QSpinBox*>(Make({true, 1, 100000, 0, 100}));
+    QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(spin->value(), 2500);
+    EXPECT_TRUE(Messages().empty());
+}
+
+// A field that tells its range itself (the settings windows') gets no second message.
+TEST_F(SpinRangeTest, AFieldThatTellsItsOwnRangeIsLeftBe)
+{
+    QAbstractSpinBox* spin = Make({true, 1, 100000, 0, 100});
+    spin->setProperty(common::TellsItsOwnRange, true);
+    QTest::keyClicks(spin, QStringLiteral("1000000"));
+    EXPECT_EQ(spin->text(), QStringLiteral("100000"));
+    EXPECT_TRUE(Messages().empty());
+}
+
+}  // namespace
