@@ -50,6 +50,8 @@ tmessagetexts DutchMessageTexts() {
     t.printsavedas = "De afdruk is bewaard als";
     t.linknotopened = "Dit adres kon niet worden geopend:";
     t.linkrefused = "Vanuit een tekst worden alleen webpagina's en e-mailadressen geopend, niet:";
+    t.spinrangewhole = "%1 is hier niet toegestaan: typ een geheel getal van %2 tot en met %3.";
+    t.spinrangereal = "%1 is hier niet toegestaan: typ een getal van %2 tot en met %3.";
     return t;
 }
 

@@ -71,6 +71,8 @@ inline constexpr const char* PrintToPdf = "Print to PDF";
 inline constexpr const char* PrintSavedAs = "The print is saved as";
 inline constexpr const char* LinkNotOpened = "This address could not be opened:";
 inline constexpr const char* LinkRefused = "Only web pages and mail addresses are opened from a text, not:";
+inline constexpr const char* SpinRangeWhole = "%1 is not allowed here: type a whole number from %2 to %3.";
+inline constexpr const char* SpinRangeReal = "%1 is not allowed here: type a number from %2 to %3.";
 
 // The texts of the boxes that differ from one program to the next; each program's start sets
 // them once (through its assignment-side table). The defaults are the statistics program's.
@@ -93,6 +95,10 @@ struct tmessagetexts {
     // program of the desktop took, and a target that is no web page or mail address.
     std::string linknotopened = LinkNotOpened;
     std::string linkrefused = LinkRefused;
+    // A number typed past a spin field's range, in a field of whole numbers and of reals: %1 the
+    // number, %2 and %3 the ends of the range.
+    std::string spinrangewhole = SpinRangeWhole;
+    std::string spinrangereal = SpinRangeReal;
 };
 // The Dutch texts of the boxes: captions of the kinds and of the standard buttons, "Annuleer",
 // and the helpers' messages.

@@ -19,8 +19,18 @@ namespace common {
 
 std::string SpinRangeMessage(const std::string& typed, const std::string& least, const std::string& most, bool whole)
 {
-    return typed + " is not allowed here: type " + (whole ? "a whole number" : "a number") + " from " + least + " to " +
-           most + ".";
+    // The program's own wording, its three places filled in one pass: a number never holds a "%".
+    const std::string& wording = whole ? MessageTexts().spinrangewhole : MessageTexts().spinrangereal;
+    std::string text;
+    for (size_t i = 0; i < wording.size(); ++i) {
+        if (wording[i] == '%' && i + 1 < wording.size() && wording[i + 1] >= '1' && wording[i + 1] <= '3') {
+            text += wording[i + 1] == '1' ? typed : wording[i + 1] == '2' ? least : most;
+            ++i;
+        } else {
+            text += wording[i];
+        }
+    }
+    return text;
 }
 
 namespace {

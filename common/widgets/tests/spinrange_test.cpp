@@ -82,6 +82,14 @@ TEST(SpinRangeMessage, WholeAndReal)
     EXPECT_EQ(common::SpinRangeMessage("1000000", "1", "100000", true),
               "1000000 is not allowed here: type a whole number from 1 to 100000.");
     EXPECT_EQ(common::SpinRangeMessage("2.5", "-1", "1.5", false), "2.5 is not allowed here: type a number from -1 to 1.5.");
+    // The lesson-book and question-set programs speak Dutch.
+    const common::tmessagetexts before = common::MessageTexts();
+    common::SetMessageTexts(common::DutchMessageTexts());
+    EXPECT_EQ(common::SpinRangeMessage("1000000", "1", "100000", true),
+              "1000000 is hier niet toegestaan: typ een geheel getal van 1 tot en met 100000.");
+    EXPECT_EQ(common::SpinRangeMessage("-3,5", "-1", "1,5", false),
+              "-3,5 is hier niet toegestaan: typ een getal van -1 tot en met 1,5.");
+    common::SetMessageTexts(before);
 }
 
 // Typed key by key over the whole value: the key that takes the number past the range is refused
