@@ -10,12 +10,14 @@
 #include <QHBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "common/numberedit/tools.h"
+#include "common/frame/onscreen.h"
 #include "common/frame/picturebox.h"
 #include "common/frame/windowpicture.h"
 #include "graphing/formula/ui/formulaeditor.h"
@@ -75,11 +77,17 @@ void Separator(QWidget* bar, QHBoxLayout* row) {
     row->addWidget(line);
 }
 
+// A page whose fields cannot shrink (the life-insurance page's boxes) scrolls up and down on a
+// screen too low for it, so that the window keeps inside the screen.
 QWidget* Page(QTabWidget* pages, const char* name, const QString& caption) {
     auto* page = new QWidget(pages);
     page->setObjectName(QString::fromLatin1(name));
     new QVBoxLayout(page);
-    pages->addTab(page, caption);
+    QScrollArea* scroll = common::ScrollWhenShort(page, pages);
+    // The page keeps the page control's own background.
+    scroll->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    pages->addTab(scroll, caption);
     return page;
 }
 

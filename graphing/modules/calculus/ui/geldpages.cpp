@@ -768,6 +768,8 @@ void Tgeldform::lmdcheckx4MouseDown(int x, int y) {
     gekozenkromme = -1;
     tracezichtbaar = false;
     gekozenkromme = KiesKromme(*model, Overlevingbeeld(), age, percentage);
+    // The labels go to the chosen curve where the pointer stands, not at its next move.
+    zettraceleven(x);
 }
 
 void Tgeldform::zettraceleven(int X) {

@@ -446,5 +446,29 @@ TEST_F(GeldPages, SurvivalChoiceAndTrace) {
     EXPECT_EQ(w_->marginaleleeftijd, 65);
 }
 
+// With the trace on, a press on another curve moves the labels onto it at once, where the pointer
+// stands, without waiting for the pointer to move on.
+TEST_F(GeldPages, APressOnAnotherCurveMovesTheTraceLabelsAtOnce) {
+    Page(5);
+    w_->krommen[2]->click();  // death rate percentage beside the survival curve
+    w_->tracebutton->click();
+    QApplication::processEvents();
+    const tpixelmapping m = w_->overlevingomrekening;
+    const int X = ClampToScreen(55 * m.xscale + m.xoffset);
+    const int survival = ClampToScreen(w_->model->Overleving(1, 55) * m.yscale + m.yoffset);
+    const int bottom = ClampToScreen(0 * m.yscale + m.yoffset) - 2;
+    Press(w_->PaintBox4, X, survival);
+    Press(w_->PaintBox4, X, survival, QEvent::MouseMove);
+    ASSERT_EQ(w_->tracelabels.size(), 2u);
+    EXPECT_EQ(w_->tracelabels[0], "Man (55 ; 89.43%)");
+    // The pointer goes down to the death rates and presses there without moving on.
+    Press(w_->PaintBox4, X, bottom, QEvent::MouseMove);
+    Press(w_->PaintBox4, X, bottom);
+    EXPECT_EQ(w_->gekozenkromme, 2);
+    ASSERT_EQ(w_->tracelabels.size(), 2u);
+    EXPECT_EQ(w_->tracelabels[0], "Man (55 ; 0.94%)");
+    EXPECT_GT(Count(w_->PaintBox4->Picture(), canvas::clYellow), 100);
+}
+
 }  // namespace
 }  // namespace graphing
