@@ -69,17 +69,10 @@ QString Bound(const QDoubleSpinBox& spin, double value)
     return s;
 }
 
-// The message for `inserted` put into the field as it is `before`, when the spin box refuses the
-// text that makes and that text is a number past the field's range; empty otherwise.
-std::string RangeMessage(const QAbstractSpinBox& spin, const tbefore& before, const QString& inserted)
+// The message for the field's text `text` when it is a number past the field's range; empty
+// otherwise.
+std::string PastRangeMessage(const QAbstractSpinBox& spin, const QString& text)
 {
-    if (inserted.isEmpty()) return {};
-    QString text = before.text;
-    text.replace(before.start, before.length, inserted);
-    QString checked = text;
-    int pos = before.start + int(inserted.size());
-    if (spin.validate(checked, pos) != QValidator::Invalid) return {};
-
     auto number = [&text](const QString& prefix, const QString& suffix) {
         QString n = text;
         if (!prefix.isEmpty() && n.startsWith(prefix)) n.remove(0, prefix.size());
@@ -126,6 +119,30 @@ std::string RangeMessage(const QAbstractSpinBox& spin, const tbefore& before, co
     return SpinRangeMessage(codec::FromQString(typed), codec::FromQString(least), codec::FromQString(most), whole);
 }
 
+// The message for `inserted` put into the field as it is `before`, when the spin box refuses the
+// text that makes and that text is a number past the field's range; empty otherwise.
+std::string RangeMessage(const QAbstractSpinBox& spin, const tbefore& before, const QString& inserted)
+{
+    if (inserted.isEmpty()) return {};
+    QString text = before.text;
+    text.replace(before.start, before.length, inserted);
+    QString checked = text;
+    int pos = before.start + int(inserted.size());
+    if (spin.validate(checked, pos) != QValidator::Invalid) return {};
+    return PastRangeMessage(spin, text);
+}
+
+// The message for the field's text as it stands when it is left or Return is pressed, where the
+// spin box would put its former value back: a number short of the range (10 where 20 is the
+// least) is no key the spin box refuses, since more digits could still make a number of it.
+std::string LeavingMessage(const QAbstractSpinBox& spin, const QLineEdit& edit)
+{
+    QString checked = edit.text();
+    int pos = edit.cursorPosition();
+    if (spin.validate(checked, pos) == QValidator::Acceptable) return {};
+    return PastRangeMessage(spin, edit.text());
+}
+
 void Tell(const std::string& message) { ShowMessageBox(message, "", mtWarning, mbOKOnly); }
 
 // The spin box whose range this filter watches, or null: a QSpinBox or QDoubleSpinBox that takes
@@ -146,6 +163,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress) return KeyPress(watched, *static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusOut) Leaving(watched, *static_cast<QFocusEvent*>(event));
         if (event->type() == QEvent::Show) WatchMenu(watched);
         return false;
     }
@@ -157,6 +175,14 @@ private:
         QAbstractSpinBox* spin = Watched(watched);
         QLineEdit* edit = spin ? EditOf(*spin) : nullptr;
         if (!edit) return false;
+        // Return with a number short of the range: told, and not taken, so that a dialog's
+        // default button does not go on with the former value as if it were the one typed.
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+            const std::string message = LeavingMessage(*spin, *edit);
+            if (message.empty()) return false;
+            Tell(message);
+            return true;
+        }
         QString inserted;
         if (key.matches(QKeySequence::Paste)) {
             inserted = QGuiApplication::clipboard()->text();
@@ -171,6 +197,19 @@ private:
         if (message.empty()) return false;
         Tell(message);
         return true;
+    }
+
+    // A field left with a number short of the range: the spin box puts its former value back as
+    // it goes, and the message says why, once the focus has moved. A window that loses the focus
+    // to another (the message's own box among them) or to a menu takes no message.
+    static void Leaving(QObject* watched, const QFocusEvent& focus)
+    {
+        if (focus.reason() == Qt::ActiveWindowFocusReason || focus.reason() == Qt::PopupFocusReason) return;
+        QAbstractSpinBox* spin = Watched(watched);
+        QLineEdit* edit = spin ? EditOf(*spin) : nullptr;
+        if (!edit) return;
+        const std::string message = LeavingMessage(*spin, *edit);
+        if (!message.empty()) QTimer::singleShot(0, spin, [message] { Tell(message); });
     }
 
     // The field's menu pastes past the filter: its Paste is checked after it ran, against the

@@ -171,6 +171,59 @@ TEST_F(SpinRangeTest, APastePastTheRangeIsToldTheRange)
     EXPECT_TRUE(Messages().empty());
 }
 
+// A number short of the range is no key the spin box refuses (more digits could still make a
+// number of it); Return, or leaving the field, puts the former value back, and the message says why.
+// Return with it is not taken, so that a dialog's default button does not go on.
+TEST_F(SpinRangeTest, AFieldLeftWithANumberShortOfItsRangeIsToldTheRange)
+{
+    struct tcase {
+        tfield field;
+        const char* typed;
+        bool byreturn;  // or by Tab to the next field
+        const char* message;
+    };
+    const tcase cases[] = {
+        {{true, 10, 100, 0, 20}, "5", true, "5 is not allowed here: type a whole number from 10 to 100."},
+        {{true, 10, 100, 0, 20}, "5", false, "5 is not allowed here: type a whole number from 10 to 100."},
+        {{false, 0.5, 10, 1, 2}, "0.3", false, "0.3 is not allowed here: type a number from 0.5 to 10."},
+        {{true, 10, 100, 0, 20}, "50", true, ""},
+        {{true, 10, 100, 0, 20}, "50", false, ""},
+        {{true, 10, 100, 0, 20}, "", false, ""},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.byreturn ? " Return" : " Tab"));
+        sink.messages.clear();
+        QAbstractSpinBox* spin = Make(c.field);
+        auto* next = new QLineEdit(window.get());
+        window->layout()->addWidget(next);
+        // Focus moves with its events only in the active window.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        spin->setFocus();
+        QSignalSpy returned(spin, &QAbstractSpinBox::editingFinished);
+        QTest::keyClicks(spin, QString::fromLatin1(c.typed));
+        if (!*c.typed) QTest::keyClick(spin, Qt::Key_Delete);
+        EXPECT_TRUE(Messages().empty());
+        if (c.byreturn)
+            QTest::keyClick(spin, Qt::Key_Return);
+        else
+            next->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        if (*c.message) {
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+            EXPECT_EQ(Value(spin), c.field.value);
+            if (c.byreturn) {
+                EXPECT_EQ(returned.count(), 0);
+            }
+        } else {
+            EXPECT_TRUE(Messages().empty());
+            if (*c.typed) {
+                EXPECT_EQ(Value(spin), QString::fromLatin1(c.typed).toDouble());
+            }
+        }
+    }
+}
+
 // A field that tells its range itself (the settings windows') gets no second message.
 TEST_F(SpinRangeTest, AFieldThatTellsItsOwnRangeIsLeftBe)
 {

@@ -192,6 +192,14 @@ TEST_F(GaltonWindow, ACountTypedPastItsRangeIsToldTheRange)
         EXPECT_TRUE(sink.messages.empty());
         EXPECT_EQ(balls->value(), 250);
         EXPECT_EQ(f.Model().balls, 250);
+
+        // No balls at all: the field keeps 250, and Return says why.
+        balls->selectAll();
+        QTest::keyClicks(balls, QStringLiteral("0"));
+        QTest::keyClick(balls, Qt::Key_Return);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, "0 is not allowed here: type a whole number from 1 to 100000.");
+        EXPECT_EQ(f.Model().balls, 250);
     });
 }
 
