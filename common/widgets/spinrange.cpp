@@ -180,7 +180,11 @@ private:
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
             const std::string message = LeavingMessage(*spin, *edit);
             if (message.empty()) return false;
+            // The message box takes the focus, and the spin box puts its former value back as it
+            // goes; that value stands selected afterwards, so the next number typed replaces it.
+            QPointer<QLineEdit> field = edit;
             Tell(message);
+            if (field) field->selectAll();
             return true;
         }
         QString inserted;

@@ -214,6 +214,10 @@ TEST_F(SpinRangeTest, AFieldLeftWithANumberShortOfItsRangeIsToldTheRange)
             EXPECT_EQ(Value(spin), c.field.value);
             if (c.byreturn) {
                 EXPECT_EQ(returned.count(), 0);
+                // What stands in the field afterwards is selected, for the next number to replace.
+                const auto* edit = spin->findChild<QLineEdit*>();
+                ASSERT_NE(edit, nullptr);
+                EXPECT_EQ(edit->selectedText(), edit->text());
             }
         } else {
             EXPECT_TRUE(Messages().empty());
