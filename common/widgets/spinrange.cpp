@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -165,6 +166,7 @@ protected:
         if (event->type() == QEvent::KeyPress) return KeyPress(watched, *static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::FocusOut) Leaving(watched, *static_cast<QFocusEvent*>(event));
         if (event->type() == QEvent::Show) WatchMenu(watched);
+        if (event->type() == QEvent::MouseButtonRelease) return MiddleClick(watched, *static_cast<QMouseEvent*>(event));
         return false;
     }
 
@@ -216,14 +218,38 @@ private:
         if (!message.empty()) QTimer::singleShot(0, spin, [message] { Tell(message); });
     }
 
+    // The field's line edit, when `watched` is the line edit of a watched spin box.
+    static QLineEdit* FieldEdit(QObject* watched, QAbstractSpinBox*& spin)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        spin = edit ? Watched(edit->parent()) : nullptr;
+        return spin && EditOf(*spin) == edit ? edit : nullptr;
+    }
+
+    // A middle click pastes the selection where the press put the cursor, the selection dropped:
+    // refused whole with the message when it takes the number past the range (the line edit
+    // would drop it without a word), once the click is over. (A spin box takes no drops: the
+    // pointer shows that itself.)
+    static bool MiddleClick(QObject* watched, const QMouseEvent& mouse)
+    {
+        QAbstractSpinBox* spin = nullptr;
+        QLineEdit* edit = mouse.button() == Qt::MiddleButton ? FieldEdit(watched, spin) : nullptr;
+        if (!edit || !QGuiApplication::clipboard()->supportsSelection()) return false;
+        const QString inserted = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        const std::string message = RangeMessage(*spin, tbefore{edit->text(), edit->cursorPosition(), 0}, inserted);
+        if (message.empty()) return false;
+        QTimer::singleShot(0, spin, [message] { Tell(message); });
+        return true;
+    }
+
     // The field's menu pastes past the filter: its Paste is checked after it ran, against the
     // field as it was when the menu opened (a refused paste leaves it so).
     static void WatchMenu(QObject* watched)
     {
         auto* menu = qobject_cast<QMenu*>(watched);
-        auto* edit = menu ? qobject_cast<QLineEdit*>(menu->parent()) : nullptr;
-        QAbstractSpinBox* spin = edit ? Watched(edit->parent()) : nullptr;
-        if (!spin || EditOf(*spin) != edit) return;
+        QAbstractSpinBox* spin = nullptr;
+        QLineEdit* edit = menu ? FieldEdit(menu->parent(), spin) : nullptr;
+        if (!edit) return;
         // The line edit's menu names its Paste by the shortcut it writes behind it, in any language.
         const QString shortcut = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
         QAction* paste = nullptr;
