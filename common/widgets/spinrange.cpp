@@ -1,5 +1,6 @@
 #include "common/widgets/spinrange.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -166,11 +167,21 @@ protected:
         if (event->type() == QEvent::KeyPress) return KeyPress(watched, *static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::FocusOut) Leaving(watched, *static_cast<QFocusEvent*>(event));
         if (event->type() == QEvent::Show) WatchMenu(watched);
+        if (event->type() == QEvent::MouseButtonPress) return Pressing(watched, *static_cast<QMouseEvent*>(event));
         if (event->type() == QEvent::MouseButtonRelease) return MiddleClick(watched, *static_cast<QMouseEvent*>(event));
         return false;
     }
 
 private:
+    // The message box takes the focus, and the spin box puts its former value back as it goes;
+    // that value stands selected afterwards, so the next number typed replaces it.
+    static void TellSelecting(QLineEdit& edit, const std::string& message)
+    {
+        QPointer<QLineEdit> field = &edit;
+        Tell(message);
+        if (field) field->selectAll();
+    }
+
     // Keys reach the spin box, which hands them to its line edit.
     static bool KeyPress(QObject* watched, const QKeyEvent& key)
     {
@@ -182,11 +193,7 @@ private:
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
             const std::string message = LeavingMessage(*spin, *edit);
             if (message.empty()) return false;
-            // The message box takes the focus, and the spin box puts its former value back as it
-            // goes; that value stands selected afterwards, so the next number typed replaces it.
-            QPointer<QLineEdit> field = edit;
-            Tell(message);
-            if (field) field->selectAll();
+            TellSelecting(*edit, message);
             return true;
         }
         QString inserted;
@@ -215,7 +222,10 @@ private:
         QLineEdit* edit = spin ? EditOf(*spin) : nullptr;
         if (!edit) return;
         const std::string message = LeavingMessage(*spin, *edit);
-        if (!message.empty()) QTimer::singleShot(0, spin, [message] { Tell(message); });
+        // Not once the window has closed: the field is no longer there to read it beside.
+        if (!message.empty()) QTimer::singleShot(0, spin, [spin, message] {
+            if (spin->isVisible()) Tell(message);
+        });
     }
 
     // The field's line edit, when `watched` is the line edit of a watched spin box.
@@ -224,6 +234,25 @@ private:
         auto* edit = qobject_cast<QLineEdit*>(watched);
         spin = edit ? Watched(edit->parent()) : nullptr;
         return spin && EditOf(*spin) == edit ? edit : nullptr;
+    }
+
+    // A button that takes no focus (a tool button: Start, Step, Fast) leaves the field where it
+    // is, so its click would act on the former value while the field still shows the number short
+    // of its range: the press is told the range and not taken, and the field keeps the focus,
+    // its value from before standing selected. A button that takes the focus has moved it away
+    // before this, and the field's leaving tells.
+    static bool Pressing(QObject* watched, const QMouseEvent& mouse)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || mouse.button() != Qt::LeftButton) return false;
+        QWidget* focus = QApplication::focusWidget();
+        QAbstractSpinBox* spin = Watched(focus);
+        QLineEdit* edit = spin ? EditOf(*spin) : FieldEdit(focus, spin);
+        if (!edit || spin->isAncestorOf(button) || button->window() != spin->window()) return false;
+        const std::string message = LeavingMessage(*spin, *edit);
+        if (message.empty()) return false;
+        TellSelecting(*edit, message);
+        return true;
     }
 
     // A middle click pastes the selection where the press put the cursor, the selection dropped:

@@ -8,10 +8,12 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -196,6 +198,7 @@ TEST_F(SpinRangeTest, AFieldLeftWithANumberShortOfItsRangeIsToldTheRange)
         QAbstractSpinBox* spin = Make(c.field);
         auto* next = new QLineEdit(window.get());
         window->layout()->addWidget(next);
+        next->show();
         // Focus moves with its events only in the active window.
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -226,6 +229,54 @@ TEST_F(SpinRangeTest, AFieldLeftWithANumberShortOfItsRangeIsToldTheRange)
             }
         }
     }
+}
+
+// A tool button takes no focus, so its click would act on the former value while the field shows
+// the number short of the range: the press is told the range and the click not taken; the field
+// keeps the focus, its value selected. Within the range the click goes on without a word. A
+// field left as its window closes tells nothing afterwards.
+TEST_F(SpinRangeTest, AToolButtonPressedBesideANumberShortOfItsRangeIsToldTheRange)
+{
+    for (const char* typed : {"5", "50"}) {
+        SCOPED_TRACE(typed);
+        sink.messages.clear();
+        QAbstractSpinBox* spin = Make({true, 10, 100, 0, 20});
+        auto* start = new QToolButton(window.get());
+        start->setFocusPolicy(Qt::NoFocus);
+        window->layout()->addWidget(start);
+        start->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        spin->setFocus();
+        QSignalSpy clicked(start, &QToolButton::clicked);
+        QTest::keyClicks(spin, QString::fromLatin1(typed));
+        QTest::mouseClick(start, Qt::LeftButton);
+        const bool shorter = std::string(typed) == "5";
+        EXPECT_EQ(clicked.count(), shorter ? 0 : 1);
+        if (shorter) {
+            EXPECT_EQ(Messages(), std::vector<std::string>{"5 is not allowed here: type a whole number from 10 to 100."});
+            EXPECT_EQ(Value(spin), 20);
+            const auto* edit = spin->findChild<QLineEdit*>();
+            EXPECT_EQ(edit->selectedText(), edit->text());
+        } else {
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(Value(spin), 50);
+        }
+    }
+    sink.messages.clear();
+    QAbstractSpinBox* spin = Make({true, 10, 100, 0, 20});
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    spin->setFocus();
+    auto* close = new QPushButton(window.get());
+    window->layout()->addWidget(close);
+    close->show();
+    QTest::keyClicks(spin, QStringLiteral("5"));
+    // A Close button pressed: the focus moves to it, and its click closes the window.
+    close->setFocus(Qt::MouseFocusReason);
+    window->close();
+    QTest::qWait(20);
+    EXPECT_TRUE(Messages().empty());
 }
 
 // A field that tells its range itself (the settings windows') gets no second message.
