@@ -63,6 +63,18 @@ struct SpinRangeTest : ::testing::Test {
         spin->selectAll();
         return spin;
     }
+    // A widget of kind W put beside the field, in the window made active (focus moves with its
+    // events only there), the field holding the focus.
+    template <class W> W* Beside(QAbstractSpinBox* spin)
+    {
+        auto* w = new W(window.get());
+        window->layout()->addWidget(w);
+        w->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        spin->setFocus();
+        return w;
+    }
     static double Value(const QAbstractSpinBox* s)
     {
         if (auto* i = qobject_cast<const QSpinBox*>(s)) return i->value();
@@ -196,13 +208,7 @@ TEST_F(SpinRangeTest, AFieldLeftWithANumberShortOfItsRangeIsToldTheRange)
         SCOPED_TRACE(std::string(c.typed) + (c.byreturn ? " Return" : " Tab"));
         sink.messages.clear();
         QAbstractSpinBox* spin = Make(c.field);
-        auto* next = new QLineEdit(window.get());
-        window->layout()->addWidget(next);
-        next->show();
-        // Focus moves with its events only in the active window.
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        spin->setFocus();
+        auto* next = Beside<QLineEdit>(spin);
         QSignalSpy returned(spin, &QAbstractSpinBox::editingFinished);
         QTest::keyClicks(spin, QString::fromLatin1(c.typed));
         if (!*c.typed) QTest::keyClick(spin, Qt::Key_Delete);
@@ -241,13 +247,8 @@ TEST_F(SpinRangeTest, AToolButtonPressedBesideANumberShortOfItsRangeIsToldTheRan
         SCOPED_TRACE(typed);
         sink.messages.clear();
         QAbstractSpinBox* spin = Make({true, 10, 100, 0, 20});
-        auto* start = new QToolButton(window.get());
+        auto* start = Beside<QToolButton>(spin);
         start->setFocusPolicy(Qt::NoFocus);
-        window->layout()->addWidget(start);
-        start->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        spin->setFocus();
         QSignalSpy clicked(start, &QToolButton::clicked);
         QTest::keyClicks(spin, QString::fromLatin1(typed));
         QTest::mouseClick(start, Qt::LeftButton);
@@ -265,12 +266,7 @@ TEST_F(SpinRangeTest, AToolButtonPressedBesideANumberShortOfItsRangeIsToldTheRan
     }
     sink.messages.clear();
     QAbstractSpinBox* spin = Make({true, 10, 100, 0, 20});
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    spin->setFocus();
-    auto* close = new QPushButton(window.get());
-    window->layout()->addWidget(close);
-    close->show();
+    auto* close = Beside<QPushButton>(spin);
     QTest::keyClicks(spin, QStringLiteral("5"));
     // A Close button pressed: the focus moves to it, and its click closes the window.
     close->setFocus(Qt::MouseFocusReason);
