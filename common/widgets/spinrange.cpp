@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolButton>
 
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
@@ -222,10 +224,26 @@ private:
         QLineEdit* edit = spin ? EditOf(*spin) : nullptr;
         if (!edit) return;
         const std::string message = LeavingMessage(*spin, *edit);
-        // Not once the window has closed: the field is no longer there to read it beside.
-        if (!message.empty()) QTimer::singleShot(0, spin, [spin, message] {
-            if (spin->isVisible()) Tell(message);
+        if (message.empty()) return;
+        // Told once the focus has moved, unless the press that moved it told it first; not once
+        // the window has closed: the field is no longer there to read it beside.
+        Left() = {spin, message};
+        QTimer::singleShot(0, spin, [spin] {
+            tleft left = std::move(Left());
+            Left() = {};
+            if (left.spin == spin && spin->isVisible()) Tell(left.message);
         });
+    }
+
+    // The field just left with a number short of its range, and its message, until told.
+    struct tleft {
+        QPointer<QAbstractSpinBox> spin;
+        std::string message;
+    };
+    static tleft& Left()
+    {
+        static tleft left;
+        return left;
     }
 
     // The field's line edit, when `watched` is the line edit of a watched spin box.
@@ -239,12 +257,22 @@ private:
     // A button that takes no focus (a tool button: Start, Step, Fast) leaves the field where it
     // is, so its click would act on the former value while the field still shows the number short
     // of its range: the press is told the range and not taken, and the field keeps the focus,
-    // its value from before standing selected. A button that takes the focus has moved it away
-    // before this, and the field's leaving tells.
+    // its value from before standing selected.
     static bool Pressing(QObject* watched, const QMouseEvent& mouse)
     {
-        auto* button = qobject_cast<QAbstractButton*>(watched);
+        // Push and tool buttons act; a check or radio button pressed is told as the field is
+        // left, and its click goes on.
+        QAbstractButton* button = qobject_cast<QPushButton*>(watched);
+        if (!button) button = qobject_cast<QToolButton*>(watched);
         if (!button || mouse.button() != Qt::LeftButton) return false;
+        // A button that takes the focus (a dialog's OK) has just taken it from the field: told
+        // now, and the click not taken, or the dialog would go on with the former value.
+        if (Left().spin && button->window() == Left().spin->window() && !Left().spin->isAncestorOf(button)) {
+            const std::string message = std::move(Left().message);
+            Left() = {};
+            Tell(message);
+            return true;
+        }
         QWidget* focus = QApplication::focusWidget();
         QAbstractSpinBox* spin = Watched(focus);
         QLineEdit* edit = spin ? EditOf(*spin) : FieldEdit(focus, spin);

@@ -3,6 +3,7 @@
 #include "common/widgets/spinrange.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
@@ -240,7 +241,8 @@ TEST_F(SpinRangeTest, AFieldLeftWithANumberShortOfItsRangeIsToldTheRange)
 // A tool button takes no focus, so its click would act on the former value while the field shows
 // the number short of the range: the press is told the range and the click not taken; the field
 // keeps the focus, its value selected. Within the range the click goes on without a word. A
-// field left as its window closes tells nothing afterwards.
+// button that takes the focus is told the same; a field left as its window closes tells nothing
+// afterwards.
 TEST_F(SpinRangeTest, AToolButtonPressedBesideANumberShortOfItsRangeIsToldTheRange)
 {
     for (const char* typed : {"5", "50"}) {
@@ -263,6 +265,31 @@ TEST_F(SpinRangeTest, AToolButtonPressedBesideANumberShortOfItsRangeIsToldTheRan
             EXPECT_TRUE(Messages().empty());
             EXPECT_EQ(Value(spin), 50);
         }
+    }
+    // A dialog's OK takes the focus as it is pressed: told then, and its click not taken.
+    {
+        sink.messages.clear();
+        QAbstractSpinBox* spin = Make({true, 10, 100, 0, 20});
+        auto* ok = Beside<QPushButton>(spin);
+        QSignalSpy clicked(ok, &QPushButton::clicked);
+        QTest::keyClicks(spin, QStringLiteral("5"));
+        ok->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTest::qWait(20);
+        EXPECT_EQ(clicked.count(), 0);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"5 is not allowed here: type a whole number from 10 to 100."});
+    }
+    // A check box pressed: told as the field is left, and its click goes on.
+    {
+        sink.messages.clear();
+        QAbstractSpinBox* spin = Make({true, 10, 100, 0, 20});
+        auto* box = Beside<QCheckBox>(spin);
+        QTest::keyClicks(spin, QStringLiteral("5"));
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // on its square
+        QTest::qWait(20);
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(Messages(), std::vector<std::string>{"5 is not allowed here: type a whole number from 10 to 100."});
     }
     sink.messages.clear();
     QAbstractSpinBox* spin = Make({true, 10, 100, 0, 20});

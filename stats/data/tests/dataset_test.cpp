@@ -405,7 +405,11 @@ TEST(CaseTexts, ATextEndsInAZeroAndKeepsItsPlaceWhateverItsLength) {
     c.SetText(5, std::string(20, 'z'));
     EXPECT_TRUE(*c.Text(1) < *c.Text(5));
     EXPECT_TRUE(*c.Text(1) == "pupil 10" && "pupil 10" == *c.Text(1) && *c.Text(1) != std::string("pupil 1"));
-    EXPECT_EQ(c.Text(1)->compare("pupil 9"), std::string("pupil 10").compare("pupil 9"));
+    // Only the sign of a comparison says anything: its size is the library's.
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const char* other : {"pupil 9", "pupil 10", "pupil 1", "pupil 100", ""}) {
+        EXPECT_EQ(sign(c.Text(1)->compare(other)), sign(std::string("pupil 10").compare(other))) << other;
+    }
 }
 
 TEST(CaseTexts, NewTextsEndAtTheirFirstZero) {
