@@ -266,29 +266,19 @@ TEST_F(SpinRangeTest, AToolButtonPressedBesideANumberShortOfItsRangeIsToldTheRan
             EXPECT_EQ(Value(spin), 50);
         }
     }
-    // A dialog's OK takes the focus as it is pressed: told then, and its click not taken.
-    {
+    // A button that takes the focus as it is pressed: a dialog's OK is told then and its click
+    // not taken; a check box is told as the field is left, and its click goes on.
+    for (const bool push : {true, false}) {
+        SCOPED_TRACE(push ? "push button" : "check box");
         sink.messages.clear();
         QAbstractSpinBox* spin = Make({true, 10, 100, 0, 20});
-        auto* ok = Beside<QPushButton>(spin);
-        QSignalSpy clicked(ok, &QPushButton::clicked);
+        QAbstractButton* button = push ? static_cast<QAbstractButton*>(Beside<QPushButton>(spin)) : Beside<QCheckBox>(spin);
+        button->setCheckable(true);
         QTest::keyClicks(spin, QStringLiteral("5"));
-        ok->setFocus(Qt::MouseFocusReason);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        button->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));  // on a check box's square
         QTest::qWait(20);
-        EXPECT_EQ(clicked.count(), 0);
-        EXPECT_EQ(Messages(), std::vector<std::string>{"5 is not allowed here: type a whole number from 10 to 100."});
-    }
-    // A check box pressed: told as the field is left, and its click goes on.
-    {
-        sink.messages.clear();
-        QAbstractSpinBox* spin = Make({true, 10, 100, 0, 20});
-        auto* box = Beside<QCheckBox>(spin);
-        QTest::keyClicks(spin, QStringLiteral("5"));
-        box->setFocus(Qt::MouseFocusReason);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // on its square
-        QTest::qWait(20);
-        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(button->isChecked(), !push);
         EXPECT_EQ(Messages(), std::vector<std::string>{"5 is not allowed here: type a whole number from 10 to 100."});
     }
     sink.messages.clear();
