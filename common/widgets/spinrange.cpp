@@ -170,6 +170,7 @@ protected:
         if (event->type() == QEvent::FocusOut) Leaving(watched, *static_cast<QFocusEvent*>(event));
         if (event->type() == QEvent::Show) WatchMenu(watched);
         if (event->type() == QEvent::MouseButtonPress) return Pressing(watched, *static_cast<QMouseEvent*>(event));
+        if (event->type() == QEvent::Shortcut) return Shortcut(watched);
         if (event->type() == QEvent::MouseButtonRelease) return MiddleClick(watched, *static_cast<QMouseEvent*>(event));
         return false;
     }
@@ -273,14 +274,31 @@ private:
             Tell(message);
             return true;
         }
+        return TellFocused(button);
+    }
+
+    // When the field with the focus shows a number short of its range: told, the value from
+    // before standing selected, and true, so that what would act on that value is not taken.
+    // `beside`, when given, is a button of the field's window outside it.
+    static bool TellFocused(const QWidget* beside)
+    {
         QWidget* focus = QApplication::focusWidget();
         QAbstractSpinBox* spin = Watched(focus);
         QLineEdit* edit = spin ? EditOf(*spin) : FieldEdit(focus, spin);
-        if (!edit || spin->isAncestorOf(button) || button->window() != spin->window()) return false;
+        if (!edit || (beside && (spin->isAncestorOf(beside) || beside->window() != spin->window()))) return false;
         const std::string message = LeavingMessage(*spin, *edit);
         if (message.empty()) return false;
         TellSelecting(*edit, message);
         return true;
+    }
+
+    // A button's or a menu command's shortcut (Alt and its letter, F5) acts without the focus
+    // leaving the field: told, and not taken, as a press of a button beside it.
+    static bool Shortcut(QObject* watched)
+    {
+        if (!qobject_cast<QPushButton*>(watched) && !qobject_cast<QToolButton*>(watched) && !qobject_cast<QAction*>(watched))
+            return false;
+        return TellFocused(nullptr);
     }
 
     // A middle click pastes the selection where the press put the cursor, the selection dropped:

@@ -2,6 +2,7 @@
 // with a message naming the range, where the spin box dropped the key without a word.
 #include "common/widgets/spinrange.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -290,6 +291,39 @@ TEST_F(SpinRangeTest, AToolButtonPressedBesideANumberShortOfItsRangeIsToldTheRan
     window->close();
     QTest::qWait(20);
     EXPECT_TRUE(Messages().empty());
+}
+
+// A button's shortcut and a command's acts with the focus still in the field: told and not taken
+// while it shows a number short of its range, taken without a word within it.
+TEST_F(SpinRangeTest, AShortcutBesideANumberShortOfItsRangeIsToldTheRange)
+{
+    for (const char* typed : {"5", "50"}) {
+        for (const bool action : {false, true}) {
+            SCOPED_TRACE(std::string(typed) + (action ? " command" : " button"));
+            sink.messages.clear();
+            QAbstractSpinBox* spin = Make({true, 10, 100, 0, 20});
+            auto* start = Beside<QPushButton>(spin);
+            start->setText(QStringLiteral("&Start"));
+            auto* run = new QAction(window.get());
+            run->setShortcut(Qt::Key_F5);
+            window->addAction(run);
+            QSignalSpy pressed(start, &QPushButton::clicked), triggered(run, &QAction::triggered);
+            spin->setFocus();
+            QTest::keyClicks(spin, QString::fromLatin1(typed));
+            if (action)
+                QTest::keyClick(spin, Qt::Key_F5);
+            else
+                QTest::keyClick(spin, Qt::Key_S, Qt::AltModifier);
+            QTest::qWait(action ? 20 : 250);  // a button's shortcut shows it pressed a while first
+            const bool shorter = std::string(typed) == "5";
+            EXPECT_EQ((action ? triggered : pressed).count(), shorter ? 0 : 1);
+            if (shorter) {
+                EXPECT_EQ(Messages(), std::vector<std::string>{"5 is not allowed here: type a whole number from 10 to 100."});
+            } else {
+                EXPECT_TRUE(Messages().empty());
+            }
+        }
+    }
 }
 
 // A field that tells its range itself (the settings windows') gets no second message.
