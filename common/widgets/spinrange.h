@@ -18,8 +18,12 @@ inline constexpr const char* TellsItsOwnRange = "tellsitsownrange";
 // QSpinBox and QDoubleSpinBox: a key, or a paste (its shortcut or the field's menu), that the spin
 // box's own validation refuses while the text it would make is a number (a whole number in a
 // QSpinBox; in a QDoubleSpinBox one with at most the field's decimals) past the field's range is
-// dropped with SpinRangeMessage as a warning. The field keeps what it showed before the key; keys,
-// arrows, wheel, values and signals are the spin box's own.
+// dropped with SpinRangeMessage as a warning; a middle-click paste likewise. The field keeps what
+// it showed before the key. A number short of the range (5 where 10 is the least), which more
+// digits could still mend, is told as the field is left or Return pressed (the Return not taken),
+// and at a press or shortcut of a push or tool button or a command (not taken either), since each
+// would act on the value from before. Otherwise keys, arrows, wheel, values and signals are the
+// spin box's own.
 void TellSpinRanges();
 
 }  // namespace common
