@@ -97,12 +97,12 @@ void PopulationAxis(canvas::tcanvas& c, const tchartframe& f, const tsampling2ru
         sp::ShapeAxis(c, f);
         return;
     }
-    // Ticks labelled "%.1f" inside the axis.
+    // Ticks labelled "%.1f" inside the axis, at values that label shows whole: eighths of the
+    // range read -2.3 for -2.25 and, for a small deviation, 0.0 at every tick.
     c.Pen = canvas::tpen{};
     sp::Line(c, f.axisstart, f.baseline, f.axisend, f.baseline);
     c.Brush.Style = canvas::bsClear;
-    for (int i = 0; i <= 8; ++i) {
-        const extended v = f.lo + (f.hi - f.lo) * i / 8;
+    for (const extended v : PopulationAxisTicks(f.lo, f.hi)) {
         const int x = f.X(v);
         sp::Line(c, x, f.baseline, x, f.baseline + f.textheight / 3);
         const std::string t = rtl::Format("%.1f", {v});
@@ -111,6 +111,16 @@ void PopulationAxis(canvas::tcanvas& c, const tchartframe& f, const tsampling2ru
 }
 
 }  // namespace
+
+std::vector<extended> PopulationAxisTicks(extended lo, extended hi) {
+    std::vector<extended> ticks;
+    if (!(hi > lo) || !std::isfinite(double(hi - lo))) return ticks;
+    extended step = 0.1L;
+    for (int i = 0; (hi - lo) / step > 10 && i < 60; ++i) step *= i % 3 == 1 ? 2.5L : 2;  // 0.1, 0.2, 0.5, 1, 2, 5, ...
+    for (extended k = std::ceil(lo / step - 1e-9L), last = std::floor(hi / step + 1e-9L); k <= last; ++k)
+        ticks.push_back(k == 0 ? 0 : k * step);
+    return ticks;
+}
 
 void PopulationRange(const tsampling2run& run, extended& lo, extended& hi) {
     const tdistsampling& s = run.setup();

@@ -26,6 +26,10 @@ inline constexpr int PairsAsDots = 500;  // beyond this the statistic chart is a
 
 // The populations' shared scale: the normal range of both populations, 0 .. 40 otherwise.
 void PopulationRange(const tsampling2run& run, extended& lo, extended& hi);
+// The ticks of the normal kind's shared scale lo .. hi: whole multiples of a round step (1, 2 or 5
+// times a power of ten, at least 0.1), at most ten steps apart over the range, so that each one's
+// label with one decimal is its value.
+std::vector<extended> PopulationAxisTicks(extended lo, extended hi);
 // Population 1 or 2; the frame carries the shared scale.
 tchartframe DrawTwoPopulation(const tsampling2run& run, int population, canvas::tbitmap& bitmap, const tpairview& view);
 // The current pair as dots (placed here) or as a bar chart; only landed values.

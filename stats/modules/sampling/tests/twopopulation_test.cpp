@@ -529,3 +529,37 @@ TEST(TwoPopulations, FromThe501stPairTheHistogramHasAreaOne) {
 
 }  // namespace twopopulation_test
 }  // namespace stats
+
+namespace stats {
+namespace {
+
+// The normal kind's axis labels are written with one decimal: each tick stands where its label
+// says, whatever the range, and no two labels read alike (eighths of -3 .. 3 read -2.3 for -2.25,
+// and of a deviation of 0.01 read 0.0 nine times).
+TEST(TwoPopulations, NormalAxisTicksStandWhereTheirLabelsSay) {
+    struct tcase {
+        extended lo, hi;
+        size_t fewest;
+    };
+    const tcase cases[] = {{-3, 3, 7}, {-0.15L, 0.15L, 3}, {-0.03L, 0.03L, 1}, {997, 1003, 7},
+                           {-4000, 2000, 7}, {-1000.5L, -999.5L, 6}, {2.99L, 3.01L, 1}};
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(std::to_string(double(c.lo)) + " .. " + std::to_string(double(c.hi)));
+        const std::vector<extended> ticks = PopulationAxisTicks(c.lo, c.hi);
+        EXPECT_GE(ticks.size(), c.fewest);
+        EXPECT_LE(ticks.size(), 11U);
+        std::vector<std::string> labels;
+        for (const extended v : ticks) {
+            EXPECT_GE(v, c.lo);
+            EXPECT_LE(v, c.hi);
+            const std::string label = rtl::Format("%.1f", {v});
+            EXPECT_NEAR(std::stod(label), double(v), 1e-9) << label;
+            EXPECT_EQ(std::find(labels.begin(), labels.end(), label), labels.end()) << label;
+            labels.push_back(label);
+        }
+    }
+    EXPECT_TRUE(PopulationAxisTicks(1, 1).empty());
+}
+
+}  // namespace
+}  // namespace stats
