@@ -1044,15 +1044,24 @@ void TsamplingForm::schoonmaken() {
 
 void TsamplingForm::tekenpopulatie() {
     Fit(popbitmap_, PaintBox1);
+    const tchartframe before = popframe_;
     // A population with nothing to draw keeps the chart as it was; its axis still serves the others.
     const tpopulationfigures fig = run_model_->Figures();
     if (!fig.drawable) {
         canvas::tbitmap scratch(popbitmap_.Width(), popbitmap_.Height());
         popframe_ = DrawPopulationChart(*run_model_, scratch, view_);
-        return;
+    } else {
+        popframe_ = DrawPopulationChart(*run_model_, popbitmap_, view_);
+        PaintBox1->SetPicture(popbitmap_.Image());
     }
-    popframe_ = DrawPopulationChart(*run_model_, popbitmap_, view_);
-    PaintBox1->SetPicture(popbitmap_.Image());
+    // The sample and the sampling distribution copy this axis: drawn before it took its new
+    // range or width (the charts are resized one by one, and the window's first drawing comes
+    // before its population is set), they are drawn again on it.
+    if (before.width != 0 && (before.lo != popframe_.lo || before.hi != popframe_.hi ||
+                              before.axisstart != popframe_.axisstart || before.axisend != popframe_.axisend)) {
+        tekensample();
+        tekenverdeling();
+    }
 }
 
 void TsamplingForm::tekensample() {

@@ -189,6 +189,23 @@ TEST_F(SamplingWindow, ChartsShareTheirAxis) {
     });
 }
 
+// Before any run as after one, and whatever order the charts take a new width in as the window
+// is resized: the sample and the sampling distribution stand on the population's axis.
+TEST_F(SamplingWindow, TheChartsShareTheAxisAfterAResize) {
+    Open([](TsamplingForm& w) {
+        for (const QSize size : {QSize(1366, 768), QSize(1000, 700), QSize(1600, 900)}) {
+            w.resize(size);
+            QTest::qWait(20);
+            const tchartframe& pop = w.PopulationFrame();
+            for (const tchartframe* other : {&w.SampleFrame(), &w.DistributionFrameShown()}) {
+                EXPECT_EQ(other->axisstart, pop.axisstart) << size.width();
+                EXPECT_EQ(other->X(0), pop.X(0)) << size.width();
+                EXPECT_EQ(other->X(2), pop.X(2)) << size.width();
+            }
+        }
+    });
+}
+
 TEST_F(SamplingWindow, AHiddenSampleChartIsPacedButNotDrawn) {
     Open([](TsamplingForm& w) {
         w.Button5->click();
