@@ -18,6 +18,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/widgets/applicationfilter.h"
+
 namespace common {
 namespace {
 
@@ -242,15 +244,7 @@ void KeepInsideScreen(QWidget& window) {
     window.setGeometry(g);
 }
 
-void KeepWindowsInsideScreen() {
-    if (!qApp) return;
-    // Per application: a test program may make a new one.
-    static QPointer<QObject> installed;
-    if (installed && installed->parent() == qApp) return;
-    auto* filter = new tonscreenfilter(qApp);
-    qApp->installEventFilter(filter);
-    installed = filter;
-}
+void KeepWindowsInsideScreen() { widgets::InstallApplicationFilter<tonscreenfilter>(); }
 
 void FoldWhenNarrow(QWidget& panel, std::function<void()> fold) { new tfoldonce(&panel, std::move(fold), false); }
 

@@ -18,6 +18,7 @@
 
 #include "common/messages/messages.h"
 #include "platform/codec/codec.h"
+#include "platform/widgets/applicationfilter.h"
 
 namespace common {
 
@@ -344,15 +345,6 @@ private:
 
 }  // namespace
 
-void TellSpinRanges()
-{
-    if (!qApp) return;
-    // Per application: a test program may make a new one.
-    static QPointer<QObject> installed;
-    if (installed && installed->parent() == qApp) return;
-    auto* filter = new tspinrangefilter(qApp);
-    qApp->installEventFilter(filter);
-    installed = filter;
-}
+void TellSpinRanges() { widgets::InstallApplicationFilter<tspinrangefilter>(); }
 
 }  // namespace common
