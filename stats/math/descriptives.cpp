@@ -1,6 +1,7 @@
 #include "stats/math/descriptives.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -61,7 +62,6 @@ bool ValueBefore(extended a, extended b) {
     return sa != sb ? sa < sb : ma < mb;
 }
 
-constexpr int KeyBits = 96;  // the mantissa, then sign and exponent, then the group
 constexpr int64_t MaxDenseGroups = int64_t(1) << 16;
 constexpr size_t RadixFrom = 2048;  // fewer items sort faster by comparison
 
@@ -82,62 +82,103 @@ tsortscratch& Scratch() {
     return scratch;
 }
 
+// The least and the greatest key bits of a range of keys.
+struct tkeyspan {
+    tkeybits lowest = 0, highest = 0;
+    void Take(tkeybits bits, bool first) {
+        if (first) {
+            lowest = highest = bits;
+        } else {
+            lowest = std::min(lowest, bits);
+            highest = std::max(highest, bits);
+        }
+    }
+};
+
+int TopBit(tkeybits x) {
+    const uint64_t high = uint64_t(x >> 64);
+    return high ? 127 - __builtin_clzll(high) : 63 - __builtin_clzll(uint64_t(x));
+}
+
+// Sorts n keys of `at` in place by insertion, stably.
+void InsertionSort(tvaluekey* at, size_t n) {
+    for (size_t i = 1; i < n; ++i) {
+        const tvaluekey k = at[i];
+        const tkeybits bits = BitsOf(k);
+        size_t j = i;
+        for (; j > 0 && BitsOf(at[j - 1]) > bits; --j) at[j] = at[j - 1];
+        at[j] = k;
+    }
+}
+
+// One level of the sort below: the n keys at `from` go stably to `split` by their highest
+// digit, and the digits' ranges are left at the end of `counts` (their starts, one past the
+// last); the bit below the digit is given back, so 0 when the digit was the last.
+// The digits are those of each key's distance from the least key, so the level takes the highest
+// bits in which the distances differ: the bits of two keys may differ from a high bit down (the
+// exponents of 1.9 and 2.1) where their distance is small, and such bits would put the keys in
+// very few ranges. The digit is wide for long ranges, so that one pass splits a million keys into
+// ranges that fit the nearest caches, yet narrow enough that its counts and the places it writes
+// stay in cache; for shorter ranges it takes about as many bits as the range's length has, so
+// that most of the ranges it leaves hold a key or two.
+int SplitLevel(const tvaluekey* from, tvaluekey* split, size_t n, const tkeyspan& span,
+               std::vector<uint32_t>& counts, size_t& buckets) {
+    const tkeybits lowest = span.lowest, distance = span.highest - span.lowest;
+    const int width = n >= (size_t(1) << 18) ? 12 : std::clamp(int(std::bit_width(n)), 5, 11);
+    const int shift = std::max(0, TopBit(distance) + 1 - width);
+    // Every distance is at most the greatest, so the digits run from 0 to its own.
+    buckets = size_t(distance >> shift) + 1;
+    const size_t base = counts.size();
+    counts.resize(base + buckets + 1, 0);
+    uint32_t* c = counts.data() + base;
+    auto digit = [&](const tvaluekey& k) { return uint32_t((BitsOf(k) - lowest) >> shift); };
+    for (size_t i = 0; i < n; ++i) ++c[digit(from[i]) + 1];
+    for (size_t b = 1; b <= buckets; ++b) c[b] += c[b - 1];
+    // The places are taken from a copy of the starts, which stay.
+    counts.resize(base + 2 * (buckets + 1));
+    c = counts.data() + base;
+    uint32_t* next = c + buckets + 1;
+    std::memcpy(next, c, (buckets + 1) * sizeof(uint32_t));
+    for (size_t i = 0; i < n; ++i) split[next[digit(from[i])]++] = from[i];
+    counts.resize(base + buckets + 1);
+    return shift;
+}
+
+tkeyspan SpanOf(const tvaluekey* keys, size_t n) {
+    tkeyspan span;
+    span.Take(BitsOf(keys[0]), true);
+    for (size_t i = 1; i < n; ++i) span.Take(BitsOf(keys[i]), false);
+    return span;
+}
+
 // Sorts the n keys at `from` stably into `to` (the same place when `from` is `to`), most
-// significant digit first; `room` holds n keys to move them through and may be `from`. Only bits
-// in which some keys of the range differ are digits, so every level takes the highest of them
-// (5 to 12, by the range's length); the ranges a level leaves are sorted the same way, small
-// ones by insertion. One streaming pass over the whole list splits it into ranges of a few
-// hundred keys, which are then sorted where they lie in the nearest caches: a least significant
-// digit sort of 80-bit reals would stream the whole list through memory once per digit.
-// `known`, when not null, is the union of the bits in which the keys differ from the first.
+// significant digit first; `room` holds n keys to move them through and may be `from`. The
+// ranges a level leaves are sorted the same way, small ones by insertion. One streaming pass over
+// a whole list splits it into ranges of a few hundred keys, which are then sorted where they lie
+// in the nearest caches: a least significant digit sort of 80-bit reals would stream the whole
+// list through memory once per digit. `known`, when not null, is the span of the keys.
 void SortRange(tvaluekey* from, tvaluekey* to, tvaluekey* room, size_t n, std::vector<uint32_t>& counts,
-               const tkeybits* known = nullptr) {
+               const tkeyspan* known = nullptr) {
     if (n <= 16) {
         if (from != to) std::memcpy(to, from, n * sizeof(tvaluekey));
-        for (size_t i = 1; i < n; ++i) {
-            const tvaluekey k = to[i];
-            const tkeybits bits = BitsOf(k);
-            size_t j = i;
-            for (; j > 0 && BitsOf(to[j - 1]) > bits; --j) to[j] = to[j - 1];
-            to[j] = k;
-        }
+        InsertionSort(to, n);
         return;
     }
-    tkeybits diff = 0;
-    if (known) {
-        diff = *known;
-    } else {
-        const tkeybits first = BitsOf(from[0]);
-        for (size_t i = 1; i < n; ++i) diff |= BitsOf(from[i]) ^ first;
-    }
-    if (diff == 0) {
+    const tkeyspan span = known ? *known : SpanOf(from, n);
+    if (span.lowest == span.highest) {
         if (from != to) std::memcpy(to, from, n * sizeof(tvaluekey));
         return;
     }
-    int top = KeyBits - 1;
-    while (!((diff >> top) & 1)) --top;
-    // Wide digits for long ranges, so that one pass splits a million keys into ranges that fit the
-    // nearest caches, yet few enough counts for them and the places written to stay in cache;
-    // narrow ones for short ranges, whose counts would cost more than their keys.
-    const int width = n >= (size_t(1) << 18) ? 12 : n >= (size_t(1) << 14) ? 11 : n >= 128 ? 8 : 5;
-    const int shift = std::max(0, top + 1 - width);
-    const uint32_t mask = (uint32_t(1) << width) - 1;
-    const size_t buckets = size_t(1) << width;
-    // This level's counts and starts stay at the end of `counts` while the ranges below use more.
-    const size_t base = counts.size();
-    counts.resize(base + 2 * (buckets + 1), 0);
-    uint32_t* c = counts.data() + base;
-    for (size_t i = 0; i < n; ++i) ++c[(uint32_t(BitsOf(from[i]) >> shift) & mask) + 1];
-    for (size_t b = 1; b <= buckets; ++b) c[b] += c[b - 1];
-    std::memcpy(c + buckets + 1, c, (buckets + 1) * sizeof(uint32_t));
     // The keys go to wherever `from` is not, and each range comes back from there sorted.
     tvaluekey* split = from == room ? to : room;
-    for (size_t i = 0; i < n; ++i) split[c[uint32_t(BitsOf(from[i]) >> shift) & mask]++] = from[i];
+    const size_t base = counts.size();
+    size_t buckets;
+    const int shift = SplitLevel(from, split, n, span, counts, buckets);
     for (size_t b = 0; b < buckets; ++b) {
-        const uint32_t* starts = counts.data() + base + buckets + 1;  // `counts` may have moved
+        const uint32_t* starts = counts.data() + base;  // `counts` may have moved
         const size_t at = starts[b], size = starts[b + 1] - at;
         if (size == 0) continue;
-        if (shift == 0) {
+        if (shift == 0 || size == 1) {
             if (split != to) std::memcpy(to + at, split + at, size * sizeof(tvaluekey));
         } else {
             SortRange(split + at, to + at, (split == to ? room : split) + at, size, counts);
@@ -166,10 +207,10 @@ void SortValueKeys(std::vector<tvaluekey>& keys, std::vector<tvaluekey>& room) {
 
 namespace {
 
-void SortKeys(tsortscratch& s, tkeybits diff) {
+void SortKeys(tsortscratch& s, const tkeyspan& span) {
     s.other.resize(s.keys.size());
     s.counts.clear();
-    SortRange(s.keys.data(), s.keys.data(), s.other.data(), s.keys.size(), s.counts, &diff);
+    SortRange(s.keys.data(), s.keys.data(), s.other.data(), s.keys.size(), s.counts, &span);
 }
 
 // The order of the items: by value alone (no grouping), by first class and value (one grouping),
@@ -218,7 +259,7 @@ bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variab
     tsortscratch& s = Scratch();
     s.keys.clear();
     s.keys.reserve(size_t(dataset.cases->Count()));
-    tkeybits firstbits = 0, diff = 0;
+    tkeyspan span;
     for (tpersoon& c : *dataset.cases) {
         extended x;
         if (!CaseItem(c, variable, integer, groupings, x)) continue;
@@ -237,12 +278,11 @@ bool CollectByKeys(tsetup& dataset, tvaluelist& values, const tvariabele& variab
         OrderedRealBits(x, se, k.mantissa);
         k.high = uint32_t(group) << 16 | se;
         k.second = uint32_t(second);
-        // The bits in which the keys differ, gathered here rather than in another pass over them.
-        if (s.keys.empty()) firstbits = BitsOf(k);
-        diff |= BitsOf(k) ^ firstbits;
+        // The span of the keys, gathered here rather than in another pass over them.
+        span.Take(BitsOf(k), s.keys.empty());
         s.keys.push_back(k);
     }
-    if (s.keys.size() >= RadixFrom) SortKeys(s, diff);
+    if (s.keys.size() >= RadixFrom) SortKeys(s, span);
     values.reserve(values.size() + s.keys.size());
     if (sums && groupings == 0 && s.keys.size() >= RadixFrom) {
         extended sum = sums->sum, squares = sums->sumofsquares;

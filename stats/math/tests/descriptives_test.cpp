@@ -307,7 +307,7 @@ TEST_F(Descriptives, SumsAddTheSortedValuesInOrder) {
 TEST_F(Descriptives, DescriptionsAreThoseOfAStableFullSort) {
     std::mt19937_64 gen(11);
     std::normal_distribution<double> normal(50, 10);
-    for (int count : {2100, 5000, 17000, 70000}) {
+    for (int count : {2100, 5000, 17000, 70000, 300000}) {
         for (int kind = 0; kind < 3; ++kind) {
             SCOPED_TRACE(testing::Message() << count << " values of kind " << kind);
             auto ds = DataSet();
