@@ -1,7 +1,8 @@
 // Descriptive statistics and counting over a data set of 1 000 000 cases: the description of one
 // variable (collect, sort once, every statistic; goal under 50 ms; whole numbers are counted, and
 // their sorted value list is written only when it is read), the same per group, and a
-// 20 x 20 cross table and a frequency table of 20 classes (goal under 100 ms).
+// 20 x 20 cross table and a frequency table of 20 classes (goal under 100 ms). The lines with a
+// goal for the ratio to a reference measure the description and its reference in turns.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 #include <memory>
 
+#include "bench/fastest.h"
 #include "bench/medians.h"
 #include "bench/xorshift.h"
 #include "stats/data/dataset.h"
@@ -83,6 +85,12 @@ tsetup& Shared() {
     return *ds;
 }
 
+void DescribeOnce(tsetup& ds, const tvariabele* v, tstatisticslist& list, tvaluelist& values) {
+    extended lo = 0, hi = 0;
+    CollectStatistics(ds, list, {v}, v, lo, hi, values);
+    benchmark::DoNotOptimize(list[0].object->median);
+}
+
 // The description as the descriptive-statistics window asks for it; with `readlist` the sorted
 // value list is read as well, as the box, dot and normal plots do.
 void Describe(benchmark::State& state, int variable, bool readlist = false) {
@@ -91,9 +99,7 @@ void Describe(benchmark::State& state, int variable, bool readlist = false) {
     tstatisticslist list;
     tvaluelist values;
     for (auto _ : state) {
-        extended lo = 0, hi = 0;
-        CollectStatistics(ds, list, {v}, v, lo, hi, values);
-        benchmark::DoNotOptimize(list[0].object->median);
+        DescribeOnce(ds, v, list, values);
         if (readlist) {
             const tvaluelist& items = *list[0].object->values;
             if (items.size() != size_t(Cases)) state.SkipWithError("values lost");
@@ -114,32 +120,33 @@ BENCHMARK(BM_DescribeIntegersWithList)->Unit(benchmark::kMillisecond);
 
 // The native reference for one variable: its values gathered from the case records, one pass for
 // the moments, and selection (std::nth_element) for the median and the quartiles.
+void NativeOnce(const tsetup& ds, const tvariabele& v, std::vector<extended>& xs) {
+    xs.clear();
+    extended sum = 0, squares = 0;
+    for (const tpersoon& c : *ds.cases) {
+        const extended x = CaseReal(v, c);
+        xs.push_back(x);
+        sum += x;
+        squares += x * x;
+    }
+    const size_t n = xs.size(), half = n / 2;
+    std::nth_element(xs.begin(), xs.begin() + std::ptrdiff_t(half), xs.end());
+    const extended median = xs[half];
+    std::nth_element(xs.begin(), xs.begin() + std::ptrdiff_t(half / 2), xs.begin() + std::ptrdiff_t(half));
+    std::nth_element(xs.begin() + std::ptrdiff_t(half + 1), xs.begin() + std::ptrdiff_t(half + half / 2), xs.end());
+    benchmark::DoNotOptimize(median);
+    benchmark::DoNotOptimize(xs[half / 2]);
+    benchmark::DoNotOptimize(xs[half + half / 2]);
+    benchmark::DoNotOptimize(sum / extended(n));
+    benchmark::DoNotOptimize(squares);
+}
+
 void NativeReference(benchmark::State& state, int variable) {
     tsetup& ds = Shared();
     const tvariabele& v = (*ds.variables)[variable];
     std::vector<extended> xs;
     xs.reserve(Cases);
-    for (auto _ : state) {
-        xs.clear();
-        extended sum = 0, squares = 0;
-        for (const tpersoon& c : *ds.cases) {
-            const extended x = CaseReal(v, c);
-            xs.push_back(x);
-            sum += x;
-            squares += x * x;
-        }
-        const size_t n = xs.size(), half = n / 2;
-        std::nth_element(xs.begin(), xs.begin() + std::ptrdiff_t(half), xs.end());
-        const extended median = xs[half];
-        std::nth_element(xs.begin(), xs.begin() + std::ptrdiff_t(half / 2), xs.begin() + std::ptrdiff_t(half));
-        std::nth_element(xs.begin() + std::ptrdiff_t(half + 1), xs.begin() + std::ptrdiff_t(half + half / 2),
-                         xs.end());
-        benchmark::DoNotOptimize(median);
-        benchmark::DoNotOptimize(xs[half / 2]);
-        benchmark::DoNotOptimize(xs[half + half / 2]);
-        benchmark::DoNotOptimize(sum / extended(n));
-        benchmark::DoNotOptimize(squares);
-    }
+    for (auto _ : state) NativeOnce(ds, v, xs);
     state.SetItemsProcessed(state.iterations() * Cases);
 }
 void BM_NativeTwoDecimals(benchmark::State& state) { NativeReference(state, Money); }
@@ -148,17 +155,61 @@ BENCHMARK(BM_NativeTwoDecimals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NativeNormalReals)->Unit(benchmark::kMillisecond);
 
 // The walk over the case records alone, for the integers: each value read and summed.
+void WalkOnce(const tsetup& ds, const tvariabele& v) {
+    int64_t sum = 0;
+    for (const tpersoon& c : *ds.cases) sum += CaseInteger(v, c);
+    benchmark::DoNotOptimize(sum);
+}
 void BM_RecordWalkIntegers(benchmark::State& state) {
     tsetup& ds = Shared();
     const tvariabele& v = (*ds.variables)[Count];
-    for (auto _ : state) {
-        int64_t sum = 0;
-        for (const tpersoon& c : *ds.cases) sum += CaseInteger(v, c);
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state) WalkOnce(ds, v);
     state.SetItemsProcessed(state.iterations() * Cases);
 }
 BENCHMARK(BM_RecordWalkIntegers)->Unit(benchmark::kMillisecond);
+
+// The description and its reference in turns, a round of each per iteration, so that the
+// machine's load falls on both alike: on a shared machine the memory both stream through is
+// slower at some moments than at others, and runs of a second each apart catch different ones.
+// The closing lines with goals take the median rounds of these. The reals' reference is the native
+// one, the integers' the record walk.
+std::string TurnName(const char* who, int variable) { return std::string(who) + std::to_string(variable); }
+void BM_InTurns(benchmark::State& state) {
+    const int variable = int(state.range(0));
+    tsetup& ds = Shared();
+    const tvariabele* v = &(*ds.variables)[variable];
+    tstatisticslist list;
+    tvaluelist values;
+    std::vector<extended> xs;
+    xs.reserve(Cases);
+    const std::string ours = TurnName("ours", variable), reference = TurnName("reference", variable);
+    for (auto _ : state) {
+        {
+            bench::tcpuround round(ours.c_str());
+            DescribeOnce(ds, v, list, values);
+        }
+        {
+            bench::tcpuround round(reference.c_str());
+            if (variable == Count)
+                WalkOnce(ds, *v);
+            else
+                NativeOnce(ds, *v, xs);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Cases);
+}
+BENCHMARK(BM_InTurns)->Arg(Money)->Arg(Normal)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InTurns)->Arg(Count)->Iterations(150)->Unit(benchmark::kMillisecond);
+
+// "what: ours 1.2 ms, <reference> 3.4 ms, ours / reference = 0.35 (goal at most 1.5)" from the
+// median rounds of the turns.
+void TurnLine(const char* what, int variable, const char* reference, const char* goal) {
+    const bench::tcomparison c = bench::Compared(TurnName("ours", variable), TurnName("reference", variable));
+    if (c.yardstick <= 0) return;
+    std::printf("%s: ours %.1f ms, %s in turns %.1f ms, ours / reference = %.2f (goal at most %s)\n", what, c.ours,
+                reference, c.yardstick, c.ratio, goal);
+}
+
 
 // One description per group of a data set split into five groups.
 void BM_DescribeFiveGroups(benchmark::State& state) {
@@ -236,9 +287,9 @@ BENCHMARK(BM_FrequencyTable20)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     bench::tmediancollector reporter;
     if (!bench::RunCollected(argc, argv, reporter)) return 1;
-    reporter.Line("one variable, reals with two decimals", "BM_DescribeTwoDecimals", "BM_NativeTwoDecimals", "1.5");
-    reporter.Line("one variable, normal reals", "BM_DescribeNormalReals", "BM_NativeNormalReals", "1.5");
-    reporter.Line("one variable, integers", "BM_DescribeIntegers", "BM_RecordWalkIntegers", "1.5");
+    TurnLine("one variable, reals with two decimals", Money, "BM_NativeTwoDecimals", "1.5");
+    TurnLine("one variable, normal reals", Normal, "BM_NativeNormalReals", "1.5");
+    TurnLine("one variable, integers", Count, "BM_RecordWalkIntegers", "1.5");
     reporter.Line("one variable, integers, value list read too", "BM_DescribeIntegersWithList",
                   "BM_RecordWalkIntegers", nullptr);
     return 0;
