@@ -248,6 +248,13 @@ private:
         return left;
     }
 
+    // A push or tool button: the buttons whose click acts on the fields' values.
+    static QAbstractButton* ActingButton(QObject* watched)
+    {
+        if (auto* push = qobject_cast<QPushButton*>(watched)) return push;
+        return qobject_cast<QToolButton*>(watched);
+    }
+
     // The field's line edit, when `watched` is the line edit of a watched spin box.
     static QLineEdit* FieldEdit(QObject* watched, QAbstractSpinBox*& spin)
     {
@@ -264,8 +271,7 @@ private:
     {
         // Push and tool buttons act; a check or radio button pressed is told as the field is
         // left, and its click goes on.
-        QAbstractButton* button = qobject_cast<QPushButton*>(watched);
-        if (!button) button = qobject_cast<QToolButton*>(watched);
+        QAbstractButton* button = ActingButton(watched);
         if (!button || mouse.button() != Qt::LeftButton) return false;
         // A button that takes the focus (a dialog's OK) has just taken it from the field: told
         // now, and the click not taken, or the dialog would go on with the former value.
@@ -297,8 +303,7 @@ private:
     // leaving the field: told, and not taken, as a press of a button beside it.
     static bool Shortcut(QObject* watched)
     {
-        if (!qobject_cast<QPushButton*>(watched) && !qobject_cast<QToolButton*>(watched) && !qobject_cast<QAction*>(watched))
-            return false;
+        if (!ActingButton(watched) && !qobject_cast<QAction*>(watched)) return false;
         return TellFocused(nullptr);
     }
 

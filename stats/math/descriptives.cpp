@@ -97,7 +97,7 @@ struct tkeyspan {
 
 int TopBit(tkeybits x) {
     const uint64_t high = uint64_t(x >> 64);
-    return high ? 127 - __builtin_clzll(high) : 63 - __builtin_clzll(uint64_t(x));
+    return high ? 63 + int(std::bit_width(high)) : int(std::bit_width(uint64_t(x))) - 1;
 }
 
 // Sorts n keys of `at` in place by insertion, stably.
@@ -128,16 +128,14 @@ int SplitLevel(const tvaluekey* from, tvaluekey* split, size_t n, const tkeyspan
     const int shift = std::max(0, TopBit(distance) + 1 - width);
     // Every distance is at most the greatest, so the digits run from 0 to its own.
     buckets = size_t(distance >> shift) + 1;
+    // The starts, then a copy of them that the places are taken from.
     const size_t base = counts.size();
-    counts.resize(base + buckets + 1, 0);
-    uint32_t* c = counts.data() + base;
+    counts.resize(base + 2 * (buckets + 1), 0);
+    uint32_t* const c = counts.data() + base;
     auto digit = [&](const tvaluekey& k) { return uint32_t((BitsOf(k) - lowest) >> shift); };
     for (size_t i = 0; i < n; ++i) ++c[digit(from[i]) + 1];
     for (size_t b = 1; b <= buckets; ++b) c[b] += c[b - 1];
-    // The places are taken from a copy of the starts, which stay.
-    counts.resize(base + 2 * (buckets + 1));
-    c = counts.data() + base;
-    uint32_t* next = c + buckets + 1;
+    uint32_t* const next = c + buckets + 1;
     std::memcpy(next, c, (buckets + 1) * sizeof(uint32_t));
     for (size_t i = 0; i < n; ++i) split[next[digit(from[i])]++] = from[i];
     counts.resize(base + buckets + 1);
